@@ -1,0 +1,56 @@
+#pragma once
+// The seams through which widget-free code reaches the user: the message dialog and the wait window.
+// The window library installs the real implementations at start-up; tests install scripted ones.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace Oberflaeche {
+
+// Dialog types.
+enum Typ : int { Warnung = 0, Fehler = 1, Information = 2, Bestaetigung = 3 };
+
+// Button sets (bit k = button k) and the results a click returns.
+namespace Tasten {
+constexpr uint16_t Ja = 1 << 0, Nein = 1 << 1, OK = 1 << 2, Abbruch = 1 << 3, Abbrechen = 1 << 4,
+                   Wiederholen = 1 << 5, Ignorieren = 1 << 6, Alle = 1 << 7, NeinZuAlles = 1 << 8,
+                   JaZuAlles = 1 << 9, Hilfe = 1 << 10;
+} // namespace Tasten
+namespace Ergebnis {
+constexpr int OK = 1, Abbruch = 2, Abbrechen = 3, Wiederholen = 4, Ignorieren = 5, Ja = 6, Nein = 7, Alle = 8;
+} // namespace Ergebnis
+
+using Dialog_Funktion = std::function<int(const QString& meldung, int typ, uint16_t tasten)>;
+
+// The program's only message box. Returns the modal result of the clicked button (2 when closed by
+// the frame). Without an installed implementation it answers 2 (cancel) and shows nothing.
+int Dialog_Anzeigen(const QString& meldung, int typ, uint16_t tasten, int hilfe = 0);
+
+// Installs an implementation; returns the previous one.
+Dialog_Funktion Dialog_Setzen(Dialog_Funktion f);
+
+// The wait window as seen by long work.
+struct Warten_Funktionen {
+    std::function<void(const QString& titel)> Zeigen;
+    std::function<void()> Schliessen;
+    std::function<void()> Fortschritt;
+};
+Warten_Funktionen Warten_Setzen(Warten_Funktionen f);
+
+void Warten_Zeigen(const QString& titel);
+void Warten_Schliessen();
+void Warten_Fortschritt();
+
+// Lets pending events be handled so the windows stay responsive during long work.
+void Nachrichten_Verarbeiten();
+
+// Shows the wait window for the lifetime of the guard and closes it on every path out.
+class Warten_Waehrend {
+public:
+    explicit Warten_Waehrend(const QString& titel) { Warten_Zeigen(titel); }
+    ~Warten_Waehrend() { Warten_Schliessen(); }
+    Warten_Waehrend(const Warten_Waehrend&) = delete;
+    Warten_Waehrend& operator=(const Warten_Waehrend&) = delete;
+};
+
+} // namespace Oberflaeche

@@ -1,0 +1,63 @@
+#pragma once
+// Helpers shared by the test programs.
+#include "platform/core/Uhr.h"
+#include "shell/core/Oberflaeche.h"
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <deque>
+
+namespace KwTest {
+
+// A fresh temporary directory, removed with its contents at the end of the test.
+class TempDir {
+public:
+    TempDir();
+    QString Pfad() const { return dir_.path(); }
+    QString Datei(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A clock that only moves when the test advances it.
+class FakeClock {
+public:
+    explicit FakeClock(int64_t start_ms = 1'000'000);
+    ~FakeClock();
+    void Vorstellen(int64_t ms) { jetzt_ += ms; }
+    int64_t Jetzt() const { return jetzt_; }
+
+private:
+    int64_t jetzt_;
+    Uhr::Quelle vorher_;
+};
+
+// Answers the program's message dialog from a script and records every message shown.
+class ScriptedDialog {
+public:
+    struct Meldung {
+        QString text;
+        int typ;
+        uint16_t tasten;
+    };
+    ScriptedDialog();
+    ~ScriptedDialog();
+    // Answers given in order; when the script is empty the dialog answers Standard.
+    void Antworten(std::initializer_list<int> antworten) { antworten_.insert(antworten_.end(), antworten); }
+    int Standard = Oberflaeche::Ergebnis::OK;
+    const std::vector<Meldung>& Meldungen() const { return meldungen_; }
+
+private:
+    std::deque<int> antworten_;
+    std::vector<Meldung> meldungen_;
+    Oberflaeche::Dialog_Funktion vorher_;
+};
+
+// Points the program directory at the language files of the source tree.
+void Sprachdateien_Aus_Quelle();
+
+} // namespace KwTest
