@@ -33,7 +33,9 @@ public:
         u32(uint32_t(b));
         u32(uint32_t(b >> 32));
     }
-    void roh(const void* p, size_t n) { ziel_.append(static_cast<const char*>(p), static_cast<qsizetype>(n)); }
+    void roh(const void* p, size_t n) {
+        ziel_.append(static_cast<const char*>(p), static_cast<qsizetype>(n));
+    }
     template <size_t N> void roh(const std::array<uint8_t, N>& a) { roh(a.data(), N); }
     void null(size_t n) { ziel_.append(static_cast<qsizetype>(n), '\0'); }
 

@@ -34,7 +34,9 @@ int64_t Millisekunden(double datum_zeit) {
     return static_cast<int64_t>(std::llround(datum_zeit * double(kMsProTag)));
 }
 
-double Aus_Millisekunden(int64_t ms) { return double(ms) / double(kMsProTag); }
+double Aus_Millisekunden(int64_t ms) {
+    return double(ms) / double(kMsProTag);
+}
 
 double Kodieren(const QDate& datum, int stunde, int minute, int sekunde, int ms) {
     int64_t tage = kNullpunkt.daysTo(datum);

@@ -28,7 +28,8 @@ QString Auffuellen(const QString& s, int breite, bool links) {
 
 QString Ganzzahl(long long v, int praezision) {
     bool negativ = v < 0;
-    unsigned long long betrag = negativ ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    unsigned long long betrag =
+        negativ ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
     QString ziffern = QString::number(betrag);
     if (praezision > ziffern.size())
         ziffern = QString(praezision - ziffern.size(), QChar('0')) + ziffern;
@@ -40,7 +41,7 @@ QString Festkomma(double v, int praezision, QChar dezimal) {
     char puffer[512];
     std::snprintf(puffer, sizeof puffer, "%.*f", praezision, v);
     QString s = QString::fromLatin1(puffer);
-    if (s == QStringLiteral("-0") || s.startsWith(QStringLiteral("-0.")) ) {
+    if (s == QStringLiteral("-0") || s.startsWith(QStringLiteral("-0."))) {
         bool nur_null = true;
         for (QChar c : s.mid(1))
             if (c != '0' && c != '.')

@@ -18,6 +18,8 @@ int64_t Jetzt_ms() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-Quelle Quelle_Setzen(Quelle q) { return std::exchange(Aktuell(), std::move(q)); }
+Quelle Quelle_Setzen(Quelle q) {
+    return std::exchange(Aktuell(), std::move(q));
+}
 
 } // namespace Uhr

@@ -94,24 +94,49 @@ void Globale_Zuruecksetzen() {
 }
 
 namespace {
-QString F(const char* key) { return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QString::fromLatin1(key)); }
-QString Zwei(const char* k1, const char* k2) { return F(k1) + QStringLiteral("\r\n") + F(k2); }
+QString F(const char* key) {
+    return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QString::fromLatin1(key));
+}
+QString Zwei(const char* k1, const char* k2) {
+    return F(k1) + QStringLiteral("\r\n") + F(k2);
+}
 } // namespace
 
-EWrite_Stammdaten EWrite_Stammdaten::Neu() { return EWrite_Stammdaten(F("EWrite_Stammdaten")); }
-ESpeicher_Loeschen ESpeicher_Loeschen::Neu() {
-    return ESpeicher_Loeschen(F("Loeschfehler_Rekorder") + QStringLiteral("\r\n") +
-                              Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QStringLiteral("Vorgang_wird_abgebrochen")));
+EWrite_Stammdaten EWrite_Stammdaten::Neu() {
+    return EWrite_Stammdaten(F("EWrite_Stammdaten"));
 }
-ETimeOut ETimeOut::Neu() { return ETimeOut(Zwei("ETimeOut1", "ETimeOut2")); }
-ENachnameError ENachnameError::Neu() { return ENachnameError(F("ENachnameError")); }
-EVornameError EVornameError::Neu() { return EVornameError(F("EVornameError")); }
-EIDMissingError EIDMissingError::Neu() { return EIDMissingError(F("EIDMissingError")); }
-EIDExistError EIDExistError::Neu() { return EIDExistError(Zwei("EIDExistError1", "EIDExistError2")); }
-EGeschlechtError EGeschlechtError::Neu() { return EGeschlechtError(F("EGeschlechtError")); }
-EWrite_BDKonfig EWrite_BDKonfig::Neu() { return EWrite_BDKonfig(F("EWrite_BDKonfig")); }
-EComportError EComportError::Neu() { return EComportError(QString()); }
-EPortError EPortError::Neu() { return EPortError(F("EPortError")); }
+ESpeicher_Loeschen ESpeicher_Loeschen::Neu() {
+    return ESpeicher_Loeschen(
+        F("Loeschfehler_Rekorder") + QStringLiteral("\r\n") +
+        Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QStringLiteral("Vorgang_wird_abgebrochen")));
+}
+ETimeOut ETimeOut::Neu() {
+    return ETimeOut(Zwei("ETimeOut1", "ETimeOut2"));
+}
+ENachnameError ENachnameError::Neu() {
+    return ENachnameError(F("ENachnameError"));
+}
+EVornameError EVornameError::Neu() {
+    return EVornameError(F("EVornameError"));
+}
+EIDMissingError EIDMissingError::Neu() {
+    return EIDMissingError(F("EIDMissingError"));
+}
+EIDExistError EIDExistError::Neu() {
+    return EIDExistError(Zwei("EIDExistError1", "EIDExistError2"));
+}
+EGeschlechtError EGeschlechtError::Neu() {
+    return EGeschlechtError(F("EGeschlechtError"));
+}
+EWrite_BDKonfig EWrite_BDKonfig::Neu() {
+    return EWrite_BDKonfig(F("EWrite_BDKonfig"));
+}
+EComportError EComportError::Neu() {
+    return EComportError(QString());
+}
+EPortError EPortError::Neu() {
+    return EPortError(F("EPortError"));
+}
 EGeburtsdatumError EGeburtsdatumError::Neu(bool fehlt) {
     return EGeburtsdatumError(F(fehlt ? "EGeburtsdatumError1" : "EGeburtsdatumError2"));
 }

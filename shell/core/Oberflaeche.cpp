@@ -21,9 +21,13 @@ int Dialog_Anzeigen(const QString& meldung, int typ, uint16_t tasten, int) {
     return Dialog()(meldung, typ, tasten);
 }
 
-Dialog_Funktion Dialog_Setzen(Dialog_Funktion f) { return std::exchange(Dialog(), std::move(f)); }
+Dialog_Funktion Dialog_Setzen(Dialog_Funktion f) {
+    return std::exchange(Dialog(), std::move(f));
+}
 
-Warten_Funktionen Warten_Setzen(Warten_Funktionen f) { return std::exchange(Warten(), std::move(f)); }
+Warten_Funktionen Warten_Setzen(Warten_Funktionen f) {
+    return std::exchange(Warten(), std::move(f));
+}
 
 void Warten_Zeigen(const QString& titel) {
     if (Warten().Zeigen)

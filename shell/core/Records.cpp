@@ -2,7 +2,9 @@
 
 namespace Definition {
 
-void Patient_Satz::Fueller_Setzen() { Fueller.Setzen(QString(199, QChar(' ')) + QChar('x')); }
+void Patient_Satz::Fueller_Setzen() {
+    Fueller.Setzen(QString(199, QChar(' ')) + QChar('x'));
+}
 
 void Patient_Satz::Lesen(Bytes::Leser& l) {
     Unbenutzt = l.u8();

@@ -65,7 +65,8 @@ QString Ini_Wert(const QString& datei, const QString& abschnitt, const QString& 
     Abschnitt_Durchlaufen(text, abschnitt, [&](QStringView k, QStringView v) {
         if (k.compare(schluessel, Qt::CaseInsensitive) != 0)
             return true;
-        if (v.size() >= 2 && ((v.front() == '"' && v.back() == '"') || (v.front() == '\'' && v.back() == '\'')))
+        if (v.size() >= 2 &&
+            ((v.front() == '"' && v.back() == '"') || (v.front() == '\'' && v.back() == '\'')))
             v = v.mid(1, v.size() - 2);
         wert = v.left(kMaxWertLaenge).toString();
         return false;
@@ -100,7 +101,8 @@ void Sprachdatei_Bestimmen(int index) {
 }
 
 QStringList Sprachen_Auflisten() {
-    return Ini_Schluessel(Definition::Programm_Pfad + QStringLiteral("/Language.txt"), QStringLiteral("LANGUAGE"));
+    return Ini_Schluessel(Definition::Programm_Pfad + QStringLiteral("/Language.txt"),
+                          QStringLiteral("LANGUAGE"));
 }
 
 } // namespace Sprache

@@ -15,7 +15,9 @@ FakeClock::FakeClock(int64_t start_ms) : jetzt_(start_ms) {
     vorher_ = Uhr::Quelle_Setzen([this] { return jetzt_; });
 }
 
-FakeClock::~FakeClock() { Uhr::Quelle_Setzen(vorher_); }
+FakeClock::~FakeClock() {
+    Uhr::Quelle_Setzen(vorher_);
+}
 
 ScriptedDialog::ScriptedDialog() {
     vorher_ = Oberflaeche::Dialog_Setzen([this](const QString& text, int typ, uint16_t tasten) {
@@ -28,7 +30,9 @@ ScriptedDialog::ScriptedDialog() {
     });
 }
 
-ScriptedDialog::~ScriptedDialog() { Oberflaeche::Dialog_Setzen(vorher_); }
+ScriptedDialog::~ScriptedDialog() {
+    Oberflaeche::Dialog_Setzen(vorher_);
+}
 
 void Sprachdateien_Aus_Quelle() {
     Definition::Programm_Pfad = QStringLiteral(KW_SOURCE_DIR "/shell/lang");

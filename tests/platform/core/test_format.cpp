@@ -32,7 +32,8 @@ TEST(Format, PatternsInUse) {
         {"%2.1f", -0.04, "0.0"},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(Format(QString::fromLatin1(f.muster), {f.arg}, '.'), QString::fromLatin1(f.erwartet)) << f.muster;
+        EXPECT_EQ(Format(QString::fromLatin1(f.muster), {f.arg}, '.'), QString::fromLatin1(f.erwartet))
+            << f.muster;
 }
 
 TEST(Format, FillerIs199BlanksAndX) {
@@ -56,7 +57,8 @@ TEST(Format, MalformedPatternOrArgumentIsRefused) {
 }
 
 TEST(Format, RundenHalvesToEven) {
-    const std::pair<double, long long> faelle[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {99.5, 100}, {98.5, 98}};
+    const std::pair<double, long long> faelle[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {-0.5, 0},
+                                                   {-1.5, -2}, {2.4999, 2}, {99.5, 100}, {98.5, 98}};
     for (auto [w, e] : faelle)
         EXPECT_EQ(Formatierung::Runden(w), e) << w;
 }

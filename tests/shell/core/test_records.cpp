@@ -46,7 +46,8 @@ TEST(Records, PatientFieldOffsetsAndWidths) {
     EXPECT_EQ(b[91], 10);
     EXPECT_EQ(b.mid(92, 10), "1234567890");
     EXPECT_EQ(b.mid(103, 10), "01.02.1950");
-    EXPECT_EQ(b.mid(113, 2), QByteArray("\x01" "2"));
+    EXPECT_EQ(b.mid(113, 2), QByteArray("\x01"
+                                        "2"));
     EXPECT_EQ(b.mid(116, 5), "170,0");
     EXPECT_EQ(b.mid(127, 4), "65,5");
     EXPECT_EQ(uint8_t(b[137]), 200);
@@ -66,7 +67,8 @@ TEST(Records, MeasurementLayout) {
     m.Messintervall = 2;
     m.Bemerkung.Setzen_Aufgefuellt("ok");
     QByteArray b = Bytes_Von(m);
-    EXPECT_EQ(b.mid(8, 8).toHex(), "0201030405" "0b0200");
+    EXPECT_EQ(b.mid(8, 8).toHex(), "0201030405"
+                                   "0b0200");
     EXPECT_EQ(uint8_t(b[16]), 80);
     EXPECT_EQ(b.mid(17, 2), "ok");
     EXPECT_FALSE(m.Erfolgreich());
@@ -98,7 +100,14 @@ TEST(Records, OldLayoutsConvert) {
     EXPECT_EQ(o.Reserve1, -1);
     EXPECT_EQ(o.Reserve2, -1);
     QByteArray b = Bytes_Von(o);
-    EXPECT_EQ(b.mid(8, 24).toHex(), "6100" "48c0" "ffff" "0400" "00000000" "ffffffff" "ffffffff" "00000000");
+    EXPECT_EQ(b.mid(8, 24).toHex(), "6100"
+                                    "48c0"
+                                    "ffff"
+                                    "0400"
+                                    "00000000"
+                                    "ffffffff"
+                                    "ffffffff"
+                                    "00000000");
 }
 
 TEST(Records, ConfigurationEntriesInOrder) {
@@ -106,7 +115,11 @@ TEST(Records, ConfigurationEntriesInOrder) {
     k.Eintrag[0] = {7, 21, 15, 0xAA, 3, 3, 140, 0};
     k.Eintrag[3].Rekorder_Byte = 9;
     QByteArray b = Bytes_Von(k);
-    EXPECT_EQ(b.left(8).toHex(), "0715" "0f" "aa" "0303" "8c00");
+    EXPECT_EQ(b.left(8).toHex(), "0715"
+                                 "0f"
+                                 "aa"
+                                 "0303"
+                                 "8c00");
     EXPECT_EQ(b[27], 9);
 }
 

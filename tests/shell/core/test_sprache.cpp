@@ -17,11 +17,14 @@ protected:
     void SetUp() override {
         Definition::Globale_Zuruecksetzen();
         Definition::Programm_Pfad = dir.Pfad();
-        Schreiben(dir.Datei("ENGLISH.TXT"), "[Form_Main]\nTaste_Messung_starten=&Start\nTaste_Beenden = E&xit \n"
-                                            "Nur_Englisch=only english\n[MELDUNG]\nLeer=from english\n");
+        Schreiben(dir.Datei("ENGLISH.TXT"),
+                  "[Form_Main]\nTaste_Messung_starten=&Start\nTaste_Beenden = E&xit \n"
+                  "Nur_Englisch=only english\n[MELDUNG]\nLeer=from english\n");
         // code page 1252, not valid UTF-8
-        Schreiben(dir.Datei("DEUTSCH.TXT"), "[form_main]\ntaste_beenden=&Beenden \xfc\nLeer=\n[MELDUNG]\nLeer=\n");
-        Schreiben(dir.Datei("Language.txt"), "[LANGUAGE]\nEnglish=\nDeutsch=\n[COUNTRY]\n0=ENGLISH.TXT\n1=DEUTSCH.TXT\n");
+        Schreiben(dir.Datei("DEUTSCH.TXT"),
+                  "[form_main]\ntaste_beenden=&Beenden \xfc\nLeer=\n[MELDUNG]\nLeer=\n");
+        Schreiben(dir.Datei("Language.txt"),
+                  "[LANGUAGE]\nEnglish=\nDeutsch=\n[COUNTRY]\n0=ENGLISH.TXT\n1=DEUTSCH.TXT\n");
     }
     KwTest::TempDir dir;
 };
@@ -33,11 +36,11 @@ TEST_F(SpracheTest, LookupAndFallback) {
         const char *abschnitt, *schluessel, *erwartet;
     };
     const Fall faelle[] = {
-        {"Form_Main", "Taste_Beenden", "&Beenden \xc3\xbc"},       // case-insensitive, cp1252 decoded
-        {"FORM_MAIN", "TASTE_MESSUNG_STARTEN", "&Start"},          // missing in German: English
-        {"Form_Main", "Taste_Messung_Starten", "&Start"},          // letter case of the key
-        {"MELDUNG", "Leer", "from english"},                       // empty value falls back
-        {"Form_Main", "Fehlt_Ueberall", ""},                       // absent from both
+        {"Form_Main", "Taste_Beenden", "&Beenden \xc3\xbc"}, // case-insensitive, cp1252 decoded
+        {"FORM_MAIN", "TASTE_MESSUNG_STARTEN", "&Start"},    // missing in German: English
+        {"Form_Main", "Taste_Messung_Starten", "&Start"},    // letter case of the key
+        {"MELDUNG", "Leer", "from english"},                 // empty value falls back
+        {"Form_Main", "Fehlt_Ueberall", ""},                 // absent from both
         {"Kein_Abschnitt", "Taste_Beenden", ""},
     };
     for (const auto& f : faelle)
