@@ -10,6 +10,19 @@
 #include <cstdint>
 #include <deque>
 
+#include <ostream>
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '{';
+    for (const QString& s : l)
+        *os << '"' << s.toStdString() << "\" ";
+    *os << '}';
+}
+
 namespace KwTest {
 
 // A fresh temporary directory, removed with its contents at the end of the test.
