@@ -1,0 +1,46 @@
+#include "evaluation/core/Globale.h"
+
+#include "shell/core/Definition.h"
+
+namespace Auswertung {
+
+Statistik_Satz Statistik_Gesamt;
+Statistik_Satz Statistik_Tag;
+Statistik_Satz Statistik_Nacht;
+
+uint8_t Entsaettigung_Schwelle = 0;
+int32_t Entsaettigung_Min_Laenge = 0;
+int32_t Entsaettigung_Anzahl = 0;
+int32_t Entsaettigung_Max_Dauer = 0;
+std::vector<Entsaettigung_Ereignis> Entsaettigung_Ereignisse;
+int32_t Entsaettigung_Ereignisse_Anzahl = 0;
+
+void Veroeffentlichen(const Ergebnis& e) {
+    Statistik_Gesamt = e.Statistik_Gesamt;
+    Statistik_Tag = e.Statistik_Tag;
+    Statistik_Nacht = e.Statistik_Nacht;
+
+    const Entsaettigung_Zustand& z = e.Entsaettigung;
+    Entsaettigung_Schwelle = z.Schwelle;
+    Entsaettigung_Min_Laenge = z.Min_Laenge;
+    Entsaettigung_Anzahl = z.Anzahl;
+    Entsaettigung_Max_Dauer = z.Max_Dauer;
+    Entsaettigung_Ereignisse = z.Ereignisse;
+    Entsaettigung_Ereignisse_Anzahl = static_cast<int32_t>(z.Ereignisse.size());
+
+    Definition::Stunde_Beginn.clear();
+    Definition::Stunde_Ende.clear();
+    const bool mit_bd = e.Aufnahme_Art == Art::Nur_BD || e.Aufnahme_Art == Art::BD_Mit_SpO2;
+    if (!mit_bd || e.Stunden_Zeilen.empty())
+        return;
+    Definition::Stunde_Beginn.reserve(e.Stunden_Zeilen.size() + 1);
+    Definition::Stunde_Ende.reserve(e.Stunden_Zeilen.size() + 1);
+    Definition::Stunde_Beginn.push_back(0);
+    Definition::Stunde_Ende.push_back(0);
+    for (const Stunden_Zeile& z : e.Stunden_Zeilen) {
+        Definition::Stunde_Beginn.push_back(z.Beginn);
+        Definition::Stunde_Ende.push_back(z.Ende);
+    }
+}
+
+} // namespace Auswertung
