@@ -1,0 +1,41 @@
+#pragma once
+// The program's only message box: an icon, the message and up to three buttons in a centred row;
+// titles and captions come from the language file (section DIALOG).
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+class TDlgFrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDlgFrm(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLabel* Icon;
+    QWidget* Panel1;
+    std::array<QPushButton*, 3> BitBtn;
+
+    // Lays the window out for a message, a dialog type and a button set (steps 3 to 8 of the display).
+    void Aufbauen(const QString& meldung, int typ, uint16_t tasten);
+
+    // Number of buttons in use after Aufbauen.
+    int Tastenzahl() const { return anzahl_; }
+
+protected:
+    void reject() override;
+
+private:
+    int anzahl_ = 0;
+};
+
+namespace DlgForm {
+
+// The message box: the result of the clicked button, 2 when closed by the frame.
+int Dialog_Anzeigen(const QString& meldung, int typ, uint16_t tasten);
+
+} // namespace DlgForm

@@ -1,0 +1,103 @@
+#include "shell/ui/Eingebettet.h"
+
+#include "shell/core/Definition.h"
+#include "shell/ui/Fehlerschutz.h"
+#include "shell/ui/Formulare.h"
+#include "shell/ui/Main.h"
+
+#include <QAbstractEventDispatcher>
+#include <QEventLoop>
+#include <algorithm>
+#include <vector>
+
+namespace Einbettung {
+namespace {
+
+struct Lauf {
+    QEventLoop* schleife;
+    const int* modal_result;
+};
+
+std::vector<Lauf>& Laeufe() {
+    static std::vector<Lauf> l;
+    return l;
+}
+
+bool Beendet(const Lauf& l) {
+    return *l.modal_result != 0 || Definition::Programmzustand == Definition::Zustand::Beenden;
+}
+
+} // namespace
+
+void Pruefen() {
+    for (const Lauf& l : Laeufe())
+        if (Beendet(l))
+            l.schleife->exit(0);
+}
+
+int Tiefe() {
+    return static_cast<int>(Laeufe().size());
+}
+
+int Laufen(const int& modal_result) {
+    QEventLoop schleife;
+    Lauf lauf{&schleife, &modal_result};
+    if (!Beendet(lauf)) {
+        Laeufe().push_back(lauf);
+        // the dispatcher announces each wait for new events: every event handled so far may have
+        // set the modal result or the program state
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                         &schleife, Fehlerschutz::Geschuetzt([] { Pruefen(); }));
+        struct Austragen {
+            QEventLoop* s;
+            ~Austragen() {
+                auto& l = Laeufe();
+                l.erase(std::remove_if(l.begin(), l.end(), [this](const Lauf& x) { return x.schleife == s; }),
+                        l.end());
+            }
+        } austragen{&schleife};
+        // an application that is quitting ends the loop at once; so does the closing program
+        while (!Beendet(lauf) && schleife.exec() == 0 && !Beendet(lauf)) {
+        }
+    }
+    return modal_result;
+}
+
+} // namespace Einbettung
+
+TEingebettetes_Formular::TEingebettetes_Formular(QWidget* parent, int breite, int hoehe)
+    : QWidget(parent, Qt::Window) {
+    QWidget* wirt = Form_Main ? Form_Main->Panel_Main : static_cast<QWidget*>(this);
+    AktFormular = new QGroupBox(wirt);
+    AktFormular->setObjectName(QStringLiteral("AktFormular"));
+    AktFormular->resize(breite, hoehe);
+    AktFormular->hide();
+}
+
+TEingebettetes_Formular::~TEingebettetes_Formular() {
+    // the panel lives in the main window's host panel; it goes with its window
+    if (AktFormular && AktFormular->parent() != this)
+        delete AktFormular;
+}
+
+void TEingebettetes_Formular::ModalResult_Setzen(int ergebnis) {
+    modal_result_ = ergebnis;
+    if (ergebnis != 0)
+        Einbettung::Pruefen();
+}
+
+QPoint TEingebettetes_Formular::Platz() const {
+    QWidget* wirt = AktFormular->parentWidget();
+    return {(wirt->width() - AktFormular->width()) / 2, (wirt->height() - AktFormular->height()) / 2};
+}
+
+int TEingebettetes_Formular::Anzeigen() {
+    modal_result_ = 0;
+    AktFormular->move(Platz());
+    AktFormular->show();
+    AktFormular->raise();
+    FormShow();
+    int ergebnis = Einbettung::Laufen(modal_result_);
+    AktFormular->hide();
+    return ergebnis;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The run pattern of the windows that show themselves as a panel inside the main window: the window's
+// panel AktFormular lives in Form_Main's Panel_Main; the run routine shows it and handles events in a
+// local loop until the window's modal result is set or the program closes (Programmzustand 6). Runs nest.
+#include <QGroupBox>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+
+namespace Einbettung {
+
+// Handles events until modal_result is not 0 or Programmzustand is 6, checked after every batch of
+// events and whenever Pruefen() is called. Returns modal_result, or 0 when the loop ended because the
+// program closes. Nested loops end from the inside out.
+int Laufen(const int& modal_result);
+
+// Lets every running loop check its end condition at once (after a modal result or Programmzustand
+// was set).
+void Pruefen();
+
+// Number of loops running now (0 when none).
+int Tiefe();
+
+} // namespace Einbettung
+
+// Base of the embedded windows. The window itself is never shown; its panel is.
+class TEingebettetes_Formular : public QWidget {
+    Q_OBJECT
+public:
+    explicit TEingebettetes_Formular(QWidget* parent, int breite, int hoehe);
+    ~TEingebettetes_Formular() override;
+
+    // The panel that carries all controls; a child of Form_Main's Panel_Main (of this window when
+    // there is no main window).
+    QGroupBox* AktFormular;
+
+    int ModalResult() const { return modal_result_; }
+    // Setting a result other than 0 ends the running loop.
+    void ModalResult_Setzen(int ergebnis);
+
+    // The run routine: 1 = OK/chosen/start, 2 = cancel, 0 = ended because the program closes.
+    int Anzeigen();
+
+protected:
+    // Called by Anzeigen once the panel is visible (the window is never shown, so nobody else does).
+    virtual void FormShow() {}
+    // Where the panel goes inside its host; centred unless a window says otherwise.
+    virtual QPoint Platz() const;
+
+private:
+    int modal_result_ = 0;
+};

@@ -1,0 +1,320 @@
+#include "shell/ui/Main.h"
+
+#include "evaluation/ui/Auswertung.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/ui/Eingebettet.h"
+#include "shell/ui/Einstellungen.h"
+#include "shell/ui/Fehlerschutz.h"
+#include "shell/ui/Formulare.h"
+#include "shell/ui/Symbole.h"
+#include "shell/ui/Text.h"
+#include "store/ui/PatientSuchen.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using Text::T;
+namespace Z = Definition::Zustand;
+
+namespace {
+
+QToolButton* Taste(QWidget* leiste, const char* name, const QString& text, Symbole::Befehl bild, int links,
+                   int breite) {
+    auto* t = new QToolButton(leiste);
+    t->setObjectName(QLatin1String(name));
+    t->setText(text);
+    t->setIcon(Symbole::Befehl_Symbol(bild));
+    t->setIconSize(QSize(24, 24));
+    t->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    t->setAutoRaise(true);
+    t->setGeometry(links, 1, breite, 48);
+    return t;
+}
+
+} // namespace
+
+TForm_Main::TForm_Main(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form_Main"));
+    setWindowTitle(QStringLiteral("VELTRONA kardilon"));
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+
+    Menu = new QWidget(this);
+    Menu->setObjectName(QStringLiteral("Menu"));
+    Menu->setFixedHeight(50);
+    using B = Symbole::Befehl;
+    Taste_Messung_starten =
+        Taste(Menu, "Taste_Messung_starten", QStringLiteral("&Starten"), B::Starten, 0, 95);
+    Taste_Einlesen = Taste(Menu, "Taste_Einlesen", QStringLiteral("&Einlesen"), B::Einlesen, 94, 95);
+    Taste_Auswerten = Taste(Menu, "Taste_Auswerten", QStringLiteral("&Auswerten"), B::Auswerten, 188, 95);
+    Taste_Drucken = Taste(Menu, "Taste_Drucken", QStringLiteral("&Drucken"), B::Drucken, 282, 95);
+    Taste_GDT_Export =
+        Taste(Menu, "Taste_GDT_Export", QStringLiteral("&GDT-Export"), B::GDT_Export, 376, 105);
+    Taste_PDF_Export =
+        Taste(Menu, "Taste_PDF_Export", QStringLiteral("&PDF-Export"), B::PDF_Export, 480, 105);
+    Taste_Einstellungen =
+        Taste(Menu, "Taste_Einstellungen", QStringLiteral("Ei&nstellungen"), B::Einstellungen, 588, 99);
+    Taste_Beenden = Taste(Menu, "Taste_Beenden", QStringLiteral("&Beenden"), B::Beenden, 689, 77);
+    Taste_Drucken->setEnabled(false);
+    Taste_GDT_Export->setEnabled(false);
+    Taste_PDF_Export->setEnabled(false);
+    spalte->addWidget(Menu);
+
+    StatusBar = new QWidget(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setFixedHeight(25);
+    auto* zeile = new QHBoxLayout(StatusBar);
+    zeile->setContentsMargins(0, 1, 0, 1);
+    zeile->setSpacing(2);
+    const int breiten[] = {350, 140, 250, 180, 50};
+    for (int i = 0; i < 5; ++i) {
+        auto* feld = new QLabel(StatusBar);
+        feld->setFrameShape(QFrame::Panel);
+        feld->setFrameShadow(QFrame::Sunken);
+        feld->setFixedWidth(breiten[i]);
+        if (i < 4)
+            feld->setAlignment(Qt::AlignCenter);
+        Status_Panel[i] = feld;
+        zeile->addWidget(feld);
+    }
+    zeile->addStretch(1);
+    spalte->addWidget(StatusBar);
+
+    Panel_Main = new QWidget(this);
+    Panel_Main->setObjectName(QStringLiteral("Panel_Main"));
+    Panel_Main->installEventFilter(this);
+    Logo = new Symbole::TLogo(Panel_Main);
+    Logo->setObjectName(QStringLiteral("Logo"));
+    Logo->resize(333, 202);
+    spalte->addWidget(Panel_Main, 1);
+
+    Timer = new QTimer(this);
+    Timer->setInterval(100);
+    connect(Timer, &QTimer::timeout, this, Fehlerschutz::Geschuetzt([this] { TimerTimer(); }));
+
+    connect(Taste_Auswerten, &QToolButton::clicked, this,
+            Fehlerschutz::Geschuetzt([this] { Taste_AuswertenClick(); }));
+    connect(Taste_Einstellungen, &QToolButton::clicked, this,
+            Fehlerschutz::Geschuetzt([this] { Taste_EinstellungenClick(); }));
+    connect(Taste_Beenden, &QToolButton::clicked, this,
+            Fehlerschutz::Geschuetzt([this] { Taste_BeendenClick(); }));
+
+    if (QScreen* s = screen())
+        setGeometry(s->availableGeometry());
+}
+
+void TForm_Main::FormCreate() {
+    Schrift_Setzen(this);
+    // the serial protocol's idle state is set here once the recorder link exists
+    Definition::Programmzustand = Z::Leerlauf;
+    Status_Setzen(4, QString());
+    QFont fett = StatusBar->font();
+    fett.setBold(true);
+    StatusBar->setFont(fett);
+    Timer->start();
+    Fehlerschutz::Anzeige_Setzen([this](std::exception_ptr e) { Fehler_Anzeigen(e); });
+    Angezeigt = false;
+    Definition::Druck_Schrifthoehe = Druck_Schrifthoehe_Fuer(screen() ? screen()->geometry().width() : 1024);
+}
+
+TForm_Main::~TForm_Main() {
+    // FormDestroy
+    Definition::Aktuelle_Aufnahme.Messwerte.clear();
+    Definition::Aktuelle_Aufnahme.Messwerte.shrink_to_fit();
+    Fehlerschutz::Anzeige_Setzen(nullptr);
+}
+
+int32_t TForm_Main::Druck_Schrifthoehe_Fuer(int bildschirm_breite) {
+    if (bildschirm_breite < 1000)
+        return -14;
+    if (bildschirm_breite < 1200)
+        return -16;
+    return -20;
+}
+
+QString TForm_Main::Status(int panel) const {
+    return Status_Panel.at(panel)->text();
+}
+
+void TForm_Main::Status_Setzen(int panel, const QString& text) {
+    Status_Panel.at(panel)->setText(text);
+}
+
+void TForm_Main::Schrift_Setzen(QWidget* fenster) {
+    if (fenster)
+        fenster->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+}
+
+void TForm_Main::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        Fehlerschutz::Ausfuehren([this] { FormShow(); });
+}
+
+void TForm_Main::FormShow() {
+    Angezeigt = true;
+    Logo_Platzieren();
+    // the USB recorder is opened here once the recorder link exists
+}
+
+void TForm_Main::Logo_Platzieren() {
+    Logo->move(Panel_Main->width() - Logo->width() - 10, Panel_Main->height() - Logo->height() - 10);
+}
+
+bool TForm_Main::eventFilter(QObject* o, QEvent* e) {
+    // the host panel takes its size from the window only after it is shown
+    if (o == Panel_Main && e->type() == QEvent::Resize)
+        Logo_Platzieren();
+    return QWidget::eventFilter(o, e);
+}
+
+void TForm_Main::Tasten_Freigeben(bool freigeben) {
+    Taste_Auswerten->setEnabled(freigeben);
+    Taste_Einstellungen->setEnabled(freigeben);
+    Taste_Beenden->setEnabled(freigeben);
+    Logo->setVisible(freigeben);
+    Taste_Drucken->setEnabled(false);
+    Taste_GDT_Export->setEnabled(false);
+    Taste_PDF_Export->setEnabled(false);
+    bool ports = Form_Einstellungen && Form_Einstellungen->Rekorder_Anschluss->count() > 0;
+    Taste_Messung_starten->setEnabled(freigeben && ports);
+    Taste_Einlesen->setEnabled(freigeben && ports);
+}
+
+void TForm_Main::Fehler_Anzeigen(std::exception_ptr fehler) {
+    if (!fehler)
+        return;
+    Oberflaeche::Warten_Schliessen();
+    Oberflaeche::Nachrichten_Verarbeiten();
+    QString meldung;
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const Definition::EComportError&) {
+        // raised without a text; the recorder commands turn it into EPortError
+        return;
+    } catch (const Definition::Exception& e) {
+        meldung = e.Message();
+        if (meldung.isEmpty())
+            meldung = T("FEHLER", "Allgemeiner_Fehler");
+    } catch (const std::exception& e) {
+        QString system = QString::fromLocal8Bit(e.what());
+        if (Fehlerschutz::Ist_Portfehler(e))
+            meldung = T("FEHLER", "EPortError");
+        else
+            meldung = T("FEHLER", "Allgemeiner_Fehler");
+        if (!system.isEmpty())
+            meldung += QStringLiteral("\r\n") + system;
+    } catch (...) {
+        meldung = T("FEHLER", "Allgemeiner_Fehler");
+    }
+    Oberflaeche::Dialog_Anzeigen(meldung, Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+}
+
+bool TForm_Main::Patient_Auswaehlen() {
+    Status_Setzen(2, T("MELDUNG", "Patient_Suchen"));
+    bool gewaehlt = true;
+    if (Form_PatientSuchen->Anzeigen() == Oberflaeche::Ergebnis::Abbruch) {
+        Status_Setzen(0, QString());
+        Status_Setzen(1, QString());
+        gewaehlt = false;
+    }
+    Status_Setzen(2, QString());
+    return gewaehlt;
+}
+
+void TForm_Main::Taste_AuswertenClick() {
+    Befehlsrahmen rahmen(Z::Auswerten_Suche);
+    QString datenbank = Definition::Datenbank_Pfad + QStringLiteral("/KARDILON.DB");
+    if (!QFile::exists(datenbank)) {
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_nicht_vorhanden") + QStringLiteral("\r\n") +
+                                         datenbank,
+                                     Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+    } else if (!Status(0).isEmpty()) {
+        Definition::Programmzustand = Z::Auswerten_Patient;
+        Form_PatientSuchen->Patient_Auswertungen_Oeffnen(Definition::Aktueller_Patient.ID.Getrimmt());
+    } else {
+        Status_Setzen(2, T("MELDUNG", "Patient_Suchen"));
+        Definition::Aktuelle_Oxi_Aufnahme.Messwerte.clear();
+        Definition::Aktuelle_Aufnahme.Messwerte.clear();
+        if (Form_PatientSuchen->Anzeigen() == Oberflaeche::Ergebnis::Abbruch) {
+            Status_Setzen(0, QString());
+            Status_Setzen(1, QString());
+        }
+        Status_Setzen(2, QString());
+    }
+}
+
+void TForm_Main::Taste_EinstellungenClick() {
+    Befehlsrahmen rahmen(Z::Leerlauf);
+    Status_Setzen(2, T("MELDUNG", "Einstellungen"));
+    if (Form_Einstellungen->Anzeigen() != 0)
+        Status_Setzen(2, QString());
+}
+
+void TForm_Main::Taste_BeendenClick() {
+    close();
+}
+
+void TForm_Main::TimerTimer() {
+    // watchdog of the serial protocol's waits; filled in with the recorder link
+}
+
+void TForm_Main::closeEvent(QCloseEvent* e) {
+    if (Definition::Programmzustand == Z::Beenden) {
+        e->accept();
+        return;
+    }
+    bool schliessen = false;
+    Fehlerschutz::Ausfuehren([&] { schliessen = FormClose(); });
+    if (!schliessen) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    emit Geschlossen();
+}
+
+bool TForm_Main::FormClose() {
+    int r = Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Programm_wird_beendet"), Oberflaeche::Bestaetigung,
+                                         Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch);
+    if (r != Oberflaeche::Ergebnis::OK)
+        return false;
+    if (Definition::Programmzustand == Z::Auswerten_Suche && Form_Auswertung &&
+        Form_Auswertung->Befund_Geaendert()) {
+        if (Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Aenderungen_speichern"), Oberflaeche::Bestaetigung,
+                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) ==
+            Oberflaeche::Ergebnis::Ja)
+            Form_Auswertung->Taste_SpeichernClick(); // a failed save keeps the program open
+    }
+    Timer->stop();
+    Definition::Programmzustand = Z::Beenden;
+    Einbettung::Pruefen();
+    return true;
+}
+
+Befehlsrahmen::Befehlsrahmen(uint8_t zustand) {
+    Definition::Programmzustand = zustand;
+    if (Form_Main)
+        Form_Main->Tasten_Freigeben(false);
+}
+
+Befehlsrahmen::~Befehlsrahmen() {
+    if (Definition::Programmzustand != Definition::Zustand::Beenden)
+        Definition::Programmzustand = Definition::Zustand::Leerlauf;
+    if (Form_Main)
+        Form_Main->Tasten_Freigeben(true);
+}

@@ -1,0 +1,47 @@
+#include "shell/ui/Start.h"
+
+#include "evaluation/ui/Auswertung.h"
+#include "recorder/ui/BDKonfig.h"
+#include "reports/ui/MyPreview.h"
+#include "reports/ui/PDF_Export.h"
+#include "reports/ui/PrintDlg.h"
+#include "shell/ui/BitteWarten.h"
+#include "shell/ui/DlgForm.h"
+#include "shell/ui/Einstellungen.h"
+#include "shell/ui/Formulare.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/Verzeichnis_Auswahl.h"
+#include "store/ui/AuswertungenBearbeiten.h"
+#include "store/ui/PatientBearbeiten.h"
+#include "store/ui/PatientNeu.h"
+#include "store/ui/PatientSuchen.h"
+
+namespace Start {
+
+void Fensterliste::Zerstoeren() {
+    while (!eintraege_.empty()) {
+        Eintrag e = std::move(eintraege_.back());
+        eintraege_.pop_back();
+        e.fenster.reset();
+        e.abmelden();
+    }
+}
+
+void Fenster_Erzeugen(Fensterliste& liste) {
+    TForm_Main* haupt = liste.Erzeugen(Form_Main, nullptr);
+    liste.Erzeugen(Form_BD_Konfig, haupt);
+    liste.Erzeugen(Form_PatientSuchen, haupt);
+    liste.Erzeugen(Form_PatientNeu, haupt);
+    liste.Erzeugen(Form_PatientBearbeiten, haupt);
+    liste.Erzeugen(Form_AuswertungenBearbeiten, haupt);
+    liste.Erzeugen(DlgFrm, haupt);
+    liste.Erzeugen(Form_Auswertung, haupt);
+    liste.Erzeugen(Form_PrintDlg, haupt);
+    liste.Erzeugen(Form_BitteWarten, haupt);
+    liste.Erzeugen(Form_Verzeichnis_Auswahl, haupt);
+    liste.Erzeugen(Form_PDF_Export, haupt);
+    liste.Erzeugen(Form_MyPreview, haupt);
+    liste.Erzeugen(Form_Einstellungen, haupt);
+}
+
+} // namespace Start

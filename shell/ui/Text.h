@@ -1,0 +1,20 @@
+#pragma once
+// Short form of a language-text lookup with literal section and key, so that every key the windows
+// ask for can be found in the source (a test checks each one against ENGLISH.TXT).
+#include "shell/core/Sprache.h"
+
+#include <QLatin1String>
+#include <QString>
+
+namespace Text {
+
+inline QString T(const char* abschnitt, const char* schluessel) {
+    return Sprache::Text_Lesen(QLatin1String(abschnitt), QLatin1String(schluessel));
+}
+
+// A text that may hold CR LF line breaks, as a window shows it.
+inline QString Anzeige(QString text) {
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+} // namespace Text

@@ -1,0 +1,19 @@
+#include "store/ui/AuswertungenBearbeiten.h"
+
+#include "shell/ui/Fehlerschutz.h"
+
+#include <QPushButton>
+
+TForm_AuswertungenBearbeiten::TForm_AuswertungenBearbeiten(QWidget* parent)
+    : TEingebettetes_Formular(parent, 700, 460) {
+    setObjectName(QStringLiteral("Form_AuswertungenBearbeiten"));
+    Taste_Abbruch = new QPushButton(AktFormular);
+    Taste_Abbruch->setObjectName(QStringLiteral("Taste_Abbruch"));
+    Taste_Abbruch->setGeometry(700 - 130 - 12, 460 - 45, 130, 33);
+    connect(Taste_Abbruch, &QPushButton::clicked, this,
+            Fehlerschutz::Geschuetzt([this] { Taste_AbbruchClick(); }));
+}
+
+void TForm_AuswertungenBearbeiten::Taste_AbbruchClick() {
+    ModalResult_Setzen(2);
+}

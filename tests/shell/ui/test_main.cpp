@@ -1,0 +1,216 @@
+#include "evaluation/ui/Auswertung.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/ui/Einstellungen.h"
+#include "shell/ui/Fehlerschutz.h"
+#include "store/ui/PatientSuchen.h"
+#include "tests/shell/ui/Programm.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <stdexcept>
+
+namespace Z = Definition::Zustand;
+using KwTest::Danach;
+
+namespace {
+
+class MainTest : public KwTest::Programmfenster {
+protected:
+    std::vector<bool> Freigaben() const {
+        auto* m = Form_Main;
+        return {m->Taste_Messung_starten->isEnabled(), m->Taste_Einlesen->isEnabled(),
+                m->Taste_Auswerten->isEnabled(),       m->Taste_Drucken->isEnabled(),
+                m->Taste_GDT_Export->isEnabled(),      m->Taste_PDF_Export->isEnabled(),
+                m->Taste_Einstellungen->isEnabled(),   m->Taste_Beenden->isEnabled()};
+    }
+    void Datenbank_Anlegen() {
+        QFile db(daten.Datei(QStringLiteral("KARDILON.DB")));
+        ASSERT_TRUE(db.open(QIODevice::WriteOnly));
+    }
+};
+
+// The serial component's own failure, as the recorder link will raise it.
+struct EComPort_Test : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace
+
+TEST_F(MainTest, StartsIdleWithEnglishTexts) {
+    EXPECT_EQ(Definition::Programmzustand, Z::Leerlauf);
+    EXPECT_EQ(Form_Main->windowTitle(), "VELTRONA kardilon");
+    EXPECT_EQ(Form_Main->Taste_Messung_starten->text(), "&Start");
+    EXPECT_EQ(Form_Main->Taste_PDF_Export->text(), "&PDF export"); // from the settings window's section
+    EXPECT_EQ(Form_Main->Taste_Beenden->text(), "E&xit");
+    EXPECT_TRUE(Form_Main->Timer->isActive());
+    EXPECT_EQ(Form_PatientSuchen->AktFormular->parentWidget(), Form_Main->Panel_Main);
+    EXPECT_EQ(Form_PatientSuchen->AktFormular->title(), "Patient search");
+    EXPECT_EQ(Form_Einstellungen->AktFormular->parentWidget(), Form_Main->Panel_Main);
+
+    Definition::Sprachdatei_Name = QStringLiteral("DEUTSCH.TXT");
+    InitForms::Texte_Alle_Formulare();
+    EXPECT_EQ(Form_Main->Taste_Messung_starten->text(), "&Starten");
+    EXPECT_EQ(Form_Main->Taste_Einstellungen->text(), "Ei&nstellungen");
+    EXPECT_EQ(Form_PatientSuchen->Taste_Abbruch->text(), "Abbre&chen");
+}
+
+TEST_F(MainTest, ButtonsFollowTheCommandAndThePortList) {
+    struct Fall {
+        bool ports;
+        bool frei;
+        std::vector<bool> erwartet; // start, read, evaluate, print, GDT, PDF, settings, exit
+    };
+    const Fall faelle[] = {
+        {false, true, {false, false, true, false, false, false, true, true}},
+        {true, true, {true, true, true, false, false, false, true, true}},
+        {true, false, {false, false, false, false, false, false, false, false}},
+        {false, false, {false, false, false, false, false, false, false, false}},
+    };
+    for (const Fall& f : faelle) {
+        Form_Einstellungen->Rekorder_Anschluss->clear();
+        if (f.ports)
+            Form_Einstellungen->Rekorder_Anschluss->addItem(QStringLiteral("/dev/ttyUSB0"));
+        Form_Main->Taste_Drucken->setEnabled(true); // as during an evaluation
+        Form_Main->Tasten_Freigeben(f.frei);
+        EXPECT_EQ(Freigaben(), f.erwartet) << f.ports << f.frei;
+        EXPECT_EQ(!Form_Main->Logo->isHidden(), f.frei);
+    }
+}
+
+TEST_F(MainTest, ErrorDisplayShowsProgramSystemAndPortFailures) {
+    Fehlerschutz::Portfehler_Test_Setzen(
+        [](const std::exception& e) { return dynamic_cast<const EComPort_Test*>(&e) != nullptr; });
+    int geschlossen = 0;
+    auto warten = Oberflaeche::Warten_Setzen({nullptr, [&] { ++geschlossen; }, nullptr});
+    struct Fall {
+        std::exception_ptr fehler;
+        const char* meldung; // nullptr: nothing shown
+    };
+    const Fall faelle[] = {
+        {std::make_exception_ptr(Definition::ETimeOut::Neu()),
+         "The recorder does not answer.\r\nPlease check the connection to the recorder."},
+        {std::make_exception_ptr(Definition::EIDExistError::Neu()),
+         "This patient ID already exists.\r\nPlease enter another patient ID."},
+        {std::make_exception_ptr(std::runtime_error("No space left on device")),
+         "The operation was ended by an error.\r\nNo space left on device"},
+        {std::make_exception_ptr(EComPort_Test("Device or resource busy")),
+         "The serial port could not be used.\r\nDevice or resource busy"},
+        {std::make_exception_ptr(42), "The operation was ended by an error."},
+        {std::make_exception_ptr(Definition::EComportError::Neu()), nullptr},
+    };
+    for (const Fall& f : faelle) {
+        const size_t vorher = dialog.Meldungen().size();
+        const int zu_vorher = geschlossen;
+        Fehlerschutz::Ausfuehren([&] { std::rethrow_exception(f.fehler); });
+        EXPECT_EQ(geschlossen, zu_vorher + 1); // the wait window goes first
+        if (!f.meldung) {
+            EXPECT_EQ(dialog.Meldungen().size(), vorher);
+            continue;
+        }
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
+        const auto& m = dialog.Meldungen().back();
+        EXPECT_EQ(m.text, QString::fromUtf8(f.meldung));
+        EXPECT_EQ(m.typ, Oberflaeche::Fehler);
+        EXPECT_EQ(m.tasten, Oberflaeche::Tasten::OK);
+    }
+    Oberflaeche::Warten_Setzen(warten);
+    Fehlerschutz::Portfehler_Test_Setzen(nullptr);
+}
+
+TEST_F(MainTest, EvaluateWithoutDatabaseReportsIt) {
+    Form_Main->Taste_Auswerten->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].text,
+              "The patient database does not exist:\r\n" + daten.Datei("KARDILON.DB"));
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Fehler);
+    EXPECT_EQ(Definition::Programmzustand, Z::Leerlauf);
+    EXPECT_TRUE(Form_Main->Taste_Auswerten->isEnabled());
+}
+
+TEST_F(MainTest, EvaluateOpensThePatientShownWithoutSearch) {
+    Datenbank_Anlegen();
+    Definition::Aktueller_Patient.ID.Setzen_Aufgefuellt(QStringLiteral("4711"));
+    Form_Main->Status_Setzen(0, QStringLiteral("Muster, Max"));
+    Form_Main->Status_Setzen(1, QStringLiteral("4711"));
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_EQ(Form_PatientSuchen->Geoeffnete_Patienten, QStringList{"4711"});
+    EXPECT_EQ(Form_Main->Status(0), "Muster, Max");
+    EXPECT_EQ(Definition::Programmzustand, Z::Leerlauf);
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+TEST_F(MainTest, EvaluateRunsTheSearchAndCancelClearsThePatient) {
+    Datenbank_Anlegen();
+    Definition::Aktuelle_Aufnahme.Messwerte.resize(3);
+    Form_Main->Status_Setzen(1, QStringLiteral("alt"));
+    Danach([&] {
+        EXPECT_EQ(Definition::Programmzustand, Z::Auswerten_Suche);
+        EXPECT_FALSE(Form_PatientSuchen->AktFormular->isHidden());
+        EXPECT_EQ(Form_Main->Status(2), "Patient search");
+        EXPECT_FALSE(Form_Main->Taste_Auswerten->isEnabled());
+        EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), 0);
+        Form_PatientSuchen->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_TRUE(Form_PatientSuchen->AktFormular->isHidden());
+    EXPECT_TRUE(Form_PatientSuchen->Geoeffnete_Patienten.isEmpty());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Form_Main->Status(i), "") << i;
+    EXPECT_EQ(Definition::Programmzustand, Z::Leerlauf);
+    EXPECT_TRUE(Form_Main->Taste_Auswerten->isEnabled());
+}
+
+TEST_F(MainTest, CancelledCloseKeepsTheProgramRunning) {
+    Form_Main->show();
+    int geschlossen = 0;
+    QObject::connect(Form_Main, &TForm_Main::Geschlossen, [&] { ++geschlossen; });
+    dialog.Antworten({Oberflaeche::Ergebnis::Abbruch});
+    Form_Main->Taste_Beenden->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].text, "Do you want to exit the program?");
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Bestaetigung);
+    EXPECT_EQ(dialog.Meldungen()[0].tasten, Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch);
+    EXPECT_TRUE(Form_Main->isVisible());
+    EXPECT_TRUE(Form_Main->Timer->isActive());
+    EXPECT_EQ(Definition::Programmzustand, Z::Leerlauf);
+    EXPECT_EQ(geschlossen, 0);
+
+    Form_Main->close(); // the script now answers OK
+    EXPECT_FALSE(Form_Main->isVisible());
+    EXPECT_FALSE(Form_Main->Timer->isActive());
+    EXPECT_EQ(Definition::Programmzustand, Z::Beenden);
+    EXPECT_EQ(geschlossen, 1);
+}
+
+TEST_F(MainTest, ClosingDuringACommandEndsItsRunAndStaysClosing) {
+    Form_Main->show();
+    Danach([&] {
+        EXPECT_FALSE(Form_Einstellungen->AktFormular->isHidden());
+        EXPECT_EQ(Form_Main->Status(2), "Settings");
+        Form_Main->close();
+    });
+    Form_Main->Taste_Einstellungen->click();
+    EXPECT_TRUE(Form_Einstellungen->AktFormular->isHidden());
+    EXPECT_EQ(Form_Main->Status(2), "Settings");        // the run ended with 0
+    EXPECT_EQ(Definition::Programmzustand, Z::Beenden); // the command's end does not undo the close
+    EXPECT_FALSE(Form_Main->isVisible());
+}
+
+TEST_F(MainTest, SettingsCommandClearsItsStatusAfterTheRun) {
+    Danach([] { Form_Einstellungen->Taste_Abbruch->click(); });
+    Form_Main->Taste_Einstellungen->click();
+    EXPECT_EQ(Form_Main->Status(2), "");
+    EXPECT_TRUE(Form_Main->Taste_Einstellungen->isEnabled());
+}
+
+TEST(MainDruck, ChartFontHeightFollowsTheScreenWidth) {
+    EXPECT_EQ(TForm_Main::Druck_Schrifthoehe_Fuer(999), -14);
+    EXPECT_EQ(TForm_Main::Druck_Schrifthoehe_Fuer(1000), -16);
+    EXPECT_EQ(TForm_Main::Druck_Schrifthoehe_Fuer(1199), -16);
+    EXPECT_EQ(TForm_Main::Druck_Schrifthoehe_Fuer(1200), -20);
+}

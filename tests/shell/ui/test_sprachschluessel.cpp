@@ -1,0 +1,130 @@
+// Every language text the code asks for with a literal section and key exists in ENGLISH.TXT, and
+// every English text has its German twin.
+#include "shell/core/Sprache.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString kQuelle = QStringLiteral(KW_SOURCE_DIR);
+
+struct Schluessel {
+    std::string abschnitt, schluessel, datei;
+    bool operator<(const Schluessel& o) const {
+        return std::tie(abschnitt, schluessel) < std::tie(o.abschnitt, o.schluessel);
+    }
+};
+
+// The call shapes that name a text: the pattern, the files it applies to (empty: all), and either the
+// section it implies or none (then capture 1 is the section and capture 2 the key).
+struct Aufrufform {
+    const char* muster;
+    const char* datei;
+    const char* abschnitt;
+};
+
+#define KW_LIT R"re((?:QStringLiteral\(|QLatin1String\(|QString\()?\s*u?"(\w+)"\s*\)?)re"
+const Aufrufform kFormen[] = {
+    {R"re(Text_Lesen\(\s*)re" KW_LIT R"re(\s*,\s*)re" KW_LIT, "", nullptr},
+    {R"re(\bT\(\s*"(\w+)"\s*,\s*"(\w+)"\s*\))re", "", nullptr},
+    // the exception texts of the declarations: F("key") and F(cond ? "key1" : "key2"), Zwei("key1", "key2")
+    {R"re(\bF\(\s*(?:[^()"]*\?\s*)?"(\w+)"(?:\s*:\s*"(\w+)")?\s*\))re", "shell/core/Definition.cpp",
+     "FEHLER"},
+    {R"re(\bZwei\(\s*"(\w+)"\s*,\s*"(\w+)"\s*\))re", "shell/core/Definition.cpp", "FEHLER"},
+};
+#undef KW_LIT
+
+std::vector<Schluessel> Gefragte_Schluessel() {
+    std::set<Schluessel> gefunden;
+    for (const char* ordner : {"shell", "store", "recorder", "evaluation", "reports", "platform"}) {
+        QDirIterator it(kQuelle + QLatin1Char('/') + QLatin1String(ordner), {"*.cpp", "*.h"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString pfad = it.next();
+            const QString relativ = pfad.mid(kQuelle.size() + 1);
+            QFile f(pfad);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(f.readAll());
+            for (const Aufrufform& form : kFormen) {
+                if (*form.datei && relativ != QLatin1String(form.datei))
+                    continue;
+                QRegularExpression re(QString::fromLatin1(form.muster));
+                for (auto m = re.globalMatch(text); m.hasNext();) {
+                    auto treffer = m.next();
+                    if (form.abschnitt) {
+                        for (int i = 1; i <= treffer.lastCapturedIndex(); ++i)
+                            if (!treffer.captured(i).isEmpty())
+                                gefunden.insert({form.abschnitt, treffer.captured(i).toStdString(),
+                                                 relativ.toStdString()});
+                    } else {
+                        gefunden.insert({treffer.captured(1).toStdString(), treffer.captured(2).toStdString(),
+                                         relativ.toStdString()});
+                    }
+                }
+            }
+        }
+    }
+    return {gefunden.begin(), gefunden.end()};
+}
+
+void PrintTo(const Schluessel& s, std::ostream* os) {
+    *os << "[" << s.abschnitt << "] " << s.schluessel;
+}
+
+class Sprachschluessel : public ::testing::TestWithParam<Schluessel> {};
+
+QString Wert(const char* datei, const std::string& abschnitt, const std::string& schluessel) {
+    return Sprache::Ini_Wert(kQuelle + QStringLiteral("/shell/lang/") + QLatin1String(datei),
+                             QString::fromStdString(abschnitt), QString::fromStdString(schluessel));
+}
+
+} // namespace
+
+TEST_P(Sprachschluessel, PresentInEnglish) {
+    const Schluessel& s = GetParam();
+    EXPECT_FALSE(Wert("ENGLISH.TXT", s.abschnitt, s.schluessel).isEmpty())
+        << "[" << s.abschnitt << "] " << s.schluessel << " (asked for in " << s.datei
+        << ") is missing in ENGLISH.TXT";
+}
+
+INSTANTIATE_TEST_SUITE_P(Code, Sprachschluessel, ::testing::ValuesIn(Gefragte_Schluessel()),
+                         [](const ::testing::TestParamInfo<Schluessel>& info) {
+                             return info.param.abschnitt + "_" + info.param.schluessel;
+                         });
+
+TEST(SprachschluesselScan, FindsTheKnownCallShapes) {
+    const auto alle = Gefragte_Schluessel();
+    auto hat = [&](const char* a, const char* k) {
+        return std::any_of(alle.begin(), alle.end(),
+                           [&](const Schluessel& s) { return s.abschnitt == a && s.schluessel == k; });
+    };
+    EXPECT_TRUE(hat("Form_Main", "Taste_Beenden"));          // T("…", "…")
+    EXPECT_TRUE(hat("MELDUNG", "Vorgang_wird_abgebrochen")); // Text_Lesen(QStringLiteral(…), …)
+    EXPECT_TRUE(hat("FEHLER", "ETimeOut2"));                 // Zwei(…)
+    EXPECT_TRUE(hat("FEHLER", "EGeburtsdatumError2"));       // F(cond ? … : …)
+    EXPECT_TRUE(hat("FEHLER", "EPortError"));                // F(…)
+}
+
+TEST(Sprachdateien, EveryEnglishTextHasAGermanOne) {
+    const QString lang = kQuelle + QStringLiteral("/shell/lang/");
+    QFile f(lang + QStringLiteral("ENGLISH.TXT"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList abschnitte;
+    for (const QString& zeile : Sprache::Textdatei_Dekodieren(f.readAll()).split(QLatin1Char('\n'))) {
+        const QString z = zeile.trimmed();
+        if (z.startsWith(QLatin1Char('[')))
+            abschnitte << z.mid(1, z.indexOf(QLatin1Char(']')) - 1);
+    }
+    ASSERT_GT(abschnitte.size(), 10);
+    for (const QString& a : abschnitte)
+        for (const QString& k : Sprache::Ini_Schluessel(lang + QStringLiteral("ENGLISH.TXT"), a))
+            EXPECT_FALSE(Sprache::Ini_Wert(lang + QStringLiteral("DEUTSCH.TXT"), a, k).isEmpty())
+                << "[" << a.toStdString() << "] " << k.toStdString() << " is missing in DEUTSCH.TXT";
+}
