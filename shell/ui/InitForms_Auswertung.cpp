@@ -1,0 +1,33 @@
+#include "shell/ui/InitForms.h"
+
+#include "evaluation/ui/Auswertung.h"
+#include "recorder/ui/BDKonfig.h"
+#include "reports/ui/PDF_Export.h"
+#include "reports/ui/PrintDlg.h"
+#include "shell/ui/Einstellungen.h"
+#include "shell/ui/Formulare.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/Text.h"
+#include "shell/ui/Verzeichnis_Auswahl.h"
+#include "store/ui/AuswertungenBearbeiten.h"
+#include "store/ui/PatientBearbeiten.h"
+#include "store/ui/PatientNeu.h"
+#include "store/ui/PatientSuchen.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+using Text::T;
+
+namespace InitForms {
+
+void Texte_Form_Auswertung() {
+    TForm_Auswertung* f = Form_Auswertung;
+    if (!f)
+        return;
+    f->Taste_Abbruch->setText(T("Form_Auswertung", "Taste_Abbruch"));
+}
+
+} // namespace InitForms

@@ -1,0 +1,38 @@
+#include "shell/ui/InitForms.h"
+
+#include "evaluation/ui/Auswertung.h"
+#include "recorder/ui/BDKonfig.h"
+#include "reports/ui/PDF_Export.h"
+#include "reports/ui/PrintDlg.h"
+#include "shell/ui/Einstellungen.h"
+#include "shell/ui/Formulare.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/Text.h"
+#include "shell/ui/Verzeichnis_Auswahl.h"
+#include "store/ui/AuswertungenBearbeiten.h"
+#include "store/ui/PatientBearbeiten.h"
+#include "store/ui/PatientNeu.h"
+#include "store/ui/PatientSuchen.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+using Text::T;
+
+namespace InitForms {
+
+void Texte_BD_Konfig_Genauigkeit() {
+    // the accuracy boxes come with the configuration panel
+}
+
+void Texte_Form_BD_Konfig() {
+    TForm_BD_Konfig* f = Form_BD_Konfig;
+    if (!f)
+        return;
+    Texte_BD_Konfig_Genauigkeit();
+    f->Taste_Abbruch->setText(T("Form_BD_Konfig", "Taste_Abbrechen"));
+}
+
+} // namespace InitForms
