@@ -111,7 +111,7 @@ public:
     // A raster picture of millimetres at dpi (300 for PDF files); the image carries its dpi.
     QImage Picture(const QSizeF& millimetres, double dpi, TPictureFit fit = TPictureFit::KeepAspect);
 
-    // Plotting area (TeeChart's ChartRect) of the current layout (see TChartAxis::CalcPosValue).
+    // Plotting area of the current layout (see TChartAxis::CalcPosValue).
     QRect ChartRect() const;
 
     void SetOnAfterDraw(TAfterDrawEvent handler) { onAfterDraw_ = std::move(handler); }

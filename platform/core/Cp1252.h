@@ -1,5 +1,5 @@
 #pragma once
-// Windows code page 1252 ("ANSI"), the character set of every text stored in our files.
+// Code page 1252 ("ANSI"), the character set of every text stored in our files.
 #include <QByteArray>
 #include <QString>
 

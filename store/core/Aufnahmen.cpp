@@ -1,0 +1,479 @@
+#include "store/core/Aufnahmen.h"
+
+#include "platform/core/DateiSperre.h"
+#include "platform/core/DatumZeit.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/core/Sprache.h"
+#include "store/core/Datenbank.h"
+#include "store/core/Formate.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Definition;
+using DateiSperre::Datei;
+using DateiSperre::Freigabe;
+using DateiSperre::Zugriff;
+
+namespace Datenbank {
+
+QString Befund_Text;
+double Aufnahme_Dateidatum = 0;
+double Vergleich_Dateidatum = 0;
+std::function<void(const QString&)> Vor_Dem_Ersetzen;
+
+namespace {
+
+struct Slot {
+    Datei datei;
+    bool schreibbar = false;
+};
+Slot aktuell;
+Slot vergleich;
+
+// The findings stream last read from or written to a file, so that a rewrite keeps everything of it
+// but the text; it applies only to that file.
+QByteArray befund_vorher;
+bool befund_vorher_unlesbar = false;
+QString befund_pfad;
+
+constexpr int kMaxZiffern = 9; // keeps every number and its successor within int
+
+QString Dateiname_Ohne_Verzeichnis(const QString& pfad) {
+    return pfad.mid(pfad.lastIndexOf(QChar('/')) + 1);
+}
+
+QString Verzeichnis_Von(const QString& pfad) {
+    int i = pfad.lastIndexOf(QChar('/'));
+    return i < 0 ? QStringLiteral(".") : (i == 0 ? QStringLiteral("/") : pfad.left(i));
+}
+
+QString PDF_Name(const QString& pfad) {
+    QString name = Dateiname_Ohne_Verzeichnis(pfad);
+    int i = name.indexOf(QLatin1String(".VEX"), 0, Qt::CaseInsensitive);
+    if (i >= 0)
+        name.replace(i, 4, QStringLiteral(".PDF"));
+    return name;
+}
+
+bool Existiert(const QString& pfad) {
+    struct stat s {};
+    return ::lstat(DateiSperre::Systempfad(pfad).constData(), &s) == 0;
+}
+
+// A new file beside `ziel` that nobody else will choose.
+QString Neuer_Name(const QString& ziel) {
+    static std::atomic<unsigned> zaehler{0};
+    return Verzeichnis_Von(ziel) + QStringLiteral("/~") + Dateiname_Ohne_Verzeichnis(ziel) +
+           QStringLiteral(".%1.%2.neu").arg(::getpid()).arg(++zaehler);
+}
+
+void Loeschen(const QString& pfad) {
+    ::unlink(DateiSperre::Systempfad(pfad).constData());
+}
+
+// Writes the bytes to a new file in the target's directory, flushes it to the disk and renames it over
+// the target. The new file is open (with the given share mode) before it gets the target's name, so
+// no other open can slip in between. On any failure the new file is removed and the target stays as
+// it was; EDatei_Fehler is thrown.
+Datei Ersetzen(const QString& ziel, const QByteArray& bytes, Zugriff zugriff, Freigabe freigabe) {
+    const QString neu = Neuer_Name(ziel);
+    Datei d = Datei::Oeffnen(neu, zugriff, freigabe, DateiSperre::Anlegen::Neu);
+    if (!d.Offen())
+        throw EDatei_Fehler::Schreiben(ziel, d.Fehlertext());
+    struct stat alt {};
+    if (::stat(DateiSperre::Systempfad(ziel).constData(), &alt) == 0)
+        ::fchmod(d.Handle(), alt.st_mode & 07777);
+    try {
+        if (!d.Schreiben_Bei(0, bytes) || !d.Sync())
+            throw EDatei_Fehler::Schreiben(ziel, d.Fehlertext());
+        if (Vor_Dem_Ersetzen)
+            Vor_Dem_Ersetzen(neu);
+        if (::rename(DateiSperre::Systempfad(neu).constData(), DateiSperre::Systempfad(ziel).constData()) !=
+            0)
+            throw EDatei_Fehler::Schreiben(ziel, DateiSperre::Fehlertext(errno));
+    } catch (...) {
+        d.Schliessen();
+        Loeschen(neu);
+        throw;
+    }
+    DateiSperre::Verzeichnis_Sync(Verzeichnis_Von(ziel));
+    d.Pfad_Setzen(ziel);
+    return d;
+}
+
+int Oeffnen(Slot& slot, const QString& pfad, double& dateidatum, bool aktuelle) {
+    slot = Slot{};
+    if (QFileInfo::exists(pfad))
+        dateidatum = Dateidatum_Ermitteln(pfad);
+    Datei d = Datei::Oeffnen(pfad, Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen);
+    if (d.Offen()) {
+        slot.datei = std::move(d);
+        slot.schreibbar = true;
+        if (aktuelle)
+            Aufnahme_PDF_Datei = PDF_Name(pfad);
+        return 1;
+    }
+    d = Datei::Oeffnen(pfad, Zugriff::Lesen, Freigabe::Alles);
+    if (!d.Offen())
+        throw EDatei_Fehler::Lesen(pfad, d.Fehlertext());
+    slot.datei = std::move(d);
+    return 0;
+}
+
+Aufnahme_Inhalt Lesen(Slot& slot, double dateidatum) {
+    if (!slot.datei.Offen())
+        throw EDatei_Fehler::Lesen(QString(), DateiSperre::Fehlertext(EBADF));
+    Oberflaeche::Nachrichten_Verarbeiten();
+    std::optional<QByteArray> daten = slot.datei.Alles_Lesen();
+    if (!daten)
+        throw EDatei_Fehler::Lesen(slot.datei.Pfad(), slot.datei.Fehlertext());
+    try {
+        return Aufnahme_Dekodieren(*daten, dateidatum);
+    } catch (const EFormat& e) {
+        throw EDatei_Beschaedigt::Neu(slot.datei.Pfad(), QString::fromUtf8(e.what()));
+    }
+}
+
+double Beginn_Von(const TAufnahme& a) {
+    return a.Messwerte.empty() ? a.Beginn : a.Messwerte.front().Zeit;
+}
+
+// The start that format 3 stores: the first measurement, else the first SpO2 sample, else as held.
+double Beginn_Zum_Schreiben() {
+    if (!Aktuelle_Aufnahme.Messwerte.empty())
+        return Aktuelle_Aufnahme.Messwerte.front().Zeit;
+    if (!Aktuelle_Oxi_Aufnahme.Messwerte.empty())
+        return Aktuelle_Oxi_Aufnahme.Messwerte.front().Zeit;
+    return Aktuelle_Aufnahme.Beginn;
+}
+
+QByteArray Befund_Bytes(const QString& pfad) {
+    if (befund_pfad != pfad)
+        return Befund_Schreiben(Befund_Text);
+    if (befund_vorher_unlesbar)
+        return Befund_Text.isEmpty() ? befund_vorher : Befund_Schreiben(Befund_Text);
+    return Befund_Schreiben(Befund_Text, befund_vorher);
+}
+
+QByteArray Aufnahme_Bytes(const QByteArray& befund) {
+    return Aufnahme_Kodieren(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration,
+                             Beginn_Zum_Schreiben(), befund);
+}
+
+void Befund_Merken(const QString& pfad, const QByteArray& roh, bool unlesbar) {
+    befund_pfad = pfad;
+    befund_vorher = roh;
+    befund_vorher_unlesbar = unlesbar;
+}
+
+int SpO2_Laden_In(const QString& vex_pfad, TOxi_Aufnahme& ziel, bool aktuelle) {
+    ziel.Messwerte.clear();
+    const QString spo = SpO2_Pfad(vex_pfad);
+    if (!QFileInfo::exists(spo)) {
+        if (aktuelle)
+            SpO2_Datei_Name.clear();
+        return 2;
+    }
+    if (aktuelle)
+        SpO2_Datei_Name = spo;
+    Datei d = Datei::Oeffnen(spo, Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen);
+    if (!d.Offen())
+        d = Datei::Oeffnen(spo, Zugriff::Lesen, Freigabe::Alles); // read-only file or written elsewhere
+    QString fehler;
+    std::optional<QByteArray> daten;
+    if (!d.Offen() || !(daten = d.Alles_Lesen())) {
+        fehler = EDatei_Fehler::Lesen(spo, d.Fehlertext()).Message();
+    } else {
+        d.Schliessen();
+        try {
+            Oberflaeche::Nachrichten_Verarbeiten();
+            TOxi_Aufnahme o = SpO2_Dekodieren(*daten);
+            if (aktuelle)
+                SpO2_Parameter_Reparieren(o);
+            o.Mit_BD = ziel.Mit_BD;
+            o.Laufzeit = ziel.Laufzeit;
+            ziel = std::move(o);
+            return 1;
+        } catch (const EFormat& e) {
+            fehler = EDatei_Beschaedigt::Neu(spo, QString::fromUtf8(e.what())).Message();
+        }
+    }
+    Oberflaeche::Dialog_Anzeigen(fehler, Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+    return 0;
+}
+
+} // namespace
+
+// ---- naming ----------------------------------------------------------------------------------------
+
+QString Dateiname_Bereinigen(const QString& text) {
+    static const QString kVerboten = QStringLiteral("/\\><*?\"|:;");
+    QString t = text.trimmed();
+    QString r;
+    r.reserve(t.size());
+    for (QChar c : t)
+        if (!kVerboten.contains(c) && c.unicode() >= 0x20 && c.unicode() != 0x7F)
+            r.append(c);
+    return r;
+}
+
+QString Patient_Praefix(const QString& id) {
+    return QStringLiteral("Patient_") + Dateiname_Bereinigen(id);
+}
+
+std::optional<int> Aufnahmenummer(const QString& dateiname, const QString& praefix) {
+    const qsizetype p = praefix.size();
+    if (!dateiname.startsWith(praefix, Qt::CaseInsensitive) || dateiname.size() < p + 6 ||
+        dateiname[p] != QChar('_') || !dateiname.endsWith(QLatin1String(".VEX"), Qt::CaseInsensitive))
+        return std::nullopt;
+    const QStringView ziffern = QStringView(dateiname).mid(p + 1, dateiname.size() - p - 5);
+    if (ziffern.isEmpty() || ziffern.size() > kMaxZiffern)
+        return std::nullopt;
+    int n = 0;
+    for (QChar c : ziffern) {
+        if (c < QChar('0') || c > QChar('9'))
+            return std::nullopt;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n;
+}
+
+std::vector<Aufnahme_Eintrag> Aufnahmen_Auflisten(const QString& verzeichnis, const QString& praefix) {
+    std::vector<Aufnahme_Eintrag> liste;
+    QDir dir(verzeichnis);
+    const QStringList namen =
+        dir.entryList({praefix + QStringLiteral("_*")}, QDir::Files | QDir::Hidden | QDir::System,
+                      QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : namen)
+        if (auto n = Aufnahmenummer(name, praefix))
+            liste.push_back({*n, verzeichnis + QChar('/') + name});
+    std::stable_sort(liste.begin(), liste.end(), [](const Aufnahme_Eintrag& a, const Aufnahme_Eintrag& b) {
+        return a.Nummer < b.Nummer;
+    });
+    return liste;
+}
+
+int Letzte_Aufnahmenummer(const QString& praefix_pfad) {
+    const QString p = praefix_pfad.trimmed();
+    const auto liste = Aufnahmen_Auflisten(Verzeichnis_Von(p), Dateiname_Ohne_Verzeichnis(p));
+    return liste.empty() ? -1 : liste.back().Nummer;
+}
+
+QString SpO2_Pfad(const QString& vex_pfad) {
+    QString s = vex_pfad;
+    int i = s.lastIndexOf(QLatin1String(".VEX"), -1, Qt::CaseInsensitive);
+    if (i >= 0 && i == s.size() - 4)
+        s.replace(i, 4, QStringLiteral(".SPO"));
+    else if ((i = s.indexOf(QLatin1String(".VEX"), 0, Qt::CaseInsensitive)) >= 0)
+        s.replace(i, 4, QStringLiteral(".SPO"));
+    return s;
+}
+
+double Dateidatum_Ermitteln(const QString& datei) {
+    QFileInfo fi(datei);
+    if (!fi.exists())
+        return 0;
+    QDateTime zeit = fi.lastModified();
+    const QDateTime geboren = fi.birthTime();
+    if (geboren.isValid() && (!zeit.isValid() || geboren < zeit))
+        zeit = geboren;
+    if (!zeit.isValid())
+        return 0;
+    zeit = zeit.toLocalTime();
+    const QTime t = zeit.time();
+    return DatumZeit::Kodieren(zeit.date(), t.hour(), t.minute(), t.second(), t.msec());
+}
+
+// ---- current and comparison recording --------------------------------------------------------------
+
+int Aufnahme_Oeffnen(const QString& pfad) {
+    return Oeffnen(aktuell, pfad, Aufnahme_Dateidatum, true);
+}
+
+int Vergleichsaufnahme_Oeffnen(const QString& pfad) {
+    return Oeffnen(vergleich, pfad, Vergleich_Dateidatum, false);
+}
+
+double Aufnahme_Lesen(bool befund_ueberspringen) {
+    Aufnahme_Inhalt a = Lesen(aktuell, Aufnahme_Dateidatum);
+    Aktuelle_Aufnahme = std::move(a.Aufnahme);
+    Aktueller_Patient = a.Patient;
+    Aktuelle_Konfiguration = a.Konfiguration;
+    if (!befund_ueberspringen) {
+        Befund_Text = a.Befund.Text;
+        Befund_Merken(aktuell.datei.Pfad(), a.Befund.Roh, a.Befund_Unlesbar);
+    }
+    return Beginn_Von(Aktuelle_Aufnahme);
+}
+
+double Vergleichsaufnahme_Lesen() {
+    Aufnahme_Inhalt a = Lesen(vergleich, Vergleich_Dateidatum);
+    Vergleich_Aufnahme = std::move(a.Aufnahme);
+    Vergleich_Patient = a.Patient;
+    Vergleich_Konfiguration = a.Konfiguration;
+    return Beginn_Von(Vergleich_Aufnahme);
+}
+
+void Aufnahme_Schliessen() {
+    aktuell = Slot{};
+}
+
+void Vergleichsaufnahme_Schliessen() {
+    vergleich = Slot{};
+}
+
+bool Aufnahme_Offen() {
+    return aktuell.datei.Offen();
+}
+
+bool Aufnahme_Schreibbar() {
+    return aktuell.datei.Offen() && aktuell.schreibbar;
+}
+
+QString Aufnahme_Pfad() {
+    return aktuell.datei.Offen() ? aktuell.datei.Pfad() : QString();
+}
+
+QString Aufnahme_Speichern(const QString& pfad) {
+    Aufnahme_Schliessen();
+    Aktueller_Patient.Geburtsdatum.Setzen(Geburtsdatum_Dateiform(Aktueller_Patient.Geburtsdatum.Getrimmt()));
+
+    // "<base>_<n>.VEX": on a name that is taken the next number is tried
+    static const QRegularExpression kMuster(QStringLiteral("^(.*_)(\\d{1,9})(\\.VEX)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = kMuster.match(pfad);
+    QString ziel = pfad;
+    Datei d;
+    for (int versuch = 0;; ++versuch) {
+        if (!Existiert(SpO2_Pfad(ziel))) {
+            d = Datei::Oeffnen(ziel, Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen,
+                               DateiSperre::Anlegen::Neu);
+            if (d.Offen())
+                break;
+            if (d.Fehler() != EEXIST)
+                throw EDatei_Fehler::Schreiben(ziel, d.Fehlertext());
+        }
+        const int n = m.hasMatch() ? m.captured(2).toInt() + versuch + 1 : 0;
+        if (!m.hasMatch() || versuch >= 10000 || n > 999'999'999)
+            throw EDatei_Fehler::Schreiben(ziel, DateiSperre::Fehlertext(EEXIST));
+        const QString neu = m.captured(1) + QString::number(n) + m.captured(3);
+        const QString basis_alt = Dateiname_Ohne_Verzeichnis(ziel).chopped(4);
+        if (Aktueller_Patient.Dateiname.Getrimmt() == basis_alt)
+            Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(Dateiname_Ohne_Verzeichnis(neu).chopped(4));
+        ziel = neu;
+    }
+    const QByteArray befund = Befund_Schreiben(Befund_Text);
+    if (!d.Schreiben_Bei(0, Aufnahme_Bytes(befund)) || !d.Sync()) {
+        const QString grund = d.Fehlertext();
+        d.Schliessen();
+        Loeschen(ziel);
+        throw EDatei_Fehler::Schreiben(ziel, grund);
+    }
+    DateiSperre::Verzeichnis_Sync(Verzeichnis_Von(ziel));
+    aktuell.datei = std::move(d);
+    aktuell.schreibbar = true;
+    Aufnahme_Dateidatum = Dateidatum_Ermitteln(ziel);
+    Aufnahme_PDF_Datei = PDF_Name(ziel);
+    Befund_Merken(ziel, befund, false);
+    return ziel;
+}
+
+void Aufnahme_Neu_Schreiben() {
+    if (!Aufnahme_Schreibbar())
+        throw EDatei_Fehler::Schreiben(Aufnahme_Pfad(), DateiSperre::Fehlertext(EBADF));
+    const QString pfad = aktuell.datei.Pfad();
+    const QByteArray befund = Befund_Bytes(pfad);
+    Datei neu = Ersetzen(pfad, Aufnahme_Bytes(befund), Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen);
+    aktuell.datei = std::move(neu);
+    Befund_Merken(pfad, befund, befund_vorher_unlesbar && Befund_Text.isEmpty());
+}
+
+int SpO2_Laden(const QString& vex_pfad) {
+    return SpO2_Laden_In(vex_pfad, Aktuelle_Oxi_Aufnahme, true);
+}
+
+int Vergleich_SpO2_Laden(const QString& vex_pfad) {
+    return SpO2_Laden_In(vex_pfad, Vergleich_Oxi_Aufnahme, false);
+}
+
+void SpO2_Speichern(const QString& pfad, const SpO2_Vorgaben& v) {
+    if (Aktuelle_Oxi_Aufnahme.Anzahl() <= 0)
+        return;
+    TOxi_Aufnahme& o = Aktuelle_Oxi_Aufnahme;
+    o.Version.Setzen(QStringLiteral("20000000000000000000"));
+    o.Text_A.Setzen_Aufgefuellt(v.Text_A);
+    o.Text_B.Setzen_Aufgefuellt(v.Text_B);
+    o.Basislinie = v.Basislinie;
+    o.Schwankung = v.Schwankung;
+    o.Dauer_Entsaettigung = v.Dauer_Entsaettigung;
+    o.Waehrend_BD_Messung = v.Waehrend_BD_Messung ? 1 : 0;
+    Datei d = Datei::Oeffnen(pfad, Zugriff::Lesen_Schreiben, Freigabe::Keine, DateiSperre::Anlegen::Neu);
+    if (!d.Offen())
+        throw EDatei_Fehler::Schreiben(pfad, d.Fehlertext());
+    if (!d.Schreiben_Bei(0, SpO2_Kodieren(o)) || !d.Sync()) {
+        const QString grund = d.Fehlertext();
+        d.Schliessen();
+        Loeschen(pfad);
+        throw EDatei_Fehler::Schreiben(pfad, grund);
+    }
+    DateiSperre::Verzeichnis_Sync(Verzeichnis_Von(pfad));
+}
+
+void SpO2_Neu_Schreiben(const QString& pfad) {
+    TOxi_Aufnahme& o = Aktuelle_Oxi_Aufnahme;
+    o.Version.Setzen(QStringLiteral("20000000000000000000"));
+    // Hold the old file against other writers while it is replaced; a read-only file stays as it is.
+    Datei alt;
+    if (Existiert(pfad)) {
+        alt = Datei::Oeffnen(pfad, Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen);
+        if (!alt.Offen())
+            throw EDatei_Fehler::Schreiben(pfad, alt.Fehlertext());
+    }
+    Ersetzen(pfad, SpO2_Kodieren(o), Zugriff::Lesen_Schreiben, Freigabe::Keine);
+}
+
+bool Aufnahme_Loeschen(const QString& vex_pfad) {
+    const QString spo = SpO2_Pfad(vex_pfad);
+    // A file may only go when nobody has it open and it is not write-protected.
+    auto Halten = [](const QString& pfad, Datei& d) {
+        if (::access(DateiSperre::Systempfad(pfad).constData(), W_OK) != 0)
+            return false;
+        d = Datei::Oeffnen(pfad, Zugriff::Lesen, Freigabe::Keine);
+        return d.Offen() && d.Ist_Noch_Am_Pfad();
+    };
+    Datei vex, oxi;
+    if (!Halten(vex_pfad, vex))
+        return false;
+    const bool mit_spo = spo != vex_pfad && Existiert(spo);
+    if (mit_spo && !Halten(spo, oxi))
+        return false;
+    if (::unlink(DateiSperre::Systempfad(vex_pfad).constData()) != 0)
+        return false;
+    if (mit_spo)
+        ::unlink(DateiSperre::Systempfad(spo).constData());
+    DateiSperre::Verzeichnis_Sync(Verzeichnis_Von(vex_pfad));
+    return true;
+}
+
+void Aufnahmen_Zuruecksetzen() {
+    aktuell = Slot{};
+    vergleich = Slot{};
+    Befund_Text.clear();
+    befund_vorher.clear();
+    befund_vorher_unlesbar = false;
+    befund_pfad.clear();
+    Aufnahme_Dateidatum = 0;
+    Vergleich_Dateidatum = 0;
+    Vor_Dem_Ersetzen = nullptr;
+}
+
+} // namespace Datenbank

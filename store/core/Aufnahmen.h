@@ -1,0 +1,133 @@
+#pragma once
+// The recording files beside the database: one blood-pressure file "<prefix>_<n>.VEX" per recording
+// and, when the recorder delivered SpO2 samples, "<prefix>_<n>.SPO", where prefix is "Patient_" and
+// the cleaned patient ID. A .VEX carries its own copy of the patient record, the measuring
+// configuration, the measurements and the findings text.
+//
+// The current recording stays open from opening (or storing) until it is closed: read/write while
+// others may only read it, or read-only when another workstation writes it. The comparison recording
+// has a slot of its own. Every rewrite goes to a new file in the same directory that is flushed to the
+// disk and then renamed over the old one, so a failure at any point leaves the old file whole.
+#include "shell/core/Records.h"
+#include "store/core/Fehler.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace Datenbank {
+
+// ---- naming ----------------------------------------------------------------------------------------
+
+// Trims the text and removes every character that cannot stand in a file name of ours: / \ > < * ? " | : ;
+// and control characters. A patient ID cleaned this way never names a path outside the directory.
+QString Dateiname_Bereinigen(const QString& text);
+
+// "Patient_" + the cleaned ID.
+QString Patient_Praefix(const QString& id);
+
+// The recording number of a file name "<praefix>_<digits>.VEX" (letter case ignored); nothing for any
+// other name, so "Patient_7_x.VEX" and "Patient_7_2_1.VEX" are no recordings of patient "7".
+std::optional<int> Aufnahmenummer(const QString& dateiname, const QString& praefix);
+
+struct Aufnahme_Eintrag {
+    int Nummer;
+    QString Pfad; // directory + "/" + file name of the .VEX
+};
+// The recordings of a prefix in a directory, by rising number. The one matcher behind numbering,
+// listing, deleting and the comparison list.
+std::vector<Aufnahme_Eintrag> Aufnahmen_Auflisten(const QString& verzeichnis, const QString& praefix);
+
+// The highest recording number of directory + "/" + prefix; -1 when there is none.
+int Letzte_Aufnahmenummer(const QString& praefix_pfad);
+
+// The .VEX path with its extension replaced by ".SPO" (letter case ignored).
+QString SpO2_Pfad(const QString& vex_pfad);
+
+// The earlier of the file's creation and last-write time as local date-time; 0 when not found.
+double Dateidatum_Ermitteln(const QString& datei);
+
+// ---- the findings text of the current recording ----------------------------------------------------
+// What the evaluation window shows and edits; lines separated by "\n". Filled by Aufnahme_Lesen
+// (unless told to skip it), written by Aufnahme_Speichern and Aufnahme_Neu_Schreiben.
+extern QString Befund_Text;
+
+// ---- current and comparison recording --------------------------------------------------------------
+extern double Aufnahme_Dateidatum;  // file date of the current recording when it was opened
+extern double Vergleich_Dateidatum; // file date of the comparison recording
+
+// 1 = opened read/write (others may read), 0 = opened read-only because another workstation writes it.
+// A file that cannot be opened at all throws EDatei_Fehler. Any file still open in the slot is closed
+// first. Only the current recording sets Aufnahme_PDF_Datei.
+int Aufnahme_Oeffnen(const QString& pfad);
+int Vergleichsaufnahme_Oeffnen(const QString& pfad);
+
+// Reads the open current recording into Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration
+// (and the findings text unless skipped); returns the start date-time. A damaged file throws
+// EDatei_Beschaedigt and leaves the slots as they were.
+double Aufnahme_Lesen(bool befund_ueberspringen);
+double Vergleichsaufnahme_Lesen();
+
+void Aufnahme_Schliessen();
+void Vergleichsaufnahme_Schliessen();
+
+bool Aufnahme_Offen();
+bool Aufnahme_Schreibbar();
+QString Aufnahme_Pfad(); // path of the open current recording; empty when none
+
+// Creates a new recording from the current slots and keeps it open read/write; returns its path. The
+// file is created exclusively: when the name (or its .SPO) exists already, the next free number is
+// taken and the record's Dateiname follows it. An existing recording is never overwritten.
+QString Aufnahme_Speichern(const QString& pfad);
+
+// Writes the open current recording anew from the slots (replacing the file as a whole).
+void Aufnahme_Neu_Schreiben();
+
+// 1 = .SPO loaded into Aktuelle_Oxi_Aufnahme (parameters repaired), 2 = there is none,
+// 0 = it could not be opened or read (the slot then holds no samples).
+int SpO2_Laden(const QString& vex_pfad);
+int Vergleich_SpO2_Laden(const QString& vex_pfad);
+
+// What a new .SPO takes from the recorder and the settings.
+struct SpO2_Vorgaben {
+    QString Text_A; // the recorder's identity texts
+    QString Text_B;
+    uint8_t Basislinie = 96;
+    uint8_t Schwankung = 4;
+    uint8_t Dauer_Entsaettigung = 10;
+    bool Waehrend_BD_Messung = false;
+};
+// Creates the .SPO of a new recording from Aktuelle_Oxi_Aufnahme (only when it holds samples); never
+// overwrites an existing file.
+void SpO2_Speichern(const QString& pfad, const SpO2_Vorgaben& vorgaben);
+// Writes the .SPO anew from Aktuelle_Oxi_Aufnahme as held (the identity texts stay those of the file).
+void SpO2_Neu_Schreiben(const QString& pfad);
+
+// Deletes a recording's .VEX and then its .SPO (whose absence is no error). False, with nothing
+// deleted, while another workstation has the recording open.
+bool Aufnahme_Loeschen(const QString& vex_pfad);
+
+// Closes the current recording when the guard goes out of scope, on every path.
+class Aufnahme_Schliessen_Am_Ende {
+public:
+    Aufnahme_Schliessen_Am_Ende() = default;
+    ~Aufnahme_Schliessen_Am_Ende() { Aufnahme_Schliessen(); }
+    Aufnahme_Schliessen_Am_Ende(const Aufnahme_Schliessen_Am_Ende&) = delete;
+    Aufnahme_Schliessen_Am_Ende& operator=(const Aufnahme_Schliessen_Am_Ende&) = delete;
+};
+class Vergleichsaufnahme_Schliessen_Am_Ende {
+public:
+    Vergleichsaufnahme_Schliessen_Am_Ende() = default;
+    ~Vergleichsaufnahme_Schliessen_Am_Ende() { Vergleichsaufnahme_Schliessen(); }
+    Vergleichsaufnahme_Schliessen_Am_Ende(const Vergleichsaufnahme_Schliessen_Am_Ende&) = delete;
+    Vergleichsaufnahme_Schliessen_Am_Ende& operator=(const Vergleichsaufnahme_Schliessen_Am_Ende&) = delete;
+};
+
+// Closes both slots and empties the store's recording state (tests).
+void Aufnahmen_Zuruecksetzen();
+
+// Test seam: called with the new file's path just before it is renamed over the old one.
+extern std::function<void(const QString&)> Vor_Dem_Ersetzen;
+
+} // namespace Datenbank

@@ -1,0 +1,287 @@
+#include "store/core/Datenbank.h"
+
+#include "platform/core/DateiSperre.h"
+#include "platform/core/DatumZeit.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Oberflaeche.h"
+
+#include <QDir>
+#include <cstring>
+#include <unistd.h>
+#include <QFileInfo>
+#include <chrono>
+#include <thread>
+
+using namespace Definition;
+
+namespace Datenbank {
+
+TDatenbank_Kopf Datenbank_Kopf;
+int Sperre_Versuche = 40;
+int Sperre_Pause_ms = 50;
+
+namespace {
+
+const QStringList kDatumsformate = {QStringLiteral("DD.MM.YYYY"), QStringLiteral("MM.DD.YYYY"),
+                                    QStringLiteral("YYYY.MM.DD")};
+
+QString Programmformat() {
+    return Datumsformat_Text.isEmpty() ? DatumZeit::kDateiDatum : Datumsformat_Text;
+}
+
+int Ziffern(const uint8_t* p, int n) {
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return -1;
+        v = v * 10 + (p[i] - '0');
+    }
+    return v;
+}
+
+enum class Reihenfolge { TMJ, MTJ, JMT };
+
+Reihenfolge Reihenfolge_Von(const QString& format) {
+    if (format == QLatin1String("MM.DD.YYYY"))
+        return Reihenfolge::MTJ;
+    if (format == QLatin1String("YYYY.MM.DD"))
+        return Reihenfolge::JMT;
+    return Reihenfolge::TMJ;
+}
+
+// Puts the birth date of a database record into the program's format; empty when it is no date. The
+// usual "DD.MM.YYYY" with two-digit day and month is rearranged byte by byte (a database may hold very
+// many records); anything else goes through the general date reader.
+void Geburtsdatum_In_Programmform(ShortString<10>& feld, Reihenfolge reihenfolge, const QString& format) {
+    const auto& r = feld.Roh();
+    if (r[0] == 10 && r[3] == '.' && r[6] == '.') {
+        int tag = Ziffern(&r[1], 2), monat = Ziffern(&r[4], 2), jahr = Ziffern(&r[7], 4);
+        if (tag >= 0 && monat >= 0 && jahr >= 0) {
+            if (!QDate::isValid(jahr, monat, tag)) {
+                feld.Setzen(QString());
+                return;
+            }
+            if (reihenfolge == Reihenfolge::TMJ)
+                return;
+            std::array<uint8_t, 11> neu{};
+            neu[0] = 10;
+            const uint8_t t[2] = {r[1], r[2]}, m[2] = {r[4], r[5]}, j[4] = {r[7], r[8], r[9], r[10]};
+            uint8_t* z = neu.data() + 1;
+            auto teil = [&z](const uint8_t* p, int n, bool punkt) {
+                for (int i = 0; i < n; ++i)
+                    *z++ = p[i];
+                if (punkt)
+                    *z++ = '.';
+            };
+            if (reihenfolge == Reihenfolge::MTJ) {
+                teil(m, 2, true);
+                teil(t, 2, true);
+                teil(j, 4, false);
+            } else {
+                teil(j, 4, true);
+                teil(m, 2, true);
+                teil(t, 2, false);
+            }
+            Bytes::Leser l(reinterpret_cast<const char*>(neu.data()), neu.size());
+            feld.Lesen(l);
+            return;
+        }
+    }
+    std::optional<double> d = DatumZeit::Datum_Lesen(feld.Getrimmt(), DatumZeit::kDateiDatum);
+    feld.Setzen(d ? DatumZeit::Datum_Text(*d, format).left(10) : QString());
+}
+
+bool Leerzeichen(uint8_t c) {
+    return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0xA0;
+}
+
+// The trimmed bytes of a short string's text.
+std::pair<const uint8_t*, size_t> Getrimmt_Roh(const ShortString<10>& feld) {
+    const auto& r = feld.Roh();
+    size_t n = r[0] > 10 ? 10 : r[0];
+    const uint8_t* p = r.data() + 1;
+    while (n > 0 && Leerzeichen(*p)) {
+        ++p;
+        --n;
+    }
+    while (n > 0 && Leerzeichen(p[n - 1]))
+        --n;
+    return {p, n};
+}
+
+void Warten(int ms) {
+    Oberflaeche::Nachrichten_Verarbeiten();
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Opens the database, retrying briefly while another workstation holds it in a conflicting mode.
+DateiSperre::Datei Oeffnen(const QString& datei, DateiSperre::Zugriff zugriff,
+                           DateiSperre::Freigabe freigabe) {
+    for (int versuch = 1;; ++versuch) {
+        DateiSperre::Datei d = DateiSperre::Datei::Oeffnen(datei, zugriff, freigabe);
+        if (d.Offen())
+            return d;
+        if (!d.Gesperrt()) {
+            if (zugriff == DateiSperre::Zugriff::Lesen)
+                throw EDatei_Fehler::Lesen(datei, d.Fehlertext());
+            throw EDatei_Fehler::Schreiben(datei, d.Fehlertext());
+        }
+        if (versuch >= Sperre_Versuche)
+            throw EDatenbank_Gesperrt::Neu(datei);
+        Warten(Sperre_Pause_ms);
+    }
+}
+
+Datenbank_Inhalt Lesen(DateiSperre::Datei& d) {
+    std::optional<QByteArray> daten = d.Alles_Lesen();
+    if (!daten)
+        throw EDatei_Fehler::Lesen(d.Pfad(), d.Fehlertext());
+    try {
+        return Datenbank_Dekodieren(*daten);
+    } catch (const EFormat& e) {
+        throw EDatei_Beschaedigt::Neu(d.Pfad(), QString::fromUtf8(e.what()));
+    }
+}
+
+std::optional<double> Datum_In_Formaten(const QString& text) {
+    if (auto d = DatumZeit::Datum_Lesen(text, Programmformat()))
+        return d;
+    for (const QString& f : kDatumsformate)
+        if (auto d = DatumZeit::Datum_Lesen(text, f))
+            return d;
+    return std::nullopt;
+}
+
+// Writes the bytes at the position and flushes them; on failure the file is cut back to `zurueck`
+// (when given) and the failure is thrown.
+void Schreiben(DateiSperre::Datei& d, int64_t position, const QByteArray& bytes, int64_t zurueck = -1) {
+    if (d.Schreiben_Bei(position, bytes) && d.Sync())
+        return;
+    QString grund = d.Fehlertext();
+    if (zurueck >= 0) {
+        d.Kuerzen(zurueck);
+        d.Sync();
+    }
+    throw EDatei_Fehler::Schreiben(d.Pfad(), grund);
+}
+
+} // namespace
+
+QString Datenbank_Datei(const QString& verzeichnis) {
+    return verzeichnis + QStringLiteral("/KARDILON.DB");
+}
+
+bool Datenbank_Anlegen(const QString& verzeichnis) {
+    const QString datei = Datenbank_Datei(verzeichnis);
+    if (QFileInfo::exists(datei))
+        return true;
+    if (!QFileInfo(verzeichnis).isDir() && !QDir().mkdir(verzeichnis))
+        return false;
+    Datenbank_Kopf = Datenbank_Kopf_Neu();
+    Aktueller_Patient = Musterpatient();
+    DateiSperre::Datei d =
+        DateiSperre::Datei::Oeffnen(datei, DateiSperre::Zugriff::Lesen_Schreiben,
+                                    DateiSperre::Freigabe::Keine, DateiSperre::Anlegen::Neu);
+    if (!d.Offen())
+        return QFileInfo::exists(datei); // another workstation may just have created it
+    if (!d.Schreiben_Bei(0, Datenbank_Kodieren({Datenbank_Kopf, {Aktueller_Patient}})) || !d.Sync()) {
+        // never leave a half-written database behind
+        ::unlink(DateiSperre::Systempfad(datei).constData());
+        return false;
+    }
+    d.Schliessen();
+    DateiSperre::Verzeichnis_Sync(verzeichnis);
+    return true;
+}
+
+void Datenbank_Laden(const QString& datei) {
+    DateiSperre::Datei d = Oeffnen(datei, DateiSperre::Zugriff::Lesen, DateiSperre::Freigabe::Alles);
+    Datenbank_Inhalt inhalt = Lesen(d);
+    d.Schliessen();
+    const QString format = Programmformat();
+    const Reihenfolge reihenfolge = Reihenfolge_Von(format);
+    for (Patient_Satz& p : inhalt.Patienten)
+        Geburtsdatum_In_Programmform(p.Geburtsdatum, reihenfolge, format);
+    Datenbank_Kopf = inhalt.Kopf;
+    Patienten_Liste = std::move(inhalt.Patienten);
+}
+
+int Patient_Finden(const QString& datei, const QString& id) {
+    Datenbank_Laden(datei);
+    const QByteArray gesucht = Cp1252::Von_Unicode(id.trimmed());
+    int aktive = 0;
+    for (size_t i = 0; i < Patienten_Liste.size(); ++i) {
+        const Patient_Satz& p = Patienten_Liste[i];
+        if (p.Geloescht != 0)
+            continue;
+        if (++aktive % 1000 == 0)
+            Oberflaeche::Nachrichten_Verarbeiten();
+        auto [roh, n] = Getrimmt_Roh(p.ID);
+        if (n != size_t(gesucht.size()) || std::memcmp(roh, gesucht.constData(), n) != 0)
+            continue;
+        Aktueller_Patient.Unbenutzt = 0;
+        Aktueller_Patient.Geloescht = 0;
+        Aktueller_Patient.Name = p.Name;
+        Aktueller_Patient.Vorname = p.Vorname;
+        Aktueller_Patient.ID = p.ID;
+        Aktueller_Patient.Dateiname = p.Dateiname;
+        Aktueller_Patient.Geburtsdatum = p.Geburtsdatum;
+        Aktueller_Patient.Geschlecht = p.Geschlecht;
+        Aktueller_Patient.Groesse = p.Groesse;
+        Aktueller_Patient.Gewicht = p.Gewicht;
+        Aktueller_Patient.Fueller = p.Fueller;
+        return int(i);
+    }
+    return -1;
+}
+
+void Patient_Aendern(const QString& datei, int index) {
+    std::optional<double> geboren =
+        DatumZeit::Datum_Lesen(Aktueller_Patient.Geburtsdatum.Getrimmt(), Programmformat());
+    if (!geboren)
+        throw EGeburtsdatumError::Neu(Aktueller_Patient.Geburtsdatum.Getrimmt().isEmpty());
+    Aktueller_Patient.Geburtsdatum.Setzen(DatumZeit::Datum_Text(*geboren, DatumZeit::kDateiDatum));
+    {
+        DateiSperre::Datei d =
+            Oeffnen(datei, DateiSperre::Zugriff::Lesen_Schreiben, DateiSperre::Freigabe::Keine);
+        Datenbank_Inhalt inhalt = Lesen(d);
+        if (index < 0 || size_t(index) >= inhalt.Patienten.size())
+            throw EDatei_Fehler::Schreiben(datei, QStringLiteral("record %1 does not exist").arg(index));
+        Schreiben(d, Datensatz_Position(index), Aktueller_Patient.Bytes());
+    }
+    Datenbank_Laden(datei);
+}
+
+QString Geburtsdatum_Dateiform(const QString& text) {
+    std::optional<double> d = Datum_In_Formaten(text.trimmed());
+    if (!d)
+        d = DatumZeit::Kodieren(QDate(1900, 1, 1));
+    return DatumZeit::Datum_Text(*d, DatumZeit::kDateiDatum);
+}
+
+int Patient_Anfuegen(const QString& datei) {
+    Aktueller_Patient.Geburtsdatum.Setzen(Geburtsdatum_Dateiform(Aktueller_Patient.Geburtsdatum.Getrimmt()));
+    int index;
+    {
+        DateiSperre::Datei d =
+            Oeffnen(datei, DateiSperre::Zugriff::Lesen_Schreiben, DateiSperre::Freigabe::Keine);
+        Datenbank_Inhalt inhalt = Lesen(d);
+        const QString id = Aktueller_Patient.ID.Getrimmt();
+        for (const Patient_Satz& p : inhalt.Patienten)
+            if (p.Geloescht == 0 && p.ID.Getrimmt() == id)
+                throw EIDExistError::Neu();
+        const int64_t ende = Datensatz_Position(int64_t(inhalt.Patienten.size()));
+        Schreiben(d, ende, Aktueller_Patient.Bytes(), ende);
+        index = int(inhalt.Patienten.size());
+    }
+    Datenbank_Laden(datei);
+    return index;
+}
+
+void Datenbank_Zuruecksetzen() {
+    Datenbank_Kopf = TDatenbank_Kopf{};
+    Sperre_Versuche = 40;
+    Sperre_Pause_ms = 50;
+}
+
+} // namespace Datenbank

@@ -1,0 +1,62 @@
+#pragma once
+// The patient database KARDILON.DB: a header and the patients' records in the order they were added.
+// The whole file is read whenever an up-to-date view is needed; a record is changed in place by its
+// position, new ones are appended, and none is ever removed (deletion sets its flag).
+//
+// Several workstations may share the directory. Loading shares the file fully; a change or an append
+// holds it exclusively for the moment of one write and retries briefly while another workstation has
+// it open.
+#include "store/core/Fehler.h"
+#include "store/core/Formate.h"
+
+#include <QString>
+
+namespace Datenbank {
+
+// The header as last loaded.
+extern TDatenbank_Kopf Datenbank_Kopf;
+
+// How long a change or an append waits for the database: attempts and the pause between two.
+extern int Sperre_Versuche;
+extern int Sperre_Pause_ms;
+
+// directory + "/KARDILON.DB"
+QString Datenbank_Datei(const QString& verzeichnis);
+
+// Creates the database with its sample patient (also put into Aktueller_Patient) when the file is
+// missing; creates the directory (one level) when needed. False when the file does not exist
+// afterwards; never shows a message.
+bool Datenbank_Anlegen(const QString& verzeichnis);
+
+// Replaces Datenbank_Kopf and Patienten_Liste by the file's content, birth dates in the program's date
+// format (empty when unreadable). A missing or unreadable file throws EDatei_Fehler, a damaged one
+// EDatei_Beschaedigt; the list is then left as it was.
+void Datenbank_Laden(const QString& datei);
+
+// Reloads and returns the index of the first active record whose trimmed ID equals the trimmed ID
+// (letter case counts), copying it into Aktueller_Patient; -1 without a hit.
+int Patient_Finden(const QString& datei, const QString& id);
+
+// Writes Aktueller_Patient over record `index` (its birth date turned from the program format into the
+// file form), then reloads. EDatenbank_Gesperrt when the database stays in use elsewhere.
+void Patient_Aendern(const QString& datei, int index);
+
+// Appends Aktueller_Patient (birth date into file form; an unreadable one becomes 01.01.1900), then
+// reloads; returns the new record's index. Inside the exclusive hold the ID is checked once more:
+// when an active patient has it meanwhile, EIDExistError is thrown and nothing is written.
+int Patient_Anfuegen(const QString& datei);
+
+// A birth date text in file form "DD.MM.YYYY": read in the program's format, then in each offered
+// format; 01.01.1900 when none fits.
+QString Geburtsdatum_Dateiform(const QString& text);
+
+// Back to the start state (tests).
+void Datenbank_Zuruecksetzen();
+
+} // namespace Datenbank
+
+namespace Datenbank {
+// Closes every file the store holds (recordings, patient lock) and puts all its state back to the
+// start (tests).
+void Zuruecksetzen();
+} // namespace Datenbank

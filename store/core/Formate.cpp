@@ -1,0 +1,271 @@
+#include "store/core/Formate.h"
+
+#include "platform/core/DatumZeit.h"
+#include "store/core/Fehler.h"
+
+#include <cmath>
+#include <cstdlib>
+
+using namespace Definition;
+
+namespace Datenbank {
+namespace {
+
+QString Aufgefuellt(const QString& text, int breite) {
+    return text.leftJustified(breite, QChar(' '), true);
+}
+
+void Kopf_Lesen(Bytes::Leser& l, TDatenbank_Kopf& k) {
+    k.Name.Lesen(l);
+    k.Version.Lesen(l);
+    k.Fueller.Lesen(l);
+}
+
+void Kopf_Schreiben(Bytes::Schreiber& s, const TDatenbank_Kopf& k) {
+    k.Name.Schreiben(s);
+    k.Version.Schreiben(s);
+    k.Fueller.Schreiben(s);
+}
+
+// The number of records of `groesse` bytes that follow, checked against what is left.
+size_t Anzahl_Pruefen(int32_t anzahl, size_t groesse, const Bytes::Leser& l, const char* was) {
+    if (anzahl < 0)
+        throw EFormat(std::string("negative count of ") + was);
+    if (uint64_t(anzahl) * groesse > l.rest())
+        throw EFormat(std::string("the file ends before its ") + was + " do");
+    return size_t(anzahl);
+}
+
+// Dates before year 1 or after 9999 are no real measurement times.
+bool Zeit_Brauchbar(double zeit) {
+    return std::isfinite(zeit) && zeit > -693593.0 && zeit < 2958466.0;
+}
+
+} // namespace
+
+TDatenbank_Kopf Datenbank_Kopf_Neu() {
+    TDatenbank_Kopf k;
+    k.Name.Setzen_Aufgefuellt(QStringLiteral("KARDILON"));
+    k.Version.Setzen_Aufgefuellt(QStringLiteral("1.0"));
+    k.Fueller.Setzen(QString(199, QChar(' ')) + QChar('x'));
+    return k;
+}
+
+Patient_Satz Musterpatient() {
+    Patient_Satz p;
+    p.Name.Setzen_Aufgefuellt(QStringLiteral("Mustermann"));
+    p.Vorname.Setzen_Aufgefuellt(QStringLiteral("Muster"));
+    p.ID.Setzen_Aufgefuellt(QStringLiteral("Muster1"));
+    p.Geburtsdatum.Setzen_Aufgefuellt(QStringLiteral("01.01.2004"));
+    p.Groesse.Setzen_Aufgefuellt(QStringLiteral("180,0"));
+    p.Gewicht.Setzen_Aufgefuellt(QStringLiteral("90,0"));
+    p.Geschlecht.Setzen(QStringLiteral("1"));
+    p.Dateiname.Setzen_Aufgefuellt(QStringLiteral("Patient_") + Aufgefuellt(QStringLiteral("Muster1"), 10));
+    p.Fueller_Setzen();
+    return p;
+}
+
+Datenbank_Inhalt Datenbank_Dekodieren(const QByteArray& daten) {
+    const size_t n = size_t(daten.size());
+    if (n < TDatenbank_Kopf::kGroesse + Patient_Satz::kGroesse)
+        throw EFormat("the database holds no whole patient record");
+    if ((n - TDatenbank_Kopf::kGroesse) % Patient_Satz::kGroesse != 0)
+        throw EFormat("the database ends inside a patient record");
+    Datenbank_Inhalt inhalt;
+    Bytes::Leser l(daten);
+    Kopf_Lesen(l, inhalt.Kopf);
+    inhalt.Patienten.resize((n - TDatenbank_Kopf::kGroesse) / Patient_Satz::kGroesse);
+    for (Patient_Satz& p : inhalt.Patienten)
+        p.Lesen(l);
+    return inhalt;
+}
+
+QByteArray Datenbank_Kodieren(const Datenbank_Inhalt& inhalt) {
+    QByteArray b;
+    b.reserve(qsizetype(Datensatz_Position(int64_t(inhalt.Patienten.size()))));
+    Bytes::Schreiber s(b);
+    Kopf_Schreiben(s, inhalt.Kopf);
+    for (const Patient_Satz& p : inhalt.Patienten)
+        p.Schreiben(s);
+    return b;
+}
+
+double Jahr_Reparieren(double zeit, const QDate& dateidatum) {
+    if (!dateidatum.isValid() || !Zeit_Brauchbar(zeit))
+        return zeit;
+    QDate d = DatumZeit::Datum(zeit);
+    if (std::abs(dateidatum.year() - d.year()) < 10)
+        return zeit;
+    int jahr = dateidatum.month() < d.month() ? dateidatum.year() - 1 : dateidatum.year();
+    QDate neu(jahr, d.month(), d.day());
+    if (!neu.isValid())
+        return zeit;
+    return DatumZeit::Aus_Millisekunden(DatumZeit::Millisekunden(DatumZeit::Kodieren(neu)) +
+                                        DatumZeit::Ms_des_Tages(zeit));
+}
+
+Aufnahme_Inhalt Aufnahme_Dekodieren(const QByteArray& daten, double dateidatum) {
+    Aufnahme_Inhalt a;
+    Bytes::Leser l(daten);
+    try {
+        a.Aufnahme.Titel.Lesen(l);
+        a.Aufnahme.Versions_Zeile.Lesen(l);
+        a.Aufnahme.Konfig_Zeile.Lesen(l);
+        a.Patient.Lesen(l);
+        a.Konfiguration.Lesen(l);
+        const int32_t anzahl = l.i32();
+        const auto& version = a.Aufnahme.Versions_Zeile.Roh();
+        const char format = version[0] >= 1 ? char(version[1]) : '\0';
+        QDate datei;
+        if (dateidatum > 0 && Zeit_Brauchbar(dateidatum))
+            datei = DatumZeit::Datum(dateidatum);
+        if (format == '1') {
+            a.Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("2.0"));
+            size_t n = Anzahl_Pruefen(anzahl, Messwert_Satz_Alt::kGroesse, l, "measurements");
+            a.Aufnahme.Messwerte.resize(n);
+            for (Messwert_Satz& m : a.Aufnahme.Messwerte) {
+                Messwert_Satz_Alt alt;
+                alt.Lesen(l);
+                m = alt.Umwandeln();
+                m.Zeit = Jahr_Reparieren(m.Zeit, datei);
+            }
+        } else {
+            if (format == '3')
+                a.Aufnahme.Beginn = l.f64();
+            size_t n = Anzahl_Pruefen(anzahl, Messwert_Satz::kGroesse, l, "measurements");
+            a.Aufnahme.Messwerte.resize(n);
+            for (Messwert_Satz& m : a.Aufnahme.Messwerte) {
+                m.Lesen(l);
+                if (Zeit_Brauchbar(m.Zeit) && DatumZeit::Datum(m.Zeit).year() < 2010)
+                    m.Zeit = Jahr_Reparieren(m.Zeit, datei);
+            }
+        }
+    } catch (const Bytes::EKurz&) {
+        throw EFormat("the recording ends inside its header");
+    }
+    if (l.rest() > 0) {
+        QByteArray rest = daten.right(qsizetype(l.rest()));
+        try {
+            a.Befund = Befund_Lesen(rest);
+        } catch (const EFormat&) {
+            a.Befund = {rest, QString()};
+            a.Befund_Unlesbar = true;
+        }
+    }
+    return a;
+}
+
+QByteArray Aufnahme_Kodieren(const TAufnahme& aufnahme, const Patient_Satz& patient,
+                             const BD_Konfiguration& konfiguration, double beginn, const QByteArray& befund) {
+    QByteArray b;
+    b.reserve(qsizetype(635 + aufnahme.Messwerte.size() * Messwert_Satz::kGroesse) + befund.size());
+    Bytes::Schreiber s(b);
+    aufnahme.Titel.Schreiben(s);
+    const auto& version = aufnahme.Versions_Zeile.Roh();
+    const char format = version[0] >= 1 ? char(version[1]) : '\0';
+    if (format == '1') {
+        // the 16-byte layout is only ever read; what we write is the plain layout
+        ShortString<20> v;
+        v.Setzen_Aufgefuellt(QStringLiteral("2.0"));
+        v.Schreiben(s);
+    } else {
+        aufnahme.Versions_Zeile.Schreiben(s);
+    }
+    aufnahme.Konfig_Zeile.Schreiben(s);
+    patient.Schreiben(s);
+    konfiguration.Schreiben(s);
+    s.i32(aufnahme.Anzahl());
+    if (format == '3')
+        s.f64(beginn);
+    for (const Messwert_Satz& m : aufnahme.Messwerte)
+        m.Schreiben(s);
+    b.append(befund);
+    return b;
+}
+
+TOxi_Aufnahme SpO2_Dekodieren(const QByteArray& daten) {
+    TOxi_Aufnahme o;
+    Bytes::Leser l(daten);
+    try {
+        o.Version.Lesen(l);
+        o.Text_A.Lesen(l);
+        o.Text_B.Lesen(l);
+        o.Basislinie = l.u8();
+        o.Schwankung = l.u8();
+        o.Dauer_Entsaettigung = l.u8();
+        o.Messintervall = l.u16();
+        o.Waehrend_BD_Messung = l.u16();
+        o.Unbenutzt = l.u16();
+        o.SpO_Von = l.u8();
+        o.SpO_Bis = l.u8();
+        o.Abtastrate = l.u16();
+        const int32_t anzahl = l.i32();
+        const auto& version = o.Version.Roh();
+        if (version[0] >= 1 && version[1] == '1') {
+            size_t n = Anzahl_Pruefen(anzahl, Oxi_Messwert_Satz_Alt::kGroesse, l, "samples");
+            o.Messwerte.resize(n);
+            for (Oxi_Messwert_Satz& m : o.Messwerte) {
+                Oxi_Messwert_Satz_Alt alt;
+                alt.Lesen(l);
+                m = alt.Umwandeln();
+            }
+        } else {
+            for (auto& t : o.Reserve_Text)
+                t.Lesen(l);
+            for (auto& z : o.Reserve_Zahl)
+                z = l.u32();
+            size_t n = Anzahl_Pruefen(anzahl, Oxi_Messwert_Satz::kGroesse, l, "samples");
+            o.Messwerte.resize(n);
+            for (Oxi_Messwert_Satz& m : o.Messwerte)
+                m.Lesen(l);
+        }
+    } catch (const Bytes::EKurz&) {
+        throw EFormat("the SpO2 file ends inside its header");
+    }
+    return o;
+}
+
+QByteArray SpO2_Kodieren(const TOxi_Aufnahme& o) {
+    QByteArray b;
+    b.reserve(qsizetype(kSpO2_Kopf + o.Messwerte.size() * Oxi_Messwert_Satz::kGroesse));
+    Bytes::Schreiber s(b);
+    const auto& version = o.Version.Roh();
+    if (version[0] >= 1 && version[1] == '1') {
+        // the 16-byte layout is only ever read; what we write is the new layout
+        ShortString<20> v;
+        v.Setzen(QStringLiteral("20000000000000000000"));
+        v.Schreiben(s);
+    } else {
+        o.Version.Schreiben(s);
+    }
+    o.Text_A.Schreiben(s);
+    o.Text_B.Schreiben(s);
+    s.u8(o.Basislinie);
+    s.u8(o.Schwankung);
+    s.u8(o.Dauer_Entsaettigung);
+    s.u16(o.Messintervall);
+    s.u16(o.Waehrend_BD_Messung);
+    s.u16(o.Unbenutzt);
+    s.u8(o.SpO_Von);
+    s.u8(o.SpO_Bis);
+    s.u16(o.Abtastrate);
+    s.i32(o.Anzahl());
+    for (const auto& t : o.Reserve_Text)
+        t.Schreiben(s);
+    for (uint32_t z : o.Reserve_Zahl)
+        s.u32(z);
+    for (const Oxi_Messwert_Satz& m : o.Messwerte)
+        m.Schreiben(s);
+    return b;
+}
+
+void SpO2_Parameter_Reparieren(TOxi_Aufnahme& o) {
+    if (o.Basislinie < 80 || o.Basislinie > 100)
+        o.Basislinie = 96;
+    if (o.Schwankung > 10)
+        o.Schwankung = 4;
+    if (o.Dauer_Entsaettigung < 10 || o.Dauer_Entsaettigung > 30)
+        o.Dauer_Entsaettigung = 10;
+}
+
+} // namespace Datenbank

@@ -1,0 +1,267 @@
+#include "platform/core/DateiSperre.h"
+#include "platform/core/DatumZeit.h"
+#include "store/core/Aufnahmen.h"
+#include "store/core/Formate.h"
+#include "tests/store/core/Golden.h"
+#include "tests/store/core/Umgebung.h"
+
+#include <QDir>
+#include <sys/stat.h>
+
+using namespace Datenbank;
+using namespace Definition;
+
+namespace {
+
+double Zeit(int j, int m, int t, int h = 0, int mi = 0) {
+    return DatumZeit::Kodieren(QDate(j, m, t), h, mi);
+}
+
+void Aufnahme_Fuellen(const QString& basis, const char* version = "3.0 14") {
+    Aktuelle_Aufnahme = TAufnahme{};
+    Aktuelle_Aufnahme.Titel.Setzen_Aufgefuellt(QStringLiteral("KARDILON-Aufnahme"));
+    Aktuelle_Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QString::fromLatin1(version));
+    Aktuelle_Aufnahme.Konfig_Zeile.Setzen_Aufgefuellt(QStringLiteral("06220000010001 0000"));
+    for (int i = 0; i < 3; ++i) {
+        Messwert_Satz m;
+        m.Zeit = Zeit(2024, 3, 5, 8 + i, 0);
+        m.Systole = uint16_t(120 + i);
+        m.Diastole = uint8_t(80 + i);
+        m.Bemerkung.Setzen_Aufgefuellt(QString());
+        Aktuelle_Aufnahme.Messwerte.push_back(m);
+    }
+    Aktueller_Patient = Musterpatient();
+    Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(basis);
+    Aktueller_Patient.ID.Setzen_Aufgefuellt(QStringLiteral("7"));
+}
+
+QStringList Namen(const QString& pfad) {
+    return QDir(pfad).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+using AufnahmenTest = StoreTest;
+
+TEST(Dateinamen, CleaningRemovesEverythingThatCouldLeaveTheDirectory) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {" 12/34:5 ", "12345"},
+        {"AB/12", "AB12"},
+        {"a\\b<c>d*e?f\"g|h;i", "abcdefghi"},
+        {"../../etc/x", "....etcx"},
+        {"7\t\n8", "78"},
+        {" \xc3\x9c"
+         "ber ",
+         "\xc3\x9c"
+         "ber"},
+    };
+    for (auto [roh, erwartet] : faelle)
+        EXPECT_EQ(Dateiname_Bereinigen(QString::fromUtf8(roh)), QString::fromUtf8(erwartet)) << roh;
+}
+
+TEST_F(AufnahmenTest, OneMatcherNumbersListsAndIgnoresStrayNames) {
+    for (const char* n : {"Patient_7_1.VEX", "Patient_7_2.VEX", "Patient_7_10.VEX", "patient_7_11.vex",
+                          "Patient_7_x.VEX", "Patient_7_2_1.VEX", "Patient_7_.VEX", "Patient_77_50.VEX",
+                          "Patient_7_12.SPO", "Patient_7_99.VEX.bak", "Patient_7_1234567890.VEX"})
+        Golden::Schreiben(Datei(QString::fromLatin1(n)), "x");
+    EXPECT_EQ(Letzte_Aufnahmenummer(Datei("Patient_7")), 11);
+    EXPECT_EQ(Letzte_Aufnahmenummer(Datei(Patient_Praefix(QStringLiteral("7_2")))), 1);
+    EXPECT_EQ(Letzte_Aufnahmenummer(Datei("Patient_8")), -1);
+    std::vector<int> nummern;
+    for (const Aufnahme_Eintrag& e : Aufnahmen_Auflisten(dir.Pfad(), QStringLiteral("Patient_7")))
+        nummern.push_back(e.Nummer);
+    EXPECT_EQ(nummern, (std::vector<int>{1, 2, 10, 11}));
+    EXPECT_FALSE(Aufnahmenummer(QStringLiteral("Patient_7_2_1.VEX"), QStringLiteral("Patient_7")));
+    EXPECT_EQ(Aufnahmenummer(QStringLiteral("Patient_7_2_1.VEX"), QStringLiteral("Patient_7_2")), 1);
+}
+
+TEST_F(AufnahmenTest, NewRecordingTakesTheNextFreeNumberAndNeverOverwrites) {
+    Golden::Schreiben(Datei("Patient_7_3.VEX"), "alt");
+    Golden::Schreiben(Datei("Patient_7_4.SPO"), "verwaist");
+    Aufnahme_Fuellen(QStringLiteral("Patient_7_3"));
+    Befund_Text = QStringLiteral("Befund neu");
+    const QString pfad = Aufnahme_Speichern(Datei("Patient_7_3.VEX"));
+    EXPECT_EQ(pfad, Datei("Patient_7_5.VEX"));
+    EXPECT_EQ(Golden::Lesen(Datei("Patient_7_3.VEX")), "alt");
+    EXPECT_EQ(Golden::Lesen(Datei("Patient_7_4.SPO")), "verwaist");
+    EXPECT_EQ(Aktueller_Patient.Dateiname.Getrimmt(), "Patient_7_5");
+    EXPECT_EQ(Aufnahme_PDF_Datei, "Patient_7_5.PDF");
+    EXPECT_TRUE(Aufnahme_Schreibbar());
+
+    // the stored file is what a reader sees: format 3 with the first measurement as start
+    const Aufnahme_Inhalt a = Aufnahme_Dekodieren(Golden::Lesen(pfad), 0);
+    EXPECT_EQ(a.Aufnahme.Beginn, Zeit(2024, 3, 5, 8, 0));
+    EXPECT_EQ(a.Aufnahme.Messwerte, Aktuelle_Aufnahme.Messwerte);
+    EXPECT_EQ(a.Patient.Dateiname.Getrimmt(), "Patient_7_5");
+    EXPECT_EQ(a.Befund.Text, "Befund neu");
+    // kept open read/write: another open only gets it read-only, and cannot delete it
+    EXPECT_EQ(Vergleichsaufnahme_Oeffnen(pfad), 0);
+    EXPECT_FALSE(Aufnahme_Loeschen(pfad));
+    Vergleichsaufnahme_Schliessen();
+    Aufnahme_Schliessen();
+    EXPECT_TRUE(Aufnahme_Loeschen(pfad));
+    EXPECT_FALSE(QFileInfo::exists(pfad));
+}
+
+TEST_F(AufnahmenTest, RewriteAfterEditsReplacesTheFileAndKeepsItLocked) {
+    Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+    // findings with an extra property of the editor, which a rewrite keeps
+    const QByteArray strom = QByteArray("TPF0") + Golden::Kurz(9, "TRichEdit") + Golden::Kurz(6, "Befund") +
+                             Golden::Kurz(4, "Left") + char(2) + char(8) + Golden::Kurz(13, "Lines.Strings") +
+                             char(1) + char(6) + Golden::Kurz(3, "alt") + char(0) + char(0) + char(0);
+    const QByteArray datei = Aufnahme_Kodieren(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration,
+                                               Zeit(2024, 3, 5, 8, 0), strom + "stale tail");
+    const QString pfad = Datei("Patient_7_1.VEX");
+    Golden::Schreiben(pfad, datei);
+
+    ASSERT_EQ(Aufnahme_Oeffnen(pfad), 1);
+    EXPECT_EQ(Aufnahme_PDF_Datei, "Patient_7_1.PDF");
+    EXPECT_EQ(Aufnahme_Lesen(false), Zeit(2024, 3, 5, 8, 0));
+    EXPECT_EQ(Befund_Text, "alt");
+    Aufnahme_Neu_Schreiben(); // nothing changed: the same bytes, without the stale tail
+    EXPECT_EQ(Golden::Lesen(pfad), datei.left(datei.size() - 10));
+
+    Aktuelle_Aufnahme.Messwerte[1].Bemerkung.Setzen_Aufgefuellt(QStringLiteral("Husten"));
+    Aktuelle_Aufnahme.Messwerte.erase(Aktuelle_Aufnahme.Messwerte.begin());
+    Befund_Text = QStringLiteral("neu\nzweite Zeile");
+    Aufnahme_Neu_Schreiben();
+    EXPECT_EQ(Namen(dir.Pfad()), QStringList{QStringLiteral("Patient_7_1.VEX")});
+    const Aufnahme_Inhalt a = Aufnahme_Dekodieren(Golden::Lesen(pfad), 0);
+    EXPECT_EQ(a.Aufnahme.Messwerte, Aktuelle_Aufnahme.Messwerte);
+    EXPECT_EQ(a.Aufnahme.Beginn, Zeit(2024, 3, 5, 9, 0));
+    EXPECT_EQ(a.Befund.Text, "neu\nzweite Zeile");
+    EXPECT_TRUE(a.Befund.Roh.contains(Golden::Kurz(4, "Left") + char(2) + char(8)));
+
+    // the rewritten file is the one held: another workstation only gets it read-only
+    DateiSperre::Datei fremd = DateiSperre::Datei::Oeffnen(pfad, DateiSperre::Zugriff::Lesen_Schreiben,
+                                                           DateiSperre::Freigabe::Nur_Lesen);
+    EXPECT_TRUE(fremd.Gesperrt());
+    Aufnahme_Schliessen();
+    fremd = DateiSperre::Datei::Oeffnen(pfad, DateiSperre::Zugriff::Lesen_Schreiben,
+                                        DateiSperre::Freigabe::Nur_Lesen);
+    EXPECT_TRUE(fremd.Offen());
+}
+
+TEST_F(AufnahmenTest, RewriteInterruptedBeforeTheRenameLeavesTheOriginal) {
+    Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+    const QString pfad = Aufnahme_Speichern(Datei("Patient_7_1.VEX"));
+    const QByteArray vorher = Golden::Lesen(pfad);
+    Aktuelle_Aufnahme.Messwerte.clear();
+    Vor_Dem_Ersetzen = [](const QString&) { throw EDatei_Fehler(QStringLiteral("disk full")); };
+    EXPECT_THROW(Aufnahme_Neu_Schreiben(), EDatei_Fehler);
+    EXPECT_EQ(Golden::Lesen(pfad), vorher);
+    EXPECT_EQ(Namen(dir.Pfad()), QStringList{QStringLiteral("Patient_7_1.VEX")});
+    EXPECT_TRUE(Aufnahme_Schreibbar()); // still open and held
+    Vor_Dem_Ersetzen = nullptr;
+    Aufnahme_Neu_Schreiben();
+    EXPECT_EQ(Aufnahme_Dekodieren(Golden::Lesen(pfad), 0).Aufnahme.Anzahl(), 0);
+}
+
+TEST_F(AufnahmenTest, DamagedRecordingIsAClearErrorAndLeavesTheSlots) {
+    Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+    const TAufnahme vorher = Aktuelle_Aufnahme;
+    QByteArray datei = Aufnahme_Kodieren(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration, 0,
+                                         Befund_Schreiben({}));
+    Golden::Schreiben(Datei("Patient_7_1.VEX"), datei.left(700));
+    ASSERT_EQ(Aufnahme_Oeffnen(Datei("Patient_7_1.VEX")), 1);
+    try {
+        Aufnahme_Lesen(false);
+        FAIL();
+    } catch (const EDatei_Beschaedigt& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Patient_7_1.VEX")));
+    }
+    EXPECT_EQ(Aktuelle_Aufnahme, vorher);
+    EXPECT_THROW(Aufnahme_Oeffnen(Datei("fehlt.VEX")), EDatei_Fehler);
+}
+
+TEST_F(AufnahmenTest, SpO2LoadStoreAndRewrite) {
+    const QString vex = Datei("Patient_7_1.VEX");
+    EXPECT_EQ(SpO2_Laden(vex), 2);
+    EXPECT_EQ(SpO2_Datei_Name, "");
+
+    for (int i = 0; i < 3; ++i) {
+        Oxi_Messwert_Satz s;
+        s.Zeit = Zeit(2024, 3, 5, 22, i);
+        s.SpO2 = uint8_t(95 + i);
+        Aktuelle_Oxi_Aufnahme.Messwerte.push_back(s);
+    }
+    Aktuelle_Oxi_Aufnahme.Unbenutzt = 0x1234;
+    SpO2_Speichern(SpO2_Pfad(vex), {QStringLiteral("GERAET-A"), QStringLiteral("SN 1"), 70, 15, 5, true});
+    EXPECT_THROW(SpO2_Speichern(SpO2_Pfad(vex), {}), EDatei_Fehler); // never over an existing file
+
+    Aktuelle_Oxi_Aufnahme = TOxi_Aufnahme{};
+    EXPECT_EQ(SpO2_Laden(vex), 1);
+    EXPECT_EQ(SpO2_Datei_Name, Datei("Patient_7_1.SPO"));
+    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 3);
+    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Basislinie, 96); // 70, 15, 5 repaired on loading
+    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Schwankung, 4);
+    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Dauer_Entsaettigung, 10);
+    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Waehrend_BD_Messung, 1);
+    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Unbenutzt, 0x1234);
+
+    // the rewrite keeps the identity texts of the file
+    Aktuelle_Oxi_Aufnahme.Basislinie = 90;
+    SpO2_Neu_Schreiben(SpO2_Datei_Name);
+    const TOxi_Aufnahme neu = SpO2_Dekodieren(Golden::Lesen(SpO2_Datei_Name));
+    EXPECT_EQ(neu.Text_A.Getrimmt(), "GERAET-A");
+    EXPECT_EQ(neu.Basislinie, 90);
+    EXPECT_EQ(neu.Messwerte, Aktuelle_Oxi_Aufnahme.Messwerte);
+    EXPECT_EQ(Namen(dir.Pfad()), QStringList{QStringLiteral("Patient_7_1.SPO")});
+
+    // the comparison slot: no repair, SpO2_Datei_Name untouched
+    SpO2_Datei_Name.clear();
+    EXPECT_EQ(Vergleich_SpO2_Laden(vex), 1);
+    EXPECT_EQ(Vergleich_Oxi_Aufnahme.Basislinie, 90);
+    EXPECT_EQ(SpO2_Datei_Name, "");
+
+    // a damaged file: result 0, an error message, no samples
+    Golden::Schreiben(Datei("Patient_7_1.SPO"), Golden::Lesen(Datei("Patient_7_1.SPO")).left(200));
+    EXPECT_EQ(SpO2_Laden(vex), 0);
+    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 0);
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Fehler);
+}
+
+TEST_F(AufnahmenTest, ComparisonOpenLeavesThePdfNameAndAnEmptyComparisonHasNoMeasurements) {
+    Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+    Golden::Schreiben(Datei("Patient_7_2.VEX"), Aufnahme_Kodieren(Aktuelle_Aufnahme, Aktueller_Patient,
+                                                                  Aktuelle_Konfiguration, 0, QByteArray()));
+    Aktuelle_Aufnahme.Messwerte.clear();
+    Aktuelle_Aufnahme.Beginn = Zeit(2024, 1, 1, 20, 0);
+    Golden::Schreiben(Datei("Patient_7_1.VEX"),
+                      Aufnahme_Kodieren(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration,
+                                        Zeit(2024, 1, 1, 20, 0), QByteArray()));
+    Aufnahme_PDF_Datei = QStringLiteral("Patient_7_9.PDF");
+    ASSERT_EQ(Vergleichsaufnahme_Oeffnen(Datei("Patient_7_2.VEX")), 1);
+    EXPECT_EQ(Vergleichsaufnahme_Lesen(), Zeit(2024, 3, 5, 8, 0));
+    EXPECT_EQ(Vergleich_Aufnahme.Anzahl(), 3);
+    ASSERT_EQ(Vergleichsaufnahme_Oeffnen(Datei("Patient_7_1.VEX")), 1);
+    EXPECT_EQ(Vergleichsaufnahme_Lesen(), Zeit(2024, 1, 1, 20, 0));
+    EXPECT_EQ(Vergleich_Aufnahme.Anzahl(), 0);
+    EXPECT_EQ(Aufnahme_PDF_Datei, "Patient_7_9.PDF");
+}
+
+TEST_F(AufnahmenTest, RealRecordingsAllLoad) {
+    const QString quelle = QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos");
+    int anzahl = 0;
+    for (const QString& id : QStringList{"70417", "70422", "70424", "70435", "70439"}) {
+        for (const Aufnahme_Eintrag& e : Aufnahmen_Auflisten(quelle, Patient_Praefix(id))) {
+            Aufnahme_Oeffnen(e.Pfad);
+            Aufnahme_Schliessen_Am_Ende schliessen;
+            const double beginn = Aufnahme_Lesen(false);
+            EXPECT_GT(Aktuelle_Aufnahme.Anzahl(), 10) << e.Pfad.toStdString();
+            EXPECT_EQ(beginn, Aktuelle_Aufnahme.Messwerte.front().Zeit);
+            EXPECT_EQ(Aktueller_Patient.ID.Getrimmt(), id);
+            EXPECT_EQ(Aktueller_Patient.Dateiname.Getrimmt() + QStringLiteral(".VEX"),
+                      QFileInfo(e.Pfad).fileName());
+            EXPECT_EQ(SpO2_Laden(e.Pfad), 2);
+            EXPECT_EQ(Aufnahme_Kodieren(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration,
+                                        Aktuelle_Aufnahme.Beginn, QByteArray()),
+                      Golden::Lesen(e.Pfad));
+            ++anzahl;
+        }
+        EXPECT_EQ(Letzte_Aufnahmenummer(quelle + QStringLiteral("/") + Patient_Praefix(id)), 2);
+    }
+    EXPECT_EQ(anzahl, 10);
+    EXPECT_FALSE(Aufnahme_Offen());
+}

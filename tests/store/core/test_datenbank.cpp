@@ -1,0 +1,145 @@
+#include "platform/core/DateiSperre.h"
+#include "store/core/Datenbank.h"
+#include "tests/store/core/Golden.h"
+#include "tests/store/core/Umgebung.h"
+
+using namespace Datenbank;
+using Definition::Aktueller_Patient;
+using Definition::Patienten_Liste;
+
+class DatenbankTest : public StoreTest {
+protected:
+    QString db() const { return Datenbank_Datei(dir.Pfad()); }
+    void Patient_Setzen(const QString& id, const QString& geboren) {
+        Aktueller_Patient = Definition::Patient_Satz{};
+        Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(QStringLiteral("Patient_") + id);
+        Aktueller_Patient.Name.Setzen_Aufgefuellt(QStringLiteral("Neu"));
+        Aktueller_Patient.Vorname.Setzen_Aufgefuellt(QStringLiteral("Nora"));
+        Aktueller_Patient.ID.Setzen_Aufgefuellt(id);
+        Aktueller_Patient.Geburtsdatum.Setzen_Aufgefuellt(geboren);
+        Aktueller_Patient.Geschlecht.Setzen(QStringLiteral("2"));
+        Aktueller_Patient.Groesse.Setzen_Aufgefuellt(QString());
+        Aktueller_Patient.Gewicht.Setzen_Aufgefuellt(QString());
+        Aktueller_Patient.Fueller_Setzen();
+    }
+};
+
+TEST_F(DatenbankTest, FreshDatabaseIsTheSamplePatientByteForByteAndIsFoundByTrimmedExactID) {
+    ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    EXPECT_EQ(Golden::Lesen(db()), Golden::DB_Kopf() + Golden::Muster());
+    EXPECT_EQ(Aktueller_Patient, Musterpatient());
+    // an existing database is left alone
+    Golden::Schreiben(db(), Golden::DB_Kopf() + Golden::Muster() + Golden::Muster());
+    EXPECT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    EXPECT_EQ(Golden::Lesen(db()).size(), 253 + 2 * 338);
+
+    Aktueller_Patient = Definition::Patient_Satz{};
+    EXPECT_EQ(Patient_Finden(db(), QStringLiteral("  Muster1 ")), 0);
+    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Mustermann");
+    EXPECT_EQ(Patient_Finden(db(), QStringLiteral("muster1")), -1);
+    // one level of directory is created; a deeper one is not
+    EXPECT_TRUE(Datenbank_Anlegen(Datei("DATEN")));
+    EXPECT_FALSE(Datenbank_Anlegen(Datei("a/b")));
+}
+
+TEST_F(DatenbankTest, BirthDatesAreListedInTheProgramFormatAndUnreadableOnesAreEmpty) {
+    Golden::Schreiben(db(), Golden::DB_Kopf() +
+                                Golden::Patient(1, "Patient_1", "Alt", "A", "1", "24.12.1960") +
+                                Golden::Patient(0, "Patient_1", "Neu", "B", "1", "24.12.1960") +
+                                Golden::Patient(0, "Patient_2", "X", "Y", "2", "31.02.1960") +
+                                Golden::Patient(0, "Patient_3", "X", "Y", "3", "1.2.1961"));
+    Definition::Datumsformat_Text = QStringLiteral("MM.DD.YYYY");
+    EXPECT_EQ(Patient_Finden(db(), QStringLiteral("1")), 1); // the deleted namesake is skipped
+    ASSERT_EQ(Patienten_Liste.size(), 4u);
+    EXPECT_EQ(Patienten_Liste[1].Geburtsdatum.Text(), "12.24.1960");
+    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Neu");
+    EXPECT_EQ(Patienten_Liste[2].Geburtsdatum.Text(), "");
+    EXPECT_EQ(Patienten_Liste[3].Geburtsdatum.Text(), "02.01.1961");
+    Definition::Datumsformat_Text = QStringLiteral("YYYY.MM.DD");
+    Datenbank_Laden(db());
+    EXPECT_EQ(Patienten_Liste[0].Geburtsdatum.Text(), "1960.12.24");
+}
+
+TEST_F(DatenbankTest, AppendAndChangeWriteTheFileFormInPlace) {
+    ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    Definition::Datumsformat_Text = QStringLiteral("MM.DD.YYYY");
+    Patient_Setzen(QStringLiteral("4711"), QStringLiteral("12.24.1960"));
+    EXPECT_EQ(Patient_Anfuegen(db()), 1);
+    Patient_Setzen(QStringLiteral("4712"), QStringLiteral("1960-12-24"));
+    EXPECT_EQ(Patient_Anfuegen(db()), 2);
+    QByteArray datei = Golden::Lesen(db());
+    ASSERT_EQ(datei.size(), 253 + 3 * 338);
+    EXPECT_EQ(datei.mid(253 + 338, 338),
+              Golden::Patient(0, "Patient_4711", "Neu", "Nora", "4711", "24.12.1960", "2", "", ""));
+    EXPECT_EQ(datei.mid(253 + 2 * 338 + 102, 11), Golden::Voll(10, "01.01.1900"));
+
+    EXPECT_EQ(Patient_Finden(db(), QStringLiteral("4711")), 1);
+    Aktueller_Patient.Geloescht = 1;
+    Patient_Aendern(db(), 1);
+    datei = Golden::Lesen(db());
+    EXPECT_EQ(datei.mid(253 + 338, 338),
+              Golden::Patient(1, "Patient_4711", "Neu", "Nora", "4711", "24.12.1960", "2", "", ""));
+    EXPECT_EQ(datei.left(253 + 338), Golden::DB_Kopf() + Golden::Muster());
+    EXPECT_EQ(Patient_Finden(db(), QStringLiteral("4711")), -1);
+    Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
+    EXPECT_THROW(Patient_Aendern(db(), 3), EDatei_Fehler);
+    EXPECT_EQ(Golden::Lesen(db()), datei);
+}
+
+TEST_F(DatenbankTest, AppendRechecksTheIDInsideTheExclusiveHold) {
+    ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    const QByteArray vorher = Golden::Lesen(db());
+    Patient_Setzen(QStringLiteral(" Muster1"), QStringLiteral("01.01.1970"));
+    EXPECT_THROW(Patient_Anfuegen(db()), Definition::EIDExistError);
+    EXPECT_EQ(Golden::Lesen(db()), vorher);
+}
+
+TEST_F(DatenbankTest, DamagedDatabaseIsReportedAndNeverWritten) {
+    const QByteArray gut = Golden::DB_Kopf() + Golden::Muster();
+    Golden::Schreiben(db(), gut);
+    Datenbank_Laden(db());
+    const auto liste = Patienten_Liste;
+    for (const QByteArray& kaputt : {Golden::DB_Kopf(), gut + gut.left(100), gut.left(300)}) {
+        Golden::Schreiben(db(), kaputt);
+        EXPECT_THROW(Datenbank_Laden(db()), EDatei_Beschaedigt);
+        EXPECT_EQ(Patienten_Liste, liste);
+        Patient_Setzen(QStringLiteral("9"), QStringLiteral("01.01.1970"));
+        EXPECT_THROW(Patient_Anfuegen(db()), EDatei_Beschaedigt);
+        Aktueller_Patient = Musterpatient();
+        EXPECT_THROW(Patient_Aendern(db(), 0), EDatei_Beschaedigt);
+        EXPECT_EQ(Golden::Lesen(db()), kaputt);
+    }
+    EXPECT_THROW(Datenbank_Laden(Datei("fehlt.DB")), EDatei_Fehler);
+}
+
+TEST_F(DatenbankTest, ChangeWhileAnotherProcessHoldsTheDatabaseRetriesThenFailsWithoutWriting) {
+    ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    const QByteArray vorher = Golden::Lesen(db());
+    DateiSperre::Datei lesend =
+        DateiSperre::Datei::Oeffnen(db(), DateiSperre::Zugriff::Lesen, DateiSperre::Freigabe::Alles);
+    ASSERT_TRUE(lesend.Offen());
+    Halter anderer(lesend);
+    Patient_Setzen(QStringLiteral("4711"), QStringLiteral("01.01.1970"));
+    EXPECT_THROW(Patient_Anfuegen(db()), EDatenbank_Gesperrt);
+    EXPECT_THROW(Patient_Aendern(db(), 0), EDatenbank_Gesperrt);
+    EXPECT_EQ(Golden::Lesen(db()), vorher);
+    Datenbank_Laden(db()); // loading shares the file
+    anderer.Beenden();
+    Patient_Setzen(QStringLiteral("4711"), QStringLiteral("01.01.1970"));
+    EXPECT_EQ(Patient_Anfuegen(db()), 1);
+
+    // an exclusive holder (another workstation appending) also blocks loading for the moment
+    DateiSperre::Datei schreibend = DateiSperre::Datei::Oeffnen(db(), DateiSperre::Zugriff::Lesen_Schreiben,
+                                                                DateiSperre::Freigabe::Keine);
+    ASSERT_TRUE(schreibend.Offen());
+    Halter schreiber(schreibend);
+    EXPECT_THROW(Datenbank_Laden(db()), EDatenbank_Gesperrt);
+}
+
+TEST_F(DatenbankTest, RealDatabaseLoads) {
+    const QString real = QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos/KARDILON.DB");
+    EXPECT_EQ(Patient_Finden(real, QStringLiteral("70439")), 5);
+    EXPECT_EQ(Patienten_Liste.size(), 6u);
+    EXPECT_EQ(Aktueller_Patient.Dateiname.Getrimmt(), "Patient_70439");
+    EXPECT_EQ(Patient_Finden(real, QStringLiteral("Muster1")), 0);
+}
