@@ -3,13 +3,21 @@
 #include "shell/ui/Eingebettet.h"
 
 class QPushButton;
+class QTextEdit;
 
 class TForm_Auswertung : public TEingebettetes_Formular {
     Q_OBJECT
 public:
     explicit TForm_Auswertung(QWidget* parent = nullptr);
 
+    QPushButton* Taste_Speichern;
+    QPushButton* Taste_Loeschen;
     QPushButton* Taste_Abbruch;
+    // the physician's findings
+    QTextEdit* Befund;
+
+    // The patient's record index in the database (set by whoever opens the recording).
+    int Tag = -1;
 
     // The findings text was edited since the recording was opened or saved.
     bool Befund_Geaendert() const { return false; }
@@ -17,4 +25,8 @@ public:
     void Taste_SpeichernClick() {}
 
     void Taste_AbbruchClick();
+
+protected:
+    // The evaluation of the current recording; it ends by closing the wait window its caller left.
+    void FormShow() override;
 };

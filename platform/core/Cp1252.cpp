@@ -31,10 +31,10 @@ int Byte(char16_t c) {
 } // namespace
 
 QString Nach_Unicode(const char* daten, qsizetype laenge) {
-    QString s;
-    s.reserve(laenge);
+    QString s(laenge, Qt::Uninitialized);
+    QChar* ziel = s.data();
     for (qsizetype i = 0; i < laenge; ++i)
-        s.append(QChar(Zeichen(static_cast<unsigned char>(daten[i]))));
+        ziel[i] = QChar(Zeichen(static_cast<unsigned char>(daten[i])));
     return s;
 }
 

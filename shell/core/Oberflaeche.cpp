@@ -1,6 +1,7 @@
 #include "shell/core/Oberflaeche.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <utility>
 
 namespace Oberflaeche {
@@ -43,8 +44,9 @@ void Warten_Fortschritt() {
 }
 
 void Nachrichten_Verarbeiten() {
+    // repaints and timers go on; clicks and keys wait, so nothing can change the data under the work
     if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace Oberflaeche

@@ -41,7 +41,8 @@ void Warten_Zeigen(const QString& titel);
 void Warten_Schliessen();
 void Warten_Fortschritt();
 
-// Lets pending events be handled so the windows stay responsive during long work.
+// Lets pending events be handled so the windows stay responsive during long work; user input waits
+// until the work is done.
 void Nachrichten_Verarbeiten();
 
 // Shows the wait window for the lifetime of the guard and closes it on every path out.

@@ -1,47 +1,91 @@
+// The settings window as the program's settings: the bootstrap, the load into the controls, the saves, and
+// what the other parts of the program read.
 #include "shell/ui/Einstellungen.h"
 
+#include "platform/core/Schnittstellen.h"
+#include "platform/ui/UpDown.h"
 #include "shell/core/Definition.h"
-#include "shell/core/Einstellungen_Speicher.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/core/Sprache.h"
 #include "shell/ui/Fehlerschutz.h"
+#include "shell/ui/Formulare.h"
 #include "shell/ui/InitForms.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/Text.h"
+#include "store/core/Datenbank.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QToolButton>
+#include <algorithm>
 
-TForm_Einstellungen::TForm_Einstellungen(QWidget* parent) : TEingebettetes_Formular(parent, 791, 489) {
-    setObjectName(QStringLiteral("Form_Einstellungen"));
-    Label_Rekorder_Anschluss = new QLabel(AktFormular);
-    Label_Rekorder_Anschluss->setObjectName(QStringLiteral("Label_Rekorder_Anschluss"));
-    Label_Rekorder_Anschluss->setGeometry(24, 40, 200, 21);
-    Rekorder_Anschluss = new QComboBox(AktFormular);
-    Rekorder_Anschluss->setObjectName(QStringLiteral("Rekorder_Anschluss"));
-    Rekorder_Anschluss->setGeometry(230, 38, 145, 25);
-    Taste_Speichern = new QPushButton(AktFormular);
-    Taste_Speichern->setObjectName(QStringLiteral("Taste_Speichern"));
-    Taste_Speichern->setGeometry(791 - 2 * 130 - 20, 489 - 45, 130, 33);
-    Taste_Abbruch = new QPushButton(AktFormular);
-    Taste_Abbruch->setObjectName(QStringLiteral("Taste_Abbruch"));
-    Taste_Abbruch->setGeometry(791 - 130 - 12, 489 - 45, 130, 33);
-    connect(Taste_Speichern, &QPushButton::clicked, this,
-            Fehlerschutz::Geschuetzt([this] { Taste_SpeichernClick(); }));
-    connect(Taste_Abbruch, &QPushButton::clicked, this,
-            Fehlerschutz::Geschuetzt([this] { Taste_AbbruchClick(); }));
+namespace ES = Einstellungen_Speicher;
+
+namespace {
+
+// The directory under which the first-run database, GDT and export directories lie: the program
+// directory of an installed program cannot be written, so they go to the user's data directory.
+QString Datenverzeichnis() {
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+// A directory as the program keeps it: '/' separators, no trailing '/'.
+QString Verzeichnis_Form(const QString& pfad) {
+    if (pfad.trimmed().isEmpty())
+        return QString();
+    return QDir::cleanPath(QDir::fromNativeSeparators(pfad.trimmed()));
+}
+
+int Im_Bereich(uint32_t wert, int min, int max, int standard) {
+    return wert >= static_cast<uint32_t>(min) && wert <= static_cast<uint32_t>(max) ? static_cast<int>(wert)
+                                                                                    : standard;
+}
+
+int Listenindex(const QComboBox* liste, uint32_t wert, int standard) {
+    const int n = liste->count();
+    if (wert < static_cast<uint32_t>(n))
+        return static_cast<int>(wert);
+    return standard < n ? standard : (n > 0 ? 0 : -1);
+}
+
+QString Anzeigename(const QString& port) {
+    return QFileInfo(port).fileName();
+}
+
+QString Gespeicherter_Name(const QComboBox* liste) {
+    const QVariant d = liste->currentData();
+    return d.isValid() ? d.toString() : liste->currentText();
+}
+
+} // namespace
+
+TForm_Einstellungen::~TForm_Einstellungen() {
+    // the end of the program: the configuration window still exists (it was created earlier)
+    if (gestartet_)
+        Fehlerschutz::Ausfuehren([this] { Rekorder_Einstellungen_Speichern(); });
 }
 
 void TForm_Einstellungen::FormCreate() {
-    // The registry load, the port search and the database file
-    // follow with the settings page; until then the first-run values hold.
-    const QString programm = QCoreApplication::applicationDirPath();
+    const QString programm = QDir::cleanPath(QCoreApplication::applicationDirPath());
     Definition::Programm_Pfad = programm;
     Definition::Datenbank_Pfad = programm;
-    if (Definition::Sprachdatei_Name.isEmpty())
-        Definition::Sprachdatei_Name = QStringLiteral("ENGLISH.TXT");
-    const Einstellungen_Speicher::Werte standard = Einstellungen_Speicher::Standardwerte(programm);
-    Definition::Datenbank_Pfad = standard.Verzeichnis_Datenbank;
-    Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
-    Definition::Zeitformat_Text = QStringLiteral("hh:mm");
+    Schnittstellen_Suchen();
+    Registry_Initialisieren();
+    gestartet_ = true;
+    Datenbank_Anlegen();
+    for (const QString& d : {GDT_Verzeichnis(), PDF_Export_Verzeichnis()})
+        if (!d.isEmpty())
+            QDir().mkpath(d); // a failure shows when the export or the GDT answer uses the directory
+    Werte_Uebernehmen();
     InitForms::Texte_Alle_Formulare();
 }
 
@@ -49,10 +93,441 @@ QPoint TForm_Einstellungen::Platz() const {
     return TEingebettetes_Formular::Platz() + QPoint(0, 4);
 }
 
+void TForm_Einstellungen::FormShow() {
+    Seiten->setCurrentWidget(Seite_System);
+    Sprache_Geaendert = false;
+    Registry_Initialisieren();
+    Sprache_Index_Bei_Anzeige = Sprache->currentIndex();
+    Label_Info->setText(QStringLiteral("VELTRONA kardilon"));
+    const auto& oxi = Definition::Aktuelle_Oxi_Aufnahme;
+    oxi_bei_anzeige_ = {oxi.Basislinie, oxi.Schwankung, oxi.Dauer_Entsaettigung};
+    oxi_geaendert_ = false;
+    Taste_Speichern->setEnabled(false);
+}
+
+void TForm_Einstellungen::Schnittstellen_Suchen() {
+    const QString vorher = Anschluss(), vorher_2 = Anschluss_2();
+    const auto ports = Schnittstellen::Auflisten();
+    for (QComboBox* liste : {Rekorder_Anschluss, Rekorder_Anschluss_2}) {
+        liste->clear();
+        for (const Schnittstellen::Port& p : ports)
+            liste->addItem(Anzeigename(p.name), p.name);
+    }
+    if (int i = Rekorder_Anschluss->findData(vorher); i >= 0)
+        Rekorder_Anschluss->setCurrentIndex(i);
+    if (int i = Rekorder_Anschluss_2->findData(vorher_2); i >= 0)
+        Rekorder_Anschluss_2->setCurrentIndex(i);
+}
+
+void TForm_Einstellungen::Registry_Initialisieren() {
+    auto speicher = ES::Oeffnen();
+    const QString dir = Datenverzeichnis();
+    const QString port = Anschluesse().value(0);
+    Werte w;
+    std::exception_ptr fehler;
+    try {
+        ES::Ergebnis e = ES::Registry_Initialisieren(*speicher, dir, port);
+        w = e.werte;
+        Definition::Sprachdatei_Name = e.sprachdatei;
+        if (e.sprache_hinzugefuegt)
+            Sprache::Sprachdatei_Bestimmen(1);
+    } catch (const Definition::Exception&) {
+        // the store cannot be written: what it holds still loads
+        fehler = std::current_exception();
+        w = ES::Einstellungen_Lesen(*speicher, dir, port);
+        Definition::Sprachdatei_Name = w.Sprach_Datei;
+    }
+    Einstellungen_Lesen(w);
+    if (fehler)
+        Fehlerschutz::Melden(fehler);
+}
+
+void TForm_Einstellungen::Einstellungen_Lesen(const Werte& w) {
+    // a stored port that is no longer found is still offered, in both lists
+    auto waehlen = [this](QComboBox* liste, const QString& name) {
+        if (name.isEmpty())
+            return;
+        if (liste->findData(name) < 0)
+            for (QComboBox* l : {Rekorder_Anschluss, Rekorder_Anschluss_2})
+                l->addItem(Anzeigename(name), name);
+        liste->setCurrentIndex(liste->findData(name));
+    };
+    waehlen(Rekorder_Anschluss, w.Rekorder_Anschluss);
+    waehlen(Rekorder_Anschluss_2, w.Rekorder_Anschluss_2);
+
+    Verzeichnis_Setzen(Verzeichnis_Datenbank, w.Verzeichnis_Datenbank);
+    Sprache->clear();
+    Sprache->addItems(Sprache::Sprachen_Auflisten());
+    Sprache->setCurrentIndex(Listenindex(Sprache, w.Sprache, 1));
+    sprache_geladen_ = w.Sprache;
+    Datumsformat->setCurrentIndex(Listenindex(Datumsformat, w.Datumsformat, 0));
+    Zeitformat->setCurrentIndex(Listenindex(Zeitformat, w.Zeitformat, 0));
+    const Werte standard = ES::Standardwerte(QString());
+    UpDown_GWTagVon->Position_Direkt(
+        Im_Bereich(w.Grenzwert_TagPhase_Von, 0, 300, standard.Grenzwert_TagPhase_Von));
+    UpDown_GWTagBis->Position_Direkt(
+        Im_Bereich(w.Grenzwert_TagPhase_Bis, 0, 300, standard.Grenzwert_TagPhase_Bis));
+    UpDown_GWNachtVon->Position_Direkt(
+        Im_Bereich(w.Grenzwert_NachtPhase_Von, 0, 300, standard.Grenzwert_NachtPhase_Von));
+    UpDown_GWNachtBis->Position_Direkt(
+        Im_Bereich(w.Grenzwert_NachtPhase_Bis, 0, 300, standard.Grenzwert_NachtPhase_Bis));
+
+    Ausdruck_mit_Farbe->setChecked(w.Ausdruck_Farbe);
+    Ausdruck_mit_Vorschau->setChecked(w.Ausdruck_Vorschau);
+    Ausdruck_Zusammenfassung->setChecked(w.Ausdruck_Zusammenfassung);
+    Ausdruck_Einzelwerte_Grafik->setChecked(w.Ausdruck_Einzelwerte_Grafik);
+    Ausdruck_Einzelwerte_Tabelle->setChecked(w.Ausdruck_Einzelwerte_Tabelle);
+    Ausdruck_mit_Fehlmessungen->setChecked(w.Ausdruck_Mit_Fehlermeldungen);
+    Ausdruck_Stundenmittelwerte_Grafik->setChecked(w.Ausdruck_Stundenmittelwerte_Grafik);
+    Ausdruck_Stundenmittelwerte_Tabelle->setChecked(w.Ausdruck_Stundenmittelwerte_Tabelle);
+    Ausdruck_Statistik->setChecked(w.Ausdruck_Statistik);
+    Ausdruck_Histogramme->setChecked(w.Ausdruck_Histogramme);
+    Ausdruck_Histogramm_Gesamt->setChecked(w.Ausdruck_Histogramm_Gesamt);
+    Ausdruck_Histogramm_Tagphase->setChecked(w.Ausdruck_Histogramm_Tagphase);
+    Ausdruck_Histogramm_Nachtphase->setChecked(w.Ausdruck_Histogramme_Nachtphase);
+    const std::array<QLineEdit*, 6> kopf = {Kopfzeile1, Kopfzeile2, KopfZeile3,
+                                            KopfZeile4, KopfZeile5, KopfZeile6};
+    for (size_t i = 0; i < kopf.size(); ++i)
+        kopf[i]->setText(w.KopfZeile[i]);
+
+    (w.GDT_Betrieb_Aktiv ? GDT_Betrieb_Aktiv : GDT_Betrieb_Inaktiv)->setChecked(true);
+    GDT_Manuelle_Pat_Neuaufnahme->setChecked(w.GDT_Manuelle_Pat_Neuaufnahme);
+    GDT_Programmname->setText(w.GDT_ProgrammName);
+    GDT_ID->setText(w.GDT_ID);
+    GDT_Version->setText(w.GDT_Version);
+    GDT_Geraete_Kuerzel->setText(w.GDT_Geraete_Kuerzel);
+    GDT_EDV_Kuerzel->setText(w.GDT_EDV_Kuerzel);
+    GDT_Dateiname_Empfangen->setText(w.GDT_Dateiname_Empfangen);
+    GDT_Dateiname_Senden->setText(w.GDT_Dateiname_Senden);
+    (w.GDT_DateiTyp_Laufend ? GDT_DateiTyp_Laufend : GDT_DateiTyp_GDT)->setChecked(true);
+    Verzeichnis_Setzen(GDT_Daten_Verzeichnis, w.GDT_Daten_Verzeichnis);
+    GDT_Daten_Zusammenfassung->setChecked(w.GDT_Daten_Zusammenfassung);
+    GDT_Daten_Tabelle->setChecked(w.GDT_Daten_Tabelle);
+    GDT_Daten_Befund->setChecked(w.GDT_Daten_Befund);
+    GDT_Daten_PDF_Export->setChecked(w.GDT_Daten_PDF_Export);
+    (w.GDT_Zeichensatz_ASCII ? GDT_Zeichensatz_ASCII : GDT_Zeichensatz_ANSI)->setChecked(true);
+
+    (w.PDF_Export ? PDF_Export_Aktiv : PDF_Export_Inaktiv)->setChecked(true);
+    Verzeichnis_Setzen(PDF_Verzeichnis, w.PDF_Verzeichnis);
+    PDF_Export_Zusammenfassung->setChecked(w.PDF_Export_Zusammenfassung);
+    PDF_Export_Einzelwerte_Grafik->setChecked(w.PDF_Export_Einzelwerte_Grafik);
+    PDF_Export_Einzelwerte_Tabelle->setChecked(w.PDF_Export_Einzelwerte_Tabelle);
+    PDF_Export_mit_Fehlmessungen->setChecked(w.PDF_Export_Mit_Fehlermeldungen);
+    PDF_Export_Stundenmittelwerte_Grafik->setChecked(w.PDF_Export_Stundenmittelwerte_Grafik);
+    PDF_Export_Stundenmittelwerte_Tabelle->setChecked(w.PDF_Export_Stundenmittelwerte_Tabelle);
+    PDF_Export_Statistik->setChecked(w.PDF_Export_Statistik);
+    PDF_Export_Histogramme->setChecked(w.PDF_Export_Histogramme);
+    PDF_Export_Histogramm_Gesamt->setChecked(w.PDF_Export_Histogramm_Gesamt);
+    PDF_Export_Histogramm_Tagphase->setChecked(w.PDF_Export_Histogramm_Tagphase);
+    PDF_Export_Histogramm_Nachtphase->setChecked(w.PDF_Export_Histogramme_Nachtphase);
+    Scan_Automatisch->setChecked(w.Scan_Automatisch);
+    Rekorder_Anschluss2_Aktiv->setChecked(w.Rekorder_Anschluss2_Aktiv);
+
+    UpDown_Oxi_Basislinie->Position_Direkt(Im_Bereich(w.Oxi_Basislinie, 50, 100, standard.Oxi_Basislinie));
+    UpDown_Oxi_Schwankung->Position_Direkt(Im_Bereich(w.Oxi_Schwankung, 0, 20, standard.Oxi_Schwankung));
+    UpDown_Oxi_Dauer_Entsaettigung->Position_Direkt(
+        Im_Bereich(w.Oxi_Dauer_Entsaettigung, 1, 99, standard.Oxi_Dauer_Entsaettigung));
+    Oxi_waehrend_BD_Messung->setChecked(w.Oxi_waehrend_BD_Messung);
+    Tagphase_Setzen(static_cast<int>(w.TagPhase_Von), static_cast<int>(w.TagPhase_Bis));
+
+    // the recorder configuration and the print choices are in force from the bootstrap on; the
+    // configuration window and the print dialog change them during the run, and the end saves them
+    if (!gestartet_) {
+        rekorder_ = w;
+        Definition::Drucker_Name = w.DruckerName;
+        Definition::Papier_Format = w.PapierFormat;
+        Definition::Papier_Zufuhr = w.PapierZufuhr;
+    }
+    Abhaengige_Freigeben();
+    Taste_Speichern->setEnabled(false);
+}
+
+void TForm_Einstellungen::Tagphase_Setzen(int von, int bis) {
+    // one pair, set together: one spinner after the other would refuse a valid pair whose start lies
+    // beyond the end still shown
+    if (!ES::Tagphase_Gueltig(static_cast<uint32_t>(std::max(von, 0)),
+                              static_cast<uint32_t>(std::max(bis, 0))) ||
+        von > 1425) {
+        von = 360;
+        bis = 1319;
+    }
+    UpDown_TagPhase_Von->Position_Direkt(von);
+    UpDown_TagPhase_Von->Tag = von;
+    UpDown_TagPhase_Bis->Position_Direkt(bis);
+    UpDown_TagPhase_Bis->Tag = bis;
+    UpDown_NachtPhase_Von->Position_Direkt(bis + 1);
+    UpDown_NachtPhase_Bis->Position_Direkt(von - 1);
+}
+
+void TForm_Einstellungen::Abhaengige_Freigeben() {
+    Ausdruck_mit_Fehlmessungen->setEnabled(Ausdruck_Einzelwerte_Tabelle->isChecked());
+    PDF_Export_mit_Fehlmessungen->setEnabled(PDF_Export_Einzelwerte_Tabelle->isChecked());
+    for (QCheckBox* b :
+         {Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase, Ausdruck_Histogramm_Nachtphase})
+        b->setEnabled(Ausdruck_Histogramme->isChecked());
+    for (QCheckBox* b :
+         {PDF_Export_Histogramm_Gesamt, PDF_Export_Histogramm_Tagphase, PDF_Export_Histogramm_Nachtphase})
+        b->setEnabled(PDF_Export_Histogramme->isChecked());
+    GDT_Manuelle_Pat_Neuaufnahme->setEnabled(GDT_Betrieb_Aktiv->isChecked());
+    Anschluesse_Sichtbar();
+}
+
+void TForm_Einstellungen::Anschluesse_Sichtbar() {
+    const bool sichtbar = !Scan_Automatisch->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label_Rekorder_Anschluss, Rekorder_Anschluss,
+                                                      Rekorder_Anschluss2_Aktiv, Label_Rekorder_Anschluss_2,
+                                                      Rekorder_Anschluss_2})
+        w->setVisible(sichtbar);
+    Label_Rekorder_Anschluss_2->setEnabled(Rekorder_Anschluss2_Aktiv->isChecked());
+    Rekorder_Anschluss_2->setEnabled(Rekorder_Anschluss2_Aktiv->isChecked());
+}
+
+void TForm_Einstellungen::Verzeichnis_Setzen(QLabel* ziel, const QString& pfad) {
+    const QString p = Verzeichnis_Form(pfad);
+    ziel->setText(p);
+    ziel->setToolTip(p);
+}
+
+void TForm_Einstellungen::Werte_Uebernehmen() {
+    Definition::Datenbank_Pfad = Datenbank_Verzeichnis();
+    Definition::PDF_Pfad = PDF_Export_Verzeichnis();
+    Definition::Datumsformat_Text = Datumsformat->currentText();
+    Definition::Zeitformat_Text = Zeitformat->currentText();
+    // the serial port of the recorder link is taken from Anschluss() when the link opens it
+    if (Form_Main) {
+        Form_Main->Taste_GDT_Export->setVisible(GDT_Ist_Aktiv());
+        Form_Main->Taste_PDF_Export->setVisible(PDF_Export_Ist_Aktiv());
+    }
+}
+
+void TForm_Einstellungen::Einstellungen_Speichern() {
+    auto speicher = ES::Oeffnen();
+    ES::Einstellungen_Speichern(*speicher, Aktuelle_Werte());
+}
+
+void TForm_Einstellungen::Rekorder_Einstellungen_Speichern() {
+    auto speicher = ES::Oeffnen();
+    ES::Rekorder_Einstellungen_Speichern(*speicher, Aktuelle_Werte());
+}
+
+void TForm_Einstellungen::Datenbank_Anlegen() {
+    const QString dir = Datenbank_Verzeichnis();
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    Datenbank::Datenbank_Anlegen(dir); // a database that cannot be created is reported where it is used
+}
+
 void TForm_Einstellungen::Taste_SpeichernClick() {
+    Einstellungen_Speichern(); // a failed write throws: the page stays open with its values
+    Datenbank_Anlegen();
+    Werte_Uebernehmen();
     ModalResult_Setzen(1);
 }
 
 void TForm_Einstellungen::Taste_AbbruchClick() {
+    if (Taste_Speichern->isEnabled() &&
+        Oberflaeche::Dialog_Anzeigen(Text::T("MELDUNG", "Aenderungen_speichern"), Oberflaeche::Bestaetigung,
+                                     Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) ==
+            Oberflaeche::Ergebnis::Ja) {
+        Taste_SpeichernClick();
+        return;
+    }
+    // nothing of the cancelled edits stays in force: the stored values are back in the controls, the
+    // language of the time the page was shown, and the current SpO2 recording's parameters
+    const bool sprache = Sprache_Geaendert;
+    Registry_Initialisieren();
+    if (sprache) {
+        Sprache_Geaendert = false;
+        InitForms::Texte_Alle_Formulare();
+    }
+    if (oxi_geaendert_) {
+        auto& oxi = Definition::Aktuelle_Oxi_Aufnahme;
+        oxi.Basislinie = oxi_bei_anzeige_[0];
+        oxi.Schwankung = oxi_bei_anzeige_[1];
+        oxi.Dauer_Entsaettigung = oxi_bei_anzeige_[2];
+        oxi_geaendert_ = false;
+    }
     ModalResult_Setzen(2);
+}
+
+// ---- what the other parts read ---------------------------------------------------------------------------
+
+TForm_Einstellungen::Werte TForm_Einstellungen::Aktuelle_Werte() const {
+    Werte w = rekorder_;
+    w.Sprach_Datei = Definition::Sprachdatei_Name;
+    w.Sprache =
+        Sprache->currentIndex() >= 0 ? static_cast<uint32_t>(Sprache->currentIndex()) : sprache_geladen_;
+    w.Datumsformat = static_cast<uint32_t>(std::max(Datumsformat->currentIndex(), 0));
+    w.Zeitformat = static_cast<uint32_t>(std::max(Zeitformat->currentIndex(), 0));
+    w.Verzeichnis_Datenbank = Datenbank_Verzeichnis();
+    w.Rekorder_Anschluss = Anschluss();
+    w.Rekorder_Anschluss_2 = Anschluss_2();
+    w.Rekorder_Anschluss2_Aktiv = Rekorder_Anschluss2_Aktiv->isChecked();
+    w.Scan_Automatisch = Scan_Automatisch->isChecked();
+    w.Grenzwert_TagPhase_Von = static_cast<uint32_t>(Grenzwert_Tag_Diastole());
+    w.Grenzwert_TagPhase_Bis = static_cast<uint32_t>(Grenzwert_Tag_Systole());
+    w.Grenzwert_NachtPhase_Von = static_cast<uint32_t>(Grenzwert_Nacht_Diastole());
+    w.Grenzwert_NachtPhase_Bis = static_cast<uint32_t>(Grenzwert_Nacht_Systole());
+    w.TagPhase_Von = static_cast<uint32_t>(Tagphase_Von());
+    w.TagPhase_Bis = static_cast<uint32_t>(Tagphase_Bis());
+
+    const Berichtsteile a = Ausdruck_Teile();
+    w.Ausdruck_Farbe = a.Farbe;
+    w.Ausdruck_Vorschau = a.Vorschau;
+    w.Ausdruck_Zusammenfassung = a.Zusammenfassung;
+    w.Ausdruck_Einzelwerte_Grafik = a.Einzelwerte_Grafik;
+    w.Ausdruck_Einzelwerte_Tabelle = a.Einzelwerte_Tabelle;
+    w.Ausdruck_Mit_Fehlermeldungen = a.Mit_Fehlmessungen;
+    w.Ausdruck_Stundenmittelwerte_Grafik = a.Stundenmittelwerte_Grafik;
+    w.Ausdruck_Stundenmittelwerte_Tabelle = a.Stundenmittelwerte_Tabelle;
+    w.Ausdruck_Statistik = a.Statistik;
+    w.Ausdruck_Histogramme = a.Histogramme;
+    w.Ausdruck_Histogramm_Gesamt = a.Histogramm_Gesamt;
+    w.Ausdruck_Histogramm_Tagphase = a.Histogramm_Tagphase;
+    w.Ausdruck_Histogramme_Nachtphase = a.Histogramm_Nachtphase;
+    w.KopfZeile = Kopfzeilen();
+    w.DruckerName = Definition::Drucker_Name;
+    w.PapierFormat = Definition::Papier_Format;
+    w.PapierZufuhr = Definition::Papier_Zufuhr;
+
+    const Berichtsteile p = PDF_Export_Teile();
+    w.PDF_Export = PDF_Export_Ist_Aktiv();
+    w.PDF_Verzeichnis = PDF_Export_Verzeichnis();
+    w.PDF_Export_Zusammenfassung = p.Zusammenfassung;
+    w.PDF_Export_Einzelwerte_Grafik = p.Einzelwerte_Grafik;
+    w.PDF_Export_Einzelwerte_Tabelle = p.Einzelwerte_Tabelle;
+    w.PDF_Export_Mit_Fehlermeldungen = p.Mit_Fehlmessungen;
+    w.PDF_Export_Stundenmittelwerte_Grafik = p.Stundenmittelwerte_Grafik;
+    w.PDF_Export_Stundenmittelwerte_Tabelle = p.Stundenmittelwerte_Tabelle;
+    w.PDF_Export_Statistik = p.Statistik;
+    w.PDF_Export_Histogramme = p.Histogramme;
+    w.PDF_Export_Histogramm_Gesamt = p.Histogramm_Gesamt;
+    w.PDF_Export_Histogramm_Tagphase = p.Histogramm_Tagphase;
+    w.PDF_Export_Histogramme_Nachtphase = p.Histogramm_Nachtphase;
+
+    w.GDT_Betrieb_Aktiv = GDT_Betrieb_Aktiv->isChecked();
+    w.GDT_Betrieb_Inaktiv = GDT_Betrieb_Inaktiv->isChecked();
+    w.GDT_Manuelle_Pat_Neuaufnahme = GDT_Manuelle_Pat_Neuaufnahme->isChecked();
+    w.GDT_Zeichensatz_ASCII = GDT_Zeichensatz_ASCII->isChecked();
+    w.GDT_Zeichensatz_ANSI = GDT_Zeichensatz_ANSI->isChecked();
+    w.GDT_ProgrammName = GDT_Programmname->text();
+    w.GDT_ID = GDT_ID->text();
+    w.GDT_Version = GDT_Version->text();
+    w.GDT_Geraete_Kuerzel = Kuerzel(GDT_Geraete_Kuerzel);
+    w.GDT_EDV_Kuerzel = Kuerzel(GDT_EDV_Kuerzel);
+    w.GDT_Dateiname_Empfangen = GDT_Dateiname_Empfangen->text();
+    w.GDT_Dateiname_Senden = GDT_Dateiname_Senden->text();
+    w.GDT_DateiTyp_GDT = GDT_DateiTyp_GDT->isChecked();
+    w.GDT_DateiTyp_Laufend = GDT_DateiTyp_Laufend->isChecked();
+    w.GDT_Daten_Verzeichnis = GDT_Verzeichnis();
+    w.GDT_Daten_Zusammenfassung = GDT_Daten_Zusammenfassung->isChecked();
+    w.GDT_Daten_Tabelle = GDT_Daten_Tabelle->isChecked();
+    w.GDT_Daten_Befund = GDT_Daten_Befund->isChecked();
+    w.GDT_Daten_PDF_Export = GDT_Daten_PDF_Export->isChecked();
+
+    w.Oxi_Basislinie = static_cast<uint32_t>(Oxi_Basislinie_Wert());
+    w.Oxi_Schwankung = static_cast<uint32_t>(Oxi_Schwankung_Wert());
+    w.Oxi_Dauer_Entsaettigung = static_cast<uint32_t>(Oxi_Dauer_Wert());
+    w.Oxi_waehrend_BD_Messung = Oxi_Waehrend_BD_Messung();
+    return w;
+}
+
+int TForm_Einstellungen::Grenzwert_Tag_Diastole() const {
+    return UpDown_GWTagVon->Position();
+}
+int TForm_Einstellungen::Grenzwert_Tag_Systole() const {
+    return UpDown_GWTagBis->Position();
+}
+int TForm_Einstellungen::Grenzwert_Nacht_Diastole() const {
+    return UpDown_GWNachtVon->Position();
+}
+int TForm_Einstellungen::Grenzwert_Nacht_Systole() const {
+    return UpDown_GWNachtBis->Position();
+}
+int TForm_Einstellungen::Tagphase_Von() const {
+    return UpDown_TagPhase_Von->Tag;
+}
+int TForm_Einstellungen::Tagphase_Bis() const {
+    return UpDown_TagPhase_Bis->Tag;
+}
+int TForm_Einstellungen::Oxi_Basislinie_Wert() const {
+    return UpDown_Oxi_Basislinie->Position();
+}
+int TForm_Einstellungen::Oxi_Schwankung_Wert() const {
+    return UpDown_Oxi_Schwankung->Position();
+}
+int TForm_Einstellungen::Oxi_Dauer_Wert() const {
+    return UpDown_Oxi_Dauer_Entsaettigung->Position();
+}
+bool TForm_Einstellungen::Oxi_Waehrend_BD_Messung() const {
+    return Oxi_waehrend_BD_Messung->isChecked();
+}
+
+TForm_Einstellungen::Berichtsteile TForm_Einstellungen::Ausdruck_Teile() const {
+    Berichtsteile t;
+    t.Farbe = Ausdruck_mit_Farbe->isChecked();
+    t.Vorschau = Ausdruck_mit_Vorschau->isChecked();
+    t.Zusammenfassung = Ausdruck_Zusammenfassung->isChecked();
+    t.Einzelwerte_Grafik = Ausdruck_Einzelwerte_Grafik->isChecked();
+    t.Einzelwerte_Tabelle = Ausdruck_Einzelwerte_Tabelle->isChecked();
+    t.Mit_Fehlmessungen = Ausdruck_mit_Fehlmessungen->isChecked();
+    t.Stundenmittelwerte_Grafik = Ausdruck_Stundenmittelwerte_Grafik->isChecked();
+    t.Stundenmittelwerte_Tabelle = Ausdruck_Stundenmittelwerte_Tabelle->isChecked();
+    t.Statistik = Ausdruck_Statistik->isChecked();
+    t.Histogramme = Ausdruck_Histogramme->isChecked();
+    t.Histogramm_Gesamt = Ausdruck_Histogramm_Gesamt->isChecked();
+    t.Histogramm_Tagphase = Ausdruck_Histogramm_Tagphase->isChecked();
+    t.Histogramm_Nachtphase = Ausdruck_Histogramm_Nachtphase->isChecked();
+    return t;
+}
+
+TForm_Einstellungen::Berichtsteile TForm_Einstellungen::PDF_Export_Teile() const {
+    Berichtsteile t;
+    t.Zusammenfassung = PDF_Export_Zusammenfassung->isChecked();
+    t.Einzelwerte_Grafik = PDF_Export_Einzelwerte_Grafik->isChecked();
+    t.Einzelwerte_Tabelle = PDF_Export_Einzelwerte_Tabelle->isChecked();
+    t.Mit_Fehlmessungen = PDF_Export_mit_Fehlmessungen->isChecked();
+    t.Stundenmittelwerte_Grafik = PDF_Export_Stundenmittelwerte_Grafik->isChecked();
+    t.Stundenmittelwerte_Tabelle = PDF_Export_Stundenmittelwerte_Tabelle->isChecked();
+    t.Statistik = PDF_Export_Statistik->isChecked();
+    t.Histogramme = PDF_Export_Histogramme->isChecked();
+    t.Histogramm_Gesamt = PDF_Export_Histogramm_Gesamt->isChecked();
+    t.Histogramm_Tagphase = PDF_Export_Histogramm_Tagphase->isChecked();
+    t.Histogramm_Nachtphase = PDF_Export_Histogramm_Nachtphase->isChecked();
+    return t;
+}
+
+bool TForm_Einstellungen::PDF_Export_Ist_Aktiv() const {
+    return PDF_Export_Aktiv->isChecked();
+}
+bool TForm_Einstellungen::GDT_Ist_Aktiv() const {
+    return GDT_Betrieb_Aktiv->isChecked();
+}
+QString TForm_Einstellungen::Datenbank_Verzeichnis() const {
+    return Verzeichnis_Datenbank->text();
+}
+QString TForm_Einstellungen::PDF_Export_Verzeichnis() const {
+    return PDF_Verzeichnis->text();
+}
+QString TForm_Einstellungen::GDT_Verzeichnis() const {
+    return GDT_Daten_Verzeichnis->text();
+}
+QString TForm_Einstellungen::Anschluss() const {
+    return Gespeicherter_Name(Rekorder_Anschluss);
+}
+QString TForm_Einstellungen::Anschluss_2() const {
+    return Gespeicherter_Name(Rekorder_Anschluss_2);
+}
+QStringList TForm_Einstellungen::Anschluesse() const {
+    QStringList l;
+    for (int i = 0; i < Rekorder_Anschluss->count(); ++i) {
+        const QVariant d = Rekorder_Anschluss->itemData(i);
+        l << (d.isValid() ? d.toString() : Rekorder_Anschluss->itemText(i));
+    }
+    return l;
+}
+std::array<QString, 6> TForm_Einstellungen::Kopfzeilen() const {
+    return {Kopfzeile1->text(), Kopfzeile2->text(), KopfZeile3->text(),
+            KopfZeile4->text(), KopfZeile5->text(), KopfZeile6->text()};
 }

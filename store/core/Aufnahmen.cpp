@@ -458,10 +458,10 @@ bool Aufnahme_Loeschen(const QString& vex_pfad) {
         return false;
     if (::unlink(DateiSperre::Systempfad(vex_pfad).constData()) != 0)
         return false;
-    if (mit_spo)
-        ::unlink(DateiSperre::Systempfad(spo).constData());
+    // a .SPO that stays behind is reported: it would otherwise surface as a stray file
+    const bool spo_weg = !mit_spo || ::unlink(DateiSperre::Systempfad(spo).constData()) == 0;
     DateiSperre::Verzeichnis_Sync(Verzeichnis_Von(vex_pfad));
-    return true;
+    return spo_weg;
 }
 
 void Aufnahmen_Zuruecksetzen() {

@@ -105,7 +105,7 @@ void SpO2_Speichern(const QString& pfad, const SpO2_Vorgaben& vorgaben);
 void SpO2_Neu_Schreiben(const QString& pfad);
 
 // Deletes a recording's .VEX and then its .SPO (whose absence is no error). False, with nothing
-// deleted, while another workstation has the recording open.
+// deleted, while another workstation has the recording open; false too when the .SPO stayed behind.
 bool Aufnahme_Loeschen(const QString& vex_pfad);
 
 // Closes the current recording when the guard goes out of scope, on every path.

@@ -236,17 +236,22 @@ int Patient_Finden(const QString& datei, const QString& id) {
 }
 
 void Patient_Aendern(const QString& datei, int index) {
-    std::optional<double> geboren =
-        DatumZeit::Datum_Lesen(Aktueller_Patient.Geburtsdatum.Getrimmt(), Programmformat());
-    if (!geboren)
-        throw EGeburtsdatumError::Neu(Aktueller_Patient.Geburtsdatum.Getrimmt().isEmpty());
-    Aktueller_Patient.Geburtsdatum.Setzen(DatumZeit::Datum_Text(*geboren, DatumZeit::kDateiDatum));
+    // A birth date the file holds in a form no format reads is loaded as an empty field; such a record
+    // keeps its stored bytes, so it can still be changed (or marked deleted) without losing them.
+    const QString text = Aktueller_Patient.Geburtsdatum.Getrimmt();
+    std::optional<double> geboren = DatumZeit::Datum_Lesen(text, Programmformat());
+    if (!geboren && !text.isEmpty())
+        throw EGeburtsdatumError::Neu(false);
+    if (geboren)
+        Aktueller_Patient.Geburtsdatum.Setzen(DatumZeit::Datum_Text(*geboren, DatumZeit::kDateiDatum));
     {
         DateiSperre::Datei d =
             Oeffnen(datei, DateiSperre::Zugriff::Lesen_Schreiben, DateiSperre::Freigabe::Keine);
         Datenbank_Inhalt inhalt = Lesen(d);
         if (index < 0 || size_t(index) >= inhalt.Patienten.size())
             throw EDatei_Fehler::Schreiben(datei, QStringLiteral("record %1 does not exist").arg(index));
+        if (!geboren)
+            Aktueller_Patient.Geburtsdatum = inhalt.Patienten[size_t(index)].Geburtsdatum;
         Schreiben(d, Datensatz_Position(index), Aktueller_Patient.Bytes());
     }
     Datenbank_Laden(datei);

@@ -1,19 +1,249 @@
 #include "store/ui/AuswertungenBearbeiten.h"
 
+#include "shell/core/Definition.h"
+#include "shell/core/Oberflaeche.h"
 #include "shell/ui/Fehlerschutz.h"
+#include "shell/ui/Formulare.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/Text.h"
+#include "store/core/Aufnahmen.h"
+#include "store/ui/Aufnahmeliste.h"
+#include "store/ui/PatientSuchen.h"
+#include "store/ui/Patientenfelder.h"
 
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Definition;
+using Text::T;
+namespace Z = Definition::Zustand;
+
+namespace {
+
+constexpr int kBreite = 900;
+constexpr int kOben = 50;
+
+QPushButton* Taste(QWidget* parent, const char* name) {
+    auto* t = new QPushButton(parent);
+    t->setObjectName(QLatin1String(name));
+    t->setMinimumSize(130, 33);
+    return t;
+}
+
+bool Suche_Im_Hintergrund() {
+    return Programmzustand == Z::Auswerten_Suche && Form_PatientSuchen;
+}
+
+} // namespace
 
 TForm_AuswertungenBearbeiten::TForm_AuswertungenBearbeiten(QWidget* parent)
-    : TEingebettetes_Formular(parent, 700, 460) {
+    : TEingebettetes_Formular(parent, kBreite, 460) {
     setObjectName(QStringLiteral("Form_AuswertungenBearbeiten"));
-    Taste_Abbruch = new QPushButton(AktFormular);
-    Taste_Abbruch->setObjectName(QStringLiteral("Taste_Abbruch"));
-    Taste_Abbruch->setGeometry(700 - 130 - 12, 460 - 45, 130, 33);
+    auto* spalte = new QVBoxLayout(AktFormular);
+    spalte->setContentsMargins(16, 24, 16, 10);
+    spalte->setSpacing(10);
+    auto* oben = new QHBoxLayout;
+    oben->setSpacing(20);
+
+    Felder = new TPatientenfelder(AktFormular);
+    Felder->setEnabled(false);
+    Felder->setFixedWidth(340);
+    Label_Name = Felder->Label_Name;
+    Label_Vorname = Felder->Label_Vorname;
+    Label_Patient_ID = Felder->Label_Patient_ID;
+    Label_Geburtsdatum = Felder->Label_Geburtsdatum;
+    Label_FormatDatum = Felder->Label_FormatDatum;
+    Label_Geschlecht = Felder->Label_Geschlecht;
+    Label_Groesse = Felder->Label_Groesse;
+    Label_Gewicht = Felder->Label_Gewicht;
+    Name = Felder->Name;
+    Vorname = Felder->Vorname;
+    ID = Felder->ID;
+    Geburtsdatum = Felder->Geburtsdatum;
+    Mann = Felder->Mann;
+    Frau = Felder->Frau;
+    Groesse = Felder->Groesse;
+    Gewicht = Felder->Gewicht;
+    auto* links = new QVBoxLayout;
+    links->addWidget(Felder);
+    links->addStretch(1);
+    oben->addLayout(links);
+
+    auto* rechts = new QVBoxLayout;
+    Titel_Auswertungen = new QLabel(AktFormular);
+    Titel_Auswertungen->setObjectName(QStringLiteral("Titel_Auswertungen"));
+    QFont fett = Titel_Auswertungen->font();
+    fett.setBold(true);
+    Titel_Auswertungen->setFont(fett);
+    ListeAuswertungen = new QListWidget(AktFormular);
+    ListeAuswertungen->setObjectName(QStringLiteral("ListeAuswertungen"));
+    ListeAuswertungen->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // the entries are columns of fixed width
+    ListeAuswertungen->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    ListeAuswertungen->installEventFilter(this);
+    rechts->addWidget(Titel_Auswertungen);
+    rechts->addWidget(ListeAuswertungen, 1);
+    oben->addLayout(rechts, 1);
+    spalte->addLayout(oben, 1);
+
+    auto* leiste = new QHBoxLayout;
+    Taste_Loeschen = Taste(AktFormular, "Taste_Loeschen");
+    Taste_Auswaehlen = Taste(AktFormular, "Taste_Auswaehlen");
+    Taste_Abbruch = Taste(AktFormular, "Taste_Abbruch");
+    leiste->addWidget(Taste_Loeschen);
+    leiste->addStretch(1);
+    leiste->addWidget(Taste_Auswaehlen);
+    leiste->addWidget(Taste_Abbruch);
+    spalte->addLayout(leiste);
+
+    connect(ListeAuswertungen, &QListWidget::itemSelectionChanged, this,
+            Fehlerschutz::Geschuetzt([this] { ListeAuswertungenClick(); }));
+    connect(ListeAuswertungen, &QListWidget::itemDoubleClicked, this,
+            Fehlerschutz::Geschuetzt([this] { Taste_AuswaehlenClick(); }));
+    connect(Taste_Auswaehlen, &QPushButton::clicked, this,
+            Fehlerschutz::Geschuetzt([this] { Taste_AuswaehlenClick(); }));
+    connect(Taste_Loeschen, &QPushButton::clicked, this,
+            Fehlerschutz::Geschuetzt([this] { Taste_LoeschenClick(); }));
     connect(Taste_Abbruch, &QPushButton::clicked, this,
             Fehlerschutz::Geschuetzt([this] { Taste_AbbruchClick(); }));
 }
 
+QPoint TForm_AuswertungenBearbeiten::Platz() const {
+    QWidget* wirt = AktFormular->parentWidget();
+    return {(wirt->width() - AktFormular->width()) / 2, kOben};
+}
+
+int TForm_AuswertungenBearbeiten::Anzeigen() {
+    QWidget* wirt = AktFormular->parentWidget();
+    if (wirt != this)
+        AktFormular->resize(kBreite, std::max(300, wirt->height() - (kOben + 53)));
+    // the search panel makes room while this one runs and comes back afterwards, on every path
+    struct Suche_Zurueck {
+        QWidget* eigen;
+        QWidget* suche;
+        ~Suche_Zurueck() {
+            eigen->hide();
+            if (suche)
+                suche->show();
+        }
+    } zurueck{AktFormular, Suche_Im_Hintergrund() ? Form_PatientSuchen->AktFormular : nullptr};
+    if (zurueck.suche)
+        zurueck.suche->hide();
+    return TEingebettetes_Formular::Anzeigen();
+}
+
+void TForm_AuswertungenBearbeiten::FormShow() {
+    if (Form_Main)
+        Form_Main->Status_Setzen(2, T("MELDUNG", "Auswertung_Auswaehlen"));
+    Label_FormatDatum->setText(Felder->Label_FormatDatum->text());
+    const bool eintraege = ListeAuswertungen->count() > 0;
+    Taste_Auswaehlen->setEnabled(eintraege);
+    Taste_Loeschen->setEnabled(eintraege);
+    if (eintraege) {
+        ListeAuswertungen->clearSelection();
+        ListeAuswertungen->setCurrentRow(0);
+        ListeAuswertungen->item(0)->setSelected(true);
+        ListeAuswertungen->setFocus();
+    }
+}
+
+void TForm_AuswertungenBearbeiten::ListeAuswertungenClick() {
+    const qsizetype gewaehlt = ListeAuswertungen->selectedItems().size();
+    Taste_Auswaehlen->setEnabled(gewaehlt == 1);
+    Taste_Loeschen->setEnabled(gewaehlt >= 1);
+}
+
+void TForm_AuswertungenBearbeiten::Taste_AuswaehlenClick() {
+    const QList<QListWidgetItem*> gewaehlt = ListeAuswertungen->selectedItems();
+    // the entry opened is the one selected, never merely the one with the focus frame
+    if (gewaehlt.size() != 1) {
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Bitte_Auswertung_auswaehlen"), Oberflaeche::Warnung,
+                                     Oberflaeche::Tasten::OK);
+        return;
+    }
+    const QString eintrag = gewaehlt.front()->text();
+    Aufnahme_Titel = Aufnahmeliste::Titel(eintrag);
+    Auswertung_Laden(Aufnahmeliste::Datei(eintrag));
+}
+
+bool TForm_AuswertungenBearbeiten::Loeschen(const QString& datei) {
+    const QString pfad = Datenbank_Pfad + QChar('/') + datei;
+    QString bleibt;
+    if (!Datenbank::Aufnahme_Loeschen(pfad))
+        bleibt = datei; // another workstation has it open, or it is write-protected
+    else if (QFileInfo::exists(Datenbank::SpO2_Pfad(pfad)))
+        bleibt = QFileInfo(Datenbank::SpO2_Pfad(pfad)).fileName();
+    if (!bleibt.isEmpty())
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Auswertung_kann_nicht_geloescht_werden") +
+                                         QStringLiteral("\r\n") + bleibt,
+                                     Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+    return !QFileInfo::exists(pfad);
+}
+
+void TForm_AuswertungenBearbeiten::Taste_LoeschenClick() {
+    // the entries at the moment of the question; nothing below handles messages
+    const QList<QListWidgetItem*> gewaehlt = ListeAuswertungen->selectedItems();
+    if (gewaehlt.isEmpty()) {
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Bitte_Auswertung_auswaehlen"), Oberflaeche::Warnung,
+                                     Oberflaeche::Tasten::OK);
+        return;
+    }
+    if (gewaehlt.size() == 1) {
+        if (Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Auswertung_wird_geloescht"), Oberflaeche::Bestaetigung,
+                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
+            Oberflaeche::Ergebnis::Ja)
+            return;
+        QListWidgetItem* e = gewaehlt.front();
+        if (Loeschen(Aufnahmeliste::Datei(e->text())))
+            delete e;
+        Nach_Loeschen();
+        return;
+    }
+    if (Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Auswertung_wird_geloescht"), Oberflaeche::Bestaetigung,
+                                     Oberflaeche::Tasten::Abbrechen | Oberflaeche::Tasten::Alle) !=
+        Oberflaeche::Ergebnis::Alle)
+        return;
+    std::vector<QListWidgetItem*> weg;
+    for (int i = 0; i < ListeAuswertungen->count(); ++i) {
+        QListWidgetItem* e = ListeAuswertungen->item(i);
+        if (!gewaehlt.contains(e))
+            continue;
+        const bool geloescht = Loeschen(Aufnahmeliste::Datei(e->text()));
+        if (geloescht)
+            weg.push_back(e);
+        else
+            break;
+    }
+    for (QListWidgetItem* e : weg)
+        delete e;
+    Nach_Loeschen();
+}
+
+void TForm_AuswertungenBearbeiten::Nach_Loeschen() {
+    ListeAuswertungen->clearSelection();
+    Taste_Auswaehlen->setEnabled(false);
+    Taste_Loeschen->setEnabled(false);
+    ListeAuswertungen->setFocus();
+}
+
 void TForm_AuswertungenBearbeiten::Taste_AbbruchClick() {
-    ModalResult_Setzen(2);
+    ModalResult_Setzen(Oberflaeche::Ergebnis::Abbruch);
+}
+
+bool TForm_AuswertungenBearbeiten::eventFilter(QObject* o, QEvent* e) {
+    if (o == ListeAuswertungen && e->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) &&
+            ListeAuswertungen->selectedItems().size() == 1) {
+            Fehlerschutz::Ausfuehren([this] { Taste_AuswaehlenClick(); });
+            return true;
+        }
+    }
+    return TEingebettetes_Formular::eventFilter(o, e);
 }

@@ -1,15 +1,69 @@
 #pragma once
-// The recordings list of a patient: open or delete one of the patient's recordings.
+// The recordings list of a patient: the patient's data (read-only) and the patient's recordings,
+// newest first, to open one for evaluation or to delete some.
 #include "shell/ui/Eingebettet.h"
 
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
+class QRadioButton;
+class TPatientenfelder;
 
 class TForm_AuswertungenBearbeiten : public TEingebettetes_Formular {
     Q_OBJECT
 public:
     explicit TForm_AuswertungenBearbeiten(QWidget* parent = nullptr);
 
+    TPatientenfelder* Felder; // shown disabled
+    QLabel* Label_Name;
+    QLabel* Label_Vorname;
+    QLabel* Label_Patient_ID;
+    QLabel* Label_Geburtsdatum;
+    QLabel* Label_FormatDatum;
+    QLabel* Label_Geschlecht;
+    QLabel* Label_Groesse;
+    QLabel* Label_Gewicht;
+    QLineEdit* Name;
+    QLineEdit* Vorname;
+    QLineEdit* ID;
+    QLineEdit* Geburtsdatum;
+    QRadioButton* Mann;
+    QRadioButton* Frau;
+    QLineEdit* Groesse;
+    QLineEdit* Gewicht;
+    QLabel* Titel_Auswertungen;
+    QListWidget* ListeAuswertungen;
+    QPushButton* Taste_Auswaehlen;
+    QPushButton* Taste_Loeschen;
     QPushButton* Taste_Abbruch;
 
+    // The patient's record index in the database.
+    int Tag = -1;
+
+    // Runs the panel: 2 = cancelled, 0 = the program closes (choosing opens the evaluation from
+    // within the panel).
+    int Anzeigen();
+
+    // Opens the recording (file name without directory) and runs the evaluation window for it. The
+    // recording is closed, the wait window closed and printing and the exports switched off again
+    // when the evaluation ends, also when reading or evaluating fails.
+    void Auswertung_Laden(const QString& datei);
+
+    void ListeAuswertungenClick();
+    void Taste_AuswaehlenClick();
+    void Taste_LoeschenClick();
     void Taste_AbbruchClick();
+
+protected:
+    void FormShow() override;
+    QPoint Platz() const override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // Deletes one recording (.VEX, then its .SPO); false when it stays.
+    bool Loeschen(const QString& datei);
+    void Nach_Loeschen();
 };

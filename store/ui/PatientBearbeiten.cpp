@@ -1,19 +1,22 @@
 #include "store/ui/PatientBearbeiten.h"
 
-#include "shell/ui/Fehlerschutz.h"
+#include "shell/core/Definition.h"
+#include "shell/ui/Text.h"
+#include "store/core/Datenbank.h"
 
-#include <QPushButton>
+#include <QLineEdit>
+
+using Text::T;
 
 TForm_PatientBearbeiten::TForm_PatientBearbeiten(QWidget* parent)
-    : TEingebettetes_Formular(parent, 500, 420) {
-    setObjectName(QStringLiteral("Form_PatientBearbeiten"));
-    Taste_Abbruch = new QPushButton(AktFormular);
-    Taste_Abbruch->setObjectName(QStringLiteral("Taste_Abbruch"));
-    Taste_Abbruch->setGeometry(500 - 130 - 12, 420 - 45, 130, 33);
-    connect(Taste_Abbruch, &QPushButton::clicked, this,
-            Fehlerschutz::Geschuetzt([this] { Taste_AbbruchClick(); }));
+    : TPatient_Formular(parent, "Form_PatientBearbeiten") {
+    ID->setEnabled(false);
 }
 
-void TForm_PatientBearbeiten::Taste_AbbruchClick() {
-    ModalResult_Setzen(2);
+QString TForm_PatientBearbeiten::Status_Text() const {
+    return T("MELDUNG", "Patient_Barbeiten");
+}
+
+void TForm_PatientBearbeiten::Speichern() {
+    Datenbank::Patient_Aendern(Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad), Tag);
 }

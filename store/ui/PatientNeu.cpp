@@ -1,18 +1,31 @@
 #include "store/ui/PatientNeu.h"
 
-#include "shell/ui/Fehlerschutz.h"
+#include "shell/core/Definition.h"
+#include "shell/ui/Text.h"
+#include "store/core/Datenbank.h"
+#include "store/ui/Patientenfelder.h"
 
 #include <QPushButton>
 
-TForm_PatientNeu::TForm_PatientNeu(QWidget* parent) : TEingebettetes_Formular(parent, 500, 420) {
-    setObjectName(QStringLiteral("Form_PatientNeu"));
-    Taste_Abbruch = new QPushButton(AktFormular);
-    Taste_Abbruch->setObjectName(QStringLiteral("Taste_Abbruch"));
-    Taste_Abbruch->setGeometry(500 - 130 - 12, 420 - 45, 130, 33);
-    connect(Taste_Abbruch, &QPushButton::clicked, this,
-            Fehlerschutz::Geschuetzt([this] { Taste_AbbruchClick(); }));
+using Text::T;
+
+TForm_PatientNeu::TForm_PatientNeu(QWidget* parent) : TPatient_Formular(parent, "Form_PatientNeu") {}
+
+void TForm_PatientNeu::FormShow() {
+    Panel_Eingabefelder->Leeren();
+    TPatient_Formular::FormShow();
 }
 
-void TForm_PatientNeu::Taste_AbbruchClick() {
-    ModalResult_Setzen(2);
+QString TForm_PatientNeu::Status_Text() const {
+    return T("MELDUNG", "Patient_Neu");
+}
+
+void TForm_PatientNeu::ID_Pruefen(const QString& id_text) {
+    // IDs compare with letter case; a deleted patient's ID may be given again
+    if (Datenbank::Patient_Finden(Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad), id_text) >= 0)
+        throw Definition::EIDExistError::Neu();
+}
+
+void TForm_PatientNeu::Speichern() {
+    Datenbank::Patient_Anfuegen(Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad));
 }

@@ -1,15 +1,15 @@
 #pragma once
 // The new-patient panel: the master data of a patient to add to the database.
-#include "shell/ui/Eingebettet.h"
+#include "store/ui/PatientFormular.h"
 
-class QPushButton;
-
-class TForm_PatientNeu : public TEingebettetes_Formular {
+class TForm_PatientNeu : public TPatient_Formular {
     Q_OBJECT
 public:
     explicit TForm_PatientNeu(QWidget* parent = nullptr);
 
-    QPushButton* Taste_Abbruch;
-
-    void Taste_AbbruchClick();
+protected:
+    void FormShow() override;
+    QString Status_Text() const override;
+    void ID_Pruefen(const QString& id_text) override;
+    void Speichern() override;
 };

@@ -1,22 +1,383 @@
 #include "store/ui/PatientSuchen.h"
 
+#include "platform/core/DatumZeit.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Oberflaeche.h"
 #include "shell/ui/Fehlerschutz.h"
+#include "shell/ui/Formulare.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/Text.h"
+#include "store/core/Datenbank.h"
+#include "store/core/Sperrdatei.h"
+#include "store/ui/Ablauf.h"
+#include "store/ui/PatientBearbeiten.h"
+#include "store/ui/PatientNeu.h"
+#include "store/ui/Patientenfelder.h"
+#include "store/ui/Patientenliste.h"
 
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
 
-TForm_PatientSuchen::TForm_PatientSuchen(QWidget* parent) : TEingebettetes_Formular(parent, 700, 460) {
+using namespace Definition;
+using Text::T;
+namespace Z = Definition::Zustand;
+
+namespace {
+
+constexpr int kBreite = 800;
+constexpr int kOben = 50;
+
+QString Datenbank_Datei() {
+    return Datenbank::Datenbank_Datei(Datenbank_Pfad);
+}
+
+QLabel* Beschriftung(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QPushButton* Taste(QWidget* parent, const char* name) {
+    auto* t = new QPushButton(parent);
+    t->setObjectName(QLatin1String(name));
+    t->setMinimumSize(120, 33);
+    return t;
+}
+
+// Keeps status panel 2 as it was before a nested run.
+class Status_Merken {
+public:
+    Status_Merken() : text_(Form_Main ? Form_Main->Status(2) : QString()) {}
+    ~Status_Merken() {
+        if (Form_Main)
+            Form_Main->Status_Setzen(2, text_);
+    }
+    Status_Merken(const Status_Merken&) = delete;
+    Status_Merken& operator=(const Status_Merken&) = delete;
+
+private:
+    QString text_;
+};
+
+// The database takes a changed record only with a birth date in the program's format.
+void Patient_Pruefen(const Patient_Satz& p) {
+    const QString geboren = p.Geburtsdatum.Getrimmt();
+    if (!DatumZeit::Datum_Lesen(geboren, Ablauf::Datumsformat()))
+        throw EGeburtsdatumError::Neu(geboren.isEmpty());
+}
+
+} // namespace
+
+TForm_PatientSuchen::TForm_PatientSuchen(QWidget* parent) : TEingebettetes_Formular(parent, kBreite, 460) {
     setObjectName(QStringLiteral("Form_PatientSuchen"));
-    Taste_Abbruch = new QPushButton(AktFormular);
-    Taste_Abbruch->setObjectName(QStringLiteral("Taste_Abbruch"));
-    Taste_Abbruch->setGeometry(700 - 130 - 12, 460 - 45, 130, 33);
+    auto* spalte = new QVBoxLayout(AktFormular);
+    spalte->setContentsMargins(14, 22, 14, 10);
+    spalte->setSpacing(10);
+
+    auto* filter = new QGridLayout;
+    filter->setHorizontalSpacing(12);
+    Label_Name = Beschriftung(AktFormular, "Label_Name");
+    Label_Patient_ID = Beschriftung(AktFormular, "Label_Patient_ID");
+    Name = new QLineEdit(AktFormular);
+    Name->setObjectName(QStringLiteral("Name"));
+    Name->setMaxLength(28);
+    ID = new QLineEdit(AktFormular);
+    ID->setObjectName(QStringLiteral("ID"));
+    ID->setMaxLength(10);
+    filter->addWidget(Label_Name, 0, 0);
+    filter->addWidget(Label_Patient_ID, 0, 1);
+    filter->addWidget(Name, 1, 0);
+    filter->addWidget(ID, 1, 1);
+    filter->setColumnStretch(0, 3);
+    filter->setColumnStretch(1, 1);
+    spalte->addLayout(filter);
+
+    Modell = new TPatienten_Modell(this);
+    PatientenListe = new QTableView(AktFormular);
+    PatientenListe->setObjectName(QStringLiteral("PatientenListe"));
+    PatientenListe->setModel(Modell);
+    PatientenListe->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PatientenListe->setSelectionMode(QAbstractItemView::SingleSelection);
+    PatientenListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PatientenListe->setTabKeyNavigation(false);
+    PatientenListe->setWordWrap(false);
+    PatientenListe->setAlternatingRowColors(true);
+    PatientenListe->verticalHeader()->hide();
+    PatientenListe->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    PatientenListe->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    PatientenListe->horizontalHeader()->setHighlightSections(false);
+    PatientenListe->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PatientenListe->installEventFilter(this);
+    spalte->addWidget(PatientenListe, 1);
+
+    Panel_Kommando = new QWidget(AktFormular);
+    Panel_Kommando->setObjectName(QStringLiteral("Panel_Kommando"));
+    auto* leiste = new QHBoxLayout(Panel_Kommando);
+    leiste->setContentsMargins(0, 4, 0, 0);
+    Taste_Neu = Taste(Panel_Kommando, "Taste_Neu");
+    Taste_Bearbeiten = Taste(Panel_Kommando, "Taste_Bearbeiten");
+    Taste_Loeschen = Taste(Panel_Kommando, "Taste_Loeschen");
+    Taste_Auswaehlen = Taste(Panel_Kommando, "Taste_Auswaehlen");
+    Taste_Abbruch = Taste(Panel_Kommando, "Taste_Abbruch");
+    leiste->addWidget(Taste_Neu);
+    leiste->addWidget(Taste_Bearbeiten);
+    leiste->addWidget(Taste_Loeschen);
+    leiste->addStretch(1);
+    leiste->addWidget(Taste_Auswaehlen);
+    leiste->addWidget(Taste_Abbruch);
+    spalte->addWidget(Panel_Kommando);
+
+    connect(Name, &QLineEdit::textChanged, this, Fehlerschutz::Geschuetzt([this] { NameChange(); }));
+    connect(ID, &QLineEdit::textChanged, this, Fehlerschutz::Geschuetzt([this] { IDChange(); }));
+    connect(Taste_Neu, &QPushButton::clicked, this, Fehlerschutz::Geschuetzt([this] { Taste_NeuClick(); }));
+    connect(Taste_Bearbeiten, &QPushButton::clicked, this,
+            Fehlerschutz::Geschuetzt([this] { Taste_BearbeitenClick(); }));
+    connect(Taste_Auswaehlen, &QPushButton::clicked, this,
+            Fehlerschutz::Geschuetzt([this] { Taste_AuswaehlenClick(); }));
+    connect(Taste_Loeschen, &QPushButton::clicked, this,
+            Fehlerschutz::Geschuetzt([this] { Taste_LoeschenClick(); }));
     connect(Taste_Abbruch, &QPushButton::clicked, this,
             Fehlerschutz::Geschuetzt([this] { Taste_AbbruchClick(); }));
+    connect(PatientenListe, &QTableView::doubleClicked, this,
+            Fehlerschutz::Geschuetzt([this] { PatientenlisteDblClick(); }));
+    Liste_Gefuellt();
+}
+
+QPoint TForm_PatientSuchen::Platz() const {
+    QWidget* wirt = AktFormular->parentWidget();
+    return {(wirt->width() - AktFormular->width()) / 2, kOben};
+}
+
+int TForm_PatientSuchen::Anzeigen() {
+    QWidget* wirt = AktFormular->parentWidget();
+    if (wirt != this)
+        AktFormular->resize(kBreite,
+                            std::max(300, wirt->height() - (kOben + Panel_Kommando->sizeHint().height())));
+    Spalten_Einrichten();
+    struct Schliessen {
+        ~Schliessen() {
+            // FormClose
+            if (Form_Main)
+                Form_Main->Status_Setzen(2, QString());
+        }
+    } schliessen;
+    return TEingebettetes_Formular::Anzeigen();
+}
+
+void TForm_PatientSuchen::Spalten_Einrichten() {
+    QHeaderView* kopf = PatientenListe->horizontalHeader();
+    const QFontMetrics fm(PatientenListe->font());
+    PatientenListe->verticalHeader()->setDefaultSectionSize(fm.height() + 5);
+    kopf->resizeSection(0, 250);
+    kopf->resizeSection(1, 200);
+    const QString titel = Modell->headerData(2, Qt::Horizontal).toString();
+    kopf->resizeSection(2, QFontMetrics(kopf->font()).horizontalAdvance(titel) + 40);
+    kopf->setStretchLastSection(true);
+}
+
+void TForm_PatientSuchen::FormShow() {
+    if (Form_Main)
+        Form_Main->Status_Setzen(2, T("MELDUNG", "Patient_Suchen"));
+    {
+        const QSignalBlocker b1(Name);
+        const QSignalBlocker b2(ID);
+        Name->clear();
+        ID->clear();
+    }
+    Taste_Bearbeiten->setEnabled(false);
+    Taste_Auswaehlen->setEnabled(false);
+    Taste_Loeschen->setEnabled(false);
+    Taste_Neu->setEnabled(Ablauf::Neuaufnahme_Erlaubt());
+    Modell->Leeren();
+    Datenbank::Datenbank_Laden(Datenbank_Datei());
+    Modell->Neu_Aufbauen();
+    Suchen_Nach_Name(QStringLiteral("*"));
+    Name->setFocus();
+}
+
+// ---- filters -------------------------------------------------------------------------------------------
+
+void TForm_PatientSuchen::Liste_Gefuellt() {
+    const bool eintraege = Modell->rowCount() > 0;
+    Taste_Bearbeiten->setEnabled(eintraege);
+    Taste_Auswaehlen->setEnabled(eintraege);
+    Taste_Loeschen->setEnabled(eintraege);
+    if (eintraege)
+        PatientenListe->setCurrentIndex(Modell->index(0, 0));
+}
+
+void TForm_PatientSuchen::Suchen_Nach_Name(const QString& text) {
+    Modell->Nach_Name(text, ID->text());
+    Liste_Gefuellt();
+}
+
+void TForm_PatientSuchen::NameChange() {
+    const QString t = Name->text();
+    Suchen_Nach_Name(t.trimmed().isEmpty() ? QStringLiteral("*") : t);
+}
+
+void TForm_PatientSuchen::IDChange() {
+    Modell->Nach_ID(ID->text(), Name->text());
+    Liste_Gefuellt();
+}
+
+QString TForm_PatientSuchen::ID_Aus_Zelle() const {
+    const QModelIndexList zeilen = PatientenListe->selectionModel()->selectedRows();
+    if (zeilen.size() != 1)
+        return QString();
+    return Modell->ID(zeilen.front().row());
+}
+
+// ---- commands ------------------------------------------------------------------------------------------
+
+void TForm_PatientSuchen::Taste_NeuClick() {
+    Status_Merken status;
+    if (Form_PatientNeu->Anzeigen() != Oberflaeche::Ergebnis::OK)
+        return;
+    Modell->Neu_Aufbauen();
+    // the new patient's name and ID as filter
+    const QString name = Aktueller_Patient.Name.Getrimmt();
+    const QString id = Aktueller_Patient.ID.Getrimmt();
+    Name->setText(name);
+    ID->setText(id);
+}
+
+void TForm_PatientSuchen::Taste_BearbeitenClick() {
+    const QString id = ID_Aus_Zelle();
+    if (id.trimmed().isEmpty())
+        return;
+    int index;
+    {
+        Ablauf::Eingaben_Gesperrt gesperrt{AktFormular};
+        index = Datenbank::Patient_Finden(Datenbank_Datei(), id);
+    }
+    if (index < 0)
+        return;
+    Datenbank::Sperre_Waehrend sperre(id);
+    TForm_PatientBearbeiten* f = Form_PatientBearbeiten;
+    // locked at another workstation: the data can be seen but not changed
+    f->Panel_Eingabefelder->setEnabled(sperre.Gehalten());
+    f->Taste_Speichern->setEnabled(sperre.Gehalten());
+    f->Panel_Eingabefelder->Datumsmaske_Setzen();
+    f->Panel_Eingabefelder->Anzeigen(Aktueller_Patient);
+    f->Tag = index;
+    int ergebnis;
+    {
+        Status_Merken status;
+        ergebnis = f->Anzeigen();
+    }
+    if (ergebnis != Oberflaeche::Ergebnis::OK)
+        return;
+    Modell->Neu_Aufbauen();
+    const QString name = Aktueller_Patient.Name.Getrimmt();
+    const QString neu_id = Aktueller_Patient.ID.Getrimmt();
+    Name->setText(name);
+    ID->setText(neu_id);
+}
+
+void TForm_PatientSuchen::Taste_AuswaehlenClick() {
+    struct Wieder_Freigeben {
+        QPushButton* t;
+        ~Wieder_Freigeben() { t->setEnabled(true); }
+    } freigeben{Taste_Auswaehlen};
+    Taste_Auswaehlen->setEnabled(false);
+    const QString id = ID_Aus_Zelle();
+    if (id.trimmed().isEmpty())
+        return;
+    switch (Programmzustand) {
+    case 0:
+    case Z::Starten:
+    case Z::Einlesen: {
+        int index;
+        {
+            Ablauf::Eingaben_Gesperrt gesperrt{AktFormular};
+            index = Datenbank::Patient_Finden(Datenbank_Datei(), id);
+        }
+        if (index < 0)
+            return;
+        if (Form_Main) {
+            Form_Main->Status_Setzen(0, Aktueller_Patient.Name.Getrimmt() + QStringLiteral(", ") +
+                                            Aktueller_Patient.Vorname.Getrimmt());
+            Form_Main->Status_Setzen(1, Aktueller_Patient.ID.Getrimmt());
+        }
+        ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
+        break;
+    }
+    case Z::Auswerten_Suche:
+        Patient_Auswertungen_Oeffnen(id);
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm_PatientSuchen::Taste_LoeschenClick() {
+    const QString id = ID_Aus_Zelle();
+    if (id.trimmed().isEmpty())
+        return;
+    if (Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Patient_wird_geloescht"), Oberflaeche::Bestaetigung,
+                                     Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
+        Oberflaeche::Ergebnis::Ja)
+        return;
+    const QString datei = Datenbank_Datei();
+    int index;
+    {
+        Ablauf::Eingaben_Gesperrt gesperrt{AktFormular};
+        index = Datenbank::Patient_Finden(datei, id);
+    }
+    if (index < 0)
+        return;
+    Datenbank::Sperre_Waehrend sperre(id);
+    if (!sperre.Gehalten()) {
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Patient_kann_nicht_geloescht_werden"), Oberflaeche::Fehler,
+                                     Oberflaeche::Tasten::OK);
+        return;
+    }
+    // The record is written back as it is, birth date included; one the database refuses must fail
+    // before any recording is gone.
+    Patient_Satz patient = Aktueller_Patient;
+    Patient_Pruefen(patient);
+    // The recordings go first: a patient whose recordings could not all be deleted stays, so that an
+    // ID given again never finds recordings of somebody else.
+    if (!Auswertungen_Loeschen(id))
+        return;
+    patient.Geloescht = 1;
+    Aktueller_Patient = patient;
+    Datenbank::Patient_Aendern(datei, index);
+    Datenbank::Datenbank_Laden(datei);
+    Modell->Neu_Aufbauen();
+    Suchen_Nach_Name(QStringLiteral("*"));
+    PatientenListe->setFocus();
 }
 
 void TForm_PatientSuchen::Taste_AbbruchClick() {
-    ModalResult_Setzen(2);
+    ModalResult_Setzen(Oberflaeche::Ergebnis::Abbruch);
 }
 
-void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id) {
-    Geoeffnete_Patienten.append(id);
+void TForm_PatientSuchen::PatientenlisteDblClick() {
+    if (Taste_Auswaehlen->isEnabled())
+        Taste_AuswaehlenClick();
+}
+
+bool TForm_PatientSuchen::eventFilter(QObject* o, QEvent* e) {
+    if (o == PatientenListe && e->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            Fehlerschutz::Ausfuehren([this] { PatientenlisteDblClick(); });
+            return true;
+        }
+    }
+    return TEingebettetes_Formular::eventFilter(o, e);
 }

@@ -1,23 +1,66 @@
 #pragma once
-// The patient search panel: find a patient by name or ID, create, edit or choose one.
+// The patient search panel: find a patient by name or ID, create, edit, delete or choose one, and
+// open a patient's recordings for evaluation.
 #include "shell/ui/Eingebettet.h"
 
+#include <QString>
 #include <QStringList>
 
+class QLabel;
+class QLineEdit;
 class QPushButton;
+class QTableView;
+class TPatienten_Modell;
 
 class TForm_PatientSuchen : public TEingebettetes_Formular {
     Q_OBJECT
 public:
     explicit TForm_PatientSuchen(QWidget* parent = nullptr);
 
+    QLabel* Label_Name;
+    QLabel* Label_Patient_ID;
+    QLineEdit* Name;
+    QLineEdit* ID;
+    QTableView* PatientenListe;
+    TPatienten_Modell* Modell;
+    QWidget* Panel_Kommando;
+    QPushButton* Taste_Neu;
+    QPushButton* Taste_Bearbeiten;
+    QPushButton* Taste_Auswaehlen;
+    QPushButton* Taste_Loeschen;
     QPushButton* Taste_Abbruch;
 
-    // Opens the recordings of the patient with this ID (after a patient search, or for the patient
-    // shown in the status bar). The recordings list follows with the patient store; until then the
-    // IDs asked for are kept here.
-    void Patient_Auswertungen_Oeffnen(const QString& id);
-    QStringList Geoeffnete_Patienten;
+    // Runs the panel: 1 = a patient was chosen (now Aktueller_Patient), 2 = cancelled, 0 = the
+    // program closes.
+    int Anzeigen();
 
+    // Opens the recordings of the patient with this ID: the recordings list, or, for a recording time
+    // asked for by the practice software (GDT_Aufnahme_Zeitpunkt), that recording directly. The
+    // patient stays locked against other workstations meanwhile.
+    void Patient_Auswertungen_Oeffnen(const QString& id);
+
+    // The ID of the selected row; empty when no row is selected.
+    QString ID_Aus_Zelle() const;
+    // Lays the list's columns out for its titles (after a change of language).
+    void Spalten_Einrichten();
+
+    void Suchen_Nach_Name(const QString& text);
+    void NameChange();
+    void IDChange();
+    void Taste_NeuClick();
+    void Taste_BearbeitenClick();
+    void Taste_AuswaehlenClick();
+    void Taste_LoeschenClick();
     void Taste_AbbruchClick();
+    void PatientenlisteDblClick();
+
+protected:
+    void FormShow() override;
+    QPoint Platz() const override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Liste_Gefuellt();
+    // Deletes every recording of the patient; false (and the files named to the user) when one stays.
+    bool Auswertungen_Loeschen(const QString& id);
 };

@@ -2,6 +2,8 @@
 
 #include "shell/core/Definition.h"
 
+#include <QFile>
+#include <QSettings>
 #include <stdexcept>
 
 namespace KwTest {
@@ -32,6 +34,21 @@ ScriptedDialog::ScriptedDialog() {
 
 ScriptedDialog::~ScriptedDialog() {
     Oberflaeche::Dialog_Setzen(vorher_);
+}
+
+void Benutzerdaten_Abschirmen() {
+    static QTemporaryDir basis; // lives until the process ends
+    if (!basis.isValid())
+        throw std::runtime_error("cannot create a temporary directory");
+    for (const char* name : {"config", "data", "cache", "runtime"})
+        QDir(basis.path()).mkpath(QString::fromLatin1(name));
+    qputenv("XDG_CONFIG_HOME", QDir(basis.path()).filePath("config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", QDir(basis.path()).filePath("data").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", QDir(basis.path()).filePath("cache").toLocal8Bit());
+    QFile::setPermissions(QDir(basis.path()).filePath("runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QDir(basis.path()).filePath("runtime").toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir(basis.path()).filePath("config"));
 }
 
 void Sprachdateien_Aus_Quelle() {

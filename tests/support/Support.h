@@ -70,6 +70,11 @@ private:
     Oberflaeche::Dialog_Funktion vorher_;
 };
 
+// Points the user's settings, data, cache and runtime directories of this test process at a private
+// temporary directory, so no test reads or writes the settings and data of the machine's user.
+// Called by the test programs' main before the application object exists.
+void Benutzerdaten_Abschirmen();
+
 // Points the program directory at the language files of the source tree.
 void Sprachdateien_Aus_Quelle();
 

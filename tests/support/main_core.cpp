@@ -1,7 +1,10 @@
+#include "tests/support/Support.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    KwTest::Benutzerdaten_Abschirmen();
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

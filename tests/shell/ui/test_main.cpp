@@ -3,6 +3,7 @@
 #include "shell/core/Oberflaeche.h"
 #include "shell/ui/Einstellungen.h"
 #include "shell/ui/Fehlerschutz.h"
+#include "store/core/Datenbank.h"
 #include "store/ui/PatientSuchen.h"
 #include "tests/shell/ui/Programm.h"
 
@@ -28,10 +29,7 @@ protected:
                 m->Taste_GDT_Export->isEnabled(),      m->Taste_PDF_Export->isEnabled(),
                 m->Taste_Einstellungen->isEnabled(),   m->Taste_Beenden->isEnabled()};
     }
-    void Datenbank_Anlegen() {
-        QFile db(daten.Datei(QStringLiteral("KARDILON.DB")));
-        ASSERT_TRUE(db.open(QIODevice::WriteOnly));
-    }
+    void Datenbank_Anlegen() { ASSERT_TRUE(Datenbank::Datenbank_Anlegen(daten.Pfad())); }
 };
 
 // The serial component's own failure, as the recorder link will raise it.
@@ -132,18 +130,6 @@ TEST_F(MainTest, EvaluateWithoutDatabaseReportsIt) {
     EXPECT_TRUE(Form_Main->Taste_Auswerten->isEnabled());
 }
 
-TEST_F(MainTest, EvaluateOpensThePatientShownWithoutSearch) {
-    Datenbank_Anlegen();
-    Definition::Aktueller_Patient.ID.Setzen_Aufgefuellt(QStringLiteral("4711"));
-    Form_Main->Status_Setzen(0, QStringLiteral("Muster, Max"));
-    Form_Main->Status_Setzen(1, QStringLiteral("4711"));
-    Form_Main->Taste_Auswerten->click();
-    EXPECT_EQ(Form_PatientSuchen->Geoeffnete_Patienten, QStringList{"4711"});
-    EXPECT_EQ(Form_Main->Status(0), "Muster, Max");
-    EXPECT_EQ(Definition::Programmzustand, Z::Leerlauf);
-    EXPECT_TRUE(dialog.Meldungen().empty());
-}
-
 TEST_F(MainTest, EvaluateRunsTheSearchAndCancelClearsThePatient) {
     Datenbank_Anlegen();
     Definition::Aktuelle_Aufnahme.Messwerte.resize(3);
@@ -158,7 +144,6 @@ TEST_F(MainTest, EvaluateRunsTheSearchAndCancelClearsThePatient) {
     });
     Form_Main->Taste_Auswerten->click();
     EXPECT_TRUE(Form_PatientSuchen->AktFormular->isHidden());
-    EXPECT_TRUE(Form_PatientSuchen->Geoeffnete_Patienten.isEmpty());
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Form_Main->Status(i), "") << i;
     EXPECT_EQ(Definition::Programmzustand, Z::Leerlauf);

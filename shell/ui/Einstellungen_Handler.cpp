@@ -1,0 +1,356 @@
+// The settings window's handlers and their binding: the couplings of the phase, limit and SpO2 spinners, the
+// boxes' dependants, the language, the GDT file names, the directory choices and the database backup and
+// restore.
+#include "platform/core/Format.h"
+#include "platform/ui/Eingabemaske.h"
+#include "platform/ui/UpDown.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/core/Sprache.h"
+#include "shell/ui/Einstellungen.h"
+#include "shell/ui/Fehlerschutz.h"
+#include "shell/ui/Formulare.h"
+#include "shell/ui/InitForms.h"
+#include "shell/ui/Text.h"
+#include "shell/ui/Verzeichnis_Auswahl.h"
+#include "store/core/Archiv.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using Steuerelemente::TUpDown;
+using Text::T;
+
+// Binds every handler to its control.
+void TForm_Einstellungen::Verbinden() {
+    auto klick = [this](QPushButton* t, void (TForm_Einstellungen::*f)()) {
+        connect(t, &QPushButton::clicked, this, Fehlerschutz::Geschuetzt([this, f] { (this->*f)(); }));
+    };
+    klick(Taste_Speichern, &TForm_Einstellungen::Taste_SpeichernClick);
+    klick(Taste_Abbruch, &TForm_Einstellungen::Taste_AbbruchClick);
+    klick(Taste_Datenbank_Auswahl, &TForm_Einstellungen::Taste_Datenbank_AuswahlClick);
+    klick(Taste_Verzeichnis_GDT_Daten, &TForm_Einstellungen::Taste_Verzeichnis_GDT_DatenClick);
+    klick(Taste_PDF_Verzeichnis, &TForm_Einstellungen::Taste_PDF_VerzeichnisClick);
+    klick(Taste_Export, &TForm_Einstellungen::Taste_ExportClick);
+    klick(Taste_Import, &TForm_Einstellungen::Taste_ImportClick);
+
+    // check boxes and radio buttons: their logic follows every change of state, by the user or by the
+    // load, as the boxes' dependants must
+    auto box = [this](QAbstractButton* b, void (TForm_Einstellungen::*f)()) {
+        connect(b, &QAbstractButton::toggled, this, Fehlerschutz::Geschuetzt([this, f] { (this->*f)(); }));
+    };
+    box(Scan_Automatisch, &TForm_Einstellungen::Scan_AutomatischClick);
+    box(Rekorder_Anschluss2_Aktiv, &TForm_Einstellungen::Rekorder_Anschluss2_AktivClick);
+    box(Ausdruck_Einzelwerte_Tabelle, &TForm_Einstellungen::Ausdruck_Einzelwerte_TabelleClick);
+    box(Ausdruck_Histogramme, &TForm_Einstellungen::Ausdruck_HistogrammeClick);
+    box(PDF_Export_Einzelwerte_Tabelle, &TForm_Einstellungen::PDF_Export_Einzelwerte_TabelleClick);
+    box(PDF_Export_Histogramme, &TForm_Einstellungen::PDF_Export_HistogrammeClick);
+    box(GDT_Betrieb_Aktiv, &TForm_Einstellungen::GDT_BetriebClick);
+    box(GDT_Betrieb_Inaktiv, &TForm_Einstellungen::GDT_BetriebClick);
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{Ausdruck_mit_Farbe,
+                                                                      Ausdruck_mit_Vorschau,
+                                                                      Ausdruck_Zusammenfassung,
+                                                                      Ausdruck_Einzelwerte_Grafik,
+                                                                      Ausdruck_mit_Fehlmessungen,
+                                                                      Ausdruck_Stundenmittelwerte_Grafik,
+                                                                      Ausdruck_Stundenmittelwerte_Tabelle,
+                                                                      Ausdruck_Statistik,
+                                                                      Ausdruck_Histogramm_Gesamt,
+                                                                      Ausdruck_Histogramm_Tagphase,
+                                                                      Ausdruck_Histogramm_Nachtphase,
+                                                                      PDF_Export_Aktiv,
+                                                                      PDF_Export_Inaktiv,
+                                                                      PDF_Export_Zusammenfassung,
+                                                                      PDF_Export_Einzelwerte_Grafik,
+                                                                      PDF_Export_mit_Fehlmessungen,
+                                                                      PDF_Export_Stundenmittelwerte_Grafik,
+                                                                      PDF_Export_Stundenmittelwerte_Tabelle,
+                                                                      PDF_Export_Statistik,
+                                                                      PDF_Export_Histogramm_Gesamt,
+                                                                      PDF_Export_Histogramm_Tagphase,
+                                                                      PDF_Export_Histogramm_Nachtphase,
+                                                                      GDT_Manuelle_Pat_Neuaufnahme,
+                                                                      GDT_DateiTyp_GDT,
+                                                                      GDT_DateiTyp_Laufend,
+                                                                      GDT_Daten_Zusammenfassung,
+                                                                      GDT_Daten_Tabelle,
+                                                                      GDT_Daten_Befund,
+                                                                      GDT_Daten_PDF_Export,
+                                                                      GDT_Zeichensatz_ASCII,
+                                                                      GDT_Zeichensatz_ANSI,
+                                                                      Oxi_waehrend_BD_Messung})
+        box(b, &TForm_Einstellungen::Aenderung);
+
+    // lists: only the user's choice counts as a change
+    connect(Sprache, &QComboBox::activated, this, Fehlerschutz::Geschuetzt([this] { SpracheChange(); }));
+    for (QComboBox* c : {Rekorder_Anschluss, Rekorder_Anschluss_2, Datumsformat, Zeitformat})
+        connect(c, &QComboBox::activated, this, Fehlerschutz::Geschuetzt([this] { Aenderung(); }));
+
+    // edits: only the user's typing; the load sets texts without touching the derived file names
+    for (QLineEdit* e : {GDT_Geraete_Kuerzel, GDT_EDV_Kuerzel})
+        connect(e, &QLineEdit::textEdited, this,
+                Fehlerschutz::Geschuetzt([this, e] { GDT_KuerzelChange(e); }));
+    for (QLineEdit* e : {GDT_Programmname, GDT_ID, GDT_Version, Kopfzeile1, Kopfzeile2, KopfZeile3,
+                         KopfZeile4, KopfZeile5, KopfZeile6})
+        connect(e, &QLineEdit::textEdited, this, Fehlerschutz::Geschuetzt([this] { Aenderung(); }));
+
+    // spinners: the changing handler decides; the shown value follows the position
+    UpDown_TagPhase_Von->OnChangingEx = [this](int v) { return UpDown_TagPhase_VonChangingEx(v); };
+    UpDown_TagPhase_Bis->OnChangingEx = [this](int v) { return UpDown_TagPhase_BisChangingEx(v); };
+    UpDown_NachtPhase_Von->OnChangingEx = [this](int v) { return UpDown_NachtPhase_VonChangingEx(v); };
+    UpDown_NachtPhase_Bis->OnChangingEx = [this](int v) { return UpDown_NachtPhase_BisChangingEx(v); };
+    for (TUpDown* u : {UpDown_GWTagVon, UpDown_GWTagBis, UpDown_GWNachtVon, UpDown_GWNachtBis})
+        u->OnChangingEx = [this](int v) { return UpDown_GrenzwertChangingEx(v); };
+    UpDown_Oxi_Basislinie->OnChangingEx = [this](int v) { return UpDown_Oxi_BasislinieChangingEx(v); };
+    UpDown_Oxi_Schwankung->OnChangingEx = [this](int v) { return UpDown_Oxi_SchwankungChangingEx(v); };
+    UpDown_Oxi_Dauer_Entsaettigung->OnChangingEx = [this](int v) {
+        return UpDown_Oxi_Dauer_EntsaettigungChangingEx(v);
+    };
+    const std::pair<TUpDown*, QLabel*> zeiten[] = {{UpDown_TagPhase_Von, TagPhase_Von},
+                                                   {UpDown_TagPhase_Bis, TagPhase_Bis},
+                                                   {UpDown_NachtPhase_Von, NachtPhase_Von},
+                                                   {UpDown_NachtPhase_Bis, NachtPhase_Bis}};
+    for (auto [u, l] : zeiten) {
+        connect(u, &TUpDown::Geaendert, l, [l](int v) { l->setText(Zeit_Text(v)); });
+        l->setText(Zeit_Text(u->Position()));
+    }
+    const std::pair<TUpDown*, QLabel*> zahlen[] = {{UpDown_GWTagVon, Grenzwert_TagPhase_Von},
+                                                   {UpDown_GWTagBis, Grenzwert_Tagphase_Bis},
+                                                   {UpDown_GWNachtVon, Grenzwert_Nachtphase_Von},
+                                                   {UpDown_GWNachtBis, Grenzwert_NachtPhase_Bis},
+                                                   {UpDown_Oxi_Basislinie, Oxi_Basislinie},
+                                                   {UpDown_Oxi_Schwankung, Oxi_Schwankung},
+                                                   {UpDown_Oxi_Dauer_Entsaettigung, Oxi_Dauer_Entsaettigung}};
+    for (auto [u, l] : zahlen) {
+        connect(u, &TUpDown::Geaendert, l, [l](int v) { l->setText(QString::number(v)); });
+        l->setText(QString::number(u->Position()));
+    }
+}
+
+void TForm_Einstellungen::Aenderung() {
+    Taste_Speichern->setEnabled(true);
+}
+
+QString TForm_Einstellungen::Zeit_Text(int minuten) {
+    const int m = ((minuten % 1440) + 1440) % 1440;
+    return Formatierung::Format(QStringLiteral("%2.2d:%2.2d"), {m / 60, m % 60});
+}
+
+QString TForm_Einstellungen::Kuerzel(const QLineEdit* edit) {
+    return Eingabemaske::Text(edit->displayText(), kGDT_Kuerzel_Maske);
+}
+
+// ---- day and night phase ----------------------------------------------------------------------------------
+// The visible spinners are the day start and the night start; the day ends one minute before the night
+// starts and the night one minute before the day starts.
+
+bool TForm_Einstellungen::UpDown_TagPhase_VonChangingEx(int v) {
+    Aenderung();
+    if (v < 1 || v > 1425 || v >= UpDown_TagPhase_Bis->Position())
+        return false;
+    UpDown_TagPhase_Von->Tag = v;
+    UpDown_NachtPhase_Bis->Position_Setzen(v - 1);
+    return true;
+}
+
+bool TForm_Einstellungen::UpDown_NachtPhase_VonChangingEx(int v) {
+    Aenderung();
+    if (v < 0 || v > 1430 || v <= UpDown_TagPhase_Von->Position())
+        return false;
+    UpDown_TagPhase_Bis->Position_Setzen(v - 1);
+    return true;
+}
+
+bool TForm_Einstellungen::UpDown_TagPhase_BisChangingEx(int v) {
+    UpDown_TagPhase_Bis->Tag = v <= 1440 ? v : 0;
+    return true;
+}
+
+bool TForm_Einstellungen::UpDown_NachtPhase_BisChangingEx(int) {
+    return true;
+}
+
+// ---- limits and SpO2 parameters ---------------------------------------------------------------------------
+
+bool TForm_Einstellungen::UpDown_GrenzwertChangingEx(int v) {
+    Aenderung();
+    return v >= 0 && v <= 300;
+}
+
+namespace {
+bool Im_Bereich(const Steuerelemente::TUpDown* u, int v) {
+    return v >= u->Min() && v <= u->Max();
+}
+} // namespace
+
+// The SpO2 parameters also change the current SpO2 recording at once (its evaluation follows them);
+// a cancel puts the recording's values back.
+bool TForm_Einstellungen::UpDown_Oxi_BasislinieChangingEx(int v) {
+    if (!Im_Bereich(UpDown_Oxi_Basislinie, v))
+        return false;
+    Aenderung();
+    Definition::Aktuelle_Oxi_Aufnahme.Basislinie = static_cast<uint8_t>(v);
+    oxi_geaendert_ = true;
+    return true;
+}
+
+bool TForm_Einstellungen::UpDown_Oxi_SchwankungChangingEx(int v) {
+    if (!Im_Bereich(UpDown_Oxi_Schwankung, v))
+        return false;
+    Aenderung();
+    Definition::Aktuelle_Oxi_Aufnahme.Schwankung = static_cast<uint8_t>(v);
+    oxi_geaendert_ = true;
+    return true;
+}
+
+bool TForm_Einstellungen::UpDown_Oxi_Dauer_EntsaettigungChangingEx(int v) {
+    if (!Im_Bereich(UpDown_Oxi_Dauer_Entsaettigung, v))
+        return false;
+    Aenderung();
+    Definition::Aktuelle_Oxi_Aufnahme.Dauer_Entsaettigung = static_cast<uint8_t>(v);
+    oxi_geaendert_ = true;
+    return true;
+}
+
+// ---- boxes and lists
+// ----------------------------------------------------------------------------------------
+
+void TForm_Einstellungen::SpracheChange() {
+    Aenderung();
+    Sprache_Geaendert = true;
+    const int i = Sprache->currentIndex();
+    Sprache::Sprachdatei_Bestimmen(i);
+    Sprache->clear();
+    Sprache->addItems(Sprache::Sprachen_Auflisten());
+    InitForms::Texte_Alle_Formulare();
+    Sprache->setCurrentIndex(i);
+}
+
+void TForm_Einstellungen::Scan_AutomatischClick() {
+    Anschluesse_Sichtbar();
+    Aenderung();
+}
+
+void TForm_Einstellungen::Rekorder_Anschluss2_AktivClick() {
+    Anschluesse_Sichtbar();
+    Aenderung();
+}
+
+void TForm_Einstellungen::Ausdruck_Einzelwerte_TabelleClick() {
+    Ausdruck_mit_Fehlmessungen->setEnabled(Ausdruck_Einzelwerte_Tabelle->isChecked());
+    Aenderung();
+}
+
+void TForm_Einstellungen::Ausdruck_HistogrammeClick() {
+    for (QCheckBox* b :
+         {Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase, Ausdruck_Histogramm_Nachtphase})
+        b->setEnabled(Ausdruck_Histogramme->isChecked());
+    Aenderung();
+}
+
+void TForm_Einstellungen::PDF_Export_Einzelwerte_TabelleClick() {
+    PDF_Export_mit_Fehlmessungen->setEnabled(PDF_Export_Einzelwerte_Tabelle->isChecked());
+    Aenderung();
+}
+
+void TForm_Einstellungen::PDF_Export_HistogrammeClick() {
+    for (QCheckBox* b :
+         {PDF_Export_Histogramm_Gesamt, PDF_Export_Histogramm_Tagphase, PDF_Export_Histogramm_Nachtphase})
+        b->setEnabled(PDF_Export_Histogramme->isChecked());
+    Aenderung();
+}
+
+void TForm_Einstellungen::GDT_BetriebClick() {
+    GDT_Manuelle_Pat_Neuaufnahme->setEnabled(GDT_Betrieb_Aktiv->isChecked());
+    Aenderung();
+}
+
+void TForm_Einstellungen::GDT_KuerzelChange(QLineEdit* bearbeitet) {
+    Aenderung();
+    if (Kuerzel(bearbeitet).size() < 4)
+        return;
+    const QString geraet = Kuerzel(GDT_Geraete_Kuerzel), edv = Kuerzel(GDT_EDV_Kuerzel);
+    const QString muster = QStringLiteral("%4.4s%4.4s.GDT");
+    GDT_Dateiname_Empfangen->setText(Formatierung::Format(muster, {geraet, edv}));
+    GDT_Dateiname_Senden->setText(Formatierung::Format(muster, {edv, geraet}));
+}
+
+// ---- directories
+// -------------------------------------------------------------------------------------------
+
+bool TForm_Einstellungen::Verzeichnis_Waehlen(const QString& titel, bool dateien,
+                                              const QString& ausgeschlossen, QString& pfad) {
+    TForm_Verzeichnis_Auswahl* wahl = Form_Verzeichnis_Auswahl;
+    if (!wahl)
+        return false;
+    wahl->setWindowTitle(Text::Anzeige(titel));
+    wahl->Ausgeschlossenes_Verzeichnis = ausgeschlossen;
+    wahl->Dateimodus_Setzen(dateien);
+    if (wahl->exec() != 1 || wahl->Gewaehlter_Pfad.isEmpty())
+        return false;
+    pfad = wahl->Gewaehlter_Pfad;
+    return true;
+}
+
+void TForm_Einstellungen::Taste_Datenbank_AuswahlClick() {
+    QString pfad;
+    if (Verzeichnis_Waehlen(T("Form_Einstellungen", "Label_Verzeichnis_Datenbank"), false, QString(), pfad)) {
+        Verzeichnis_Setzen(Verzeichnis_Datenbank, pfad);
+        Aenderung();
+    }
+}
+
+void TForm_Einstellungen::Taste_Verzeichnis_GDT_DatenClick() {
+    QString pfad;
+    if (Verzeichnis_Waehlen(T("Form_Einstellungen", "Gruppe_GDT_Verzeichnis"), false, QString(), pfad)) {
+        Verzeichnis_Setzen(GDT_Daten_Verzeichnis, pfad);
+        Aenderung();
+    }
+}
+
+void TForm_Einstellungen::Taste_PDF_VerzeichnisClick() {
+    QString pfad;
+    if (Verzeichnis_Waehlen(Gruppe_PDF_Verzeichnis->title(), false, QString(), pfad)) {
+        Verzeichnis_Setzen(PDF_Verzeichnis, pfad);
+        Aenderung();
+    }
+}
+
+// ---- database backup and restore
+// ---------------------------------------------------------------------------
+
+void TForm_Einstellungen::Taste_ExportClick() {
+    const QString datenbank = Datenbank_Verzeichnis();
+    QString ziel;
+    // the database directory itself is no place for its backup
+    if (!Verzeichnis_Waehlen(T("MELDUNG", "Datenbank_Export"), false, datenbank, ziel))
+        return;
+    if (Datenbank::Datenbank_Exportieren(datenbank, ziel))
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_Export_wurde_erfolgreich_durchgefuehrt"),
+                                     Oberflaeche::Information, Oberflaeche::Tasten::OK);
+    else
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_Export_fehlerhaft"), Oberflaeche::Fehler,
+                                     Oberflaeche::Tasten::OK);
+}
+
+void TForm_Einstellungen::Taste_ImportClick() {
+    const QString frage =
+        T("DIALOG", "ID_WARNING") + QStringLiteral(":\r\n") + T("MELDUNG", "Datenbank_wird_ueberschrieben");
+    if (Oberflaeche::Dialog_Anzeigen(frage, Oberflaeche::Bestaetigung,
+                                     Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
+        Oberflaeche::Ergebnis::Ja)
+        return;
+    QString archiv;
+    if (!Verzeichnis_Waehlen(T("MELDUNG", "Datenbank_Import"), true, QString(), archiv))
+        return;
+    if (Datenbank::Datenbank_Importieren(archiv, Datenbank_Verzeichnis()))
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_Import_wurde_erfolgreich_durchgefuehrt"),
+                                     Oberflaeche::Information, Oberflaeche::Tasten::OK);
+    else
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_Import_fehlerhaft"), Oberflaeche::Fehler,
+                                     Oberflaeche::Tasten::OK);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Helpers the patient windows share: the wait window as a guard that may close early, panels shut
+// against user input while long work lets messages be handled, and the settings the windows follow.
+#include <QString>
+#include <QWidget>
+#include <initializer_list>
+#include <vector>
+
+namespace Ablauf {
+
+// Shows the wait window with the program's "please wait" text; closes it on Schliessen() or at the
+// end of the scope, whichever comes first.
+class Warten {
+public:
+    Warten();
+    ~Warten() { Schliessen(); }
+    Warten(const Warten&) = delete;
+    Warten& operator=(const Warten&) = delete;
+    void Schliessen();
+
+private:
+    bool offen_ = true;
+};
+
+// Switches the given widgets off for the lifetime of the guard (while messages are handled during
+// long work) and gives each back the state it had.
+class Eingaben_Gesperrt {
+public:
+    explicit Eingaben_Gesperrt(std::initializer_list<QWidget*> widgets);
+    ~Eingaben_Gesperrt();
+    Eingaben_Gesperrt(const Eingaben_Gesperrt&) = delete;
+    Eingaben_Gesperrt& operator=(const Eingaben_Gesperrt&) = delete;
+
+private:
+    std::vector<std::pair<QWidget*, bool>> vorher_;
+};
+
+// Handles pending messages (painting, timers) but no user input.
+void Nachrichten_Ohne_Eingaben();
+
+// The program's date and time formats, with the file forms while they are not set.
+QString Datumsformat();
+QString Zeitformat();
+
+// Settings the patient windows follow.
+bool Neuaufnahme_Erlaubt(); // a new patient may be entered by hand
+bool GDT_Export_Aktiv();
+bool PDF_Export_Aktiv();
+
+} // namespace Ablauf

@@ -1,0 +1,79 @@
+// Opening one recording for evaluation: the bridge from the recording files to the evaluation window.
+#include "evaluation/ui/Auswertung.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/ui/Formulare.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/Text.h"
+#include "store/core/Aufnahmen.h"
+#include "store/ui/Ablauf.h"
+#include "store/ui/AuswertungenBearbeiten.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+using namespace Definition;
+using Text::T;
+
+namespace {
+
+void Ausgaben_Freigeben(bool drucken, bool gdt, bool pdf) {
+    if (!Form_Main)
+        return;
+    Form_Main->Taste_Drucken->setEnabled(drucken);
+    Form_Main->Taste_GDT_Export->setEnabled(gdt);
+    Form_Main->Taste_PDF_Export->setEnabled(pdf);
+}
+
+// The final part of an opening: the recording closed, the wait window gone, no output offered.
+struct Abschluss {
+    Abschluss() = default;
+    Abschluss(const Abschluss&) = delete;
+    Abschluss& operator=(const Abschluss&) = delete;
+    ~Abschluss() {
+        Datenbank::Aufnahme_Schliessen();
+        Oberflaeche::Warten_Schliessen();
+        Ausgaben_Freigeben(false, false, false);
+    }
+};
+
+} // namespace
+
+void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
+    Abschluss abschluss;
+    Ablauf::Warten warten;
+    const QString pfad = Datenbank_Pfad + QChar('/') + datei;
+    const bool schreibbar = Datenbank::Aufnahme_Oeffnen(pfad) == 1;
+
+    TForm_Auswertung* a = Form_Auswertung;
+    a->Taste_Speichern->setVisible(schreibbar);
+    a->Taste_Speichern->setEnabled(false);
+    a->Taste_Loeschen->setVisible(schreibbar);
+    a->Befund->setEnabled(schreibbar);
+    Ausgaben_Freigeben(true, schreibbar && Ablauf::GDT_Export_Aktiv(),
+                       schreibbar && Ablauf::PDF_Export_Aktiv());
+
+    Datenbank::Aufnahme_Lesen(false);
+    Datenbank::SpO2_Laden(pfad);
+    if (!schreibbar) {
+        warten.Schliessen();
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Auswertung_schreibgeschuetzt"), Oberflaeche::Information,
+                                     Oberflaeche::Tasten::OK);
+    }
+
+    const QString status = Form_Main ? Form_Main->Status(2) : QString();
+    a->Tag = Tag;
+    // this list waits behind the evaluation and takes no clicks meanwhile
+    struct Liste_Zurueck {
+        QWidget* liste;
+        bool sichtbar;
+        ~Liste_Zurueck() { liste->setVisible(sichtbar); }
+    } zurueck{AktFormular, !AktFormular->isHidden()};
+    AktFormular->hide();
+    if (a->Anzeigen() == Oberflaeche::Ergebnis::Abbruch && Form_Main) {
+        Form_Main->Status_Setzen(2, status);
+        Form_Main->Status_Setzen(3, QString());
+    }
+}

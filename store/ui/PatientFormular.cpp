@@ -1,0 +1,155 @@
+#include "store/ui/PatientFormular.h"
+
+#include "platform/core/DatumZeit.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/ui/Fehlerschutz.h"
+#include "shell/ui/Formulare.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/Text.h"
+#include "store/core/Aufnahmen.h"
+#include "store/ui/Ablauf.h"
+#include "store/ui/PatientSuchen.h"
+#include "store/ui/Patientenfelder.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Definition;
+using Text::T;
+
+namespace {
+
+constexpr int kBreite = 560;
+constexpr int kHoehe = 400;
+
+bool Hat_Ziffer(const QString& text) {
+    for (QChar c : text)
+        if (c.isDigit())
+            return true;
+    return false;
+}
+
+} // namespace
+
+TPatient_Formular::TPatient_Formular(QWidget* parent, const char* name)
+    : TEingebettetes_Formular(parent, kBreite, kHoehe) {
+    setObjectName(QLatin1String(name));
+    auto* spalte = new QVBoxLayout(AktFormular);
+    spalte->setContentsMargins(20, 24, 20, 14);
+    spalte->setSpacing(12);
+    Panel_Eingabefelder = new TPatientenfelder(AktFormular);
+    spalte->addWidget(Panel_Eingabefelder);
+    spalte->addStretch(1);
+    TPatientenfelder* f = Panel_Eingabefelder;
+    Label_Name = f->Label_Name;
+    Label_Vorname = f->Label_Vorname;
+    Label_Patient_ID = f->Label_Patient_ID;
+    Label_Geburtsdatum = f->Label_Geburtsdatum;
+    Label_FormatDatum = f->Label_FormatDatum;
+    Label_Geschlecht = f->Label_Geschlecht;
+    Label_Groesse = f->Label_Groesse;
+    Label_Gewicht = f->Label_Gewicht;
+    Name = f->Name;
+    Vorname = f->Vorname;
+    ID = f->ID;
+    Geburtsdatum = f->Geburtsdatum;
+    Mann = f->Mann;
+    Frau = f->Frau;
+    Groesse = f->Groesse;
+    Gewicht = f->Gewicht;
+
+    auto* leiste = new QHBoxLayout;
+    leiste->addStretch(1);
+    Taste_Speichern = new QPushButton(AktFormular);
+    Taste_Speichern->setObjectName(QStringLiteral("Taste_Speichern"));
+    Taste_Abbruch = new QPushButton(AktFormular);
+    Taste_Abbruch->setObjectName(QStringLiteral("Taste_Abbruch"));
+    for (QPushButton* t : {Taste_Speichern, Taste_Abbruch}) {
+        t->setMinimumSize(130, 33);
+        leiste->addWidget(t);
+    }
+    spalte->addLayout(leiste);
+
+    connect(f, &TPatientenfelder::Geaendert, this, [this] { Taste_Speichern->setEnabled(true); });
+    connect(Taste_Speichern, &QPushButton::clicked, this,
+            Fehlerschutz::Geschuetzt([this] { Taste_SpeichernClick(); }));
+    connect(Taste_Abbruch, &QPushButton::clicked, this,
+            Fehlerschutz::Geschuetzt([this] { Taste_AbbruchClick(); }));
+}
+
+int TPatient_Formular::Anzeigen() {
+    // the search panel makes room while this one runs and comes back afterwards, on every path
+    struct Platz_Tauschen {
+        QWidget* suche;
+        QWidget* eigen;
+        bool suche_sichtbar;
+        ~Platz_Tauschen() {
+            eigen->hide();
+            if (suche && suche_sichtbar)
+                suche->show();
+        }
+    } tausch{Form_PatientSuchen ? Form_PatientSuchen->AktFormular : nullptr, AktFormular,
+             Form_PatientSuchen && !Form_PatientSuchen->AktFormular->isHidden()};
+    if (tausch.suche)
+        tausch.suche->hide();
+    return TEingebettetes_Formular::Anzeigen();
+}
+
+void TPatient_Formular::FormShow() {
+    if (Form_Main)
+        Form_Main->Status_Setzen(2, Status_Text());
+    Panel_Eingabefelder->Datumsmaske_Setzen();
+    Taste_Speichern->setEnabled(false);
+    if (Name->isEnabled() && Panel_Eingabefelder->isEnabled())
+        Name->setFocus();
+}
+
+void TPatient_Formular::Taste_SpeichernClick() {
+    TPatientenfelder* f = Panel_Eingabefelder;
+    const QString name = Name->text().trimmed();
+    const QString vorname = Vorname->text().trimmed();
+    const QString id = f->ID_Text();
+    const QString geboren = f->Geburtsdatum_Text();
+    if (name.isEmpty())
+        throw ENachnameError::Neu();
+    if (vorname.isEmpty())
+        throw EVornameError::Neu();
+    if (id.isEmpty())
+        throw EIDMissingError::Neu();
+    ID_Pruefen(id);
+    if (!Hat_Ziffer(geboren))
+        throw EGeburtsdatumError::Neu(true);
+    if (!DatumZeit::Datum_Lesen(geboren, Ablauf::Datumsformat()))
+        throw EGeburtsdatumError::Neu(false);
+    if (!Mann->isChecked() && !Frau->isChecked())
+        throw EGeschlechtError::Neu();
+
+    Patient_Satz& p = Aktueller_Patient;
+    p.Unbenutzt = 0;
+    p.Geloescht = 0;
+    p.Name.Setzen_Aufgefuellt(name);
+    p.Vorname.Setzen_Aufgefuellt(vorname);
+    p.ID.Setzen_Aufgefuellt(id);
+    p.Geburtsdatum.Setzen_Aufgefuellt(geboren);
+    p.Groesse.Setzen_Aufgefuellt(Groesse->text().trimmed());
+    p.Gewicht.Setzen_Aufgefuellt(Gewicht->text().trimmed());
+    p.Geschlecht.Setzen(Mann->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
+    p.Dateiname.Setzen_Aufgefuellt(Datenbank::Patient_Praefix(p.ID.Getrimmt()));
+    p.Fueller_Setzen();
+    Speichern();
+    ModalResult_Setzen(1);
+}
+
+void TPatient_Formular::Taste_AbbruchClick() {
+    if (Taste_Speichern->isEnabled() &&
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Aenderungen_verwerfen"), Oberflaeche::Bestaetigung,
+                                     Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
+            Oberflaeche::Ergebnis::Ja)
+        return;
+    ModalResult_Setzen(2);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// What the new-patient and the edit-patient panels share: the fields, the validation that raises the
+// program's input exceptions, the record built from the fields, and the run inside the main window
+// in place of the search panel.
+#include "shell/ui/Eingebettet.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TPatientenfelder;
+
+class TPatient_Formular : public TEingebettetes_Formular {
+    Q_OBJECT
+public:
+    TPatient_Formular(QWidget* parent, const char* name);
+
+    TPatientenfelder* Panel_Eingabefelder;
+    QLabel* Label_Name;
+    QLabel* Label_Vorname;
+    QLabel* Label_Patient_ID;
+    QLabel* Label_Geburtsdatum;
+    QLabel* Label_FormatDatum;
+    QLabel* Label_Geschlecht;
+    QLabel* Label_Groesse;
+    QLabel* Label_Gewicht;
+    QLineEdit* Name;
+    QLineEdit* Vorname;
+    QLineEdit* ID;
+    QLineEdit* Geburtsdatum;
+    QRadioButton* Mann;
+    QRadioButton* Frau;
+    QLineEdit* Groesse;
+    QLineEdit* Gewicht;
+    QPushButton* Taste_Speichern;
+    QPushButton* Taste_Abbruch;
+
+    // Runs the panel in place of the search panel: 1 = saved, 2 = cancelled, 0 = the program closes.
+    int Anzeigen();
+
+    // Validates the fields (the first failure raises its exception), fills Aktueller_Patient and
+    // stores it; the panel ends with result 1.
+    void Taste_SpeichernClick();
+    // With unsaved input the user is asked first.
+    void Taste_AbbruchClick();
+
+protected:
+    void FormShow() override;
+    // The status text while the panel runs.
+    virtual QString Status_Text() const = 0;
+    // Checks that belong to one panel only, after the ID and before the birth date.
+    virtual void ID_Pruefen(const QString& id_text) { (void)id_text; }
+    // Stores Aktueller_Patient.
+    virtual void Speichern() = 0;
+};

@@ -1,0 +1,197 @@
+// The search panel's work on a patient's recordings: opening them (the list, or one recording asked
+// for by its start) and deleting all of them with the patient.
+#include "store/ui/PatientSuchen.h"
+
+#include "platform/core/DatumZeit.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/ui/Formulare.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/Text.h"
+#include "store/core/Aufnahmen.h"
+#include "store/core/Datenbank.h"
+#include "store/core/Sperrdatei.h"
+#include "store/ui/Ablauf.h"
+#include "store/ui/Aufnahmeliste.h"
+#include "store/ui/AuswertungenBearbeiten.h"
+#include "store/ui/Patientenfelder.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QListWidget>
+#include <optional>
+#include <vector>
+
+using namespace Definition;
+using Text::T;
+
+namespace {
+
+struct Kopf {
+    int nummer;
+    QString datei; // without directory
+    double beginn;
+};
+
+struct Kopfliste {
+    std::vector<Kopf> koepfe;
+    QStringList fehler; // recordings that could not be read, with the reason
+};
+
+// Reads the start of every recording of the patient. The scan goes through the current recording
+// slot; the current patient and recording are given back as they were afterwards. Messages are
+// handled between two files, user input is not.
+Kopfliste Koepfe_Lesen(const QString& id) {
+    struct Wiederherstellen {
+        Patient_Satz patient = Aktueller_Patient;
+        ~Wiederherstellen() {
+            Aktueller_Patient = patient;
+            Aktuelle_Aufnahme.Messwerte.clear();
+        }
+    } wiederherstellen;
+    Kopfliste ergebnis;
+    // a list of our own: nothing handled in between can change what is walked
+    const std::vector<Datenbank::Aufnahme_Eintrag> aufnahmen =
+        Datenbank::Aufnahmen_Auflisten(Datenbank_Pfad, Datenbank::Patient_Praefix(id));
+    for (const Datenbank::Aufnahme_Eintrag& a : aufnahmen) {
+        Ablauf::Nachrichten_Ohne_Eingaben();
+        try {
+            Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
+            // a recording another workstation is evaluating opens read-only and is listed all the same
+            Datenbank::Aufnahme_Oeffnen(a.Pfad);
+            const double beginn = Datenbank::Aufnahme_Lesen(true);
+            ergebnis.koepfe.push_back({a.Nummer, QFileInfo(a.Pfad).fileName(), beginn});
+        } catch (const Definition::Exception& e) {
+            ergebnis.fehler.append(e.Message());
+        }
+    }
+    return ergebnis;
+}
+
+void Fehler_Melden(const QStringList& fehler) {
+    if (!fehler.isEmpty())
+        Oberflaeche::Dialog_Anzeigen(fehler.join(QStringLiteral("\r\n")), Oberflaeche::Fehler,
+                                     Oberflaeche::Tasten::OK);
+}
+
+void Status_Setzen(int panel, const QString& text) {
+    if (Form_Main)
+        Form_Main->Status_Setzen(panel, text);
+}
+
+void Patient_Leeren() {
+    for (int panel : {0, 1, 3})
+        Status_Setzen(panel, QString());
+}
+
+// The recording a requested time names: for a date alone the latest start on that day (equal starts:
+// the higher number); for a date with time the recording starting at that very moment.
+std::optional<Kopf> Angefordert(const std::vector<Kopf>& koepfe, double zeitpunkt) {
+    const int64_t ms = DatumZeit::Millisekunden(zeitpunkt);
+    std::optional<Kopf> treffer;
+    if (DatumZeit::Ms_des_Tages(zeitpunkt) == 0) {
+        const QDate tag = DatumZeit::Datum(zeitpunkt);
+        for (const Kopf& k : koepfe) {
+            if (DatumZeit::Datum(k.beginn) != tag)
+                continue;
+            const int64_t b = DatumZeit::Millisekunden(k.beginn);
+            const int64_t t = treffer ? DatumZeit::Millisekunden(treffer->beginn) : 0;
+            if (!treffer || b > t || (b == t && k.nummer > treffer->nummer))
+                treffer = k;
+        }
+    } else {
+        for (const Kopf& k : koepfe)
+            if (DatumZeit::Millisekunden(k.beginn) == ms)
+                return k;
+    }
+    return treffer;
+}
+
+} // namespace
+
+void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id) {
+    // the requested time serves this one opening, whatever happens
+    const double zeitpunkt = GDT_Aufnahme_Zeitpunkt;
+    struct Verbrauchen {
+        ~Verbrauchen() { GDT_Aufnahme_Zeitpunkt = 0; }
+    } verbrauchen;
+
+    Ablauf::Warten warten;
+    int index;
+    {
+        Ablauf::Eingaben_Gesperrt gesperrt{AktFormular};
+        index = Datenbank::Patient_Finden(Datenbank::Datenbank_Datei(Datenbank_Pfad), id);
+    }
+    if (index < 0) {
+        warten.Schliessen();
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Angeforderte_Patientendaten_nicht_vorhanden"),
+                                     Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+        return;
+    }
+    const Patient_Satz patient = Aktueller_Patient;
+    Datenbank::Sperre_Waehrend sperre(id);
+    if (!sperre.Gehalten()) {
+        warten.Schliessen();
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Patient_gesperrt"), Oberflaeche::Warnung,
+                                     Oberflaeche::Tasten::OK);
+        return;
+    }
+    Kopfliste liste;
+    {
+        Ablauf::Eingaben_Gesperrt gesperrt{AktFormular};
+        liste = Koepfe_Lesen(id);
+    }
+    TForm_AuswertungenBearbeiten* f = Form_AuswertungenBearbeiten;
+    f->Felder->Datumsmaske_Setzen();
+    f->Felder->Anzeigen(patient);
+    f->Tag = index;
+
+    if (zeitpunkt == 0) {
+        f->ListeAuswertungen->clear();
+        QStringList eintraege;
+        for (const Kopf& k : liste.koepfe)
+            eintraege.append(Aufnahmeliste::Eintrag(k.beginn, k.datei));
+        warten.Schliessen();
+        Fehler_Melden(liste.fehler);
+        Aufnahmeliste::Auswertungen_Sortieren(eintraege);
+        f->ListeAuswertungen->addItems(eintraege);
+        Status_Setzen(0, patient.Name.Getrimmt() + QStringLiteral(", ") + patient.Vorname.Getrimmt());
+        Status_Setzen(1, patient.ID.Getrimmt());
+        const QString status = Form_Main ? Form_Main->Status(2) : QString();
+        if (f->Anzeigen() == Oberflaeche::Ergebnis::Abbruch) {
+            Patient_Leeren();
+            Status_Setzen(2, status);
+        }
+        return;
+    }
+
+    warten.Schliessen();
+    Fehler_Melden(liste.fehler);
+    const std::optional<Kopf> treffer = Angefordert(liste.koepfe, zeitpunkt);
+    if (treffer)
+        f->Auswertung_Laden(treffer->datei);
+    if (treffer || DatumZeit::Ms_des_Tages(zeitpunkt) != 0) {
+        f->AktFormular->hide();
+        Patient_Leeren();
+    }
+}
+
+bool TForm_PatientSuchen::Auswertungen_Loeschen(const QString& id) {
+    QStringList bleiben;
+    for (const Datenbank::Aufnahme_Eintrag& a :
+         Datenbank::Aufnahmen_Auflisten(Datenbank_Pfad, Datenbank::Patient_Praefix(id))) {
+        // refused while another workstation has the recording open
+        if (!Datenbank::Aufnahme_Loeschen(a.Pfad))
+            bleiben.append(QFileInfo(a.Pfad).fileName());
+        else if (QFileInfo::exists(Datenbank::SpO2_Pfad(a.Pfad)))
+            bleiben.append(QFileInfo(Datenbank::SpO2_Pfad(a.Pfad)).fileName());
+    }
+    if (bleiben.isEmpty())
+        return true;
+    Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Auswertung_kann_nicht_geloescht_werden") +
+                                     QStringLiteral("\r\n") + bleiben.join(QStringLiteral("\r\n")) +
+                                     QStringLiteral("\r\n") +
+                                     T("MELDUNG", "Patient_kann_nicht_geloescht_werden"),
+                                 Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+    return false;
+}

@@ -1,0 +1,170 @@
+#include "store/ui/Patientenfelder.h"
+
+#include "platform/core/Cp1252.h"
+#include "platform/ui/Eingabemaske.h"
+#include "store/ui/Ablauf.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QValidator>
+
+namespace {
+
+const QString kID_Maske = QStringLiteral("aaaaaaaaaa;0;_");
+
+// Our files hold code page 1252: a character outside it would be stored as "?" and change the
+// patient's name or ID unnoticed, so it cannot be typed.
+class TCp1252_Pruefer : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override {
+        return Cp1252::Darstellbar(text) ? Acceptable : Invalid;
+    }
+};
+
+QLabel* Beschriftung(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QLineEdit* Feld(QWidget* parent, const char* name, int laenge, QValidator* pruefer) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setMaxLength(laenge);
+    if (pruefer)
+        e->setValidator(pruefer);
+    return e;
+}
+
+QString Datumsmaske(QString format) {
+    format.replace(QLatin1String("DD"), QLatin1String("00"));
+    format.replace(QLatin1String("MM"), QLatin1String("00"));
+    format.replace(QLatin1String("YYYY"), QLatin1String("0000"));
+    return format + QStringLiteral(";1;_");
+}
+
+} // namespace
+
+TPatientenfelder::TPatientenfelder(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Panel_Eingabefelder"));
+    auto* pruefer = new TCp1252_Pruefer(this);
+    Label_Name = Beschriftung(this, "Label_Name");
+    Label_Vorname = Beschriftung(this, "Label_Vorname");
+    Label_Patient_ID = Beschriftung(this, "Label_Patient_ID");
+    Label_Geburtsdatum = Beschriftung(this, "Label_Geburtsdatum");
+    Label_Geschlecht = Beschriftung(this, "Label_Geschlecht");
+    Label_Groesse = Beschriftung(this, "Label_Groesse");
+    Label_Gewicht = Beschriftung(this, "Label_Gewicht");
+    Label_FormatDatum = new QLabel(this);
+    Label_FormatDatum->setObjectName(QStringLiteral("Label_FormatDatum"));
+    Name = Feld(this, "Name", 28, pruefer);
+    Vorname = Feld(this, "Vorname", 28, pruefer);
+    ID = Feld(this, "ID", 10, nullptr);
+    ID->setInputMask(Eingabemaske::Uebersetzen(kID_Maske).qt_maske);
+    Geburtsdatum = Feld(this, "Geburtsdatum", 10, nullptr);
+    Groesse = Feld(this, "Groesse", 5, pruefer);
+    Gewicht = Feld(this, "Gewicht", 5, pruefer);
+    Mann = new QRadioButton(this);
+    Mann->setObjectName(QStringLiteral("Mann"));
+    Frau = new QRadioButton(this);
+    Frau->setObjectName(QStringLiteral("Frau"));
+    for (QRadioButton* r : {Mann, Frau}) {
+        QFont f = r->font();
+        f.setBold(true);
+        r->setFont(f);
+    }
+    auto* gruppe = new QButtonGroup(this);
+    gruppe->addButton(Mann);
+    gruppe->addButton(Frau);
+
+    auto* raster = new QGridLayout(this);
+    raster->setContentsMargins(0, 0, 0, 0);
+    raster->setHorizontalSpacing(12);
+    raster->setVerticalSpacing(8);
+    int zeile = 0;
+    auto Zeile = [&](QLabel* l, QWidget* w, QWidget* rechts = nullptr) {
+        raster->addWidget(l, zeile, 0);
+        raster->addWidget(w, zeile, 1);
+        if (rechts)
+            raster->addWidget(rechts, zeile, 2);
+        ++zeile;
+    };
+    Zeile(Label_Name, Name);
+    Zeile(Label_Vorname, Vorname);
+    Zeile(Label_Patient_ID, ID);
+    Zeile(Label_Geburtsdatum, Geburtsdatum, Label_FormatDatum);
+    auto* geschlecht = new QWidget(this);
+    auto* reihe = new QHBoxLayout(geschlecht);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    reihe->addWidget(Mann);
+    reihe->addWidget(Frau);
+    reihe->addStretch(1);
+    Zeile(Label_Geschlecht, geschlecht);
+    Zeile(Label_Groesse, Groesse);
+    Zeile(Label_Gewicht, Gewicht);
+    raster->setColumnStretch(1, 1);
+    for (QLineEdit* e : {ID, Geburtsdatum, Groesse, Gewicht})
+        e->setMaximumWidth(140);
+
+    for (QLineEdit* e : {Name, Vorname, ID, Geburtsdatum, Groesse, Gewicht})
+        connect(e, &QLineEdit::textChanged, this, [this] { emit Geaendert(); });
+    for (QRadioButton* r : {Mann, Frau})
+        connect(r, &QRadioButton::clicked, this, [this] { emit Geaendert(); });
+    Datumsmaske_Setzen();
+}
+
+void TPatientenfelder::Datumsmaske_Setzen() {
+    const QString format = Ablauf::Datumsformat();
+    Label_FormatDatum->setText(format);
+    const QString qt = Eingabemaske::Uebersetzen(Datumsmaske(format)).qt_maske;
+    if (Geburtsdatum->inputMask() != qt) {
+        const QString text = Geburtsdatum->text();
+        Geburtsdatum->setInputMask(qt);
+        Geburtsdatum->setText(text);
+    }
+}
+
+void TPatientenfelder::Anzeigen(const Definition::Patient_Satz& p) {
+    Name->setText(p.Name.Getrimmt());
+    Vorname->setText(p.Vorname.Getrimmt());
+    ID->setText(p.ID.Getrimmt());
+    Geburtsdatum->setText(p.Geburtsdatum.Getrimmt());
+    Groesse->setText(p.Groesse.Getrimmt());
+    Gewicht->setText(p.Gewicht.Getrimmt());
+    if (p.Geschlecht.Text() == QLatin1String("1"))
+        Mann->setChecked(true);
+    else
+        Frau->setChecked(true);
+}
+
+void TPatientenfelder::Leeren() {
+    for (QLineEdit* e : {Name, Vorname, ID, Geburtsdatum, Groesse, Gewicht})
+        e->clear();
+    // a button group does not let its last ticked button go
+    auto* gruppe = Mann->group();
+    gruppe->setExclusive(false);
+    Mann->setChecked(false);
+    Frau->setChecked(false);
+    gruppe->setExclusive(true);
+}
+
+QString TPatientenfelder::ID_Text() const {
+    return ID->text().trimmed();
+}
+
+QString TPatientenfelder::Geburtsdatum_Text() const {
+    // what is shown, with the blank positions as blanks (the literals belong to the text)
+    QString t = Geburtsdatum->displayText();
+    const QStringList teile = Geburtsdatum->inputMask().split(QChar(';'));
+    if (!Geburtsdatum->inputMask().isEmpty() && teile.size() > 1 && !teile.last().isEmpty())
+        t.replace(teile.last().front(), QChar(' '));
+    return t.trimmed();
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The program's windows over a temporary database with patients and recordings of our own making.
+#include "platform/core/DatumZeit.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/core/Sprache.h"
+#include "store/core/Aufnahmen.h"
+#include "store/core/Datenbank.h"
+#include "tests/shell/ui/Programm.h"
+#include "tests/store/core/Umgebung.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QTimer>
+#include <functional>
+
+// Runs f once the panel shows (its run loop handles events then); long work before the run may
+// handle timers, so a plain zero timer could come too early.
+inline void Sobald(QWidget* panel, std::function<void()> f) {
+    auto* t = new QTimer;
+    t->setInterval(0);
+    QObject::connect(t, &QTimer::timeout, [t, panel, f] {
+        if (panel->isHidden())
+            return;
+        t->stop();
+        t->deleteLater();
+        f();
+    });
+    t->start();
+}
+
+class Patientenfenster : public KwTest::Programmfenster {
+protected:
+    void SetUp() override {
+        KwTest::Programmfenster::SetUp();
+        Datenbank::Zuruecksetzen();
+        Datenbank::Sperre_Versuche = 3;
+        Datenbank::Sperre_Pause_ms = 5;
+        Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
+        Definition::Zeitformat_Text = QStringLiteral("hh:mm");
+        warten_vorher = Oberflaeche::Warten_Setzen(
+            {[this](const QString&) { warten_offen = true; }, [this] { warten_offen = false; }, nullptr});
+        ASSERT_TRUE(Datenbank::Datenbank_Anlegen(daten.Pfad())); // with the sample patient Muster1
+    }
+    void TearDown() override {
+        Oberflaeche::Warten_Setzen(warten_vorher);
+        Datenbank::Zuruecksetzen();
+        KwTest::Programmfenster::TearDown();
+    }
+
+    QString Datenbank_Datei() const { return Datenbank::Datenbank_Datei(daten.Pfad()); }
+
+    static Definition::Patient_Satz Patient(const QString& name, const QString& vorname, const QString& id,
+                                            const QString& geboren = QStringLiteral("24.12.1960")) {
+        Definition::Patient_Satz p;
+        p.Name.Setzen_Aufgefuellt(name);
+        p.Vorname.Setzen_Aufgefuellt(vorname);
+        p.ID.Setzen_Aufgefuellt(id);
+        p.Geburtsdatum.Setzen_Aufgefuellt(geboren);
+        p.Geschlecht.Setzen(QStringLiteral("2"));
+        p.Groesse.Setzen_Aufgefuellt(QStringLiteral("170"));
+        p.Gewicht.Setzen_Aufgefuellt(QStringLiteral("60"));
+        p.Dateiname.Setzen_Aufgefuellt(Datenbank::Patient_Praefix(id));
+        p.Fueller_Setzen();
+        return p;
+    }
+    void Anfuegen(const Definition::Patient_Satz& p) {
+        Definition::Aktueller_Patient = p;
+        Datenbank::Patient_Anfuegen(Datenbank_Datei());
+    }
+
+    // Stores recording n of a patient with one measurement at `beginn`; returns its path.
+    QString Aufnahme(const QString& id, int n, double beginn) {
+        const Definition::Patient_Satz vorher = Definition::Aktueller_Patient;
+        Definition::Aktueller_Patient = Patient(QStringLiteral("Rec"), QStringLiteral("Ord"), id);
+        Definition::TAufnahme& a = Definition::Aktuelle_Aufnahme;
+        a = Definition::TAufnahme{};
+        a.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("3.0"));
+        Definition::Messwert_Satz m;
+        m.Zeit = beginn;
+        m.Systole = 120;
+        m.Diastole = 80;
+        m.MD = 93;
+        m.HF = 70;
+        a.Messwerte = {m};
+        const QString pfad = Datenbank::Aufnahme_Speichern(
+            daten.Datei(Datenbank::Patient_Praefix(id) + QStringLiteral("_%1.VEX").arg(n)));
+        Datenbank::Aufnahme_Schliessen();
+        a = Definition::TAufnahme{};
+        Definition::Aktueller_Patient = vorher;
+        return pfad;
+    }
+    QString SpO2_Datei(const QString& vex) {
+        const QString spo = Datenbank::SpO2_Pfad(vex);
+        QFile f(spo);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1");
+        return spo;
+    }
+    static double Zeit(int tag, int stunde, int minute = 0) {
+        return DatumZeit::Kodieren(QDate(2024, 3, tag), stunde, minute);
+    }
+
+    // The active records of the database with this trimmed ID.
+    int Aktive_Mit_ID(const QString& id) {
+        Datenbank::Datenbank_Laden(Datenbank_Datei());
+        int n = 0;
+        for (const auto& p : Definition::Patienten_Liste)
+            n += p.Geloescht == 0 && p.ID.Getrimmt() == id;
+        return n;
+    }
+
+    QStringList Meldungstexte() const {
+        QStringList l;
+        for (const auto& m : dialog.Meldungen())
+            l.append(m.text);
+        return l;
+    }
+
+    bool warten_offen = false;
+    Oberflaeche::Warten_Funktionen warten_vorher;
+};

@@ -1,0 +1,348 @@
+#include "evaluation/ui/Auswertung.h"
+#include "platform/core/DateiSperre.h"
+#include "shell/ui/Fehlerschutz.h"
+#include "shell/ui/Main.h"
+#include "store/core/Sperrdatei.h"
+#include "store/ui/Aufnahmeliste.h"
+#include "store/ui/AuswertungenBearbeiten.h"
+#include "store/ui/PatientSuchen.h"
+#include "store/ui/Patientenliste.h"
+#include "tests/store/ui/Patientenfenster.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+
+using namespace Definition;
+using KwTest::Danach;
+namespace Z = Definition::Zustand;
+
+namespace {
+
+class AuswertungenTest : public Patientenfenster {
+protected:
+    void SetUp() override {
+        Patientenfenster::SetUp();
+        Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("A"), QStringLiteral("7")));
+        Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("B"), QStringLiteral("7_2")));
+    }
+    TForm_AuswertungenBearbeiten* L() const { return Form_AuswertungenBearbeiten; }
+    QStringList Eintraege() const {
+        QStringList l;
+        for (int i = 0; i < L()->ListeAuswertungen->count(); ++i)
+            l.append(L()->ListeAuswertungen->item(i)->text());
+        return l;
+    }
+    void Nur_Waehlen(const QList<int>& zeilen) {
+        L()->ListeAuswertungen->clearSelection();
+        for (int z : zeilen)
+            L()->ListeAuswertungen->item(z)->setSelected(true);
+    }
+    void Patient_Im_Status() {
+        ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), QStringLiteral("7")), 0);
+        Form_Main->Status_Setzen(0, QStringLiteral("Sieben, A"));
+        Form_Main->Status_Setzen(1, QStringLiteral("7"));
+    }
+    bool Ausgaben() const {
+        return Form_Main->Taste_Drucken->isEnabled() || Form_Main->Taste_PDF_Export->isEnabled() ||
+               Form_Main->Taste_GDT_Export->isEnabled();
+    }
+    static QString E(const char* titel, const char* datei) {
+        return QString::fromLatin1(titel).leftJustified(40) + QString::fromLatin1(datei);
+    }
+};
+
+} // namespace
+
+TEST(Aufnahmeliste, NewestFirstAndEqualStartsByTheHigherNumber) {
+    Globale_Zuruecksetzen();
+    struct Fall {
+        const char* datumsformat;
+        QStringList ein, aus;
+    };
+    auto e = [](const char* t, const char* d) { return QString::fromLatin1(t).leftJustified(40) + d; };
+    const Fall faelle[] = {
+        {"DD.MM.YYYY",
+         {e("01.03.2024  (08:00)", "Patient_7_1.VEX"), e("02.03.2024  (08:00)", "Patient_7_2.VEX"),
+          e("02.03.2024  (08:00)", "Patient_7_10.VEX"), e("28.02.2024  (23:59)", "Patient_7_3.VEX")},
+         {e("02.03.2024  (08:00)", "Patient_7_10.VEX"), e("02.03.2024  (08:00)", "Patient_7_2.VEX"),
+          e("01.03.2024  (08:00)", "Patient_7_1.VEX"), e("28.02.2024  (23:59)", "Patient_7_3.VEX")}},
+        {"MM.DD.YYYY",
+         {e("03.01.2024  (09:00 am)", "Patient_7_1.VEX"), e("02.28.2024  (11:00 pm)", "Patient_7_2.VEX"),
+          e("03.01.2024  (01:00 pm)", "Patient_7_3.VEX")},
+         {e("03.01.2024  (01:00 pm)", "Patient_7_3.VEX"), e("03.01.2024  (09:00 am)", "Patient_7_1.VEX"),
+          e("02.28.2024  (11:00 pm)", "Patient_7_2.VEX")}},
+    };
+    for (const Fall& f : faelle) {
+        Datumsformat_Text = QString::fromLatin1(f.datumsformat);
+        QStringList l = f.ein;
+        Aufnahmeliste::Auswertungen_Sortieren(l);
+        EXPECT_EQ(l, f.aus) << f.datumsformat;
+    }
+    const QString eintrag = e("02.03.2024  (08:00)", "Patient_7_10.VEX");
+    EXPECT_EQ(Aufnahmeliste::Titel(eintrag), "02.03.2024  (08:00)");
+    EXPECT_EQ(Aufnahmeliste::Datei(eintrag), "Patient_7_10.VEX");
+    Globale_Zuruecksetzen();
+}
+
+TEST_F(AuswertungenTest, EvaluateForThePatientShownListsOnlyThatPatientsRecordings) {
+    Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
+    Aufnahme(QStringLiteral("7"), 2, Zeit(2, 8));
+    Aufnahme(QStringLiteral("7"), 3, Zeit(2, 8, 0));
+    Aufnahme(QStringLiteral("7_2"), 1, Zeit(5, 8)); // Patient_7_2_1.VEX belongs to patient 7_2
+    Patient_Im_Status();
+    Sobald(L()->AktFormular, [&] {
+        EXPECT_EQ(Programmzustand, Z::Auswerten_Patient);
+        EXPECT_FALSE(L()->AktFormular->isHidden());
+        EXPECT_TRUE(Form_PatientSuchen->AktFormular->isHidden());
+        EXPECT_EQ(Eintraege(), (QStringList{E("02.03.2024  (08:00)", "Patient_7_3.VEX"),
+                                            E("02.03.2024  (08:00)", "Patient_7_2.VEX"),
+                                            E("01.03.2024  (08:00)", "Patient_7_1.VEX")}));
+        EXPECT_EQ(L()->Name->text(), "Sieben");
+        EXPECT_EQ(L()->ID->text(), "7");
+        EXPECT_FALSE(L()->Name->isEnabled());
+        EXPECT_TRUE(L()->ListeAuswertungen->item(0)->isSelected());
+        EXPECT_TRUE(L()->Taste_Auswaehlen->isEnabled());
+        EXPECT_FALSE(warten_offen);
+        EXPECT_TRUE(Datenbank::Sperre_Gehalten()); // the patient is ours while the list runs
+        L()->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_TRUE(L()->AktFormular->isHidden());
+    EXPECT_EQ(Form_Main->Status(0), "");
+    EXPECT_EQ(Form_Main->Status(1), "");
+    EXPECT_FALSE(Datenbank::Sperre_Gehalten());
+    EXPECT_FALSE(QFileInfo::exists(Datenbank::Sperrdatei_Name(QStringLiteral("7"))));
+    EXPECT_EQ(Programmzustand, Z::Leerlauf);
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+TEST_F(AuswertungenTest, EvaluateWithoutPatientGoesThroughTheSearch) {
+    Aufnahme(QStringLiteral("7_2"), 1, Zeit(5, 8));
+    Danach([&] {
+        EXPECT_EQ(Programmzustand, Z::Auswerten_Suche);
+        TForm_PatientSuchen* s = Form_PatientSuchen;
+        s->ID->setText(QStringLiteral("7_"));
+        ASSERT_EQ(s->Modell->rowCount(), 1);
+        Sobald(L()->AktFormular, [&] {
+            EXPECT_TRUE(s->AktFormular->isHidden());
+            EXPECT_EQ(Eintraege(), QStringList{E("05.03.2024  (08:00)", "Patient_7_2_1.VEX")});
+            EXPECT_EQ(Form_Main->Status(0), "Sieben, B");
+            L()->Taste_Abbruch->click();
+        });
+        s->Taste_Auswaehlen->click();
+        EXPECT_FALSE(s->AktFormular->isHidden()); // back in the search
+        EXPECT_TRUE(s->Taste_Auswaehlen->isEnabled());
+        s->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_TRUE(Form_PatientSuchen->AktFormular->isHidden());
+    EXPECT_EQ(Programmzustand, Z::Leerlauf);
+}
+
+TEST_F(AuswertungenTest, OpeningARecordingKeepsItOpenOnlyDuringTheEvaluation) {
+    const QString r1 = Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
+    Aufnahme(QStringLiteral("7"), 2, Zeit(2, 8));
+    Patient_Im_Status();
+    Sobald(L()->AktFormular, [&] {
+        Nur_Waehlen({1});
+        Sobald(Form_Auswertung->AktFormular, [&] {
+            EXPECT_FALSE(Form_Auswertung->AktFormular->isHidden());
+            EXPECT_TRUE(L()->AktFormular->isHidden());
+            EXPECT_EQ(Datenbank::Aufnahme_Pfad(), r1);
+            EXPECT_TRUE(Datenbank::Aufnahme_Schreibbar());
+            ASSERT_EQ(Aktuelle_Aufnahme.Anzahl(), 1);
+            EXPECT_EQ(Aktuelle_Aufnahme.Messwerte[0].Zeit, Zeit(1, 8));
+            EXPECT_EQ(Aufnahme_Titel, "01.03.2024  (08:00)");
+            EXPECT_EQ(Form_Auswertung->Tag, 1);
+            EXPECT_TRUE(Form_Main->Taste_Drucken->isEnabled());
+            EXPECT_FALSE(Form_Auswertung->Taste_Speichern->isHidden());
+            EXPECT_FALSE(Form_Auswertung->Taste_Speichern->isEnabled());
+            EXPECT_FALSE(Form_Auswertung->Taste_Loeschen->isHidden());
+            EXPECT_TRUE(Form_Auswertung->Befund->isEnabled());
+            EXPECT_FALSE(warten_offen);
+            Form_Auswertung->Taste_Abbruch->click();
+        });
+        L()->Taste_Auswaehlen->click();
+        EXPECT_FALSE(Datenbank::Aufnahme_Offen());
+        EXPECT_FALSE(Ausgaben());
+        EXPECT_FALSE(L()->AktFormular->isHidden());
+        L()->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+TEST_F(AuswertungenTest, ARecordingOpenElsewhereIsListedAndShownReadOnly) {
+    const QString r1 = Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
+    DateiSperre::Datei offen = DateiSperre::Datei::Oeffnen(r1, DateiSperre::Zugriff::Lesen_Schreiben,
+                                                           DateiSperre::Freigabe::Nur_Lesen);
+    ASSERT_TRUE(offen.Offen());
+    Halter anderer(offen);
+    Patient_Im_Status();
+    Sobald(L()->AktFormular, [&] {
+        ASSERT_EQ(Eintraege().size(), 1);
+        Sobald(Form_Auswertung->AktFormular, [&] {
+            EXPECT_FALSE(Datenbank::Aufnahme_Schreibbar());
+            EXPECT_TRUE(Form_Auswertung->Taste_Speichern->isHidden());
+            EXPECT_TRUE(Form_Auswertung->Taste_Loeschen->isHidden());
+            EXPECT_FALSE(Form_Auswertung->Befund->isEnabled());
+            EXPECT_TRUE(Form_Main->Taste_Drucken->isEnabled());
+            EXPECT_FALSE(Form_Main->Taste_PDF_Export->isEnabled());
+            EXPECT_FALSE(Form_Main->Taste_GDT_Export->isEnabled());
+            Form_Auswertung->Taste_Abbruch->click();
+        });
+        L()->Taste_Auswaehlen->click();
+        L()->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].text, Sprache::Text_Lesen("MELDUNG", "Auswertung_schreibgeschuetzt"));
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Information);
+}
+
+TEST_F(AuswertungenTest, ADamagedRecordingIsReportedAndClosedOnEveryPath) {
+    const QString r1 = Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
+    Aufnahme(QStringLiteral("7"), 2, Zeit(2, 8));
+    QFile::resize(r1, 700); // ends inside the measurements
+    Patient_Im_Status();
+    Sobald(L()->AktFormular, [&] {
+        // the list names the damaged file and shows the readable one
+        EXPECT_EQ(Eintraege(), QStringList{E("02.03.2024  (08:00)", "Patient_7_2.VEX")});
+        EXPECT_TRUE(Meldungstexte().join(' ').contains(r1));
+        Fehlerschutz::Ausfuehren([&] { L()->Auswertung_Laden(QStringLiteral("Patient_7_1.VEX")); });
+        EXPECT_FALSE(Datenbank::Aufnahme_Offen());
+        EXPECT_FALSE(Ausgaben());
+        EXPECT_FALSE(warten_offen);
+        EXPECT_TRUE(Form_Auswertung->AktFormular->isHidden());
+        L()->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_EQ(dialog.Meldungen().size(), 2u); // the list's report and the failed opening
+}
+
+TEST_F(AuswertungenTest, DeletingRecordingsSparesOnesOpenElsewhere) {
+    const QString r1 = Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
+    const QString r2 = Aufnahme(QStringLiteral("7"), 2, Zeit(2, 8));
+    const QString r3 = Aufnahme(QStringLiteral("7"), 3, Zeit(3, 8));
+    const QString spo3 = SpO2_Datei(r3);
+    const QString fremd = Aufnahme(QStringLiteral("7_2"), 1, Zeit(4, 8));
+    DateiSperre::Datei offen = DateiSperre::Datei::Oeffnen(r2, DateiSperre::Zugriff::Lesen_Schreiben,
+                                                           DateiSperre::Freigabe::Nur_Lesen);
+    ASSERT_TRUE(offen.Offen());
+    auto anderer = std::make_unique<Halter>(offen);
+    Patient_Im_Status();
+    Sobald(L()->AktFormular, [&] {
+        ASSERT_EQ(Eintraege().size(), 3); // 3, 2, 1
+        // one entry, open at another workstation
+        Nur_Waehlen({1});
+        dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+        L()->Taste_Loeschen->click();
+        EXPECT_TRUE(QFileInfo::exists(r2));
+        EXPECT_EQ(Eintraege().size(), 3);
+        ASSERT_EQ(dialog.Meldungen().size(), 2u);
+        EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Fehler);
+        EXPECT_TRUE(dialog.Meldungen()[1].text.endsWith(QStringLiteral("Patient_7_2.VEX")));
+        EXPECT_FALSE(L()->Taste_Loeschen->isEnabled());
+
+        // all three: cancel deletes nothing; "all" stops at the one still open
+        Nur_Waehlen({0, 1, 2});
+        dialog.Antworten({Oberflaeche::Ergebnis::Abbrechen});
+        L()->Taste_Loeschen->click();
+        EXPECT_EQ(dialog.Meldungen().back().tasten,
+                  Oberflaeche::Tasten::Abbrechen | Oberflaeche::Tasten::Alle);
+        EXPECT_TRUE(QFileInfo::exists(r3));
+        Nur_Waehlen({0, 1, 2});
+        dialog.Antworten({Oberflaeche::Ergebnis::Alle});
+        L()->Taste_Loeschen->click();
+        EXPECT_FALSE(QFileInfo::exists(r3));
+        EXPECT_FALSE(QFileInfo::exists(spo3));
+        EXPECT_TRUE(QFileInfo::exists(r2));
+        EXPECT_TRUE(QFileInfo::exists(r1)); // after the refused one nothing more goes
+        EXPECT_EQ(Eintraege().size(), 2);
+
+        anderer.reset();
+        Nur_Waehlen({0, 1});
+        dialog.Antworten({Oberflaeche::Ergebnis::Alle});
+        L()->Taste_Loeschen->click();
+        EXPECT_TRUE(Eintraege().isEmpty());
+        L()->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_FALSE(QFileInfo::exists(r1));
+    EXPECT_FALSE(QFileInfo::exists(r2));
+    EXPECT_TRUE(QFileInfo::exists(fremd));
+}
+
+TEST_F(AuswertungenTest, ARequestedTimeOpensItsRecordingDirectly) {
+    Aufnahme(QStringLiteral("7"), 1, Zeit(2, 8));
+    Aufnahme(QStringLiteral("7"), 2, Zeit(2, 14));
+    Aufnahme(QStringLiteral("7"), 3, Zeit(2, 14)); // same start: the higher number wins
+    Aufnahme(QStringLiteral("7"), 4, Zeit(2, 9));
+    Aufnahme(QStringLiteral("7"), 5, Zeit(3, 23));
+    struct Fall {
+        const char* fall;
+        double zeitpunkt;
+        const char* datei; // nullptr: nothing opens
+    };
+    const Fall faelle[] = {
+        {"date with several", DatumZeit::Kodieren(QDate(2024, 3, 2)), "Patient_7_3.VEX"},
+        {"date with one", DatumZeit::Kodieren(QDate(2024, 3, 3)), "Patient_7_5.VEX"},
+        {"date with none", DatumZeit::Kodieren(QDate(2024, 3, 4)), nullptr},
+        {"exact time", Zeit(2, 9), "Patient_7_4.VEX"},
+        {"time without recording", Zeit(2, 10), nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QString geoeffnet;
+        Programmzustand = Z::Auswerten_Patient;
+        GDT_Aufnahme_Zeitpunkt = f.zeitpunkt;
+        Form_Main->Status_Setzen(3, QStringLiteral("FW: 12"));
+        if (f.datei)
+            Sobald(Form_Auswertung->AktFormular, [&] {
+                geoeffnet = QFileInfo(Datenbank::Aufnahme_Pfad()).fileName();
+                Form_Auswertung->Taste_Abbruch->click();
+            });
+        Form_PatientSuchen->Patient_Auswertungen_Oeffnen(QStringLiteral("7"));
+        EXPECT_EQ(geoeffnet, f.datei ? QString::fromLatin1(f.datei) : QString());
+        EXPECT_EQ(GDT_Aufnahme_Zeitpunkt, 0.0);
+        EXPECT_FALSE(Datenbank::Aufnahme_Offen());
+        EXPECT_FALSE(Datenbank::Sperre_Gehalten());
+        EXPECT_FALSE(warten_offen);
+        EXPECT_FALSE(Ausgaben());
+        EXPECT_TRUE(L()->AktFormular->isHidden());
+    }
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+TEST_F(AuswertungenTest, UnknownOrLockedPatientsAreReported) {
+    struct Fall {
+        const char* id;
+        bool gesperrt;
+        const char* schluessel;
+    };
+    const Fall faelle[] = {
+        {"99", false, "Angeforderte_Patientendaten_nicht_vorhanden"},
+        {"7", true, "Patient_gesperrt"},
+    };
+    for (const Fall& f : faelle) {
+        std::unique_ptr<Halter> anderer;
+        if (f.gesperrt) {
+            DateiSperre::Datei fremd = DateiSperre::Datei::Oeffnen(
+                Datenbank::Sperrdatei_Name(QString::fromLatin1(f.id)), DateiSperre::Zugriff::Lesen,
+                DateiSperre::Freigabe::Keine, DateiSperre::Anlegen::Falls_Fehlend);
+            anderer = std::make_unique<Halter>(fremd);
+        }
+        const size_t vorher = dialog.Meldungen().size();
+        GDT_Aufnahme_Zeitpunkt = Zeit(2, 8);
+        Form_PatientSuchen->Patient_Auswertungen_Oeffnen(QString::fromLatin1(f.id));
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + 1) << f.id;
+        EXPECT_EQ(dialog.Meldungen().back().text, Sprache::Text_Lesen("MELDUNG", f.schluessel));
+        EXPECT_EQ(GDT_Aufnahme_Zeitpunkt, 0.0);
+        EXPECT_FALSE(warten_offen);
+        EXPECT_TRUE(L()->AktFormular->isHidden());
+    }
+}

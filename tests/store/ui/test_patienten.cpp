@@ -1,0 +1,290 @@
+#include "store/core/Sperrdatei.h"
+#include "store/ui/PatientBearbeiten.h"
+#include "store/ui/PatientNeu.h"
+#include "store/ui/PatientSuchen.h"
+#include "store/ui/Patientenfelder.h"
+#include "store/ui/Patientenliste.h"
+#include "tests/store/ui/Patientenfenster.h"
+
+#include "platform/core/DateiSperre.h"
+#include "shell/ui/Main.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+using namespace Definition;
+using KwTest::Danach;
+
+namespace {
+
+class PatientenTest : public Patientenfenster {
+protected:
+    TForm_PatientSuchen* S() const { return Form_PatientSuchen; }
+    QStringList Liste() const {
+        QStringList l;
+        for (int i = 0; i < S()->Modell->rowCount(); ++i)
+            l.append(S()->Modell->Spalte(i, 0).trimmed() + QChar('|') + S()->Modell->ID(i).trimmed());
+        return l;
+    }
+    // Selects the row of a patient ID in the search list.
+    void Waehlen(const QString& id) {
+        for (int i = 0; i < S()->Modell->rowCount(); ++i)
+            if (S()->Modell->ID(i).trimmed() == id) {
+                S()->PatientenListe->selectRow(i);
+                return;
+            }
+        ADD_FAILURE() << "not listed: " << id.toStdString();
+    }
+    // Runs the search panel; `schritte` act on it while it runs, then it is cancelled.
+    void In_Der_Suche(std::function<void()> schritte) {
+        Danach([this, schritte] {
+            schritte();
+            S()->Taste_Abbruch->click();
+        });
+        S()->Anzeigen();
+    }
+};
+
+struct Eingabe {
+    const char* fall;
+    QString name, vorname, id, geboren;
+    int geschlecht;                   // 0 none, 1 male, 2 female
+    std::function<QString()> meldung; // empty: saved
+};
+
+} // namespace
+
+TEST_F(PatientenTest, NewPatientIsValidatedInOrderAndSaved) {
+    const QString kein;
+    const Eingabe faelle[] = {
+        {"surname", " ", "Eva", "100", "01.02.1990", 2, [] { return ENachnameError::Neu().Message(); }},
+        {"first name", "Adam", "", "100", "01.02.1990", 2, [] { return EVornameError::Neu().Message(); }},
+        {"ID", "Adam", "Eva", "", "01.02.1990", 2, [] { return EIDMissingError::Neu().Message(); }},
+        {"ID exists", "Adam", "Eva", "Muster1", "01.02.1990", 2,
+         [] { return EIDExistError::Neu().Message(); }},
+        {"birth date missing", "Adam", "Eva", "100", "", 2,
+         [] { return EGeburtsdatumError::Neu(true).Message(); }},
+        {"birth date invalid", "Adam", "Eva", "100", "31.02.1990", 2,
+         [] { return EGeburtsdatumError::Neu(false).Message(); }},
+        {"sex", "Adam", "Eva", "100", "01.02.1990", 0, [] { return EGeschlechtError::Neu().Message(); }},
+        // IDs compare with letter case
+        {"saved", "Möller", "Jörg", "muster1", "01.02.1990", 1, nullptr},
+    };
+    for (const Eingabe& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const size_t vorher = dialog.Meldungen().size();
+        int ergebnis = -1;
+        Danach([&] {
+            TForm_PatientNeu* n = Form_PatientNeu;
+            EXPECT_FALSE(n->Taste_Speichern->isEnabled());
+            EXPECT_EQ(Form_Main->Status(2), Sprache::Text_Lesen("MELDUNG", "Patient_Neu"));
+            n->Name->setText(f.name);
+            n->Vorname->setText(f.vorname);
+            n->ID->setText(f.id);
+            n->Geburtsdatum->setText(f.geboren);
+            if (f.geschlecht)
+                (f.geschlecht == 1 ? n->Mann : n->Frau)->click();
+            n->Groesse->setText(QStringLiteral("180,5"));
+            n->Taste_Speichern->click();
+            if (f.meldung) {
+                ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
+                EXPECT_EQ(dialog.Meldungen().back().text, f.meldung());
+                EXPECT_EQ(dialog.Meldungen().back().typ, Oberflaeche::Fehler);
+                EXPECT_EQ(n->ModalResult(), 0);                // the panel stays with its input
+                dialog.Antworten({Oberflaeche::Ergebnis::Ja}); // discard the changes
+                n->Taste_Abbruch->click();
+            }
+        });
+        ergebnis = Form_PatientNeu->Anzeigen();
+        EXPECT_EQ(ergebnis, f.meldung ? 2 : 1);
+    }
+    ASSERT_EQ(Datenbank::Patient_Finden(Datenbank_Datei(), QStringLiteral("muster1")), 1);
+    const Patient_Satz& p = Aktueller_Patient;
+    EXPECT_EQ(p.Name.Text(), QStringLiteral("Möller").leftJustified(28));
+    EXPECT_EQ(p.Geburtsdatum.Getrimmt(), "01.02.1990");
+    EXPECT_EQ(p.Geschlecht.Text(), "1");
+    EXPECT_EQ(p.Groesse.Text(), "180,5     ");
+    EXPECT_EQ(p.Dateiname.Getrimmt(), "Patient_muster1");
+    EXPECT_EQ(Aktive_Mit_ID("100"), 0);
+}
+
+TEST_F(PatientenTest, CancelAsksOnlyAfterInput) {
+    for (bool getippt : {false, true}) {
+        const size_t vorher = dialog.Meldungen().size();
+        if (getippt)
+            dialog.Antworten({Oberflaeche::Ergebnis::Nein, Oberflaeche::Ergebnis::Ja});
+        Danach([&] {
+            if (getippt)
+                Form_PatientNeu->Vorname->setText(QStringLiteral("x"));
+            Form_PatientNeu->Taste_Abbruch->click(); // untouched: ends at once; typed: "no" keeps it
+            if (getippt) {
+                EXPECT_EQ(Form_PatientNeu->ModalResult(), 0);
+                Form_PatientNeu->Taste_Abbruch->click();
+            }
+        });
+        EXPECT_EQ(Form_PatientNeu->Anzeigen(), 2);
+        EXPECT_EQ(dialog.Meldungen().size(), vorher + (getippt ? 2 : 0)) << getippt;
+    }
+}
+
+TEST_F(PatientenTest, NameFilterFoldsCaseAndIdFilterKeepsIt) {
+    Anfuegen(Patient(QStringLiteral("MÜLLER"), QStringLiteral("Hans"), QStringLiteral("12A")));
+    Anfuegen(Patient(QStringLiteral("müller"), QStringLiteral("Anna"), QStringLiteral("55")));
+    Anfuegen(Patient(QStringLiteral("Mueller"), QStringLiteral("Udo"), QStringLiteral("56")));
+    Anfuegen(Patient(QStringLiteral("Maier"), QStringLiteral("Eva"), QStringLiteral("123")));
+    Anfuegen(Patient(QStringLiteral("mAx"), QStringLiteral("Tom"), QStringLiteral("12b")));
+    struct Fall {
+        QString name, id;
+        QStringList erwartet;
+    };
+    const Fall faelle[] = {
+        {"mü", "", {"müller|55", "MÜLLER|12A"}},
+        {"MÜ", "", {"müller|55", "MÜLLER|12A"}},
+        {"mu", "", {"Mueller|56", "Mustermann|Muster1"}},
+        {"Ma", "12", {"Maier|123", "mAx|12b"}},
+        {"ma", "12A", {}},
+        {"MÜ", "12A", {"MÜLLER|12A"}},
+        {"*", "zz", {"Maier|123", "mAx|12b", "Mueller|56", "müller|55", "MÜLLER|12A", "Mustermann|Muster1"}},
+    };
+    In_Der_Suche([&] {
+        EXPECT_EQ(Liste().size(), 6); // all active patients at the start
+        for (const Fall& f : faelle) {
+            S()->ID->setText(f.id);
+            S()->Name->setText(f.name);
+            EXPECT_EQ(Liste(), f.erwartet) << f.name.toStdString() << " / " << f.id.toStdString();
+            EXPECT_EQ(S()->Taste_Auswaehlen->isEnabled(), !f.erwartet.isEmpty());
+        }
+        S()->Name->setText(QStringLiteral("m"));
+        S()->ID->setText(QStringLiteral("12"));
+        EXPECT_EQ(Liste(), (QStringList{"Maier|123", "mAx|12b", "MÜLLER|12A"}));
+        S()->ID->clear(); // clearing the ID empties the list
+        EXPECT_TRUE(Liste().isEmpty());
+        EXPECT_FALSE(S()->Taste_Auswaehlen->isEnabled());
+    });
+}
+
+TEST_F(PatientenTest, EditChangesTheRecordInPlaceAndFiltersForIt) {
+    Anfuegen(Patient(QStringLiteral("Alt"), QStringLiteral("Eva"), QStringLiteral("42")));
+    In_Der_Suche([&] {
+        Waehlen(QStringLiteral("42"));
+        Danach([&] {
+            TForm_PatientBearbeiten* b = Form_PatientBearbeiten;
+            EXPECT_TRUE(S()->AktFormular->isHidden());
+            EXPECT_EQ(b->Name->text(), "Alt");
+            EXPECT_EQ(b->Geburtsdatum->text(), "24.12.1960");
+            EXPECT_TRUE(b->Frau->isChecked());
+            EXPECT_FALSE(b->ID->isEnabled());
+            EXPECT_FALSE(b->Taste_Speichern->isEnabled());
+            b->Name->setText(QStringLiteral("Neu"));
+            b->Taste_Speichern->click();
+        });
+        S()->Taste_Bearbeiten->click();
+        EXPECT_FALSE(S()->AktFormular->isHidden());
+        EXPECT_EQ(S()->Name->text(), "Neu");
+        EXPECT_EQ(Liste(), QStringList{"Neu|42"});
+    });
+    ASSERT_EQ(Datenbank::Patient_Finden(Datenbank_Datei(), QStringLiteral("42")), 1); // same record
+    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Neu");
+    EXPECT_EQ(Aktueller_Patient.Vorname.Getrimmt(), "Eva");
+}
+
+TEST_F(PatientenTest, EditOfAPatientLockedElsewhereIsReadOnly) {
+    Anfuegen(Patient(QStringLiteral("Alt"), QStringLiteral("Eva"), QStringLiteral("42")));
+    DateiSperre::Datei fremd = DateiSperre::Datei::Oeffnen(
+        Datenbank::Sperrdatei_Name(QStringLiteral("42")), DateiSperre::Zugriff::Lesen,
+        DateiSperre::Freigabe::Keine, DateiSperre::Anlegen::Falls_Fehlend);
+    ASSERT_TRUE(fremd.Offen());
+    Halter anderer(fremd);
+    In_Der_Suche([&] {
+        Waehlen(QStringLiteral("42"));
+        Danach([&] {
+            TForm_PatientBearbeiten* b = Form_PatientBearbeiten;
+            EXPECT_FALSE(b->Panel_Eingabefelder->isEnabled());
+            EXPECT_FALSE(b->Name->isEnabled());
+            EXPECT_FALSE(b->Taste_Speichern->isEnabled());
+            b->Taste_Abbruch->click();
+        });
+        S()->Taste_Bearbeiten->click();
+    });
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+TEST_F(PatientenTest, DeletingRemovesOnlyThePatientsOwnRecordingsFirst) {
+    Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("A"), QStringLiteral("7")));
+    Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("B"), QStringLiteral("7_2")));
+    const QString r1 = Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
+    const QString spo1 = SpO2_Datei(r1);
+    const QString r2 = Aufnahme(QStringLiteral("7"), 2, Zeit(2, 8));
+    const QString fremd = Aufnahme(QStringLiteral("7_2"), 1, Zeit(3, 8)); // Patient_7_2_1.VEX
+
+    // a recording open at another workstation: nothing is deleted from the database
+    DateiSperre::Datei offen = DateiSperre::Datei::Oeffnen(r2, DateiSperre::Zugriff::Lesen_Schreiben,
+                                                           DateiSperre::Freigabe::Nur_Lesen);
+    ASSERT_TRUE(offen.Offen());
+    auto anderer = std::make_unique<Halter>(offen);
+    dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+    In_Der_Suche([&] {
+        Waehlen(QStringLiteral("7"));
+        S()->Taste_Loeschen->click();
+    });
+    ASSERT_EQ(dialog.Meldungen().size(), 2u);
+    EXPECT_TRUE(dialog.Meldungen()[1].text.contains(QStringLiteral("Patient_7_2.VEX")));
+    EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Fehler);
+    EXPECT_TRUE(QFileInfo::exists(r2));
+    EXPECT_EQ(Aktive_Mit_ID("7"), 1);
+
+    anderer.reset();
+    dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+    In_Der_Suche([&] {
+        Waehlen(QStringLiteral("7"));
+        S()->Taste_Loeschen->click();
+        EXPECT_EQ(Liste(), (QStringList{"Mustermann|Muster1", "Sieben|7_2"}));
+    });
+    EXPECT_EQ(dialog.Meldungen().size(), 3u); // the question only
+    for (const QString& weg : {r1, spo1, r2})
+        EXPECT_FALSE(QFileInfo::exists(weg)) << weg.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(fremd));
+    EXPECT_EQ(Aktive_Mit_ID("7"), 0);
+    EXPECT_EQ(Aktive_Mit_ID("7_2"), 1);
+    EXPECT_FALSE(QFileInfo::exists(Datenbank::Sperrdatei_Name(QStringLiteral("7"))));
+
+    // the ID may be given again and starts without recordings
+    Anfuegen(Patient(QStringLiteral("Neu"), QStringLiteral("C"), QStringLiteral("7")));
+    EXPECT_TRUE(Datenbank::Aufnahmen_Auflisten(daten.Pfad(), Datenbank::Patient_Praefix(QStringLiteral("7")))
+                    .empty());
+}
+
+TEST_F(PatientenTest, DeletingAPatientLockedElsewhereIsRefused) {
+    Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("A"), QStringLiteral("7")));
+    const QString r1 = Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
+    DateiSperre::Datei fremd = DateiSperre::Datei::Oeffnen(
+        Datenbank::Sperrdatei_Name(QStringLiteral("7")), DateiSperre::Zugriff::Lesen,
+        DateiSperre::Freigabe::Keine, DateiSperre::Anlegen::Falls_Fehlend);
+    Halter anderer(fremd);
+    dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+    In_Der_Suche([&] {
+        Waehlen(QStringLiteral("7"));
+        S()->Taste_Loeschen->click();
+    });
+    ASSERT_EQ(dialog.Meldungen().size(), 2u);
+    EXPECT_EQ(dialog.Meldungen()[1].text,
+              Sprache::Text_Lesen("MELDUNG", "Patient_kann_nicht_geloescht_werden"));
+    EXPECT_TRUE(QFileInfo::exists(r1));
+    EXPECT_EQ(Aktive_Mit_ID("7"), 1);
+}
+
+TEST_F(PatientenTest, ChoosingForTheRecorderPutsThePatientInTheStatusBar) {
+    Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("A"), QStringLiteral("7")));
+    Programmzustand = Zustand::Einlesen;
+    Danach([&] {
+        S()->Name->setText(QStringLiteral("sie"));
+        S()->Taste_Auswaehlen->click();
+    });
+    EXPECT_TRUE(Form_Main->Patient_Auswaehlen());
+    EXPECT_EQ(Form_Main->Status(0), "Sieben, A");
+    EXPECT_EQ(Form_Main->Status(1), "7");
+    EXPECT_EQ(Form_Main->Status(2), "");
+    EXPECT_EQ(Aktueller_Patient.ID.Getrimmt(), "7");
+}
