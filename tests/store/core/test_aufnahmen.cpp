@@ -103,6 +103,15 @@ TEST_F(AufnahmenTest, NewRecordingTakesTheNextFreeNumberAndNeverOverwrites) {
     EXPECT_FALSE(QFileInfo::exists(pfad));
 }
 
+TEST_F(AufnahmenTest, DeletingReportsASpO2FileThatStaysBehind) {
+    Golden::Schreiben(Datei("Patient_7_9.VEX"), "vex");
+    // a .SPO that cannot be unlinked (a directory stands in its name)
+    ASSERT_TRUE(QDir(dir.Pfad()).mkpath(QStringLiteral("Patient_7_9.SPO/x")));
+    EXPECT_FALSE(Aufnahme_Loeschen(Datei("Patient_7_9.VEX")));
+    EXPECT_TRUE(QFileInfo::exists(Datei("Patient_7_9.SPO")));
+    EXPECT_FALSE(QFileInfo::exists(Datei("Patient_7_9.VEX")));
+}
+
 TEST_F(AufnahmenTest, RewriteAfterEditsReplacesTheFileAndKeepsItLocked) {
     Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
     // findings with an extra property of the editor, which a rewrite keeps

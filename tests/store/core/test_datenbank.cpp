@@ -86,6 +86,24 @@ TEST_F(DatenbankTest, AppendAndChangeWriteTheFileFormInPlace) {
     EXPECT_EQ(Golden::Lesen(db()), datei);
 }
 
+TEST_F(DatenbankTest, PatientWithAnUnreadableStoredBirthDateCanStillBeMarkedDeleted) {
+    const QByteArray kaputt = Golden::Patient(0, "Patient_2", "X", "Y", "2", "31.02.1960");
+    Golden::Schreiben(db(), Golden::DB_Kopf() + Golden::Muster() + kaputt);
+    ASSERT_EQ(Patient_Finden(db(), QStringLiteral("2")), 1);
+    EXPECT_EQ(Aktueller_Patient.Geburtsdatum.Getrimmt(), ""); // loaded as an empty field
+    Aktueller_Patient.Geloescht = 1;
+    Patient_Aendern(db(), 1);
+    QByteArray erwartet = kaputt;
+    erwartet[1] = 1; // only the deleted flag changes; the stored date bytes stay
+    EXPECT_EQ(Golden::Lesen(db()).mid(253 + 338), erwartet);
+    // a typed birth date that is no date is still refused, and nothing is written
+    ASSERT_EQ(Patient_Finden(db(), QStringLiteral("Muster1")), 0);
+    Aktueller_Patient.Geburtsdatum.Setzen_Aufgefuellt(QStringLiteral("99.99.1999"));
+    const QByteArray vorher = Golden::Lesen(db());
+    EXPECT_THROW(Patient_Aendern(db(), 0), Definition::EGeburtsdatumError);
+    EXPECT_EQ(Golden::Lesen(db()), vorher);
+}
+
 TEST_F(DatenbankTest, AppendRechecksTheIDInsideTheExclusiveHold) {
     ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
     const QByteArray vorher = Golden::Lesen(db());
