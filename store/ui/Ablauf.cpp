@@ -7,7 +7,6 @@
 #include "shell/ui/Formulare.h"
 #include "shell/ui/Text.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QRadioButton>
 
@@ -17,7 +16,7 @@ namespace Ablauf {
 
 Warten::Warten() {
     Oberflaeche::Warten_Zeigen(QStringLiteral("\n") + T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
-    Nachrichten_Ohne_Eingaben();
+    Oberflaeche::Nachrichten_Verarbeiten();
 }
 
 void Warten::Schliessen() {
@@ -39,11 +38,6 @@ Eingaben_Gesperrt::Eingaben_Gesperrt(std::initializer_list<QWidget*> widgets) {
 Eingaben_Gesperrt::~Eingaben_Gesperrt() {
     for (auto it = vorher_.rbegin(); it != vorher_.rend(); ++it)
         it->first->setEnabled(it->second);
-}
-
-void Nachrichten_Ohne_Eingaben() {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QString Datumsformat() {

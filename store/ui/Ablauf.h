@@ -35,9 +35,6 @@ private:
     std::vector<std::pair<QWidget*, bool>> vorher_;
 };
 
-// Handles pending messages (painting, timers) but no user input.
-void Nachrichten_Ohne_Eingaben();
-
 // The program's date and time formats, with the file forms while they are not set.
 QString Datumsformat();
 QString Zeitformat();

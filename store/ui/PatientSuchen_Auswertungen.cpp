@@ -54,7 +54,7 @@ Kopfliste Koepfe_Lesen(const QString& id) {
     const std::vector<Datenbank::Aufnahme_Eintrag> aufnahmen =
         Datenbank::Aufnahmen_Auflisten(Datenbank_Pfad, Datenbank::Patient_Praefix(id));
     for (const Datenbank::Aufnahme_Eintrag& a : aufnahmen) {
-        Ablauf::Nachrichten_Ohne_Eingaben();
+        Oberflaeche::Nachrichten_Verarbeiten();
         try {
             Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
             // a recording another workstation is evaluating opens read-only and is listed all the same
