@@ -141,7 +141,6 @@ int TForm_AuswertungenBearbeiten::Anzeigen() {
 void TForm_AuswertungenBearbeiten::FormShow() {
     if (Form_Main)
         Form_Main->Status_Setzen(2, T("MELDUNG", "Auswertung_Auswaehlen"));
-    Label_FormatDatum->setText(Felder->Label_FormatDatum->text());
     const bool eintraege = ListeAuswertungen->count() > 0;
     Taste_Auswaehlen->setEnabled(eintraege);
     Taste_Loeschen->setEnabled(eintraege);

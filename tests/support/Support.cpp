@@ -43,12 +43,16 @@ void Benutzerdaten_Abschirmen() {
     for (const char* name : {"config", "data", "cache", "runtime"})
         QDir(basis.path()).mkpath(QString::fromLatin1(name));
     qputenv("XDG_CONFIG_HOME", QDir(basis.path()).filePath("config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", QDir(basis.path()).filePath("data").toLocal8Bit());
     qputenv("XDG_CACHE_HOME", QDir(basis.path()).filePath("cache").toLocal8Bit());
     QFile::setPermissions(QDir(basis.path()).filePath("runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QDir(basis.path()).filePath("runtime").toLocal8Bit());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir(basis.path()).filePath("config"));
+    Benutzerdaten_Umleiten(QDir(basis.path()).filePath("config"), QDir(basis.path()).filePath("data"));
+}
+
+void Benutzerdaten_Umleiten(const QString& konfig, const QString& daten) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, konfig);
+    qputenv("XDG_DATA_HOME", daten.toLocal8Bit());
 }
 
 void Sprachdateien_Aus_Quelle() {

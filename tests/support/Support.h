@@ -72,8 +72,11 @@ private:
 
 // Points the user's settings, data, cache and runtime directories of this test process at a private
 // temporary directory, so no test reads or writes the settings and data of the machine's user.
-// Called by the test programs' main before the application object exists.
+// Called by the test programs' main before the application object exists; calling it again puts a
+// test's redirection back.
 void Benutzerdaten_Abschirmen();
+// Points the settings store and the user data directory at the given directories (one test's own).
+void Benutzerdaten_Umleiten(const QString& konfig, const QString& daten);
 
 // Points the program directory at the language files of the source tree.
 void Sprachdateien_Aus_Quelle();

@@ -28,27 +28,6 @@ using KwTest::Danach;
 
 namespace {
 
-// Every test of this program keeps its settings and user data away from the real ones.
-class Abgeschirmt : public ::testing::Environment {
-public:
-    void SetUp() override {
-        konfig_ = std::make_unique<QTemporaryDir>();
-        daten_ = std::make_unique<QTemporaryDir>();
-        Setzen(konfig_->path(), daten_->path());
-    }
-    static void Setzen(const QString& konfig, const QString& daten) {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, konfig);
-        qputenv("XDG_DATA_HOME", daten.toLocal8Bit());
-    }
-    static void Zurueck() { Setzen(instanz->konfig_->path(), instanz->daten_->path()); }
-    static Abgeschirmt* instanz;
-
-private:
-    std::unique_ptr<QTemporaryDir> konfig_, daten_;
-};
-Abgeschirmt* Abgeschirmt::instanz =
-    static_cast<Abgeschirmt*>(::testing::AddGlobalTestEnvironment(new Abgeschirmt));
-
 QByteArray Inhalt(const QString& datei) {
     QFile f(datei);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
@@ -72,7 +51,7 @@ std::map<QString, QString> Alle_Werte(const QSettings& s) {
 class EinstellungenTest : public KwTest::Programmfenster {
 protected:
     void SetUp() override {
-        Abgeschirmt::Setzen(konfig.Pfad(), benutzer.Pfad());
+        KwTest::Benutzerdaten_Umleiten(konfig.Pfad(), benutzer.Pfad());
         Schreiben(ports.Datei("ttyFAKE2"), {});
         Schreiben(ports.Datei("ttyFAKE10"), {});
         vorher_ports_ = qgetenv("KARDILON_SERIAL_PORTS");
@@ -84,7 +63,7 @@ protected:
     void TearDown() override {
         Programmfenster::TearDown();
         qputenv("KARDILON_SERIAL_PORTS", vorher_ports_);
-        Abgeschirmt::Zurueck();
+        KwTest::Benutzerdaten_Abschirmen();
     }
 
     std::unique_ptr<QSettings> Speicher() const { return ES::Oeffnen(); }
