@@ -49,9 +49,7 @@ double Mittel(const std::vector<Lesung>& l, int Lesung::*feld) {
 TEST(EchteAufnahmen, EveryRecordingEvaluatesToTheMeansOfItsReadings) {
     auto csv = Csv_Lesen();
     QStringList dateien = QDir(kDaten).entryList({"Patient_*.VEX"}, QDir::Files, QDir::Name);
-    if (dateien.isEmpty())
-        GTEST_SKIP() << "no real recordings at " << kDaten.toStdString();
-    ASSERT_EQ(dateien.size(), 10);
+    ASSERT_EQ(dateien.size(), 10) << "real recordings expected at " << kDaten.toStdString();
     for (const QString& name : dateien) {
         SCOPED_TRACE(name.toStdString());
         QFile f(kDaten + "/" + name);
