@@ -1,0 +1,181 @@
+#include "shell/core/Einstellungen_Modell.h"
+
+#include "shell/core/Definition.h"
+
+namespace Einstellungen_Modell {
+
+namespace {
+
+struct Zustand {
+    Einstellungen_Speicher::Werte werte = Einstellungen_Speicher::Standardwerte(QString());
+    QStringList anschluesse;
+    bool geladen = false;
+};
+
+Zustand& Z() {
+    static Zustand z;
+    return z;
+}
+
+} // namespace
+
+const Einstellungen_Speicher::Werte& Werte() {
+    return Z().werte;
+}
+
+void Setzen(const Einstellungen_Speicher::Werte& w) {
+    Z().werte = w;
+}
+
+Einstellungen_Speicher::Werte& Bearbeiten() {
+    return Z().werte;
+}
+
+bool Geladen() {
+    return Z().geladen;
+}
+
+void Geladen_Setzen(bool geladen) {
+    Z().geladen = geladen;
+}
+
+QStringList Anschluesse() {
+    return Z().anschluesse;
+}
+
+void Anschluesse_Setzen(const QStringList& ports) {
+    Z().anschluesse = ports;
+}
+
+QString Anschluss() {
+    return Werte().Rekorder_Anschluss;
+}
+
+QString Anschluss_2() {
+    return Werte().Rekorder_Anschluss_2;
+}
+
+QStringList Datumsformate() {
+    return {QStringLiteral("DD.MM.YYYY"), QStringLiteral("MM.DD.YYYY"), QStringLiteral("YYYY.MM.DD")};
+}
+
+QStringList Zeitformate() {
+    return {QStringLiteral("hh:mm"), QStringLiteral("hh:mm am/pm")};
+}
+
+QString Programm_Verzeichnis() {
+    return Definition::Programm_Pfad;
+}
+
+QString Datenbank_Verzeichnis() {
+    return Definition::Datenbank_Pfad;
+}
+
+QString Datenbank_Datei() {
+    return Definition::Datenbank_Pfad + QStringLiteral("/KARDILON.DB");
+}
+
+QString PDF_Verzeichnis() {
+    return Definition::PDF_Pfad;
+}
+
+QString Datumsformat_Text() {
+    return Definition::Datumsformat_Text.isEmpty() ? Datumsformate().front() : Definition::Datumsformat_Text;
+}
+
+QString Zeitformat_Text() {
+    return Definition::Zeitformat_Text.isEmpty() ? Zeitformate().front() : Definition::Zeitformat_Text;
+}
+
+Grenzwerte_Satz Grenzwerte() {
+    const auto& w = Werte();
+    return {static_cast<int>(w.Grenzwert_TagPhase_Von), static_cast<int>(w.Grenzwert_TagPhase_Bis),
+            static_cast<int>(w.Grenzwert_NachtPhase_Von), static_cast<int>(w.Grenzwert_NachtPhase_Bis)};
+}
+
+int Tagphase_Von() {
+    return static_cast<int>(Werte().TagPhase_Von);
+}
+
+int Tagphase_Bis() {
+    return static_cast<int>(Werte().TagPhase_Bis);
+}
+
+int Oxi_Basislinie() {
+    return static_cast<int>(Werte().Oxi_Basislinie);
+}
+
+int Oxi_Schwankung() {
+    return static_cast<int>(Werte().Oxi_Schwankung);
+}
+
+int Oxi_Dauer() {
+    return static_cast<int>(Werte().Oxi_Dauer_Entsaettigung);
+}
+
+bool Oxi_Waehrend_BD_Messung() {
+    return Werte().Oxi_waehrend_BD_Messung;
+}
+
+Berichtsteile Ausdruck_Teile() {
+    const auto& w = Werte();
+    Berichtsteile t;
+    t.Farbe = w.Ausdruck_Farbe;
+    t.Vorschau = w.Ausdruck_Vorschau;
+    t.Zusammenfassung = w.Ausdruck_Zusammenfassung;
+    t.Einzelwerte_Grafik = w.Ausdruck_Einzelwerte_Grafik;
+    t.Einzelwerte_Tabelle = w.Ausdruck_Einzelwerte_Tabelle;
+    t.Mit_Fehlmessungen = w.Ausdruck_Mit_Fehlermeldungen;
+    t.Stundenmittelwerte_Grafik = w.Ausdruck_Stundenmittelwerte_Grafik;
+    t.Stundenmittelwerte_Tabelle = w.Ausdruck_Stundenmittelwerte_Tabelle;
+    t.Statistik = w.Ausdruck_Statistik;
+    t.Histogramme = w.Ausdruck_Histogramme;
+    t.Histogramm_Gesamt = w.Ausdruck_Histogramm_Gesamt;
+    t.Histogramm_Tagphase = w.Ausdruck_Histogramm_Tagphase;
+    t.Histogramm_Nachtphase = w.Ausdruck_Histogramme_Nachtphase;
+    return t;
+}
+
+Berichtsteile PDF_Export_Teile() {
+    const auto& w = Werte();
+    Berichtsteile t;
+    t.Zusammenfassung = w.PDF_Export_Zusammenfassung;
+    t.Einzelwerte_Grafik = w.PDF_Export_Einzelwerte_Grafik;
+    t.Einzelwerte_Tabelle = w.PDF_Export_Einzelwerte_Tabelle;
+    t.Mit_Fehlmessungen = w.PDF_Export_Mit_Fehlermeldungen;
+    t.Stundenmittelwerte_Grafik = w.PDF_Export_Stundenmittelwerte_Grafik;
+    t.Stundenmittelwerte_Tabelle = w.PDF_Export_Stundenmittelwerte_Tabelle;
+    t.Statistik = w.PDF_Export_Statistik;
+    t.Histogramme = w.PDF_Export_Histogramme;
+    t.Histogramm_Gesamt = w.PDF_Export_Histogramm_Gesamt;
+    t.Histogramm_Tagphase = w.PDF_Export_Histogramm_Tagphase;
+    t.Histogramm_Nachtphase = w.PDF_Export_Histogramme_Nachtphase;
+    return t;
+}
+
+bool PDF_Export_Aktiv() {
+    return Werte().PDF_Export;
+}
+
+bool GDT_Aktiv() {
+    return Werte().GDT_Betrieb_Aktiv;
+}
+
+bool Neuaufnahme_Erlaubt() {
+    const auto& w = Werte();
+    return w.GDT_Betrieb_Inaktiv || w.GDT_Manuelle_Pat_Neuaufnahme;
+}
+
+QString GDT_Verzeichnis() {
+    return Werte().GDT_Daten_Verzeichnis;
+}
+
+std::array<QString, 6> Kopfzeilen() {
+    return Werte().KopfZeile;
+}
+
+void Zuruecksetzen() {
+    Z() = Zustand{};
+}
+
+} // namespace Einstellungen_Modell
