@@ -88,18 +88,18 @@ Datei Ersetzen(const QString& ziel, const QByteArray& bytes, Zugriff zugriff, Fr
     const QString neu = Neuer_Name(ziel);
     Datei d = Datei::Oeffnen(neu, zugriff, freigabe, DateiSperre::Anlegen::Neu);
     if (!d.Offen())
-        throw EDatei_Fehler::Schreiben(ziel, d.Fehlertext());
+        throw EDatei_Fehler::Schreiben(ziel, d.Fehler());
     struct stat alt {};
     if (::stat(DateiSperre::Systempfad(ziel).constData(), &alt) == 0)
         ::fchmod(d.Handle(), alt.st_mode & 07777);
     try {
         if (!d.Schreiben_Bei(0, bytes) || !d.Sync())
-            throw EDatei_Fehler::Schreiben(ziel, d.Fehlertext());
+            throw EDatei_Fehler::Schreiben(ziel, d.Fehler());
         if (Vor_Dem_Ersetzen)
             Vor_Dem_Ersetzen(neu);
         if (::rename(DateiSperre::Systempfad(neu).constData(), DateiSperre::Systempfad(ziel).constData()) !=
             0)
-            throw EDatei_Fehler::Schreiben(ziel, DateiSperre::Fehlertext(errno));
+            throw EDatei_Fehler::Schreiben(ziel, errno);
     } catch (...) {
         d.Schliessen();
         Loeschen(neu);
@@ -124,22 +124,22 @@ int Oeffnen(Slot& slot, const QString& pfad, double& dateidatum, bool aktuelle) 
     }
     d = Datei::Oeffnen(pfad, Zugriff::Lesen, Freigabe::Alles);
     if (!d.Offen())
-        throw EDatei_Fehler::Lesen(pfad, d.Fehlertext());
+        throw EDatei_Fehler::Lesen(pfad, d.Fehler());
     slot.datei = std::move(d);
     return 0;
 }
 
 Aufnahme_Inhalt Lesen(Slot& slot, double dateidatum) {
     if (!slot.datei.Offen())
-        throw EDatei_Fehler::Lesen(QString(), DateiSperre::Fehlertext(EBADF));
+        throw EDatei_Fehler::Lesen(QString(), EBADF);
     Oberflaeche::Nachrichten_Verarbeiten();
     std::optional<QByteArray> daten = slot.datei.Alles_Lesen();
     if (!daten)
-        throw EDatei_Fehler::Lesen(slot.datei.Pfad(), slot.datei.Fehlertext());
+        throw EDatei_Fehler::Lesen(slot.datei.Pfad(), slot.datei.Fehler());
     try {
         return Aufnahme_Dekodieren(*daten, dateidatum);
     } catch (const EFormat& e) {
-        throw EDatei_Beschaedigt::Neu(slot.datei.Pfad(), QString::fromUtf8(e.what()));
+        throw EDatei_Beschaedigt::Neu(slot.datei.Pfad(), e);
     }
 }
 
@@ -191,7 +191,7 @@ int SpO2_Laden_In(const QString& vex_pfad, TOxi_Aufnahme& ziel, bool aktuelle) {
     QString fehler;
     std::optional<QByteArray> daten;
     if (!d.Offen() || !(daten = d.Alles_Lesen())) {
-        fehler = EDatei_Fehler::Lesen(spo, d.Fehlertext()).Message();
+        fehler = EDatei_Fehler::Lesen(spo, d.Fehler()).Message();
     } else {
         d.Schliessen();
         try {
@@ -204,7 +204,7 @@ int SpO2_Laden_In(const QString& vex_pfad, TOxi_Aufnahme& ziel, bool aktuelle) {
             ziel = std::move(o);
             return 1;
         } catch (const EFormat& e) {
-            fehler = EDatei_Beschaedigt::Neu(spo, QString::fromUtf8(e.what())).Message();
+            fehler = EDatei_Beschaedigt::Neu(spo, e).Message();
         }
     }
     Oberflaeche::Dialog_Anzeigen(fehler, Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
@@ -360,11 +360,11 @@ QString Aufnahme_Speichern(const QString& pfad) {
             if (d.Offen())
                 break;
             if (d.Fehler() != EEXIST)
-                throw EDatei_Fehler::Schreiben(ziel, d.Fehlertext());
+                throw EDatei_Fehler::Schreiben(ziel, d.Fehler());
         }
         const int n = m.hasMatch() ? m.captured(2).toInt() + versuch + 1 : 0;
         if (!m.hasMatch() || versuch >= 10000 || n > 999'999'999)
-            throw EDatei_Fehler::Schreiben(ziel, DateiSperre::Fehlertext(EEXIST));
+            throw EDatei_Fehler::Schreiben(ziel, EEXIST);
         const QString neu = m.captured(1) + QString::number(n) + m.captured(3);
         const QString basis_alt = Dateiname_Ohne_Verzeichnis(ziel).chopped(4);
         if (Aktueller_Patient.Dateiname.Getrimmt() == basis_alt)
@@ -373,7 +373,7 @@ QString Aufnahme_Speichern(const QString& pfad) {
     }
     const QByteArray befund = Befund_Schreiben(Befund_Text);
     if (!d.Schreiben_Bei(0, Aufnahme_Bytes(befund)) || !d.Sync()) {
-        const QString grund = d.Fehlertext();
+        const int grund = d.Fehler();
         d.Schliessen();
         Loeschen(ziel);
         throw EDatei_Fehler::Schreiben(ziel, grund);
@@ -389,7 +389,7 @@ QString Aufnahme_Speichern(const QString& pfad) {
 
 void Aufnahme_Neu_Schreiben() {
     if (!Aufnahme_Schreibbar())
-        throw EDatei_Fehler::Schreiben(Aufnahme_Pfad(), DateiSperre::Fehlertext(EBADF));
+        throw EDatei_Fehler::Schreiben(Aufnahme_Pfad(), EBADF);
     const QString pfad = aktuell.datei.Pfad();
     const QByteArray befund = Befund_Bytes(pfad);
     Datei neu = Ersetzen(pfad, Aufnahme_Bytes(befund), Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen);
@@ -418,9 +418,9 @@ void SpO2_Speichern(const QString& pfad, const SpO2_Vorgaben& v) {
     o.Waehrend_BD_Messung = v.Waehrend_BD_Messung ? 1 : 0;
     Datei d = Datei::Oeffnen(pfad, Zugriff::Lesen_Schreiben, Freigabe::Keine, DateiSperre::Anlegen::Neu);
     if (!d.Offen())
-        throw EDatei_Fehler::Schreiben(pfad, d.Fehlertext());
+        throw EDatei_Fehler::Schreiben(pfad, d.Fehler());
     if (!d.Schreiben_Bei(0, SpO2_Kodieren(o)) || !d.Sync()) {
-        const QString grund = d.Fehlertext();
+        const int grund = d.Fehler();
         d.Schliessen();
         Loeschen(pfad);
         throw EDatei_Fehler::Schreiben(pfad, grund);
@@ -436,7 +436,7 @@ void SpO2_Neu_Schreiben(const QString& pfad) {
     if (Existiert(pfad)) {
         alt = Datei::Oeffnen(pfad, Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen);
         if (!alt.Offen())
-            throw EDatei_Fehler::Schreiben(pfad, alt.Fehlertext());
+            throw EDatei_Fehler::Schreiben(pfad, alt.Fehler());
     }
     Ersetzen(pfad, SpO2_Kodieren(o), Zugriff::Lesen_Schreiben, Freigabe::Keine);
 }

@@ -49,7 +49,7 @@ QByteArray Kurztext(Bytes::Leser& l) {
 
 void Laenge_Ueberspringen(Bytes::Leser& l, uint64_t n) {
     if (n > l.rest())
-        throw EFormat("findings stream ends inside a value");
+        throw EFormat(EFormat::Befund, "findings stream ends inside a value");
     l.ueberspringen(size_t(n));
 }
 
@@ -58,7 +58,7 @@ void Wert_Ueberspringen(Bytes::Leser& l, int tiefe);
 // Reads one value whose tag has already been read.
 void Wert_Nach_Tag(Bytes::Leser& l, uint8_t tag, int tiefe) {
     if (tiefe > kMaxTiefe)
-        throw EFormat("findings stream nested too deeply");
+        throw EFormat(EFormat::Befund, "findings stream nested too deeply");
     switch (tag) {
     case vaList:
         for (;;) {
@@ -117,7 +117,7 @@ void Wert_Nach_Tag(Bytes::Leser& l, uint8_t tag, int tiefe) {
                 t = l.u8();
             }
             if (t != vaList)
-                throw EFormat("findings stream: collection item without a property list");
+                throw EFormat(EFormat::Befund, "findings stream: collection item without a property list");
             for (;;) {
                 QByteArray name = Kurztext(l);
                 if (name.isEmpty())
@@ -126,7 +126,7 @@ void Wert_Nach_Tag(Bytes::Leser& l, uint8_t tag, int tiefe) {
             }
         }
     default:
-        throw EFormat("findings stream: unknown value");
+        throw EFormat(EFormat::Befund, "findings stream: unknown value");
     }
 }
 
@@ -145,7 +145,7 @@ QString Zeichenkette_Lesen(Bytes::Leser& l, uint8_t tag) {
     case vaUTF8String: {
         uint32_t n = l.u32();
         if (n > l.rest())
-            throw EFormat("findings stream ends inside a text");
+            throw EFormat(EFormat::Befund, "findings stream ends inside a text");
         b.resize(qsizetype(n));
         l.roh(b.data(), n);
         return tag == vaLString ? Cp1252::Nach_Unicode(b) : QString::fromUtf8(b);
@@ -153,14 +153,14 @@ QString Zeichenkette_Lesen(Bytes::Leser& l, uint8_t tag) {
     case vaWString: {
         uint32_t n = l.u32();
         if (uint64_t(n) * 2 > l.rest())
-            throw EFormat("findings stream ends inside a text");
+            throw EFormat(EFormat::Befund, "findings stream ends inside a text");
         QString s(qsizetype(n), Qt::Uninitialized);
         for (uint32_t i = 0; i < n; ++i)
             s[qsizetype(i)] = QChar(l.u16());
         return s;
     }
     default:
-        throw EFormat("findings stream: a text line is no text");
+        throw EFormat(EFormat::Befund, "findings stream: a text line is no text");
     }
 }
 
@@ -179,7 +179,7 @@ struct Gliederung {
 
 void Komponente_Lesen(Bytes::Leser& l, Gliederung* g, int tiefe) {
     if (tiefe > kMaxTiefe)
-        throw EFormat("findings stream nested too deeply");
+        throw EFormat(EFormat::Befund, "findings stream nested too deeply");
     // optional prefix: flags in the high nibble, then the child position when flagged
     Bytes::Leser probe = l;
     uint8_t erstes = probe.u8();
@@ -230,14 +230,14 @@ void Komponente_Lesen(Bytes::Leser& l, Gliederung* g, int tiefe) {
 
 Gliederung Gliedern(const QByteArray& daten) {
     if (!daten.startsWith(kSignatur))
-        throw EFormat("findings stream without signature");
+        throw EFormat(EFormat::Befund, "findings stream without signature");
     Bytes::Leser l(daten);
     l.ueberspringen(4);
     Gliederung g;
     try {
         Komponente_Lesen(l, &g, 0);
     } catch (const Bytes::EKurz&) {
-        throw EFormat("findings stream ends early");
+        throw EFormat(EFormat::Befund, "findings stream ends early");
     }
     return g;
 }

@@ -19,6 +19,7 @@ namespace Datenbank {
 TDatenbank_Kopf Datenbank_Kopf;
 int Sperre_Versuche = 40;
 int Sperre_Pause_ms = 50;
+std::function<void()> Nach_Dem_Schreiben;
 
 namespace {
 
@@ -123,11 +124,11 @@ DateiSperre::Datei Oeffnen(const QString& datei, DateiSperre::Zugriff zugriff,
             return d;
         if (!d.Gesperrt()) {
             if (zugriff == DateiSperre::Zugriff::Lesen)
-                throw EDatei_Fehler::Lesen(datei, d.Fehlertext());
-            throw EDatei_Fehler::Schreiben(datei, d.Fehlertext());
+                throw EDatei_Fehler::Lesen(datei, d.Fehler());
+            throw EDatei_Fehler::Schreiben(datei, d.Fehler());
         }
         if (versuch >= Sperre_Versuche)
-            throw EDatenbank_Gesperrt::Neu(datei);
+            throw EDatenbank_Gesperrt::Neu(datei, zugriff == DateiSperre::Zugriff::Lesen_Schreiben);
         Warten(Sperre_Pause_ms);
     }
 }
@@ -135,11 +136,11 @@ DateiSperre::Datei Oeffnen(const QString& datei, DateiSperre::Zugriff zugriff,
 Datenbank_Inhalt Lesen(DateiSperre::Datei& d) {
     std::optional<QByteArray> daten = d.Alles_Lesen();
     if (!daten)
-        throw EDatei_Fehler::Lesen(d.Pfad(), d.Fehlertext());
+        throw EDatei_Fehler::Lesen(d.Pfad(), d.Fehler());
     try {
         return Datenbank_Dekodieren(*daten);
     } catch (const EFormat& e) {
-        throw EDatei_Beschaedigt::Neu(d.Pfad(), QString::fromUtf8(e.what()));
+        throw EDatei_Beschaedigt::Neu(d.Pfad(), e);
     }
 }
 
@@ -152,17 +153,36 @@ std::optional<double> Datum_In_Formaten(const QString& text) {
     return std::nullopt;
 }
 
-// Writes the bytes at the position and flushes them; on failure the file is cut back to `zurueck`
-// (when given) and the failure is thrown.
-void Schreiben(DateiSperre::Datei& d, int64_t position, const QByteArray& bytes, int64_t zurueck = -1) {
+// Writes the bytes at the position and flushes them. On failure the file is put back as it was: cut
+// back to `zurueck_laenge` (an append) or the old bytes written again (a change); then the failure is
+// thrown, so an exception always means that nothing was written.
+void Schreiben(DateiSperre::Datei& d, int64_t position, const QByteArray& bytes, int64_t zurueck_laenge,
+               const QByteArray& zurueck_bytes = QByteArray()) {
     if (d.Schreiben_Bei(position, bytes) && d.Sync())
         return;
-    QString grund = d.Fehlertext();
-    if (zurueck >= 0) {
-        d.Kuerzen(zurueck);
-        d.Sync();
-    }
-    throw EDatei_Fehler::Schreiben(d.Pfad(), grund);
+    const int fehler = d.Fehler();
+    if (zurueck_laenge >= 0)
+        d.Kuerzen(zurueck_laenge);
+    else
+        d.Schreiben_Bei(position, zurueck_bytes);
+    d.Sync();
+    throw EDatei_Fehler::Schreiben(d.Pfad(), fehler);
+}
+
+// The database as read inside the exclusive hold, with the record just written, becomes the loaded
+// state: the list is then exactly what the file holds, and no second open is needed after the write.
+void Uebernehmen(Datenbank_Inhalt inhalt) {
+    const QString format = Programmformat();
+    const Reihenfolge reihenfolge = Reihenfolge_Von(format);
+    for (Patient_Satz& p : inhalt.Patienten)
+        Geburtsdatum_In_Programmform(p.Geburtsdatum, reihenfolge, format);
+    Datenbank_Kopf = inhalt.Kopf;
+    Patienten_Liste = std::move(inhalt.Patienten);
+}
+
+void Geschrieben_Melden() {
+    if (Nach_Dem_Schreiben)
+        Nach_Dem_Schreiben();
 }
 
 } // namespace
@@ -198,12 +218,7 @@ void Datenbank_Laden(const QString& datei) {
     DateiSperre::Datei d = Oeffnen(datei, DateiSperre::Zugriff::Lesen, DateiSperre::Freigabe::Alles);
     Datenbank_Inhalt inhalt = Lesen(d);
     d.Schliessen();
-    const QString format = Programmformat();
-    const Reihenfolge reihenfolge = Reihenfolge_Von(format);
-    for (Patient_Satz& p : inhalt.Patienten)
-        Geburtsdatum_In_Programmform(p.Geburtsdatum, reihenfolge, format);
-    Datenbank_Kopf = inhalt.Kopf;
-    Patienten_Liste = std::move(inhalt.Patienten);
+    Uebernehmen(std::move(inhalt));
 }
 
 int Patient_Finden(const QString& datei, const QString& id) {
@@ -242,19 +257,26 @@ void Patient_Aendern(const QString& datei, int index) {
     std::optional<double> geboren = DatumZeit::Datum_Lesen(text, Programmformat());
     if (!geboren && !text.isEmpty())
         throw EGeburtsdatumError::Neu(false);
+    Patient_Satz neu = Aktueller_Patient;
     if (geboren)
-        Aktueller_Patient.Geburtsdatum.Setzen(DatumZeit::Datum_Text(*geboren, DatumZeit::kDateiDatum));
+        neu.Geburtsdatum.Setzen(DatumZeit::Datum_Text(*geboren, DatumZeit::kDateiDatum));
+    Datenbank_Inhalt inhalt;
     {
         DateiSperre::Datei d =
             Oeffnen(datei, DateiSperre::Zugriff::Lesen_Schreiben, DateiSperre::Freigabe::Keine);
-        Datenbank_Inhalt inhalt = Lesen(d);
+        inhalt = Lesen(d);
         if (index < 0 || size_t(index) >= inhalt.Patienten.size())
-            throw EDatei_Fehler::Schreiben(datei, QStringLiteral("record %1 does not exist").arg(index));
+            throw EDatei_Fehler::Kein_Datensatz(datei);
+        Patient_Satz& alt = inhalt.Patienten[size_t(index)];
         if (!geboren)
-            Aktueller_Patient.Geburtsdatum = inhalt.Patienten[size_t(index)].Geburtsdatum;
-        Schreiben(d, Datensatz_Position(index), Aktueller_Patient.Bytes());
+            neu.Geburtsdatum = alt.Geburtsdatum;
+        Schreiben(d, Datensatz_Position(index), neu.Bytes(), -1, alt.Bytes());
+        alt = neu;
     }
-    Datenbank_Laden(datei);
+    // written: from here on nothing may fail
+    Aktueller_Patient = neu;
+    Uebernehmen(std::move(inhalt));
+    Geschrieben_Melden();
 }
 
 QString Geburtsdatum_Dateiform(const QString& text) {
@@ -265,21 +287,26 @@ QString Geburtsdatum_Dateiform(const QString& text) {
 }
 
 int Patient_Anfuegen(const QString& datei) {
-    Aktueller_Patient.Geburtsdatum.Setzen(Geburtsdatum_Dateiform(Aktueller_Patient.Geburtsdatum.Getrimmt()));
-    int index;
+    Patient_Satz neu = Aktueller_Patient;
+    neu.Geburtsdatum.Setzen(Geburtsdatum_Dateiform(neu.Geburtsdatum.Getrimmt()));
+    Datenbank_Inhalt inhalt;
     {
         DateiSperre::Datei d =
             Oeffnen(datei, DateiSperre::Zugriff::Lesen_Schreiben, DateiSperre::Freigabe::Keine);
-        Datenbank_Inhalt inhalt = Lesen(d);
-        const QString id = Aktueller_Patient.ID.Getrimmt();
+        inhalt = Lesen(d);
+        const QString id = neu.ID.Getrimmt();
         for (const Patient_Satz& p : inhalt.Patienten)
             if (p.Geloescht == 0 && p.ID.Getrimmt() == id)
                 throw EIDExistError::Neu();
         const int64_t ende = Datensatz_Position(int64_t(inhalt.Patienten.size()));
-        Schreiben(d, ende, Aktueller_Patient.Bytes(), ende);
-        index = int(inhalt.Patienten.size());
+        Schreiben(d, ende, neu.Bytes(), ende);
+        inhalt.Patienten.push_back(neu);
     }
-    Datenbank_Laden(datei);
+    // written: from here on nothing may fail
+    const int index = int(inhalt.Patienten.size()) - 1;
+    Aktueller_Patient = neu;
+    Uebernehmen(std::move(inhalt));
+    Geschrieben_Melden();
     return index;
 }
 
@@ -287,6 +314,7 @@ void Datenbank_Zuruecksetzen() {
     Datenbank_Kopf = TDatenbank_Kopf{};
     Sperre_Versuche = 40;
     Sperre_Pause_ms = 50;
+    Nach_Dem_Schreiben = nullptr;
 }
 
 } // namespace Datenbank

@@ -10,6 +10,7 @@
 #include "store/core/Formate.h"
 
 #include <QString>
+#include <functional>
 
 namespace Datenbank {
 
@@ -37,14 +38,24 @@ void Datenbank_Laden(const QString& datei);
 // (letter case counts), copying it into Aktueller_Patient; -1 without a hit.
 int Patient_Finden(const QString& datei, const QString& id);
 
+// Change and append: the whole database is read inside the exclusive hold, the record is written and
+// flushed, and what was read together with the written record becomes Patienten_Liste (no second open
+// is needed, so another workstation taking the database right after the write changes nothing).
+// A return means the record is on the disk; every exception means that nothing was written (a failed
+// write is undone before it is reported): EDatenbank_Gesperrt when the database stays in use
+// elsewhere, EDatei_Fehler, EDatei_Beschaedigt, or the input exception named below.
+
 // Writes Aktueller_Patient over record `index` (its birth date turned from the program format into the
-// file form), then reloads. EDatenbank_Gesperrt when the database stays in use elsewhere.
+// file form, which Aktueller_Patient keeps afterwards).
 void Patient_Aendern(const QString& datei, int index);
 
-// Appends Aktueller_Patient (birth date into file form; an unreadable one becomes 01.01.1900), then
-// reloads; returns the new record's index. Inside the exclusive hold the ID is checked once more:
-// when an active patient has it meanwhile, EIDExistError is thrown and nothing is written.
+// Appends Aktueller_Patient (birth date into file form; an unreadable one becomes 01.01.1900) and
+// returns the new record's index. Inside the exclusive hold the ID is checked once more: when an active
+// patient has it meanwhile, EIDExistError is thrown and nothing is written.
 int Patient_Anfuegen(const QString& datei);
+
+// Test seam: called once a change or an append has written its record and released the database.
+extern std::function<void()> Nach_Dem_Schreiben;
 
 // A birth date text in file form "DD.MM.YYYY": read in the program's format, then in each offered
 // format; 01.01.1900 when none fits.

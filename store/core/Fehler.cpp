@@ -3,12 +3,17 @@
 #include "shell/core/Sprache.h"
 
 #include <QDir>
+#include <cerrno>
 
 namespace Datenbank {
 namespace {
 
-QString Meldung(const char* schluessel, const QString& pfad, const QString& grund) {
-    QString m = Sprache::Text_Lesen(QStringLiteral("FEHLER"), QString::fromLatin1(schluessel));
+QString T(const QString& schluessel) {
+    return Sprache::Text_Lesen(QStringLiteral("FEHLER"), schluessel);
+}
+
+QString Meldung(const QString& text, const QString& pfad, const QString& grund) {
+    QString m = text;
     m += QStringLiteral("\r\n") + QDir::toNativeSeparators(pfad);
     if (!grund.isEmpty())
         m += QStringLiteral("\r\n") + grund;
@@ -17,20 +22,80 @@ QString Meldung(const char* schluessel, const QString& pfad, const QString& grun
 
 } // namespace
 
-EDatei_Fehler EDatei_Fehler::Lesen(const QString& pfad, const QString& grund) {
-    return EDatei_Fehler(Meldung("Datei_nicht_lesbar", pfad, grund));
+QString Grundtext(EFormat::Art art) {
+    switch (art) {
+    case EFormat::Datenbank_ohne_Datensatz:
+        return Sprache::Text_Lesen(QStringLiteral("FEHLER"),
+                                   QStringLiteral("Grund_Datenbank_ohne_Datensatz"));
+    case EFormat::Datenbank_endet_im_Datensatz:
+        return Sprache::Text_Lesen(QStringLiteral("FEHLER"),
+                                   QStringLiteral("Grund_Datenbank_endet_im_Datensatz"));
+    case EFormat::Anzahl_unmoeglich:
+        return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Grund_Anzahl_unmoeglich"));
+    case EFormat::Werte_fehlen:
+        return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Grund_Werte_fehlen"));
+    case EFormat::Aufnahme_Kopf:
+        return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Grund_Aufnahme_Kopf"));
+    case EFormat::SpO2_Kopf:
+        return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Grund_SpO2_Kopf"));
+    case EFormat::Befund:
+        return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Grund_Befund"));
+    }
+    return QString();
 }
 
-EDatei_Fehler EDatei_Fehler::Schreiben(const QString& pfad, const QString& grund) {
-    return EDatei_Fehler(Meldung("Datei_nicht_schreibbar", pfad, grund));
+QString Grundtext(int fehler) {
+    switch (fehler) {
+    case 0:
+        return QString();
+    case ENOSPC:
+    case EDQUOT:
+        return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Grund_Platte_voll"));
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Grund_Keine_Berechtigung"));
+    case ENOENT:
+    case ENOTDIR:
+        return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Grund_Nicht_vorhanden"));
+    case EWOULDBLOCK:
+    case EBUSY:
+    case ETXTBSY:
+        return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Grund_In_Benutzung"));
+    case EEXIST:
+        return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Grund_Name_vergeben"));
+    case EIO:
+        return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Grund_Ein_Ausgabe"));
+    default:
+        return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Grund_Systemfehler")) +
+               QChar(' ') + QString::number(fehler);
+    }
 }
 
-EDatei_Beschaedigt EDatei_Beschaedigt::Neu(const QString& pfad, const QString& grund) {
-    return EDatei_Beschaedigt(Meldung("Datei_beschaedigt", pfad, grund));
+EDatei_Fehler EDatei_Fehler::Lesen(const QString& pfad, int fehler) {
+    return EDatei_Fehler(Meldung(T(QStringLiteral("Datei_nicht_lesbar")), pfad, Grundtext(fehler)));
 }
 
-EDatenbank_Gesperrt EDatenbank_Gesperrt::Neu(const QString& pfad) {
-    return EDatenbank_Gesperrt(Meldung("Datenbank_gesperrt", pfad, QString()));
+EDatei_Fehler EDatei_Fehler::Schreiben(const QString& pfad, int fehler) {
+    return EDatei_Fehler(Meldung(T(QStringLiteral("Datei_nicht_schreibbar")), pfad, Grundtext(fehler)));
+}
+
+EDatei_Fehler EDatei_Fehler::Kein_Datensatz(const QString& pfad) {
+    return EDatei_Fehler(
+        Meldung(T(QStringLiteral("Datei_nicht_schreibbar")), pfad,
+                Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Grund_Kein_Datensatz"))));
+}
+
+EDatei_Beschaedigt EDatei_Beschaedigt::Neu(const QString& pfad, const EFormat& grund) {
+    return EDatei_Beschaedigt(
+        Meldung(T(QStringLiteral("Datei_beschaedigt")), pfad, Grundtext(grund.Grund())));
+}
+
+EDatenbank_Gesperrt EDatenbank_Gesperrt::Neu(const QString& pfad, bool schreiben) {
+    return EDatenbank_Gesperrt(Meldung(
+        schreiben ? Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Datenbank_gesperrt"))
+                  : Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Datenbank_gesperrt_Lesen")),
+        pfad, QString()));
 }
 
 } // namespace Datenbank

@@ -1,38 +1,62 @@
 #pragma once
 // The store's own failures. Each carries a message from the language file followed by the file's path
-// (and the system's reason where there is one), so the error display can say what went wrong where.
+// and, where there is one, the reason, also from the language file, so the error display can say what
+// went wrong where in the user's language.
 #include "shell/core/Definition.h"
 
 #include <QString>
 
 namespace Datenbank {
 
+// Raised by the pure readers of the file layouts: the data does not fit the layout. what() is an
+// English text for logs and fuzzers; the user sees the text of Art() from the language file.
+class EFormat : public std::runtime_error {
+public:
+    enum Art {
+        Datenbank_ohne_Datensatz, // not even the header and one whole record
+        Datenbank_endet_im_Datensatz,
+        Anzahl_unmoeglich, // a negative count
+        Werte_fehlen,      // the file ends before the values its count announces
+        Aufnahme_Kopf,     // a recording ends inside its header
+        SpO2_Kopf,         // an SpO2 file ends inside its header
+        Befund,            // the findings stream is damaged
+    };
+    EFormat(Art art, const std::string& text) : std::runtime_error(text), art_(art) {}
+    Art Grund() const { return art_; }
+
+private:
+    Art art_;
+};
+
+// The reason texts of the language file.
+QString Grundtext(EFormat::Art art);
+// For a system error number (errno); empty for 0.
+QString Grundtext(int fehler);
+
 // A file could not be opened, read, written or replaced.
 class EDatei_Fehler : public Definition::Exception {
 public:
     using Exception::Exception;
-    static EDatei_Fehler Lesen(const QString& pfad, const QString& grund);
-    static EDatei_Fehler Schreiben(const QString& pfad, const QString& grund);
+    // fehler: the system's error number (errno), 0 when there is none
+    static EDatei_Fehler Lesen(const QString& pfad, int fehler);
+    static EDatei_Fehler Schreiben(const QString& pfad, int fehler);
+    // A change names a record the database does not hold; nothing was written.
+    static EDatei_Fehler Kein_Datensatz(const QString& pfad);
 };
 
 // A file's content does not match its layout (it ends inside a record, a count is impossible, ...).
 class EDatei_Beschaedigt : public Definition::Exception {
 public:
     using Exception::Exception;
-    static EDatei_Beschaedigt Neu(const QString& pfad, const QString& grund);
+    static EDatei_Beschaedigt Neu(const QString& pfad, const EFormat& grund);
 };
 
-// The patient database stays in use at another workstation; nothing was written.
+// The patient database stays in use at another workstation. For a change or an append this means
+// that nothing was written.
 class EDatenbank_Gesperrt : public Definition::Exception {
 public:
     using Exception::Exception;
-    static EDatenbank_Gesperrt Neu(const QString& pfad);
-};
-
-// Raised by the pure readers of the file layouts: the data does not fit the layout.
-class EFormat : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+    static EDatenbank_Gesperrt Neu(const QString& pfad, bool schreiben);
 };
 
 } // namespace Datenbank

@@ -30,9 +30,9 @@ void Kopf_Schreiben(Bytes::Schreiber& s, const TDatenbank_Kopf& k) {
 // The number of records of `groesse` bytes that follow, checked against what is left.
 size_t Anzahl_Pruefen(int32_t anzahl, size_t groesse, const Bytes::Leser& l, const char* was) {
     if (anzahl < 0)
-        throw EFormat(std::string("negative count of ") + was);
+        throw EFormat(EFormat::Anzahl_unmoeglich, std::string("negative count of ") + was);
     if (uint64_t(anzahl) * groesse > l.rest())
-        throw EFormat(std::string("the file ends before its ") + was + " do");
+        throw EFormat(EFormat::Werte_fehlen, std::string("the file ends before its ") + was + " do");
     return size_t(anzahl);
 }
 
@@ -68,9 +68,9 @@ Patient_Satz Musterpatient() {
 Datenbank_Inhalt Datenbank_Dekodieren(const QByteArray& daten) {
     const size_t n = size_t(daten.size());
     if (n < TDatenbank_Kopf::kGroesse + Patient_Satz::kGroesse)
-        throw EFormat("the database holds no whole patient record");
+        throw EFormat(EFormat::Datenbank_ohne_Datensatz, "the database holds no whole patient record");
     if ((n - TDatenbank_Kopf::kGroesse) % Patient_Satz::kGroesse != 0)
-        throw EFormat("the database ends inside a patient record");
+        throw EFormat(EFormat::Datenbank_endet_im_Datensatz, "the database ends inside a patient record");
     Datenbank_Inhalt inhalt;
     Bytes::Leser l(daten);
     Kopf_Lesen(l, inhalt.Kopf);
@@ -141,7 +141,7 @@ Aufnahme_Inhalt Aufnahme_Dekodieren(const QByteArray& daten, double dateidatum) 
             }
         }
     } catch (const Bytes::EKurz&) {
-        throw EFormat("the recording ends inside its header");
+        throw EFormat(EFormat::Aufnahme_Kopf, "the recording ends inside its header");
     }
     if (l.rest() > 0) {
         QByteArray rest = daten.right(qsizetype(l.rest()));
@@ -220,7 +220,7 @@ TOxi_Aufnahme SpO2_Dekodieren(const QByteArray& daten) {
                 m.Lesen(l);
         }
     } catch (const Bytes::EKurz&) {
-        throw EFormat("the SpO2 file ends inside its header");
+        throw EFormat(EFormat::SpO2_Kopf, "the SpO2 file ends inside its header");
     }
     return o;
 }

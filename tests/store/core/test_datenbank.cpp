@@ -3,6 +3,8 @@
 #include "tests/store/core/Golden.h"
 #include "tests/store/core/Umgebung.h"
 
+#include <memory>
+
 using namespace Datenbank;
 using Definition::Aktueller_Patient;
 using Definition::Patienten_Liste;
@@ -152,6 +154,68 @@ TEST_F(DatenbankTest, ChangeWhileAnotherProcessHoldsTheDatabaseRetriesThenFailsW
     ASSERT_TRUE(schreibend.Offen());
     Halter schreiber(schreibend);
     EXPECT_THROW(Datenbank_Laden(db()), EDatenbank_Gesperrt);
+}
+
+TEST_F(DatenbankTest, AnotherProcessTakingTheDatabaseRightAfterTheWriteLeavesAddAndChangeSuccessful) {
+    ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    std::unique_ptr<Halter> anderer;
+    Nach_Dem_Schreiben = [&] {
+        DateiSperre::Datei d = DateiSperre::Datei::Oeffnen(db(), DateiSperre::Zugriff::Lesen_Schreiben,
+                                                           DateiSperre::Freigabe::Keine);
+        ASSERT_TRUE(d.Offen());
+        anderer = std::make_unique<Halter>(d);
+    };
+    Patient_Setzen(QStringLiteral("4711"), QStringLiteral("24.12.1960"));
+    EXPECT_EQ(Patient_Anfuegen(db()), 1);
+    ASSERT_TRUE(anderer);
+    EXPECT_THROW(Datenbank_Laden(db()), EDatenbank_Gesperrt); // the other process really holds it
+    ASSERT_EQ(Patienten_Liste.size(), 2u);
+    EXPECT_EQ(Patienten_Liste[1].ID.Getrimmt(), "4711");
+    EXPECT_EQ(Patienten_Liste[1].Geburtsdatum.Text(), "24.12.1960");
+    anderer.reset();
+    const QByteArray angefuegt =
+        Golden::Patient(0, "Patient_4711", "Neu", "Nora", "4711", "24.12.1960", "2", "", "");
+    EXPECT_EQ(Golden::Lesen(db()).mid(253 + 338), angefuegt);
+
+    Aktueller_Patient = Patienten_Liste[1];
+    Aktueller_Patient.Name.Setzen_Aufgefuellt(QStringLiteral("Anders"));
+    EXPECT_NO_THROW(Patient_Aendern(db(), 1));
+    ASSERT_TRUE(anderer);
+    EXPECT_THROW(Datenbank_Laden(db()), EDatenbank_Gesperrt);
+    EXPECT_EQ(Patienten_Liste[1].Name.Getrimmt(), "Anders");
+    EXPECT_EQ(Patienten_Liste[0], Musterpatient());
+    anderer.reset();
+    const auto liste = Patienten_Liste;
+    Nach_Dem_Schreiben = nullptr;
+    Datenbank_Laden(db());
+    EXPECT_EQ(Patienten_Liste, liste); // the list was what the file holds
+}
+
+TEST_F(DatenbankTest, ErrorDetailsComeFromTheLanguageFile) {
+    KwTest::Sprachdateien_Aus_Quelle();
+    Definition::Sprachdatei_Name = QStringLiteral("DEUTSCH.TXT");
+    auto meldung = [](auto&& tun) {
+        try {
+            tun();
+        } catch (const Definition::Exception& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    Golden::Schreiben(db(), Golden::DB_Kopf() + Golden::Muster().left(100));
+    EXPECT_EQ(meldung([&] { Datenbank_Laden(db()); }),
+              "Die Datei ist beschädigt und kann nicht gelesen werden:\r\n" + db() +
+                  "\r\nDie Datenbank enthält keinen vollständigen Patientendatensatz.");
+    Golden::Schreiben(db(), Golden::DB_Kopf() + Golden::Muster() + Golden::Muster().left(100));
+    EXPECT_TRUE(meldung([&] { Datenbank_Laden(db()); }).endsWith("mitten in einem Patientendatensatz."));
+    EXPECT_TRUE(meldung([&] {
+                    Datenbank_Laden(Datei("fehlt.DB"));
+                }).endsWith("\r\nDie Datei oder der Ordner ist nicht vorhanden."));
+    Golden::Schreiben(db(), Golden::DB_Kopf() + Golden::Muster());
+    Aktueller_Patient = Musterpatient();
+    EXPECT_TRUE(meldung([&] {
+                    Patient_Aendern(db(), 5);
+                }).endsWith("\r\nDer Patientendatensatz ist in der Datenbank nicht vorhanden."));
 }
 
 TEST_F(DatenbankTest, RealDatabaseLoads) {
