@@ -66,9 +66,19 @@ QString Gespeicherter_Name(const QComboBox* liste) {
     return d.isValid() ? d.toString() : liste->currentText();
 }
 
+QStringList Gespeicherte_Namen(const QComboBox* liste) {
+    QStringList l;
+    for (int i = 0; i < liste->count(); ++i) {
+        const QVariant d = liste->itemData(i);
+        l << (d.isValid() ? d.toString() : liste->itemText(i));
+    }
+    return l;
+}
+
 } // namespace
 
 TForm_Einstellungen::~TForm_Einstellungen() {
+    modell_folgt_ = false; // the controls go with the window; the model keeps the last values
     // the end of the program: the configuration window still exists (it was created earlier)
     if (gestartet_)
         Fehlerschutz::Ausfuehren([this] { Rekorder_Einstellungen_Speichern(); });
@@ -81,6 +91,7 @@ void TForm_Einstellungen::FormCreate() {
     Schnittstellen_Suchen();
     Registry_Initialisieren();
     gestartet_ = true;
+    Einstellungen_Modell::Geladen_Setzen(true);
     Datenbank_Anlegen();
     for (const QString& d : {GDT_Verzeichnis(), PDF_Export_Verzeichnis()})
         if (!d.isEmpty())
@@ -106,7 +117,8 @@ void TForm_Einstellungen::FormShow() {
 }
 
 void TForm_Einstellungen::Schnittstellen_Suchen() {
-    const QString vorher = Anschluss(), vorher_2 = Anschluss_2();
+    const QString vorher = Gespeicherter_Name(Rekorder_Anschluss),
+                  vorher_2 = Gespeicherter_Name(Rekorder_Anschluss_2);
     const auto ports = Schnittstellen::Auflisten();
     for (QComboBox* liste : {Rekorder_Anschluss, Rekorder_Anschluss_2}) {
         liste->clear();
@@ -117,12 +129,13 @@ void TForm_Einstellungen::Schnittstellen_Suchen() {
         Rekorder_Anschluss->setCurrentIndex(i);
     if (int i = Rekorder_Anschluss_2->findData(vorher_2); i >= 0)
         Rekorder_Anschluss_2->setCurrentIndex(i);
+    Modell_Schreiben();
 }
 
 void TForm_Einstellungen::Registry_Initialisieren() {
     auto speicher = ES::Oeffnen();
     const QString dir = Datenverzeichnis();
-    const QString port = Anschluesse().value(0);
+    const QString port = Gespeicherte_Namen(Rekorder_Anschluss).value(0);
     Werte w;
     std::exception_ptr fehler;
     try {
@@ -143,6 +156,14 @@ void TForm_Einstellungen::Registry_Initialisieren() {
 }
 
 void TForm_Einstellungen::Einstellungen_Lesen(const Werte& w) {
+    // the recorder configuration and the print choices are in force from the bootstrap on; the
+    // configuration window and the print dialog change them during the run, and the end saves them
+    if (!gestartet_) {
+        Einstellungen_Modell::Setzen(w);
+        Definition::Drucker_Name = w.DruckerName;
+        Definition::Papier_Format = w.PapierFormat;
+        Definition::Papier_Zufuhr = w.PapierZufuhr;
+    }
     // a stored port that is no longer found is still offered, in both lists
     auto waehlen = [this](QComboBox* liste, const QString& name) {
         if (name.isEmpty())
@@ -230,16 +251,9 @@ void TForm_Einstellungen::Einstellungen_Lesen(const Werte& w) {
     Oxi_waehrend_BD_Messung->setChecked(w.Oxi_waehrend_BD_Messung);
     Tagphase_Setzen(static_cast<int>(w.TagPhase_Von), static_cast<int>(w.TagPhase_Bis));
 
-    // the recorder configuration and the print choices are in force from the bootstrap on; the
-    // configuration window and the print dialog change them during the run, and the end saves them
-    if (!gestartet_) {
-        rekorder_ = w;
-        Definition::Drucker_Name = w.DruckerName;
-        Definition::Papier_Format = w.PapierFormat;
-        Definition::Papier_Zufuhr = w.PapierZufuhr;
-    }
     Abhaengige_Freigeben();
     Taste_Speichern->setEnabled(false);
+    Modell_Schreiben();
 }
 
 void TForm_Einstellungen::Tagphase_Setzen(int von, int bis) {
@@ -286,6 +300,14 @@ void TForm_Einstellungen::Verzeichnis_Setzen(QLabel* ziel, const QString& pfad) 
     const QString p = Verzeichnis_Form(pfad);
     ziel->setText(p);
     ziel->setToolTip(p);
+    Modell_Schreiben();
+}
+
+void TForm_Einstellungen::Modell_Schreiben() {
+    if (!modell_folgt_)
+        return;
+    Einstellungen_Modell::Anschluesse_Setzen(Gespeicherte_Namen(Rekorder_Anschluss));
+    Einstellungen_Modell::Setzen(Aktuelle_Werte());
 }
 
 void TForm_Einstellungen::Werte_Uebernehmen() {
@@ -293,7 +315,8 @@ void TForm_Einstellungen::Werte_Uebernehmen() {
     Definition::PDF_Pfad = PDF_Export_Verzeichnis();
     Definition::Datumsformat_Text = Datumsformat->currentText();
     Definition::Zeitformat_Text = Zeitformat->currentText();
-    // the serial port of the recorder link is taken from Anschluss() when the link opens it
+    // the serial port of the recorder link is taken from Einstellungen_Modell::Anschluss() when the link
+    // opens it
     if (Form_Main) {
         Form_Main->Taste_GDT_Export->setVisible(GDT_Ist_Aktiv());
         Form_Main->Taste_PDF_Export->setVisible(PDF_Export_Ist_Aktiv());
@@ -319,6 +342,7 @@ void TForm_Einstellungen::Datenbank_Anlegen() {
 }
 
 void TForm_Einstellungen::Taste_SpeichernClick() {
+    Modell_Schreiben(); // the values as the page shows them
     Einstellungen_Speichern(); // a failed write throws: the page stays open with its values
     Datenbank_Anlegen();
     Werte_Uebernehmen();
@@ -354,57 +378,56 @@ void TForm_Einstellungen::Taste_AbbruchClick() {
 // ---- what the other parts read ---------------------------------------------------------------------------
 
 TForm_Einstellungen::Werte TForm_Einstellungen::Aktuelle_Werte() const {
-    Werte w = rekorder_;
+    Werte w = Einstellungen_Modell::Werte();
     w.Sprach_Datei = Definition::Sprachdatei_Name;
     w.Sprache =
         Sprache->currentIndex() >= 0 ? static_cast<uint32_t>(Sprache->currentIndex()) : sprache_geladen_;
     w.Datumsformat = static_cast<uint32_t>(std::max(Datumsformat->currentIndex(), 0));
     w.Zeitformat = static_cast<uint32_t>(std::max(Zeitformat->currentIndex(), 0));
-    w.Verzeichnis_Datenbank = Datenbank_Verzeichnis();
-    w.Rekorder_Anschluss = Anschluss();
-    w.Rekorder_Anschluss_2 = Anschluss_2();
+    w.Verzeichnis_Datenbank = Verzeichnis_Datenbank->text();
+    w.Rekorder_Anschluss = Gespeicherter_Name(Rekorder_Anschluss);
+    w.Rekorder_Anschluss_2 = Gespeicherter_Name(Rekorder_Anschluss_2);
     w.Rekorder_Anschluss2_Aktiv = Rekorder_Anschluss2_Aktiv->isChecked();
     w.Scan_Automatisch = Scan_Automatisch->isChecked();
-    w.Grenzwert_TagPhase_Von = static_cast<uint32_t>(Grenzwert_Tag_Diastole());
-    w.Grenzwert_TagPhase_Bis = static_cast<uint32_t>(Grenzwert_Tag_Systole());
-    w.Grenzwert_NachtPhase_Von = static_cast<uint32_t>(Grenzwert_Nacht_Diastole());
-    w.Grenzwert_NachtPhase_Bis = static_cast<uint32_t>(Grenzwert_Nacht_Systole());
-    w.TagPhase_Von = static_cast<uint32_t>(Tagphase_Von());
-    w.TagPhase_Bis = static_cast<uint32_t>(Tagphase_Bis());
+    w.Grenzwert_TagPhase_Von = static_cast<uint32_t>(UpDown_GWTagVon->Position());
+    w.Grenzwert_TagPhase_Bis = static_cast<uint32_t>(UpDown_GWTagBis->Position());
+    w.Grenzwert_NachtPhase_Von = static_cast<uint32_t>(UpDown_GWNachtVon->Position());
+    w.Grenzwert_NachtPhase_Bis = static_cast<uint32_t>(UpDown_GWNachtBis->Position());
+    w.TagPhase_Von = static_cast<uint32_t>(UpDown_TagPhase_Von->Tag);
+    w.TagPhase_Bis = static_cast<uint32_t>(UpDown_TagPhase_Bis->Tag);
 
-    const Berichtsteile a = Ausdruck_Teile();
-    w.Ausdruck_Farbe = a.Farbe;
-    w.Ausdruck_Vorschau = a.Vorschau;
-    w.Ausdruck_Zusammenfassung = a.Zusammenfassung;
-    w.Ausdruck_Einzelwerte_Grafik = a.Einzelwerte_Grafik;
-    w.Ausdruck_Einzelwerte_Tabelle = a.Einzelwerte_Tabelle;
-    w.Ausdruck_Mit_Fehlermeldungen = a.Mit_Fehlmessungen;
-    w.Ausdruck_Stundenmittelwerte_Grafik = a.Stundenmittelwerte_Grafik;
-    w.Ausdruck_Stundenmittelwerte_Tabelle = a.Stundenmittelwerte_Tabelle;
-    w.Ausdruck_Statistik = a.Statistik;
-    w.Ausdruck_Histogramme = a.Histogramme;
-    w.Ausdruck_Histogramm_Gesamt = a.Histogramm_Gesamt;
-    w.Ausdruck_Histogramm_Tagphase = a.Histogramm_Tagphase;
-    w.Ausdruck_Histogramme_Nachtphase = a.Histogramm_Nachtphase;
-    w.KopfZeile = Kopfzeilen();
+    w.Ausdruck_Farbe = Ausdruck_mit_Farbe->isChecked();
+    w.Ausdruck_Vorschau = Ausdruck_mit_Vorschau->isChecked();
+    w.Ausdruck_Zusammenfassung = Ausdruck_Zusammenfassung->isChecked();
+    w.Ausdruck_Einzelwerte_Grafik = Ausdruck_Einzelwerte_Grafik->isChecked();
+    w.Ausdruck_Einzelwerte_Tabelle = Ausdruck_Einzelwerte_Tabelle->isChecked();
+    w.Ausdruck_Mit_Fehlermeldungen = Ausdruck_mit_Fehlmessungen->isChecked();
+    w.Ausdruck_Stundenmittelwerte_Grafik = Ausdruck_Stundenmittelwerte_Grafik->isChecked();
+    w.Ausdruck_Stundenmittelwerte_Tabelle = Ausdruck_Stundenmittelwerte_Tabelle->isChecked();
+    w.Ausdruck_Statistik = Ausdruck_Statistik->isChecked();
+    w.Ausdruck_Histogramme = Ausdruck_Histogramme->isChecked();
+    w.Ausdruck_Histogramm_Gesamt = Ausdruck_Histogramm_Gesamt->isChecked();
+    w.Ausdruck_Histogramm_Tagphase = Ausdruck_Histogramm_Tagphase->isChecked();
+    w.Ausdruck_Histogramme_Nachtphase = Ausdruck_Histogramm_Nachtphase->isChecked();
+    w.KopfZeile = {Kopfzeile1->text(), Kopfzeile2->text(), KopfZeile3->text(),
+                   KopfZeile4->text(), KopfZeile5->text(), KopfZeile6->text()};
     w.DruckerName = Definition::Drucker_Name;
     w.PapierFormat = Definition::Papier_Format;
     w.PapierZufuhr = Definition::Papier_Zufuhr;
 
-    const Berichtsteile p = PDF_Export_Teile();
-    w.PDF_Export = PDF_Export_Ist_Aktiv();
-    w.PDF_Verzeichnis = PDF_Export_Verzeichnis();
-    w.PDF_Export_Zusammenfassung = p.Zusammenfassung;
-    w.PDF_Export_Einzelwerte_Grafik = p.Einzelwerte_Grafik;
-    w.PDF_Export_Einzelwerte_Tabelle = p.Einzelwerte_Tabelle;
-    w.PDF_Export_Mit_Fehlermeldungen = p.Mit_Fehlmessungen;
-    w.PDF_Export_Stundenmittelwerte_Grafik = p.Stundenmittelwerte_Grafik;
-    w.PDF_Export_Stundenmittelwerte_Tabelle = p.Stundenmittelwerte_Tabelle;
-    w.PDF_Export_Statistik = p.Statistik;
-    w.PDF_Export_Histogramme = p.Histogramme;
-    w.PDF_Export_Histogramm_Gesamt = p.Histogramm_Gesamt;
-    w.PDF_Export_Histogramm_Tagphase = p.Histogramm_Tagphase;
-    w.PDF_Export_Histogramme_Nachtphase = p.Histogramm_Nachtphase;
+    w.PDF_Export = PDF_Export_Aktiv->isChecked();
+    w.PDF_Verzeichnis = PDF_Verzeichnis->text();
+    w.PDF_Export_Zusammenfassung = PDF_Export_Zusammenfassung->isChecked();
+    w.PDF_Export_Einzelwerte_Grafik = PDF_Export_Einzelwerte_Grafik->isChecked();
+    w.PDF_Export_Einzelwerte_Tabelle = PDF_Export_Einzelwerte_Tabelle->isChecked();
+    w.PDF_Export_Mit_Fehlermeldungen = PDF_Export_mit_Fehlmessungen->isChecked();
+    w.PDF_Export_Stundenmittelwerte_Grafik = PDF_Export_Stundenmittelwerte_Grafik->isChecked();
+    w.PDF_Export_Stundenmittelwerte_Tabelle = PDF_Export_Stundenmittelwerte_Tabelle->isChecked();
+    w.PDF_Export_Statistik = PDF_Export_Statistik->isChecked();
+    w.PDF_Export_Histogramme = PDF_Export_Histogramme->isChecked();
+    w.PDF_Export_Histogramm_Gesamt = PDF_Export_Histogramm_Gesamt->isChecked();
+    w.PDF_Export_Histogramm_Tagphase = PDF_Export_Histogramm_Tagphase->isChecked();
+    w.PDF_Export_Histogramme_Nachtphase = PDF_Export_Histogramm_Nachtphase->isChecked();
 
     w.GDT_Betrieb_Aktiv = GDT_Betrieb_Aktiv->isChecked();
     w.GDT_Betrieb_Inaktiv = GDT_Betrieb_Inaktiv->isChecked();
@@ -420,114 +443,81 @@ TForm_Einstellungen::Werte TForm_Einstellungen::Aktuelle_Werte() const {
     w.GDT_Dateiname_Senden = GDT_Dateiname_Senden->text();
     w.GDT_DateiTyp_GDT = GDT_DateiTyp_GDT->isChecked();
     w.GDT_DateiTyp_Laufend = GDT_DateiTyp_Laufend->isChecked();
-    w.GDT_Daten_Verzeichnis = GDT_Verzeichnis();
+    w.GDT_Daten_Verzeichnis = GDT_Daten_Verzeichnis->text();
     w.GDT_Daten_Zusammenfassung = GDT_Daten_Zusammenfassung->isChecked();
     w.GDT_Daten_Tabelle = GDT_Daten_Tabelle->isChecked();
     w.GDT_Daten_Befund = GDT_Daten_Befund->isChecked();
     w.GDT_Daten_PDF_Export = GDT_Daten_PDF_Export->isChecked();
 
-    w.Oxi_Basislinie = static_cast<uint32_t>(Oxi_Basislinie_Wert());
-    w.Oxi_Schwankung = static_cast<uint32_t>(Oxi_Schwankung_Wert());
-    w.Oxi_Dauer_Entsaettigung = static_cast<uint32_t>(Oxi_Dauer_Wert());
-    w.Oxi_waehrend_BD_Messung = Oxi_Waehrend_BD_Messung();
+    w.Oxi_Basislinie = static_cast<uint32_t>(UpDown_Oxi_Basislinie->Position());
+    w.Oxi_Schwankung = static_cast<uint32_t>(UpDown_Oxi_Schwankung->Position());
+    w.Oxi_Dauer_Entsaettigung = static_cast<uint32_t>(UpDown_Oxi_Dauer_Entsaettigung->Position());
+    w.Oxi_waehrend_BD_Messung = Oxi_waehrend_BD_Messung->isChecked();
     return w;
 }
 
+namespace EM = Einstellungen_Modell;
+
 int TForm_Einstellungen::Grenzwert_Tag_Diastole() const {
-    return UpDown_GWTagVon->Position();
+    return EM::Grenzwerte().Tag_Diastole;
 }
 int TForm_Einstellungen::Grenzwert_Tag_Systole() const {
-    return UpDown_GWTagBis->Position();
+    return EM::Grenzwerte().Tag_Systole;
 }
 int TForm_Einstellungen::Grenzwert_Nacht_Diastole() const {
-    return UpDown_GWNachtVon->Position();
+    return EM::Grenzwerte().Nacht_Diastole;
 }
 int TForm_Einstellungen::Grenzwert_Nacht_Systole() const {
-    return UpDown_GWNachtBis->Position();
+    return EM::Grenzwerte().Nacht_Systole;
 }
 int TForm_Einstellungen::Tagphase_Von() const {
-    return UpDown_TagPhase_Von->Tag;
+    return EM::Tagphase_Von();
 }
 int TForm_Einstellungen::Tagphase_Bis() const {
-    return UpDown_TagPhase_Bis->Tag;
+    return EM::Tagphase_Bis();
 }
 int TForm_Einstellungen::Oxi_Basislinie_Wert() const {
-    return UpDown_Oxi_Basislinie->Position();
+    return EM::Oxi_Basislinie();
 }
 int TForm_Einstellungen::Oxi_Schwankung_Wert() const {
-    return UpDown_Oxi_Schwankung->Position();
+    return EM::Oxi_Schwankung();
 }
 int TForm_Einstellungen::Oxi_Dauer_Wert() const {
-    return UpDown_Oxi_Dauer_Entsaettigung->Position();
+    return EM::Oxi_Dauer();
 }
 bool TForm_Einstellungen::Oxi_Waehrend_BD_Messung() const {
-    return Oxi_waehrend_BD_Messung->isChecked();
+    return EM::Oxi_Waehrend_BD_Messung();
 }
-
 TForm_Einstellungen::Berichtsteile TForm_Einstellungen::Ausdruck_Teile() const {
-    Berichtsteile t;
-    t.Farbe = Ausdruck_mit_Farbe->isChecked();
-    t.Vorschau = Ausdruck_mit_Vorschau->isChecked();
-    t.Zusammenfassung = Ausdruck_Zusammenfassung->isChecked();
-    t.Einzelwerte_Grafik = Ausdruck_Einzelwerte_Grafik->isChecked();
-    t.Einzelwerte_Tabelle = Ausdruck_Einzelwerte_Tabelle->isChecked();
-    t.Mit_Fehlmessungen = Ausdruck_mit_Fehlmessungen->isChecked();
-    t.Stundenmittelwerte_Grafik = Ausdruck_Stundenmittelwerte_Grafik->isChecked();
-    t.Stundenmittelwerte_Tabelle = Ausdruck_Stundenmittelwerte_Tabelle->isChecked();
-    t.Statistik = Ausdruck_Statistik->isChecked();
-    t.Histogramme = Ausdruck_Histogramme->isChecked();
-    t.Histogramm_Gesamt = Ausdruck_Histogramm_Gesamt->isChecked();
-    t.Histogramm_Tagphase = Ausdruck_Histogramm_Tagphase->isChecked();
-    t.Histogramm_Nachtphase = Ausdruck_Histogramm_Nachtphase->isChecked();
-    return t;
+    return EM::Ausdruck_Teile();
 }
-
 TForm_Einstellungen::Berichtsteile TForm_Einstellungen::PDF_Export_Teile() const {
-    Berichtsteile t;
-    t.Zusammenfassung = PDF_Export_Zusammenfassung->isChecked();
-    t.Einzelwerte_Grafik = PDF_Export_Einzelwerte_Grafik->isChecked();
-    t.Einzelwerte_Tabelle = PDF_Export_Einzelwerte_Tabelle->isChecked();
-    t.Mit_Fehlmessungen = PDF_Export_mit_Fehlmessungen->isChecked();
-    t.Stundenmittelwerte_Grafik = PDF_Export_Stundenmittelwerte_Grafik->isChecked();
-    t.Stundenmittelwerte_Tabelle = PDF_Export_Stundenmittelwerte_Tabelle->isChecked();
-    t.Statistik = PDF_Export_Statistik->isChecked();
-    t.Histogramme = PDF_Export_Histogramme->isChecked();
-    t.Histogramm_Gesamt = PDF_Export_Histogramm_Gesamt->isChecked();
-    t.Histogramm_Tagphase = PDF_Export_Histogramm_Tagphase->isChecked();
-    t.Histogramm_Nachtphase = PDF_Export_Histogramm_Nachtphase->isChecked();
-    return t;
+    return EM::PDF_Export_Teile();
 }
-
 bool TForm_Einstellungen::PDF_Export_Ist_Aktiv() const {
-    return PDF_Export_Aktiv->isChecked();
+    return EM::PDF_Export_Aktiv();
 }
 bool TForm_Einstellungen::GDT_Ist_Aktiv() const {
-    return GDT_Betrieb_Aktiv->isChecked();
+    return EM::GDT_Aktiv();
 }
 QString TForm_Einstellungen::Datenbank_Verzeichnis() const {
-    return Verzeichnis_Datenbank->text();
+    return EM::Werte().Verzeichnis_Datenbank;
 }
 QString TForm_Einstellungen::PDF_Export_Verzeichnis() const {
-    return PDF_Verzeichnis->text();
+    return EM::Werte().PDF_Verzeichnis;
 }
 QString TForm_Einstellungen::GDT_Verzeichnis() const {
-    return GDT_Daten_Verzeichnis->text();
+    return EM::GDT_Verzeichnis();
 }
 QString TForm_Einstellungen::Anschluss() const {
-    return Gespeicherter_Name(Rekorder_Anschluss);
+    return EM::Anschluss();
 }
 QString TForm_Einstellungen::Anschluss_2() const {
-    return Gespeicherter_Name(Rekorder_Anschluss_2);
+    return EM::Anschluss_2();
 }
 QStringList TForm_Einstellungen::Anschluesse() const {
-    QStringList l;
-    for (int i = 0; i < Rekorder_Anschluss->count(); ++i) {
-        const QVariant d = Rekorder_Anschluss->itemData(i);
-        l << (d.isValid() ? d.toString() : Rekorder_Anschluss->itemText(i));
-    }
-    return l;
+    return EM::Anschluesse();
 }
 std::array<QString, 6> TForm_Einstellungen::Kopfzeilen() const {
-    return {Kopfzeile1->text(), Kopfzeile2->text(), KopfZeile3->text(),
-            KopfZeile4->text(), KopfZeile5->text(), KopfZeile6->text()};
+    return EM::Kopfzeilen();
 }

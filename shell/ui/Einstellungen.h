@@ -1,8 +1,10 @@
 #pragma once
-// The settings window: the settings page shown embedded in the main window, and the model every part of
-// the program reads its settings from (through the accessors below; the controls hold the values in
-// force). Its creation, the last at start-up, is the settings bootstrap; its destruction, the first at the
-// end, saves the recorder configuration and the print choices.
+// The settings window: the settings page shown embedded in the main window, the editor of the settings in
+// force (Einstellungen_Modell: every change of a control goes into it at once; the rest of the program reads
+// its settings from there, never from a control of this window). Its creation, the last at start-up, is the
+// settings bootstrap; its destruction, the first at the end, saves the recorder configuration and the print
+// choices.
+#include "shell/core/Einstellungen_Modell.h"
 #include "shell/core/Einstellungen_Speicher.h"
 #include "shell/ui/Eingebettet.h"
 
@@ -35,7 +37,7 @@ public:
     // The settings bootstrap.
     void FormCreate();
 
-    // ---- what the other parts of the program read -----------------------------------------------
+    // ---- the values the window holds (the same as Einstellungen_Modell's) ------------------------------
     // Every value as the controls hold it now (the recorder configuration as kept for the end save).
     Werte Aktuelle_Werte() const;
     // Limits in mmHg: diastolic and systolic, day and night.
@@ -53,13 +55,7 @@ public:
     int Oxi_Dauer_Wert() const;
     bool Oxi_Waehrend_BD_Messung() const;
     // The ticked report parts of the print page and of the PDF export.
-    struct Berichtsteile {
-        bool Farbe = false, Vorschau = false; // print only
-        bool Zusammenfassung = false, Einzelwerte_Grafik = false, Einzelwerte_Tabelle = false,
-             Mit_Fehlmessungen = false, Stundenmittelwerte_Grafik = false, Stundenmittelwerte_Tabelle = false,
-             Statistik = false, Histogramme = false, Histogramm_Gesamt = false, Histogramm_Tagphase = false,
-             Histogramm_Nachtphase = false;
-    };
+    using Berichtsteile = Einstellungen_Modell::Berichtsteile;
     Berichtsteile Ausdruck_Teile() const;
     Berichtsteile PDF_Export_Teile() const;
     bool PDF_Export_Ist_Aktiv() const;
@@ -75,7 +71,7 @@ public:
     std::array<QString, 6> Kopfzeilen() const;
     // The recorder configuration and the SpO2 recording choices, kept here for the end-of-program save;
     // the recorder configuration window reads and changes them.
-    Werte& Rekorder_Konfiguration() { return rekorder_; }
+    Werte& Rekorder_Konfiguration() { return Einstellungen_Modell::Bearbeiten(); }
 
     // ---- the registry side ---------------------------------------------------------------------------
     // Opens the store (defaults on the first run, additions after a version change) and loads the
@@ -299,12 +295,14 @@ private:
     void Abhaengige_Freigeben();
     void Tagphase_Setzen(int von, int bis);
     void Werte_Uebernehmen();
+    // Puts the controls' values into Einstellungen_Modell (after every change of a control).
+    void Modell_Schreiben();
     bool Verzeichnis_Waehlen(const QString& titel, bool dateien, const QString& ausgeschlossen,
                              QString& pfad);
     void Verzeichnis_Setzen(QLabel* ziel, const QString& pfad);
 
-    // The recorder configuration and SpO2 recording choices (loaded at the bootstrap, saved at the end).
-    Werte rekorder_;
+    // the controls exist and are connected: their changes go into the model
+    bool modell_folgt_ = false;
     // the bootstrap has loaded the settings (only then does the end save write anything)
     bool gestartet_ = false;
     // the stored language index, kept when the language list does not offer it

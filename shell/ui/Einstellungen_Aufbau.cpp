@@ -161,11 +161,10 @@ void TForm_Einstellungen::Aufbauen() {
         Sprache = Neu<QComboBox>(GroupBox1, "Sprache");
         Label_Datumsformat = Neu<QLabel>(GroupBox1, "Label_Datumsformat");
         Datumsformat = Neu<QComboBox>(GroupBox1, "Datumsformat");
-        Datumsformat->addItems(
-            {QStringLiteral("DD.MM.YYYY"), QStringLiteral("MM.DD.YYYY"), QStringLiteral("YYYY.MM.DD")});
+        Datumsformat->addItems(Einstellungen_Modell::Datumsformate());
         Label_Zeitformat = Neu<QLabel>(GroupBox1, "Label_Zeitformat");
         Zeitformat = Neu<QComboBox>(GroupBox1, "Zeitformat");
-        Zeitformat->addItems({QStringLiteral("hh:mm"), QStringLiteral("hh:mm am/pm")});
+        Zeitformat->addItems(Einstellungen_Modell::Zeitformate());
         s->addWidget(Label_Sprache, 0, 0);
         s->addWidget(Sprache, 0, 1);
         s->addWidget(Label_Datumsformat, 1, 0);

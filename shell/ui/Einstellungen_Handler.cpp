@@ -129,6 +129,18 @@ void TForm_Einstellungen::Verbinden() {
         connect(u, &TUpDown::Geaendert, l, [l](int v) { l->setText(QString::number(v)); });
         l->setText(QString::number(u->Position()));
     }
+    // every change of a control goes into the settings model at once
+    const auto modell = [this] { Modell_Schreiben(); };
+    for (QAbstractButton* b : AktFormular->findChildren<QAbstractButton*>())
+        if (b->isCheckable())
+            connect(b, &QAbstractButton::toggled, this, modell);
+    for (QComboBox* c : AktFormular->findChildren<QComboBox*>())
+        connect(c, &QComboBox::currentIndexChanged, this, modell);
+    for (QLineEdit* e : AktFormular->findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textChanged, this, modell);
+    for (TUpDown* u : AktFormular->findChildren<TUpDown*>())
+        connect(u, &TUpDown::Geaendert, this, modell);
+    modell_folgt_ = true;
 }
 
 void TForm_Einstellungen::Aenderung() {
@@ -277,6 +289,7 @@ void TForm_Einstellungen::GDT_KuerzelChange(QLineEdit* bearbeitet) {
     const QString muster = QStringLiteral("%4.4s%4.4s.GDT");
     GDT_Dateiname_Empfangen->setText(Formatierung::Format(muster, {geraet, edv}));
     GDT_Dateiname_Senden->setText(Formatierung::Format(muster, {edv, geraet}));
+    Modell_Schreiben();
 }
 
 // ---- directories
@@ -324,6 +337,7 @@ void TForm_Einstellungen::Taste_PDF_VerzeichnisClick() {
 // ---------------------------------------------------------------------------
 
 void TForm_Einstellungen::Taste_ExportClick() {
+    Modell_Schreiben(); // the directory as the page shows it
     const QString datenbank = Datenbank_Verzeichnis();
     QString ziel;
     // the database directory itself is no place for its backup
@@ -338,6 +352,7 @@ void TForm_Einstellungen::Taste_ExportClick() {
 }
 
 void TForm_Einstellungen::Taste_ImportClick() {
+    Modell_Schreiben(); // the directory as the page shows it
     const QString frage =
         T("DIALOG", "ID_WARNING") + QStringLiteral(":\r\n") + T("MELDUNG", "Datenbank_wird_ueberschrieben");
     if (Oberflaeche::Dialog_Anzeigen(frage, Oberflaeche::Bestaetigung,

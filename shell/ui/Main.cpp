@@ -2,6 +2,7 @@
 
 #include "evaluation/ui/Auswertung.h"
 #include "shell/core/Definition.h"
+#include "shell/core/Einstellungen_Modell.h"
 #include "shell/core/Oberflaeche.h"
 #include "shell/ui/Eingebettet.h"
 #include "shell/ui/Einstellungen.h"
@@ -12,7 +13,6 @@
 #include "store/ui/PatientSuchen.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -190,7 +190,7 @@ void TForm_Main::Tasten_Freigeben(bool freigeben) {
     Taste_Drucken->setEnabled(false);
     Taste_GDT_Export->setEnabled(false);
     Taste_PDF_Export->setEnabled(false);
-    bool ports = Form_Einstellungen && Form_Einstellungen->Rekorder_Anschluss->count() > 0;
+    const bool ports = !Einstellungen_Modell::Anschluesse().isEmpty();
     Taste_Messung_starten->setEnabled(freigeben && ports);
     Taste_Einlesen->setEnabled(freigeben && ports);
 }
@@ -238,7 +238,7 @@ bool TForm_Main::Patient_Auswaehlen() {
 
 void TForm_Main::Taste_AuswertenClick() {
     Befehlsrahmen rahmen(Z::Auswerten_Suche);
-    QString datenbank = Definition::Datenbank_Pfad + QStringLiteral("/KARDILON.DB");
+    const QString datenbank = Einstellungen_Modell::Datenbank_Datei();
     if (!QFile::exists(datenbank)) {
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_nicht_vorhanden") + QStringLiteral("\r\n") +
                                          datenbank,

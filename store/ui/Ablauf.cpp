@@ -1,14 +1,8 @@
 #include "store/ui/Ablauf.h"
 
-#include "platform/core/DatumZeit.h"
-#include "shell/core/Definition.h"
+#include "shell/core/Einstellungen_Modell.h"
 #include "shell/core/Oberflaeche.h"
-#include "shell/ui/Einstellungen.h"
-#include "shell/ui/Formulare.h"
 #include "shell/ui/Text.h"
-
-#include <QCheckBox>
-#include <QRadioButton>
 
 using Text::T;
 
@@ -41,25 +35,25 @@ Eingaben_Gesperrt::~Eingaben_Gesperrt() {
 }
 
 QString Datumsformat() {
-    return Definition::Datumsformat_Text.isEmpty() ? DatumZeit::kDateiDatum : Definition::Datumsformat_Text;
+    return Einstellungen_Modell::Datumsformat_Text();
 }
 
 QString Zeitformat() {
-    return Definition::Zeitformat_Text.isEmpty() ? QStringLiteral("hh:mm") : Definition::Zeitformat_Text;
+    return Einstellungen_Modell::Zeitformat_Text();
 }
 
-// Without the settings window (it is created last) the first-run settings apply: GDT and PDF off.
+// Before the settings are loaded (the settings window is created last) the first-run settings apply: GDT
+// and PDF off.
 bool Neuaufnahme_Erlaubt() {
-    const TForm_Einstellungen* e = Form_Einstellungen;
-    return !e || e->GDT_Betrieb_Inaktiv->isChecked() || e->GDT_Manuelle_Pat_Neuaufnahme->isChecked();
+    return Einstellungen_Modell::Neuaufnahme_Erlaubt();
 }
 
 bool GDT_Export_Aktiv() {
-    return Form_Einstellungen && Form_Einstellungen->GDT_Betrieb_Aktiv->isChecked();
+    return Einstellungen_Modell::GDT_Aktiv();
 }
 
 bool PDF_Export_Aktiv() {
-    return Form_Einstellungen && Form_Einstellungen->PDF_Export_Aktiv->isChecked();
+    return Einstellungen_Modell::PDF_Export_Aktiv();
 }
 
 } // namespace Ablauf

@@ -3,6 +3,7 @@
 #include "platform/core/Schnittstellen.h"
 #include "platform/ui/UpDown.h"
 #include "shell/core/Definition.h"
+#include "shell/core/Einstellungen_Modell.h"
 #include "shell/core/Einstellungen_Speicher.h"
 #include "shell/ui/Einstellungen.h"
 #include "shell/ui/Verzeichnis_Auswahl.h"
@@ -350,6 +351,31 @@ TEST_F(EinstellungenTest, CancelPutsTheStoredValuesBackAtOnce) {
     // without a change, cancelling asks nothing
     EXPECT_EQ(Anzeigen([&] { f->Taste_Abbruch->click(); }), 2);
     EXPECT_EQ(dialog.Meldungen().size(), 1u);
+}
+
+// The rest of the program reads the settings from the model, which follows every edit of the page at once
+// and the stored values after a cancel.
+TEST_F(EinstellungenTest, ModelFollowsTheEditsAndTheCancel) {
+    namespace EM = Einstellungen_Modell;
+    EXPECT_TRUE(EM::Geladen());
+    EXPECT_EQ(EM::Anschluesse().mid(0, 2), (QStringList{ports.Datei("ttyFAKE2"), ports.Datei("ttyFAKE10")}));
+    EXPECT_TRUE(EM::Neuaufnahme_Erlaubt());
+    const QString kopf = EM::Kopfzeilen()[0];
+    Anzeigen([&] {
+        f->GDT_Betrieb_Aktiv->setChecked(true);
+        f->UpDown_Oxi_Schwankung->Position_Setzen(7);
+        f->Kopfzeile1->setText("Praxis");
+        EXPECT_TRUE(EM::GDT_Aktiv());
+        EXPECT_FALSE(EM::Neuaufnahme_Erlaubt());
+        EXPECT_EQ(EM::Oxi_Schwankung(), 7);
+        EXPECT_EQ(EM::Kopfzeilen()[0], "Praxis");
+        EXPECT_EQ(EM::Werte(), f->Aktuelle_Werte());
+        dialog.Antworten({Oberflaeche::Ergebnis::Nein});
+        f->Taste_Abbruch->click();
+    });
+    EXPECT_FALSE(EM::GDT_Aktiv());
+    EXPECT_EQ(EM::Oxi_Schwankung(), 4);
+    EXPECT_EQ(EM::Kopfzeilen()[0], kopf);
 }
 
 TEST_F(EinstellungenTest, EndOfProgramSavesTheRecorderConfigurationWhileItsWindowExists) {

@@ -1,5 +1,6 @@
 #include "evaluation/ui/Auswertung.h"
 #include "shell/core/Definition.h"
+#include "shell/core/Einstellungen_Modell.h"
 #include "shell/core/Oberflaeche.h"
 #include "shell/ui/Einstellungen.h"
 #include "shell/ui/Fehlerschutz.h"
@@ -70,9 +71,8 @@ TEST_F(MainTest, ButtonsFollowTheCommandAndThePortList) {
         {false, false, {false, false, false, false, false, false, false, false}},
     };
     for (const Fall& f : faelle) {
-        Form_Einstellungen->Rekorder_Anschluss->clear();
-        if (f.ports)
-            Form_Einstellungen->Rekorder_Anschluss->addItem(QStringLiteral("/dev/ttyUSB0"));
+        Einstellungen_Modell::Anschluesse_Setzen(f.ports ? QStringList{QStringLiteral("/dev/ttyUSB0")}
+                                                         : QStringList{});
         Form_Main->Taste_Drucken->setEnabled(true); // as during an evaluation
         Form_Main->Tasten_Freigeben(f.frei);
         EXPECT_EQ(Freigaben(), f.erwartet) << f.ports << f.frei;
