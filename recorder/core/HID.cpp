@@ -1,0 +1,215 @@
+#include "recorder/core/HID.h"
+
+#include "platform/core/Uhr.h"
+#include "shell/core/Definition.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QTimer>
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace HID {
+namespace {
+
+constexpr int kLese_Warten_ms = 20; // how long one read waits, so the thread notices its end in time
+constexpr int kRuhe_ms = 5;         // pause of the reader while no recorder is open or it failed
+
+// Between the reader thread and the main thread.
+struct TUebergabe {
+    std::mutex sperre;
+    std::deque<TBericht> schlange; // read, not yet taken over by the main thread
+    bool abholung_angefordert = false;
+};
+
+// Main thread only.
+struct TBefehl {
+    TBericht ausgabe{}; // the output report of the command sent last; byte 0 decides acceptance
+    bool ausstehend = false;
+    const TAuswerter* auswerter = nullptr;
+    bool antwort_da = false;
+    bool abgebrochen = false; // the recorder failed or was removed while the command waited
+    int64_t letzte_annahme = 0;
+    TZaehler zaehler;
+};
+
+struct TEinheit {
+    TUebergabe uebergabe;
+    TBefehl befehl;
+    std::atomic<int32_t> offene_nummer{0};
+    std::atomic<bool> ende{false};
+    std::unique_ptr<QObject> kontext; // lives on the main thread; queued calls reach the main thread
+    std::thread leser;
+};
+
+TEinheit& E() {
+    static TEinheit e;
+    return e;
+}
+
+void Bericht_Verarbeiten(const TBericht& b) {
+    TBefehl& c = E().befehl;
+    if (!c.ausstehend || !Angenommen(b, c.ausgabe[0])) {
+        ++c.zaehler.verworfen;
+        return;
+    }
+    ++c.zaehler.angenommen;
+    c.letzte_annahme = Uhr::Jetzt_ms();
+    if ((*c.auswerter)(b)) {
+        c.antwort_da = true;
+        c.ausstehend = false; // later reports are no longer decoded
+    }
+}
+
+// Main thread: takes over everything the reader thread has read so far.
+void Abholen() {
+    std::deque<TBericht> jetzt;
+    {
+        std::lock_guard<std::mutex> l(E().uebergabe.sperre);
+        jetzt.swap(E().uebergabe.schlange);
+        E().uebergabe.abholung_angefordert = false;
+    }
+    for (const TBericht& b : jetzt)
+        Bericht_Verarbeiten(b);
+}
+
+void Ausgefallen(int32_t nummer) {
+    if (nummer == Definition::HID_Geraet)
+        E().befehl.abgebrochen = true;
+}
+
+void Lesen() {
+    TEinheit& e = E();
+    TBericht b{};
+    int32_t ausgefallen = 0;
+    while (!e.ende.load()) {
+        const int32_t nummer = e.offene_nummer.load();
+        if (nummer == 0 || nummer == ausgefallen) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kRuhe_ms));
+            continue;
+        }
+        const int32_t r = Hid::readData(b.data(), kLese_Warten_ms);
+        if (r > 0) {
+            bool anfordern = false;
+            {
+                std::lock_guard<std::mutex> l(e.uebergabe.sperre);
+                e.uebergabe.schlange.push_back(b);
+                anfordern = !std::exchange(e.uebergabe.abholung_angefordert, true);
+            }
+            if (anfordern)
+                QMetaObject::invokeMethod(e.kontext.get(), &Abholen, Qt::QueuedConnection);
+        } else if (r < 0 && e.offene_nummer.load() == nummer) {
+            ausgefallen = nummer;
+            QMetaObject::invokeMethod(
+                e.kontext.get(), [nummer] { Ausgefallen(nummer); }, Qt::QueuedConnection);
+        }
+    }
+}
+
+// Ends the waiting state of a command on every path out of Befehl_Senden.
+struct TBefehl_Ende {
+    ~TBefehl_Ende() {
+        E().befehl.ausstehend = false;
+        E().befehl.auswerter = nullptr;
+    }
+};
+
+} // namespace
+
+void HID_Initialisierung() {
+    TEinheit& e = E();
+    Definition::HID_Geraet = 0;
+    if (e.leser.joinable())
+        return;
+    e.befehl = {};
+    e.offene_nummer = 0;
+    e.ende = false;
+    e.kontext = std::make_unique<QObject>();
+    e.leser = std::thread(&Lesen);
+}
+
+void HID_Finalisierung() {
+    TEinheit& e = E();
+    if (!e.leser.joinable())
+        return;
+    e.ende = true;
+    e.leser.join();
+    HID_Schliessen();
+    e.kontext.reset(); // calls still queued for it are dropped
+    std::lock_guard<std::mutex> l(e.uebergabe.sperre);
+    e.uebergabe.schlange.clear();
+    e.uebergabe.abholung_angefordert = false;
+}
+
+int32_t HID_Oeffnen() {
+    if (Definition::HID_Geraet != 0)
+        return 0;
+    const int32_t n = Hid::findHidDevice(kVendor_ID, kProdukt_ID);
+    Definition::HID_Geraet = n;
+    E().offene_nummer = n;
+    return n;
+}
+
+void HID_Schliessen() {
+    E().offene_nummer = 0;
+    Hid::closeDevice();
+    Definition::HID_Geraet = 0;
+}
+
+int32_t HID_Anmelden(TGeraete_Meldung meldung) {
+    return Hid::hidRegisterDeviceNotification([meldung = std::move(meldung)](const Hid::TMeldung& m) {
+        if (m.geraet.vendor_id == kVendor_ID && m.geraet.product_id == kProdukt_ID)
+            meldung(m.ereignis, m.geraet.pfad);
+    });
+}
+
+int32_t HID_Abmelden() {
+    return Hid::hidUnregisterDeviceNotification();
+}
+
+QString HID_Pfad() {
+    return Definition::HID_Geraet > 0 ? Hid::Aktuelles_Geraet() : QString();
+}
+
+bool Befehl_Senden(const TBericht& ausgabe, const TAuswerter& auswerter) {
+    if (Definition::HID_Geraet <= 0)
+        return false;
+    TBefehl& c = E().befehl;
+    {
+        // what is still waiting answers an earlier command, never this one
+        std::lock_guard<std::mutex> l(E().uebergabe.sperre);
+        c.zaehler.verworfen += E().uebergabe.schlange.size();
+        E().uebergabe.schlange.clear();
+    }
+    c.ausgabe = ausgabe; // the whole report at once: its code is never seen without its payload
+    c.antwort_da = false;
+    c.abgebrochen = false;
+    c.auswerter = &auswerter;
+    c.ausstehend = true;
+    TBefehl_Ende ende;
+    if (!Hid::writeData(c.ausgabe.data()))
+        return false;
+    return HID_Antwort_Abwarten();
+}
+
+bool HID_Antwort_Abwarten() {
+    TBefehl& c = E().befehl;
+    c.letzte_annahme = Uhr::Jetzt_ms();
+    QTimer wecker; // wakes the wait to look at the clock
+    wecker.start(10);
+    while (!c.antwort_da) {
+        if (c.abgebrochen || Definition::HID_Geraet <= 0 || Uhr::Jetzt_ms() - c.letzte_annahme >= kAntwort_Frist_ms)
+            throw Definition::ETimeOut::Neu();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+    }
+    return true;
+}
+
+TZaehler Zaehler() {
+    return E().befehl.zaehler;
+}
+
+} // namespace HID
