@@ -53,7 +53,8 @@ TForm_AuswertungenBearbeiten::TForm_AuswertungenBearbeiten(QWidget* parent)
 
     Felder = new TPatientenfelder(AktFormular);
     Felder->setEnabled(false);
-    Felder->setFixedWidth(340);
+    // as wide as its texts need in the current language
+    Felder->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     Label_Name = Felder->Label_Name;
     Label_Vorname = Felder->Label_Vorname;
     Label_Patient_ID = Felder->Label_Patient_ID;

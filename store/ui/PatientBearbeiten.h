@@ -1,6 +1,7 @@
 #pragma once
 // The edit-patient panel: changes the master data of the chosen patient in place. The ID of an
 // existing patient cannot be changed.
+#include "shell/core/Records.h"
 #include "store/ui/PatientFormular.h"
 
 class TForm_PatientBearbeiten : public TPatient_Formular {
@@ -11,7 +12,16 @@ public:
     // The patient's record index in the database, set by the search panel before the run.
     int Tag = -1;
 
+    // Shows the stored record of the patient at `index` for editing. Its ID is kept byte for byte by
+    // the save, whatever the field shows.
+    void Patient_Setzen(const Definition::Patient_Satz& gespeichert, int index);
+
 protected:
     QString Status_Text() const override;
+    QString ID_Eingabe() const override;
+    void ID_Eintragen(Definition::Patient_Satz& p, const QString& id_text) override;
     void Speichern() override;
+
+private:
+    Definition::Patient_Satz gespeichert_;
 };

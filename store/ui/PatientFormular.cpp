@@ -113,7 +113,7 @@ void TPatient_Formular::Taste_SpeichernClick() {
     TPatientenfelder* f = Panel_Eingabefelder;
     const QString name = Name->text().trimmed();
     const QString vorname = Vorname->text().trimmed();
-    const QString id = f->ID_Text();
+    const QString id = ID_Eingabe();
     const QString geboren = f->Geburtsdatum_Text();
     if (name.isEmpty())
         throw ENachnameError::Neu();
@@ -134,7 +134,7 @@ void TPatient_Formular::Taste_SpeichernClick() {
     p.Geloescht = 0;
     p.Name.Setzen_Aufgefuellt(name);
     p.Vorname.Setzen_Aufgefuellt(vorname);
-    p.ID.Setzen_Aufgefuellt(id);
+    ID_Eintragen(p, id);
     p.Geburtsdatum.Setzen_Aufgefuellt(geboren);
     p.Groesse.Setzen_Aufgefuellt(Groesse->text().trimmed());
     p.Gewicht.Setzen_Aufgefuellt(Gewicht->text().trimmed());
@@ -143,6 +143,14 @@ void TPatient_Formular::Taste_SpeichernClick() {
     p.Fueller_Setzen();
     Speichern();
     ModalResult_Setzen(1);
+}
+
+QString TPatient_Formular::ID_Eingabe() const {
+    return Panel_Eingabefelder->ID_Text();
+}
+
+void TPatient_Formular::ID_Eintragen(Patient_Satz& p, const QString& id_text) {
+    p.ID.Setzen_Aufgefuellt(id_text);
 }
 
 void TPatient_Formular::Taste_AbbruchClick() {

@@ -2,6 +2,7 @@
 // What the new-patient and the edit-patient panels share: the fields, the validation that raises the
 // program's input exceptions, the record built from the fields, and the run inside the main window
 // in place of the search panel.
+#include "shell/core/Records.h"
 #include "shell/ui/Eingebettet.h"
 
 class QLabel;
@@ -48,8 +49,12 @@ protected:
     void FormShow() override;
     // The status text while the panel runs.
     virtual QString Status_Text() const = 0;
+    // The ID the save checks: the typed one.
+    virtual QString ID_Eingabe() const;
     // Checks that belong to one panel only, after the ID and before the birth date.
     virtual void ID_Pruefen(const QString& id_text) { (void)id_text; }
+    // Puts the ID into the record to store.
+    virtual void ID_Eintragen(Definition::Patient_Satz& p, const QString& id_text);
     // Stores Aktueller_Patient.
     virtual void Speichern() = 0;
 };

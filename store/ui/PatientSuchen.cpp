@@ -71,13 +71,6 @@ private:
     QString text_;
 };
 
-// The database takes a changed record only with a birth date in the program's format.
-void Patient_Pruefen(const Patient_Satz& p) {
-    const QString geboren = p.Geburtsdatum.Getrimmt();
-    if (!DatumZeit::Datum_Lesen(geboren, Ablauf::Datumsformat()))
-        throw EGeburtsdatumError::Neu(geboren.isEmpty());
-}
-
 } // namespace
 
 TForm_PatientSuchen::TForm_PatientSuchen(QWidget* parent) : TEingebettetes_Formular(parent, kBreite, 460) {
@@ -150,6 +143,8 @@ TForm_PatientSuchen::TForm_PatientSuchen(QWidget* parent) : TEingebettetes_Formu
             Fehlerschutz::Geschuetzt([this] { Taste_LoeschenClick(); }));
     connect(Taste_Abbruch, &QPushButton::clicked, this,
             Fehlerschutz::Geschuetzt([this] { Taste_AbbruchClick(); }));
+    connect(PatientenListe->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            Fehlerschutz::Geschuetzt([this] { Auswahl_Geaendert(); }));
     connect(PatientenListe, &QTableView::doubleClicked, this,
             Fehlerschutz::Geschuetzt([this] { PatientenlisteDblClick(); }));
     Liste_Gefuellt();
@@ -210,12 +205,17 @@ void TForm_PatientSuchen::FormShow() {
 // ---- filters -------------------------------------------------------------------------------------------
 
 void TForm_PatientSuchen::Liste_Gefuellt() {
-    const bool eintraege = Modell->rowCount() > 0;
-    Taste_Bearbeiten->setEnabled(eintraege);
-    Taste_Auswaehlen->setEnabled(eintraege);
-    Taste_Loeschen->setEnabled(eintraege);
-    if (eintraege)
+    if (Modell->rowCount() > 0)
         PatientenListe->setCurrentIndex(Modell->index(0, 0));
+    Auswahl_Geaendert();
+}
+
+void TForm_PatientSuchen::Auswahl_Geaendert() {
+    // the commands on a patient act on the selected row and are offered only while there is one
+    const bool gewaehlt = PatientenListe->selectionModel()->selectedRows().size() == 1;
+    Taste_Bearbeiten->setEnabled(gewaehlt);
+    Taste_Auswaehlen->setEnabled(gewaehlt);
+    Taste_Loeschen->setEnabled(gewaehlt);
 }
 
 void TForm_PatientSuchen::Suchen_Nach_Name(const QString& text) {
@@ -246,12 +246,28 @@ void TForm_PatientSuchen::Taste_NeuClick() {
     Status_Merken status;
     if (Form_PatientNeu->Anzeigen() != Oberflaeche::Ergebnis::OK)
         return;
+    Gespeicherten_Zeigen();
+}
+
+void TForm_PatientSuchen::Gespeicherten_Zeigen() {
+    // the saved patient's name and ID as filter, applied to the reloaded list even where the filter
+    // texts stay the same, and the patient selected
     Modell->Neu_Aufbauen();
-    // the new patient's name and ID as filter
     const QString name = Aktueller_Patient.Name.Getrimmt();
     const QString id = Aktueller_Patient.ID.Getrimmt();
-    Name->setText(name);
-    ID->setText(id);
+    {
+        const QSignalBlocker b1(Name);
+        const QSignalBlocker b2(ID);
+        Name->setText(name);
+        ID->setText(id);
+    }
+    IDChange();
+    for (int zeile = 0; zeile < Modell->rowCount(); ++zeile)
+        if (Modell->ID(zeile).trimmed() == id && Modell->Spalte(zeile, 0).trimmed() == name) {
+            PatientenListe->selectRow(zeile);
+            PatientenListe->scrollTo(Modell->index(zeile, 0));
+            break;
+        }
 }
 
 void TForm_PatientSuchen::Taste_BearbeitenClick() {
@@ -270,9 +286,7 @@ void TForm_PatientSuchen::Taste_BearbeitenClick() {
     // locked at another workstation: the data can be seen but not changed
     f->Panel_Eingabefelder->setEnabled(sperre.Gehalten());
     f->Taste_Speichern->setEnabled(sperre.Gehalten());
-    f->Panel_Eingabefelder->Datumsmaske_Setzen();
-    f->Panel_Eingabefelder->Anzeigen(Aktueller_Patient);
-    f->Tag = index;
+    f->Patient_Setzen(Aktueller_Patient, index);
     int ergebnis;
     {
         Status_Merken status;
@@ -280,18 +294,14 @@ void TForm_PatientSuchen::Taste_BearbeitenClick() {
     }
     if (ergebnis != Oberflaeche::Ergebnis::OK)
         return;
-    Modell->Neu_Aufbauen();
-    const QString name = Aktueller_Patient.Name.Getrimmt();
-    const QString neu_id = Aktueller_Patient.ID.Getrimmt();
-    Name->setText(name);
-    ID->setText(neu_id);
+    Gespeicherten_Zeigen();
 }
 
 void TForm_PatientSuchen::Taste_AuswaehlenClick() {
     struct Wieder_Freigeben {
-        QPushButton* t;
-        ~Wieder_Freigeben() { t->setEnabled(true); }
-    } freigeben{Taste_Auswaehlen};
+        TForm_PatientSuchen* s;
+        ~Wieder_Freigeben() { s->Auswahl_Geaendert(); }
+    } freigeben{this};
     Taste_Auswaehlen->setEnabled(false);
     const QString id = ID_Aus_Zelle();
     if (id.trimmed().isEmpty())
@@ -345,18 +355,16 @@ void TForm_PatientSuchen::Taste_LoeschenClick() {
                                      Oberflaeche::Tasten::OK);
         return;
     }
-    // The record is written back as it is, birth date included; one the database refuses must fail
-    // before any recording is gone.
+    // Deleting writes the record back as it was stored, only marked deleted; none of its fields is
+    // checked (a birth date no format reads keeps its stored bytes).
     Patient_Satz patient = Aktueller_Patient;
-    Patient_Pruefen(patient);
     // The recordings go first: a patient whose recordings could not all be deleted stays, so that an
     // ID given again never finds recordings of somebody else.
     if (!Auswertungen_Loeschen(id))
         return;
     patient.Geloescht = 1;
     Aktueller_Patient = patient;
-    Datenbank::Patient_Aendern(datei, index);
-    Datenbank::Datenbank_Laden(datei);
+    Datenbank::Patient_Aendern(datei, index); // leaves the list as the file now holds it
     Modell->Neu_Aufbauen();
     Suchen_Nach_Name(QStringLiteral("*"));
     PatientenListe->setFocus();

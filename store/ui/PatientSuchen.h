@@ -61,6 +61,10 @@ protected:
 
 private:
     void Liste_Gefuellt();
+    // The three commands on a patient follow the selection.
+    void Auswahl_Geaendert();
+    // After a save: the list filtered for the saved patient (Aktueller_Patient), who is selected.
+    void Gespeicherten_Zeigen();
     // Deletes every recording of the patient; false (and the files named to the user) when one stays.
     bool Auswertungen_Loeschen(const QString& id);
 };

@@ -1,7 +1,8 @@
 #include "store/ui/Patientenfelder.h"
 
-#include "platform/core/Cp1252.h"
+#include "platform/ui/Eingabefeld.h"
 #include "platform/ui/Eingabemaske.h"
+#include "shell/ui/Text.h"
 #include "store/ui/Ablauf.h"
 
 #include <QButtonGroup>
@@ -10,21 +11,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QValidator>
+#include <optional>
+
+using Text::T;
 
 namespace {
 
-const QString kID_Maske = QStringLiteral("aaaaaaaaaa;0;_");
-
-// Our files hold code page 1252: a character outside it would be stored as "?" and change the
-// patient's name or ID unnoticed, so it cannot be typed.
-class TCp1252_Pruefer : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& text, int&) const override {
-        return Cp1252::Darstellbar(text) ? Acceptable : Invalid;
-    }
-};
+// Our files hold code page 1252: a character outside it would be stored as "?" and change the patient's
+// name or ID unnoticed, so it is left out of what is typed or pasted (with a hint); a new patient's ID
+// takes letters and digits only.
+void Regel(QLineEdit* feld, Eingabefeld::Zeichen art) {
+    if (art == Eingabefeld::Zeichen::Buchstaben_Ziffern)
+        Eingabefeld::Speicherbar_Machen(feld, art, [] { return T("MELDUNG", "Nur_Buchstaben_und_Ziffern"); });
+    else
+        Eingabefeld::Speicherbar_Machen(feld, art, [] { return T("MELDUNG", "Zeichen_weggelassen"); });
+}
 
 QLabel* Beschriftung(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
@@ -35,12 +36,13 @@ QLabel* Beschriftung(QWidget* parent, const char* name) {
     return l;
 }
 
-QLineEdit* Feld(QWidget* parent, const char* name, int laenge, QValidator* pruefer) {
+QLineEdit* Feld(QWidget* parent, const char* name, int laenge,
+                std::optional<Eingabefeld::Zeichen> art = Eingabefeld::Zeichen::Alle) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
-    e->setMaxLength(laenge);
-    if (pruefer)
-        e->setValidator(pruefer);
+    Eingabefeld::Grenze_Setzen(e, laenge);
+    if (art)
+        Regel(e, *art);
     return e;
 }
 
@@ -55,7 +57,6 @@ QString Datumsmaske(QString format) {
 
 TPatientenfelder::TPatientenfelder(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Panel_Eingabefelder"));
-    auto* pruefer = new TCp1252_Pruefer(this);
     Label_Name = Beschriftung(this, "Label_Name");
     Label_Vorname = Beschriftung(this, "Label_Vorname");
     Label_Patient_ID = Beschriftung(this, "Label_Patient_ID");
@@ -65,13 +66,12 @@ TPatientenfelder::TPatientenfelder(QWidget* parent) : QWidget(parent) {
     Label_Gewicht = Beschriftung(this, "Label_Gewicht");
     Label_FormatDatum = new QLabel(this);
     Label_FormatDatum->setObjectName(QStringLiteral("Label_FormatDatum"));
-    Name = Feld(this, "Name", 28, pruefer);
-    Vorname = Feld(this, "Vorname", 28, pruefer);
-    ID = Feld(this, "ID", 10, nullptr);
-    ID->setInputMask(Eingabemaske::Uebersetzen(kID_Maske).qt_maske);
-    Geburtsdatum = Feld(this, "Geburtsdatum", 10, nullptr);
-    Groesse = Feld(this, "Groesse", 5, pruefer);
-    Gewicht = Feld(this, "Gewicht", 5, pruefer);
+    Name = Feld(this, "Name", 28);
+    Vorname = Feld(this, "Vorname", 28);
+    ID = Feld(this, "ID", 10, Eingabefeld::Zeichen::Buchstaben_Ziffern);
+    Geburtsdatum = Feld(this, "Geburtsdatum", 10, std::nullopt);
+    Groesse = Feld(this, "Groesse", 5);
+    Gewicht = Feld(this, "Gewicht", 5);
     Mann = new QRadioButton(this);
     Mann->setObjectName(QStringLiteral("Mann"));
     Frau = new QRadioButton(this);
@@ -114,6 +114,11 @@ TPatientenfelder::TPatientenfelder(QWidget* parent) : QWidget(parent) {
     for (QLineEdit* e : {ID, Geburtsdatum, Groesse, Gewicht})
         e->setMaximumWidth(140);
 
+    // Tab goes through the fields in the order they are shown
+    QWidget* folge[] = {Name, Vorname, ID, Geburtsdatum, Mann, Frau, Groesse, Gewicht};
+    for (size_t i = 1; i < std::size(folge); ++i)
+        setTabOrder(folge[i - 1], folge[i]);
+
     for (QLineEdit* e : {Name, Vorname, ID, Geburtsdatum, Groesse, Gewicht})
         connect(e, &QLineEdit::textChanged, this, [this] { emit Geaendert(); });
     for (QRadioButton* r : {Mann, Frau})
@@ -133,12 +138,13 @@ void TPatientenfelder::Datumsmaske_Setzen() {
 }
 
 void TPatientenfelder::Anzeigen(const Definition::Patient_Satz& p) {
-    Name->setText(p.Name.Getrimmt());
-    Vorname->setText(p.Vorname.Getrimmt());
-    ID->setText(p.ID.Getrimmt());
+    // shown as stored: neither cut to the typing limits nor filtered by the typing rules
+    Eingabefeld::Text_Setzen(Name, p.Name.Getrimmt());
+    Eingabefeld::Text_Setzen(Vorname, p.Vorname.Getrimmt());
+    Eingabefeld::Text_Setzen(ID, p.ID.Getrimmt());
     Geburtsdatum->setText(p.Geburtsdatum.Getrimmt());
-    Groesse->setText(p.Groesse.Getrimmt());
-    Gewicht->setText(p.Gewicht.Getrimmt());
+    Eingabefeld::Text_Setzen(Groesse, p.Groesse.Getrimmt());
+    Eingabefeld::Text_Setzen(Gewicht, p.Gewicht.Getrimmt());
     if (p.Geschlecht.Text() == QLatin1String("1"))
         Mann->setChecked(true);
     else
@@ -146,8 +152,9 @@ void TPatientenfelder::Anzeigen(const Definition::Patient_Satz& p) {
 }
 
 void TPatientenfelder::Leeren() {
-    for (QLineEdit* e : {Name, Vorname, ID, Geburtsdatum, Groesse, Gewicht})
-        e->clear();
+    for (QLineEdit* e : {Name, Vorname, ID, Groesse, Gewicht})
+        Eingabefeld::Text_Setzen(e, QString()); // back to the typing limits
+    Geburtsdatum->clear();
     // a button group does not let its last ticked button go
     auto* gruppe = Mann->group();
     gruppe->setExclusive(false);

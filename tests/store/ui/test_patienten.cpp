@@ -2,8 +2,10 @@
 #include "store/ui/PatientBearbeiten.h"
 #include "store/ui/PatientNeu.h"
 #include "store/ui/PatientSuchen.h"
+#include "store/ui/AuswertungenBearbeiten.h"
 #include "store/ui/Patientenfelder.h"
 #include "store/ui/Patientenliste.h"
+#include "tests/store/core/Golden.h"
 #include "tests/store/ui/Patientenfenster.h"
 
 #include "platform/core/DateiSperre.h"
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QToolTip>
 
 using namespace Definition;
 using KwTest::Danach;
@@ -287,4 +290,160 @@ TEST_F(PatientenTest, ChoosingForTheRecorderPutsThePatientInTheStatusBar) {
     EXPECT_EQ(Form_Main->Status(1), "7");
     EXPECT_EQ(Form_Main->Status(2), "");
     EXPECT_EQ(Aktueller_Patient.ID.Getrimmt(), "7");
+}
+
+namespace {
+
+// A database of the sample patient and these records, written byte for byte.
+void Datenbank_Schreiben(const QString& datei, const QList<QByteArray>& patienten) {
+    QByteArray inhalt = Golden::DB_Kopf() + Golden::Muster();
+    for (const QByteArray& p : patienten)
+        inhalt += p;
+    Golden::Schreiben(datei, inhalt);
+}
+
+} // namespace
+
+TEST_F(PatientenTest, EditKeepsTheStoredIdAndEveryStoredFieldWhole) {
+    // IDs from the practice software may hold any character; the edit shows them as stored and keeps
+    // their bytes, and a value longer than a field's typing limit is shown and saved whole
+    const QByteArray ids[] = {"12-34", "7_2", "AB 12", "x/y"};
+    QList<QByteArray> patienten{Golden::Patient(0, "Patient_72", "Zwei", "Z", "72", "01.01.1970")};
+    for (const QByteArray& id : ids)
+        patienten.append(Golden::Patient(0, Datenbank::Patient_Praefix(QString::fromLatin1(id)).toLatin1(),
+                                         "Alt", "Eva", id, "24.12.1960", "2", "180,55", "100,125"));
+    Datenbank_Schreiben(Datenbank_Datei(), patienten);
+    for (int i = 0; i < int(std::size(ids)); ++i) {
+        const QString id = QString::fromLatin1(ids[i]);
+        SCOPED_TRACE(ids[i].toStdString());
+        In_Der_Suche([&] {
+            Waehlen(id);
+            Danach([&] {
+                TForm_PatientBearbeiten* b = Form_PatientBearbeiten;
+                EXPECT_EQ(b->ID->text(), id);
+                EXPECT_EQ(b->Groesse->text(), "180,55");
+                EXPECT_EQ(b->Gewicht->text(), "100,125");
+                b->Vorname->setText(QStringLiteral("Neu"));
+                b->Taste_Speichern->click();
+            });
+            S()->Taste_Bearbeiten->click();
+        });
+        const qsizetype platz = 253 + (2 + i) * 338;
+        QByteArray erwartet = patienten[1 + i];
+        erwartet.replace(62, 29, Golden::Voll(28, "Neu"));
+        EXPECT_EQ(QString::fromLatin1(Golden::Lesen(Datenbank_Datei()).mid(platz, 338)),
+                  QString::fromLatin1(erwartet));
+    }
+    EXPECT_EQ(Aktive_Mit_ID("72"), 1);
+    EXPECT_TRUE(dialog.Meldungen().empty());
+
+    // the recordings list shows the patient as stored, too
+    Programmzustand = Zustand::Auswerten_Patient;
+    Aufnahme(QStringLiteral("12-34"), 1, Zeit(1, 8));
+    Sobald(Form_AuswertungenBearbeiten->AktFormular, [&] {
+        TForm_AuswertungenBearbeiten* l = Form_AuswertungenBearbeiten;
+        EXPECT_EQ(l->ID->text(), "12-34");
+        EXPECT_EQ(l->Groesse->text(), "180,55");
+        l->Taste_Abbruch->click();
+    });
+    S()->Patient_Auswertungen_Oeffnen(QStringLiteral("12-34"));
+}
+
+TEST_F(PatientenTest, TypingKeepsEveryStorableCharacterAndSaysWhenOneIsLeftOut) {
+    struct Fall {
+        const char* feld;
+        QString getippt, bleibt;
+        const char* hinweis; // MELDUNG key, or none
+    };
+    const Fall faelle[] = {
+        {"ID", QStringLiteral("α1"), QStringLiteral("1"), "Nur_Buchstaben_und_Ziffern"},
+        {"ID", QStringLiteral("Ł7"), QStringLiteral("7"), "Nur_Buchstaben_und_Ziffern"},
+        {"ID", QStringLiteral("12-34"), QStringLiteral("1234"), "Nur_Buchstaben_und_Ziffern"},
+        {"ID", QStringLiteral("ü5Ä"), QStringLiteral("ü5Ä"), nullptr},
+        {"Name", QStringLiteral("KŁosŐ-Weiß"), QStringLiteral("Kos-Weiß"), "Zeichen_weggelassen"},
+        {"Vorname", QStringLiteral("Zoë 😀"), QStringLiteral("Zoë "), "Zeichen_weggelassen"},
+        {"Groesse", QStringLiteral("180,55"), QStringLiteral("180,5"), nullptr}, // typing stops at 5
+    };
+    Danach([&] {
+        TForm_PatientNeu* n = Form_PatientNeu;
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.getippt.toStdString());
+            auto* feld = n->AktFormular->findChild<QLineEdit*>(QLatin1String(f.feld));
+            ASSERT_NE(feld, nullptr);
+            feld->clear();
+            QToolTip::showText(QPoint(), QStringLiteral("-"), feld); // stays unless a hint replaces it
+            feld->insert(f.getippt);                                 // as typed or pasted
+            EXPECT_EQ(feld->text(), f.bleibt);
+            EXPECT_EQ(QToolTip::text(), f.hinweis ? Sprache::Text_Lesen("MELDUNG", f.hinweis) : "-");
+        }
+        n->Name->setText(QStringLiteral("Neu"));
+        n->Vorname->setText(QStringLiteral("Nora"));
+        n->ID->clear();
+        n->ID->insert(QStringLiteral("Ωü7"));
+        n->Geburtsdatum->setText(QStringLiteral("01.02.1990"));
+        n->Frau->click();
+        n->Taste_Speichern->click();
+    });
+    EXPECT_EQ(Form_PatientNeu->Anzeigen(), 1);
+    ASSERT_EQ(Datenbank::Patient_Finden(Datenbank_Datei(), QStringLiteral("ü7")), 1);
+    EXPECT_EQ(Aktueller_Patient.Dateiname.Getrimmt(), "Patient_ü7");
+    EXPECT_EQ(Aktueller_Patient.Groesse.Getrimmt(), "180,5");
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+TEST_F(PatientenTest, APatientWithAnUnreadableStoredBirthDateCanBeDeleted) {
+    const QByteArray kaputt = Golden::Patient(0, "Patient_2", "Zwei", "Z", "2", "31.02.1960");
+    Datenbank_Schreiben(Datenbank_Datei(), {kaputt});
+    const QString r1 = Aufnahme(QStringLiteral("2"), 1, Zeit(1, 8));
+    dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+    In_Der_Suche([&] {
+        Waehlen(QStringLiteral("2"));
+        S()->Taste_Loeschen->click();
+    });
+    EXPECT_EQ(Meldungstexte(), QStringList{Sprache::Text_Lesen("MELDUNG", "Patient_wird_geloescht")});
+    QByteArray erwartet = kaputt;
+    erwartet[1] = 1; // marked deleted, the stored bytes kept
+    EXPECT_EQ(QString::fromLatin1(Golden::Lesen(Datenbank_Datei()).mid(253 + 338)),
+              QString::fromLatin1(erwartet));
+    EXPECT_FALSE(QFileInfo::exists(r1));
+}
+
+TEST_F(PatientenTest, TabFollowsTheFieldsInTheOrderShown) {
+    TPatientenfelder* f = Form_PatientNeu->Panel_Eingabefelder;
+    const QList<QWidget*> erwartet{f->Name, f->Vorname, f->ID,      f->Geburtsdatum,
+                                   f->Mann, f->Frau,    f->Groesse, f->Gewicht};
+    QList<QWidget*> folge;
+    QWidget* w = f->Name;
+    do {
+        if (erwartet.contains(w))
+            folge.append(w);
+        w = w->nextInFocusChain();
+    } while (w != f->Name && folge.size() < erwartet.size());
+    EXPECT_EQ(folge, erwartet);
+}
+
+TEST_F(PatientenTest, AfterAnEditTheListShowsTheEditedPatientSelected) {
+    Anfuegen(Patient(QStringLiteral("Alt"), QStringLiteral("Eva"), QStringLiteral("42")));
+    Anfuegen(Patient(QStringLiteral("Alt"), QStringLiteral("Udo"), QStringLiteral("420")));
+    // the filters already hold the patient's values, so saving changes neither filter text
+    In_Der_Suche([&] {
+        S()->Name->setText(QStringLiteral("Alt"));
+        S()->ID->setText(QStringLiteral("42"));
+        Waehlen(QStringLiteral("42"));
+        Danach([&] {
+            Form_PatientBearbeiten->Vorname->setText(QStringLiteral("Eve"));
+            Form_PatientBearbeiten->Taste_Speichern->click();
+        });
+        S()->Taste_Bearbeiten->click();
+        EXPECT_EQ(Liste(), QStringList{"Alt|42"});
+        EXPECT_EQ(S()->ID_Aus_Zelle().trimmed(), "42");
+        EXPECT_TRUE(S()->Taste_Bearbeiten->isEnabled());
+        // the commands on a patient need a selected row
+        S()->PatientenListe->clearSelection();
+        EXPECT_FALSE(S()->Taste_Bearbeiten->isEnabled());
+        EXPECT_FALSE(S()->Taste_Auswaehlen->isEnabled());
+        EXPECT_FALSE(S()->Taste_Loeschen->isEnabled());
+        Waehlen(QStringLiteral("42"));
+        EXPECT_TRUE(S()->Taste_Loeschen->isEnabled());
+    });
 }

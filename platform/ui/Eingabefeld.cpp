@@ -1,0 +1,72 @@
+#include "platform/ui/Eingabefeld.h"
+
+#include "platform/core/Cp1252.h"
+
+#include <QLineEdit>
+#include <QToolTip>
+#include <algorithm>
+
+namespace Eingabefeld {
+namespace {
+
+// The typing limit, kept apart from the maximum length, which a longer stored value raises.
+const char* const kGrenze = "kw_eingabe_grenze";
+
+int Grenze(const QLineEdit* feld) {
+    const QVariant g = feld->property(kGrenze);
+    return g.isValid() ? g.toInt() : feld->maxLength();
+}
+
+} // namespace
+
+void Grenze_Setzen(QLineEdit* feld, int laenge) {
+    feld->setProperty(kGrenze, laenge);
+    feld->setMaxLength(std::max(laenge, int(feld->text().size())));
+}
+
+void Text_Setzen(QLineEdit* feld, const QString& text) {
+    const int grenze = Grenze(feld);
+    feld->setProperty(kGrenze, grenze);
+    // the length first: a shorter limit would cut the text being set
+    feld->setMaxLength(std::max(grenze, int(text.size())));
+    const QValidator* regel = feld->validator();
+    feld->setValidator(nullptr);
+    feld->setText(text);
+    feld->setValidator(regel);
+}
+
+TSpeicherbar::TSpeicherbar(QLineEdit* feld, Zeichen art, std::function<QString()> hinweis)
+    : QValidator(feld), feld_(feld), art_(art), hinweis_(std::move(hinweis)) {}
+
+bool TSpeicherbar::Erlaubt(QChar c, Zeichen art) {
+    if (!Cp1252::Darstellbar(QString(c)))
+        return false;
+    return art == Zeichen::Alle || c.isLetterOrNumber();
+}
+
+QValidator::State TSpeicherbar::validate(QString& text, int& pos) const {
+    QString behalten;
+    behalten.reserve(text.size());
+    int neue_pos = pos;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (Erlaubt(text[i], art_))
+            behalten.append(text[i]);
+        else if (i < pos)
+            --neue_pos;
+    }
+    if (behalten.size() == text.size())
+        return Acceptable;
+    text = behalten;
+    pos = std::max(0, neue_pos);
+    if (feld_ && hinweis_)
+        QToolTip::showText(feld_->mapToGlobal(QPoint(0, feld_->height())), hinweis_(), feld_, QRect(), 4000);
+    return Acceptable;
+}
+
+TSpeicherbar* Speicherbar_Machen(QLineEdit* feld, Zeichen art, std::function<QString()> hinweis) {
+    auto* regel = new TSpeicherbar(feld, art, std::move(hinweis));
+    feld->setValidator(regel);
+    return regel;
+}
+
+} // namespace Eingabefeld

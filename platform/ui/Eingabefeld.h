@@ -1,0 +1,47 @@
+#pragma once
+// Line edits whose text goes into the program's files. Two rules hold for every such field:
+// - a maximum length limits typing only: a value the program puts into the field (a stored record, a
+//   stored setting) is shown and saved whole, however long it is;
+// - what is typed or pasted keeps every character the files can hold and drops only those they cannot
+//   (outside code page 1252, or outside the field's allowed kind); when something was dropped, the
+//   field says so briefly in a tooltip, never silently.
+#include <QString>
+#include <QValidator>
+#include <functional>
+
+class QLineEdit;
+
+namespace Eingabefeld {
+
+// Sets the typing limit of the field (its maximum length); a longer text already in it stays whole.
+void Grenze_Setzen(QLineEdit* feld, int laenge);
+
+// Puts a value into the field as it is: neither cut to the typing limit nor filtered by the field's
+// typing rules. Typing afterwards stops at the limit or at this value's length, whichever is longer.
+void Text_Setzen(QLineEdit* feld, const QString& text);
+
+enum class Zeichen {
+    Alle,               // any character of code page 1252
+    Buchstaben_Ziffern, // letters and digits of code page 1252
+};
+
+// The typing rule of a field. `hinweis` gives the text shown when characters were dropped (read when
+// it is shown, so it follows the current language).
+class TSpeicherbar : public QValidator {
+public:
+    TSpeicherbar(QLineEdit* feld, Zeichen art, std::function<QString()> hinweis);
+    State validate(QString& text, int& pos) const override;
+
+    // True when the character can be typed into a field of this kind.
+    static bool Erlaubt(QChar c, Zeichen art);
+
+private:
+    QLineEdit* feld_;
+    Zeichen art_;
+    std::function<QString()> hinweis_;
+};
+
+// Installs the typing rule on the field and returns it.
+TSpeicherbar* Speicherbar_Machen(QLineEdit* feld, Zeichen art, std::function<QString()> hinweis);
+
+} // namespace Eingabefeld
