@@ -94,10 +94,14 @@ QPoint TEingebettetes_Formular::Platz() const {
 int TEingebettetes_Formular::Anzeigen() {
     modal_result_ = 0;
     AktFormular->move(Platz());
+    // the panel goes on every path out, also when filling it or a handler of its run fails: a panel
+    // left on screen would take commands while the main window is idle again
+    struct Verbergen {
+        QWidget* panel;
+        ~Verbergen() { panel->hide(); }
+    } verbergen{AktFormular};
     AktFormular->show();
     AktFormular->raise();
     FormShow();
-    int ergebnis = Einbettung::Laufen(modal_result_);
-    AktFormular->hide();
-    return ergebnis;
+    return Einbettung::Laufen(modal_result_);
 }

@@ -346,3 +346,29 @@ TEST_F(AuswertungenTest, UnknownOrLockedPatientsAreReported) {
         EXPECT_TRUE(L()->AktFormular->isHidden());
     }
 }
+
+TEST_F(AuswertungenTest, AnUnreadableDatabaseEndsEvaluateInTheIdleState) {
+    // the database ends inside a record: the search cannot be filled, nor the shown patient found
+    QFile::resize(Datenbank_Datei(), QFileInfo(Datenbank_Datei()).size() - 100);
+    for (bool patient_gezeigt : {false, true}) {
+        SCOPED_TRACE(patient_gezeigt);
+        const size_t vorher = dialog.Meldungen().size();
+        if (patient_gezeigt) {
+            Form_Main->Status_Setzen(0, QStringLiteral("Sieben, A"));
+            Form_Main->Status_Setzen(1, QStringLiteral("7"));
+        }
+        Form_Main->Taste_Auswerten->click();
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
+        EXPECT_EQ(dialog.Meldungen().back().typ, Oberflaeche::Fehler);
+        EXPECT_TRUE(dialog.Meldungen().back().text.contains(Datenbank_Datei()));
+        // no panel left on screen, the commands as after any command, the program idle
+        EXPECT_TRUE(Form_PatientSuchen->AktFormular->isHidden());
+        EXPECT_TRUE(L()->AktFormular->isHidden());
+        EXPECT_EQ(Programmzustand, Z::Leerlauf);
+        EXPECT_TRUE(Form_Main->Taste_Auswerten->isEnabled());
+        EXPECT_TRUE(Form_Main->Taste_Einstellungen->isEnabled());
+        EXPECT_FALSE(Ausgaben());
+        EXPECT_EQ(Form_Main->Status(2), "");
+        EXPECT_FALSE(Datenbank::Sperre_Gehalten());
+    }
+}
