@@ -3,6 +3,7 @@
 #include <QFile>
 #include <cerrno>
 #include <cstring>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -215,6 +216,19 @@ bool Datei::Sync() {
         fehler_ = fd_ < 0 ? EBADF : errno;
         return false;
     }
+    return true;
+}
+
+bool Umbenennen_Ohne_Ersetzen(const QString& von, const QString& nach) {
+    const QByteArray a = Systempfad(von), b = Systempfad(nach);
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+    // a file system without the no-replace rename: a second name fails when the name is taken
+    if (::link(a.constData(), b.constData()) != 0)
+        return false;
+    ::unlink(a.constData());
     return true;
 }
 

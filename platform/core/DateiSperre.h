@@ -87,6 +87,10 @@ private:
     Freigabe freigabe_ = Freigabe::Alles;
 };
 
+// Gives the file `von` the name `nach` only when no file has that name: never replaces one (another
+// workstation may have created it meanwhile). False with errno set (EEXIST when the name is taken).
+bool Umbenennen_Ohne_Ersetzen(const QString& von, const QString& nach);
+
 // Flushes a directory's entries (after a create or a rename) to the disk.
 bool Verzeichnis_Sync(const QString& verzeichnis);
 

@@ -362,10 +362,12 @@ void TForm_Einstellungen::Taste_ImportClick() {
     QString archiv;
     if (!Verzeichnis_Waehlen(T("MELDUNG", "Datenbank_Import"), true, QString(), archiv))
         return;
-    if (Datenbank::Datenbank_Importieren(archiv, Datenbank_Verzeichnis()))
+    QString grund;
+    if (Datenbank::Datenbank_Importieren(archiv, Datenbank_Verzeichnis(), &grund))
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_Import_wurde_erfolgreich_durchgefuehrt"),
                                      Oberflaeche::Information, Oberflaeche::Tasten::OK);
     else
-        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_Import_fehlerhaft"), Oberflaeche::Fehler,
-                                     Oberflaeche::Tasten::OK);
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_Import_fehlerhaft") + QStringLiteral("\r\n") +
+                                         grund,
+                                     Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
 }

@@ -6,7 +6,9 @@
 #include "platform/core/ShortString.h"
 #include "shell/core/Oberflaeche.h"
 #include "shell/core/Sprache.h"
+#include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
+#include "store/core/Reste.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -108,11 +110,6 @@ bool Name_Zulaessig(const QString& name) {
     return name != QLatin1String(".");
 }
 
-QString Hilfsname(const QString& verzeichnis, const QString& art) {
-    static std::atomic<unsigned> zaehler{0};
-    return verzeichnis + QStringLiteral("/~%1.%2.%3").arg(art).arg(::getpid()).arg(++zaehler);
-}
-
 // Removes a directory with its content when the guard ends.
 struct Verzeichnis_Weg {
     QString pfad;
@@ -188,14 +185,17 @@ bool Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& 
     Oberflaeche::Warten_Waehrend warten(Warten_Text());
     Oberflaeche::Nachrichten_Verarbeiten();
 
-    const QFileInfoList dateien =
+    Reste_Entfernen(datenbank_verzeichnis);
+    Reste_Entfernen(zielverzeichnis);
+    QFileInfoList dateien =
         QDir(datenbank_verzeichnis)
             .entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
+    dateien.removeIf([](const QFileInfo& fi) { return Ist_Rest(fi.fileName()); });
     if (dateien.isEmpty())
         return false;
 
     // The archive gets its name only when it is complete: a failed backup never looks like a good one.
-    Datei_Weg neu{Hilfsname(zielverzeichnis, QStringLiteral("KARDILON.BAK"))};
+    Datei_Weg neu{Hilfsname(zielverzeichnis, QStringLiteral("KARDILON.BAK"), false)};
     Datei ziel =
         Datei::Oeffnen(neu.pfad, Zugriff::Lesen_Schreiben, Freigabe::Keine, DateiSperre::Anlegen::Neu);
     if (!ziel.Offen() || !ziel.Schreiben_Bei(0, Archiv_Kopf()))
@@ -235,83 +235,252 @@ bool Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& 
     return true;
 }
 
-bool Datenbank_Importieren(const QString& archiv, const QString& datenbank_verzeichnis) {
+namespace {
+
+QString M(const QString& schluessel) {
+    return Sprache::Text_Lesen(QStringLiteral("MELDUNG"), schluessel);
+}
+
+// The header's three short strings with possible lengths, and the program's name in front.
+bool Kopf_Gueltig(const QByteArray& kopf) {
+    const auto laenge = [&](int pos) { return uint8_t(kopf[pos]); };
+    return laenge(0) <= 100 && laenge(101) <= 10 && laenge(112) <= 10 &&
+           kopf.mid(1, laenge(0)).startsWith("KardilonWin");
+}
+
+bool Ist_Datei(const QString& pfad) {
+    struct stat s {};
+    return ::lstat(DateiSperre::Systempfad(pfad).constData(), &s) == 0;
+}
+
+bool Umbenennen(const QString& von, const QString& nach) {
+    return ::rename(DateiSperre::Systempfad(von).constData(), DateiSperre::Systempfad(nach).constData()) == 0;
+}
+
+// One file put into place, and how to undo it.
+struct Ersetzt {
+    QString ziel;
+    QString alt; // where the replaced file is kept; empty when there was none
+};
+
+// Puts back what was replaced, the last first. False when something could not be put back.
+bool Zuruecklegen(const std::vector<Ersetzt>& ersetzt) {
+    bool ok = true;
+    for (auto it = ersetzt.rbegin(); it != ersetzt.rend(); ++it) {
+        if (it->alt.isEmpty())
+            ok = ::unlink(DateiSperre::Systempfad(it->ziel).constData()) == 0 && ok;
+        else
+            ok = Umbenennen(it->alt, it->ziel) && ok;
+    }
+    return ok;
+}
+
+bool Importieren(const QString& archiv, const QString& verzeichnis, QString& grund) {
+    Datei quelle = Datei::Oeffnen(archiv, Zugriff::Lesen, Freigabe::Alles);
+    if (!quelle.Offen()) {
+        grund = EDatei_Fehler::Lesen(archiv, quelle.Fehler()).Message();
+        return false;
+    }
+    const int64_t groesse = quelle.Groesse();
+    QByteArray kopf(kKopf, Qt::Uninitialized);
+    if (groesse < kKopf || ::pread(quelle.Handle(), kopf.data(), size_t(kKopf), 0) != kKopf ||
+        !Kopf_Gueltig(kopf)) {
+        grund = M(QStringLiteral("Import_kein_Archiv"));
+        return false;
+    }
+    Reste_Entfernen(verzeichnis);
+
+    // 1. every entry into a directory of our own, checked as it comes
+    Verzeichnis_Weg zwischen{Hilfsname(verzeichnis, QStringLiteral("Wiederherstellung"), false)};
+    if (!QDir().mkdir(zwischen.pfad)) {
+        zwischen.pfad.clear();
+        grund = EDatei_Fehler::Schreiben(verzeichnis, errno).Message();
+        return false;
+    }
+    const QString db_name = QStringLiteral("KARDILON.DB");
+    std::map<QString, uint32_t> eintraege; // name -> packed date-time
+    std::map<QString, QString> klein;      // the names in small letters: one file each where case is ignored
+    int64_t pos = kKopf;
+    while (pos < groesse) {
+        QByteArray e_kopf(kEintrag, Qt::Uninitialized);
+        if (groesse - pos < kEintrag ||
+            ::pread(quelle.Handle(), e_kopf.data(), size_t(kEintrag), off_t(pos)) != kEintrag) {
+            grund = M(QStringLiteral("Import_unvollstaendig"));
+            return false;
+        }
+        const Eintrag_Kopf e = Eintrag_Lesen(e_kopf);
+        const QString name = e.Name.Text().trimmed();
+        if (int64_t(e.Groesse) > groesse - pos - kEintrag) {
+            grund = M(QStringLiteral("Import_unvollstaendig"));
+            return false;
+        }
+        if (uint8_t(e_kopf[0]) > 50 || !Name_Zulaessig(name) || !Dos_Zeit_Gueltig(e.Zeit)) {
+            grund = M(QStringLiteral("Import_Eintrag_ungueltig")) + QStringLiteral("\r\n") + name;
+            return false;
+        }
+        const int64_t inhalt = pos + kEintrag;
+        pos = inhalt + int64_t(e.Groesse);
+        if (Ist_Rest(name))
+            continue; // a temporary of some process: never brought back
+        if (name != db_name && name.compare(db_name, Qt::CaseInsensitive) == 0) {
+            grund = M(QStringLiteral("Import_zweite_Datenbank")) + QStringLiteral("\r\n") + name;
+            return false;
+        }
+        if (!klein.emplace(name.toLower(), name).second) {
+            grund = M(QStringLiteral("Import_Name_doppelt")) + QStringLiteral("\r\n") + name;
+            return false;
+        }
+        const QString pfad = zwischen.pfad + QChar('/') + name;
+        Datei ziel =
+            Datei::Oeffnen(pfad, Zugriff::Lesen_Schreiben, Freigabe::Keine, DateiSperre::Anlegen::Neu);
+        if (!ziel.Offen() || !Kopieren(quelle, inhalt, e.Groesse, ziel, 0) || !ziel.Sync()) {
+            grund = EDatei_Fehler::Schreiben(verzeichnis + QChar('/') + name, ziel.Fehler()).Message();
+            return false;
+        }
+        eintraege[name] = e.Zeit;
+        Oberflaeche::Warten_Fortschritt();
+        Oberflaeche::Nachrichten_Verarbeiten();
+    }
+    if (eintraege.empty()) {
+        grund = M(QStringLiteral("Import_leer"));
+        return false;
+    }
+    // the database of the archive must be one the program can load
+    if (eintraege.count(db_name)) {
+        Datei db = Datei::Oeffnen(zwischen.pfad + QChar('/') + db_name, Zugriff::Lesen, Freigabe::Alles);
+        std::optional<QByteArray> inhalt = db.Alles_Lesen();
+        if (!inhalt) {
+            grund = EDatei_Fehler::Lesen(archiv, db.Fehler()).Message();
+            return false;
+        }
+        try {
+            Datenbank_Dekodieren(*inhalt);
+        } catch (const EFormat& f) {
+            grund = M(QStringLiteral("Import_Datenbank_ungueltig")) + QStringLiteral("\r\n") +
+                    Grundtext(f.Grund());
+            return false;
+        }
+    }
+    for (const auto& [name, zeit] : eintraege)
+        if (!Zeit_Setzen(zwischen.pfad + QChar('/') + name, Aus_Dos_Zeit(zeit))) {
+            grund = EDatei_Fehler::Schreiben(verzeichnis + QChar('/') + name, errno).Message();
+            return false;
+        }
+
+    // 2. every target is checked before the first one is replaced: the database is held while nobody
+    //    uses it, every other file that will be replaced must be writable and open nowhere else
+    const QString db = Datenbank_Datei(verzeichnis);
+    std::vector<Datei> gehalten;
+    for (int versuch = 1; Ist_Datei(db); ++versuch) {
+        Datei d = Datei::Oeffnen(db, Zugriff::Lesen, Freigabe::Keine);
+        if (d.Offen()) {
+            gehalten.push_back(std::move(d));
+            break;
+        }
+        if (!d.Gesperrt()) {
+            grund = EDatei_Fehler::Lesen(db, d.Fehler()).Message();
+            return false;
+        }
+        if (versuch >= Sperre_Versuche) {
+            grund = EDatenbank_Gesperrt::Neu(db, true).Message();
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(Sperre_Pause_ms));
+    }
+    if (::access(DateiSperre::Systempfad(verzeichnis).constData(), W_OK) != 0) {
+        grund = EDatei_Fehler::Schreiben(verzeichnis, errno).Message();
+        return false;
+    }
+    std::vector<QString> reihenfolge; // KARDILON.DB last
+    for (const auto& [name, zeit] : eintraege)
+        if (name != db_name)
+            reihenfolge.push_back(name);
+    if (eintraege.count(db_name))
+        reihenfolge.push_back(db_name);
+    for (const QString& name : reihenfolge) {
+        const QString ziel = verzeichnis + QChar('/') + name;
+        if (!Ist_Datei(ziel))
+            continue;
+        if (::access(DateiSperre::Systempfad(ziel).constData(), W_OK) != 0) {
+            grund = M(QStringLiteral("Import_schreibgeschuetzt")) + QStringLiteral("\r\n") + ziel;
+            return false;
+        }
+        if (name == db_name)
+            continue; // held above
+        Datei alt = Datei::Oeffnen(ziel, Zugriff::Lesen, Freigabe::Keine);
+        if (!alt.Offen()) {
+            grund = alt.Gesperrt() ? M(QStringLiteral("Import_in_Benutzung")) + QStringLiteral("\r\n") + ziel
+                                   : EDatei_Fehler::Lesen(ziel, alt.Fehler()).Message();
+            return false;
+        }
+        gehalten.push_back(std::move(alt));
+    }
+
+    // 3. the files take their places; a replacement that fails puts back every one before it
+    Verzeichnis_Weg vorher{Hilfsname(verzeichnis, QStringLiteral("Wiederherstellung"), false)};
+    if (!QDir().mkdir(vorher.pfad)) {
+        vorher.pfad.clear();
+        grund = EDatei_Fehler::Schreiben(verzeichnis, errno).Message();
+        return false;
+    }
+    std::vector<Ersetzt> ersetzt;
+    for (const QString& name : reihenfolge) {
+        const QString neu = zwischen.pfad + QChar('/') + name;
+        Ersetzt schritt{verzeichnis + QChar('/') + name, QString()};
+        int fehler = 0;
+        try {
+            if (Vor_Dem_Ersetzen)
+                Vor_Dem_Ersetzen(neu);
+        } catch (...) {
+            fehler = EIO;
+        }
+        bool beiseite = false; // the old file was moved away rather than given a second name
+        if (fehler == 0 && Ist_Datei(schritt.ziel)) {
+            schritt.alt = vorher.pfad + QChar('/') + name;
+            if (::link(DateiSperre::Systempfad(schritt.ziel).constData(),
+                       DateiSperre::Systempfad(schritt.alt).constData()) != 0) {
+                if (Umbenennen(schritt.ziel, schritt.alt))
+                    beiseite = true;
+                else
+                    fehler = errno;
+            }
+        }
+        if (fehler == 0 && !Umbenennen(neu, schritt.ziel)) {
+            fehler = errno;
+            if (beiseite)
+                Umbenennen(schritt.alt, schritt.ziel);
+        }
+        if (fehler != 0) {
+            if (!Zuruecklegen(ersetzt)) {
+                grund =
+                    M(QStringLiteral("Import_Zurueck_fehlgeschlagen")) + QStringLiteral("\r\n") + vorher.pfad;
+                vorher.pfad.clear(); // the previous files stay where the message says
+                return false;
+            }
+            DateiSperre::Verzeichnis_Sync(verzeichnis);
+            grund = EDatei_Fehler::Schreiben(schritt.ziel, fehler).Message();
+            return false;
+        }
+        ersetzt.push_back(schritt);
+    }
+    DateiSperre::Verzeichnis_Sync(verzeichnis);
+    return true;
+}
+
+} // namespace
+
+bool Datenbank_Importieren(const QString& archiv, const QString& datenbank_verzeichnis, QString* grund) {
     if (archiv.isEmpty())
         return false;
     Oberflaeche::Warten_Waehrend warten(Warten_Text());
     Oberflaeche::Nachrichten_Verarbeiten();
-
-    Datei quelle = Datei::Oeffnen(archiv, Zugriff::Lesen, Freigabe::Alles);
-    if (!quelle.Offen())
-        return false;
-    const int64_t groesse = quelle.Groesse();
-    if (groesse < kKopf)
-        return false;
-
-    // 1. every entry into a directory of our own
-    Verzeichnis_Weg zwischen{Hilfsname(datenbank_verzeichnis, QStringLiteral("Wiederherstellung"))};
-    if (!QDir().mkdir(zwischen.pfad)) {
-        zwischen.pfad.clear();
-        return false;
-    }
-    std::map<QString, uint32_t> eintraege; // name -> packed date-time; KARDILON.DB goes last
-    int64_t pos = kKopf;
-    while (pos < groesse) {
-        if (groesse - pos < kEintrag)
-            return false;
-        QByteArray kopf(kEintrag, Qt::Uninitialized);
-        if (::pread(quelle.Handle(), kopf.data(), size_t(kEintrag), off_t(pos)) != kEintrag)
-            return false;
-        const Eintrag_Kopf e = Eintrag_Lesen(kopf);
-        const QString name = e.Name.Text().trimmed();
-        if (!Name_Zulaessig(name) || !Dos_Zeit_Gueltig(e.Zeit) ||
-            int64_t(e.Groesse) > groesse - pos - kEintrag)
-            return false;
-        Datei ziel = Datei::Oeffnen(zwischen.pfad + QChar('/') + name, Zugriff::Lesen_Schreiben,
-                                    Freigabe::Keine, DateiSperre::Anlegen::Falls_Fehlend);
-        if (!ziel.Offen() || !ziel.Kuerzen(0) || !Kopieren(quelle, pos + kEintrag, e.Groesse, ziel, 0) ||
-            !ziel.Sync())
-            return false;
-        eintraege[name] = e.Zeit;
-        pos += kEintrag + int64_t(e.Groesse);
-        Oberflaeche::Warten_Fortschritt();
-        Oberflaeche::Nachrichten_Verarbeiten();
-    }
-    for (const auto& [name, zeit] : eintraege)
-        if (!Zeit_Setzen(zwischen.pfad + QChar('/') + name, Aus_Dos_Zeit(zeit)))
-            return false;
-
-    // 2. the whole archive was read: the files take their places, the database while nobody uses it
-    const QString db = Datenbank_Datei(datenbank_verzeichnis);
-    Datei db_gehalten;
-    for (int versuch = 1; QFileInfo::exists(db); ++versuch) {
-        db_gehalten = Datei::Oeffnen(db, Zugriff::Lesen, Freigabe::Keine);
-        if (db_gehalten.Offen())
-            break;
-        if (!db_gehalten.Gesperrt() || versuch >= Sperre_Versuche)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(Sperre_Pause_ms));
-    }
-    std::vector<QString> reihenfolge;
-    for (const auto& [name, zeit] : eintraege)
-        if (name != QLatin1String("KARDILON.DB"))
-            reihenfolge.push_back(name);
-    if (eintraege.count(QStringLiteral("KARDILON.DB")))
-        reihenfolge.push_back(QStringLiteral("KARDILON.DB"));
-    for (const QString& name : reihenfolge) {
-        const QString ziel = datenbank_verzeichnis + QChar('/') + name;
-        Datei alt; // a file another workstation has open is not replaced under it
-        if (name != QLatin1String("KARDILON.DB") && QFileInfo::exists(ziel)) {
-            alt = Datei::Oeffnen(ziel, Zugriff::Lesen, Freigabe::Keine);
-            if (!alt.Offen())
-                return false;
-        }
-        if (::rename(DateiSperre::Systempfad(zwischen.pfad + QChar('/') + name).constData(),
-                     DateiSperre::Systempfad(ziel).constData()) != 0)
-            return false;
-    }
-    DateiSperre::Verzeichnis_Sync(datenbank_verzeichnis);
-    return true;
+    QString g;
+    const bool ok = Importieren(archiv, datenbank_verzeichnis, g);
+    if (!ok && !g.contains(M(QStringLiteral("Import_Zurueck_fehlgeschlagen"))))
+        g += QStringLiteral("\r\n") + M(QStringLiteral("Import_nichts_geaendert"));
+    if (grund)
+        *grund = ok ? QString() : g;
+    return ok;
 }
 
 } // namespace Datenbank

@@ -7,6 +7,7 @@
 #include "shell/core/Sprache.h"
 #include "store/core/Datenbank.h"
 #include "store/core/Formate.h"
+#include "store/core/Reste.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -71,9 +72,7 @@ bool Existiert(const QString& pfad) {
 
 // A new file beside `ziel` that nobody else will choose.
 QString Neuer_Name(const QString& ziel) {
-    static std::atomic<unsigned> zaehler{0};
-    return Verzeichnis_Von(ziel) + QStringLiteral("/~") + Dateiname_Ohne_Verzeichnis(ziel) +
-           QStringLiteral(".%1.%2.neu").arg(::getpid()).arg(++zaehler);
+    return Hilfsname(Verzeichnis_Von(ziel), Dateiname_Ohne_Verzeichnis(ziel), true);
 }
 
 void Loeschen(const QString& pfad) {

@@ -127,7 +127,8 @@ public:
 // Closes both slots and empties the store's recording state (tests).
 void Aufnahmen_Zuruecksetzen();
 
-// Test seam: called with the new file's path just before it is renamed over the old one.
+// Test seam: called with the new file's path just before it takes its target's name (a rewrite, the
+// database's creation, each file of a restore).
 extern std::function<void(const QString&)> Vor_Dem_Ersetzen;
 
 } // namespace Datenbank

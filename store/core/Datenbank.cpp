@@ -1,5 +1,8 @@
 #include "store/core/Datenbank.h"
 
+#include "store/core/Aufnahmen.h"
+#include "store/core/Reste.h"
+
 #include "platform/core/DateiSperre.h"
 #include "platform/core/DatumZeit.h"
 #include "shell/core/Definition.h"
@@ -193,23 +196,45 @@ QString Datenbank_Datei(const QString& verzeichnis) {
 
 bool Datenbank_Anlegen(const QString& verzeichnis) {
     const QString datei = Datenbank_Datei(verzeichnis);
-    if (QFileInfo::exists(datei))
-        return true;
+    if (QFileInfo(verzeichnis).isDir())
+        Reste_Entfernen(verzeichnis);
+    const QFileInfo vorhanden(datei);
+    // An empty file is no database (a creation killed before its first byte): it is replaced, but
+    // only while nobody has it open.
+    DateiSperre::Datei leer;
+    if (vorhanden.exists()) {
+        if (vorhanden.size() > 0)
+            return true;
+        leer = DateiSperre::Datei::Oeffnen(datei, DateiSperre::Zugriff::Lesen, DateiSperre::Freigabe::Keine);
+        if (!leer.Offen() || leer.Groesse() != 0)
+            return true;
+    }
     if (!QFileInfo(verzeichnis).isDir() && !QDir().mkdir(verzeichnis))
         return false;
     Datenbank_Kopf = Datenbank_Kopf_Neu();
     Aktueller_Patient = Musterpatient();
-    DateiSperre::Datei d =
-        DateiSperre::Datei::Oeffnen(datei, DateiSperre::Zugriff::Lesen_Schreiben,
-                                    DateiSperre::Freigabe::Keine, DateiSperre::Anlegen::Neu);
-    if (!d.Offen())
-        return QFileInfo::exists(datei); // another workstation may just have created it
-    if (!d.Schreiben_Bei(0, Datenbank_Kodieren({Datenbank_Kopf, {Aktueller_Patient}})) || !d.Sync()) {
-        // never leave a half-written database behind
-        ::unlink(DateiSperre::Systempfad(datei).constData());
+    // written whole under a temporary name first, so the name never stands for a part of a database
+    QString neu = Hilfsname(verzeichnis, QStringLiteral("KARDILON.DB"), true);
+    struct Weg {
+        QString& pfad;
+        ~Weg() {
+            if (!pfad.isEmpty())
+                ::unlink(DateiSperre::Systempfad(pfad).constData());
+        }
+    } weg{neu};
+    DateiSperre::Datei d = DateiSperre::Datei::Oeffnen(
+        neu, DateiSperre::Zugriff::Lesen_Schreiben, DateiSperre::Freigabe::Keine, DateiSperre::Anlegen::Neu);
+    if (!d.Offen() || !d.Schreiben_Bei(0, Datenbank_Kodieren({Datenbank_Kopf, {Aktueller_Patient}})) ||
+        !d.Sync())
         return false;
-    }
-    d.Schliessen();
+    if (Vor_Dem_Ersetzen)
+        Vor_Dem_Ersetzen(neu);
+    const bool umbenannt = leer.Offen() ? ::rename(DateiSperre::Systempfad(neu).constData(),
+                                                   DateiSperre::Systempfad(datei).constData()) == 0
+                                        : DateiSperre::Umbenennen_Ohne_Ersetzen(neu, datei);
+    if (!umbenannt) // another workstation may just have created it
+        return QFileInfo(datei).size() > 0;
+    neu.clear();
     DateiSperre::Verzeichnis_Sync(verzeichnis);
     return true;
 }

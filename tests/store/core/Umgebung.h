@@ -4,6 +4,8 @@
 #include "store/core/Datenbank.h"
 #include "tests/support/Support.h"
 
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,8 +54,31 @@ public:
         }
     }
     ~Halter() { Beenden(); }
+    pid_t Pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;
     int schreib_ = -1;
 };
+
+// Runs the work in a child process and returns how it ended: its exit code, or minus the signal that
+// ended it. The child's store state is its own.
+inline int Im_Kind(const std::function<void()>& arbeit) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        try {
+            arbeit();
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+// Stands for a kill -9 at that moment.
+inline void Jetzt_Getoetet() {
+    ::kill(::getpid(), SIGKILL);
+}

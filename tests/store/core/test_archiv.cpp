@@ -1,12 +1,18 @@
 #include "platform/core/DateiSperre.h"
 #include "platform/core/DatumZeit.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/core/Sprache.h"
 #include "store/core/Archiv.h"
+#include "store/core/Aufnahmen.h"
+#include "store/core/Reste.h"
 #include "tests/store/core/Golden.h"
 #include "tests/store/core/Umgebung.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <map>
 
 using namespace Datenbank;
 using namespace Golden;
@@ -24,6 +30,38 @@ QByteArray Archiv_Kopf() {
 QByteArray Eintrag(const QByteArray& name, const QByteArray& inhalt,
                    uint32_t zeit = Dos_Zeit(DatumZeit::Kodieren(QDate(2024, 3, 5), 10, 20, 30))) {
     return Kurz(50, name) + char(0) + U32(zeit) + U32(uint32_t(inhalt.size())) + U32(0x20) + U32(0) + inhalt;
+}
+
+// Every file of a directory (not below it) with its content.
+std::map<QString, QByteArray> Inhalt(const QString& pfad) {
+    std::map<QString, QByteArray> m;
+    for (const QString& name : QDir(pfad).entryList(QDir::Files | QDir::Hidden))
+        m[name] = Lesen(pfad + "/" + name);
+    return m;
+}
+
+// The entry names of an archive's bytes.
+QStringList Eintragsnamen(const QByteArray& archiv) {
+    QStringList namen;
+    for (qsizetype pos = 123; pos + 68 <= archiv.size();) {
+        namen << QString::fromLatin1(archiv.mid(pos + 1, uint8_t(archiv[pos])));
+        const QByteArray n = archiv.mid(pos + 56, 4);
+        pos += 68 + qsizetype(uint8_t(n[0]) | uint8_t(n[1]) << 8 | uint8_t(n[2]) << 16 | uint8_t(n[3]) << 24);
+    }
+    return namen;
+}
+
+// A process id that surely runs no more.
+pid_t Toter_Prozess() {
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+QString M(const char* schluessel) {
+    return Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QString::fromLatin1(schluessel));
 }
 
 } // namespace
@@ -123,4 +161,173 @@ TEST_F(ArchivTest, RestoreRefusesUnsafeNamesAndIncompleteArchivesWithoutTouching
     EXPECT_EQ(Lesen(daten() + "/KARDILON.DB"), db_neu);
     EXPECT_EQ(Lesen(daten() + "/Patient_9_1.VEX"), "bleibt");
     EXPECT_EQ(QFileInfo(daten() + "/Patient_7_1.VEX").lastModified().date(), QDate(2024, 3, 5));
+}
+
+TEST_F(ArchivTest, RestoreChecksEveryTargetFirstAndPutsBackWhatAFailedReplacementChanged) {
+    KwTest::Sprachdateien_Aus_Quelle();
+    const QByteArray db_alt = DB_Kopf() + Muster(), db_neu = DB_Kopf() + Muster() + Muster();
+    Schreiben(daten() + "/KARDILON.DB", db_alt);
+    Schreiben(daten() + "/Patient_7_1.VEX", "alt 1");
+    Schreiben(daten() + "/Patient_7_2.VEX", "alt 2");
+    Schreiben(ziel() + "/a.BAK", Archiv_Kopf() + Eintrag("Patient_7_1.VEX", "neu 1") +
+                                     Eintrag("Patient_7_2.VEX", "neu 2") +
+                                     Eintrag("Patient_7_3.VEX", "neu 3") + Eintrag("KARDILON.DB", db_neu));
+    const auto vorher = Inhalt(daten());
+
+    // another workstation evaluates recording 2: refused before recording 1 is touched
+    DateiSperre::Datei offen =
+        DateiSperre::Datei::Oeffnen(daten() + "/Patient_7_2.VEX", DateiSperre::Zugriff::Lesen_Schreiben,
+                                    DateiSperre::Freigabe::Nur_Lesen);
+    ASSERT_TRUE(offen.Offen());
+    Halter anderer(offen);
+    QString grund;
+    EXPECT_FALSE(Datenbank_Importieren(ziel() + "/a.BAK", daten(), &grund));
+    EXPECT_EQ(Inhalt(daten()), vorher);
+    EXPECT_EQ(grund, M("Import_in_Benutzung") + "\r\n" + daten() + "/Patient_7_2.VEX\r\n" +
+                         M("Import_nichts_geaendert"));
+    anderer.Beenden();
+
+    // the database's replacement fails after two files were replaced and one was added
+    int schritt = 0;
+    Vor_Dem_Ersetzen = [&](const QString&) {
+        if (++schritt == 4)
+            throw std::runtime_error("the disk went away");
+    };
+    EXPECT_FALSE(Datenbank_Importieren(ziel() + "/a.BAK", daten(), &grund));
+    EXPECT_EQ(schritt, 4);
+    EXPECT_EQ(Inhalt(daten()), vorher);
+    EXPECT_EQ(Namen(daten()), (QStringList{"KARDILON.DB", "Patient_7_1.VEX", "Patient_7_2.VEX"}));
+    EXPECT_TRUE(grund.endsWith(M("Import_nichts_geaendert")));
+
+    Vor_Dem_Ersetzen = nullptr;
+    ASSERT_TRUE(Datenbank_Importieren(ziel() + "/a.BAK", daten(), &grund));
+    EXPECT_EQ(grund, "");
+    EXPECT_EQ(Lesen(daten() + "/Patient_7_2.VEX"), "neu 2");
+    EXPECT_EQ(Lesen(daten() + "/KARDILON.DB"), db_neu);
+    EXPECT_EQ(Namen(daten()),
+              (QStringList{"KARDILON.DB", "Patient_7_1.VEX", "Patient_7_2.VEX", "Patient_7_3.VEX"}));
+}
+
+TEST_F(ArchivTest, RestoreRefusesArchivesWhoseDatabaseOrNamesTheProgramWouldNotTake) {
+    KwTest::Sprachdateien_Aus_Quelle();
+    const QByteArray db_alt = DB_Kopf() + Muster();
+    Schreiben(daten() + "/KARDILON.DB", db_alt);
+    Schreiben(daten() + "/Patient_7_1.VEX", "alt");
+    const auto vorher = Inhalt(daten());
+    const QByteArray vex = Eintrag("Patient_7_1.VEX", "neu");
+    struct Fall {
+        const char* wie;
+        QByteArray archiv;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"10-byte database", Archiv_Kopf() + vex + Eintrag("KARDILON.DB", QByteArray(10, 'x')),
+         "Import_Datenbank_ungueltig"},
+        {"header-only database", Archiv_Kopf() + vex + Eintrag("KARDILON.DB", DB_Kopf()),
+         "Import_Datenbank_ungueltig"},
+        {"database ends inside a record",
+         Archiv_Kopf() + Eintrag("KARDILON.DB", DB_Kopf() + Muster() + Muster().left(5)),
+         "Import_Datenbank_ungueltig"},
+        {"archive header of 0xFF bytes", QByteArray(123, char(0xFF)) + vex, "Import_kein_Archiv"},
+        {"another program's header", Voll(100, "Backup") + Archiv_Kopf().mid(101) + vex,
+         "Import_kein_Archiv"},
+        {"no entry", Archiv_Kopf(), "Import_leer"},
+        {"only leftovers", Archiv_Kopf() + Eintrag("~Patient_7_1.VEX@pc.77.1.neu", "x"), "Import_leer"},
+        {"a name twice", Archiv_Kopf() + vex + Eintrag("Patient_7_1.VEX", "zwei"), "Import_Name_doppelt"},
+        {"a name twice in other letters", Archiv_Kopf() + vex + Eintrag("patient_7_1.vex", "zwei"),
+         "Import_Name_doppelt"},
+        {"a second database in small letters",
+         Archiv_Kopf() + Eintrag("KARDILON.DB", db_alt) + Eintrag("kardilon.db", db_alt),
+         "Import_zweite_Datenbank"},
+        {"an entry name longer than its field",
+         [&] {
+             QByteArray a = Archiv_Kopf() + vex;
+             a[123] = char(51);
+             return a;
+         }(),
+         "Import_Eintrag_ungueltig"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        Schreiben(ziel() + "/a.BAK", f.archiv);
+        QString grund;
+        EXPECT_FALSE(Datenbank_Importieren(ziel() + "/a.BAK", daten(), &grund));
+        EXPECT_TRUE(grund.startsWith(M(f.grund))) << grund.toStdString();
+        EXPECT_TRUE(grund.endsWith(M("Import_nichts_geaendert")));
+        EXPECT_EQ(Inhalt(daten()), vorher);
+        EXPECT_EQ(Namen(daten()), (QStringList{"KARDILON.DB", "Patient_7_1.VEX"}));
+    }
+}
+
+TEST_F(ArchivTest, LeftoversOfKilledProcessesAreRemovedNeverArchivedNorRestored) {
+    const QByteArray db = DB_Kopf() + Muster();
+    Schreiben(daten() + "/KARDILON.DB", db);
+    Schreiben(daten() + "/Patient_7_1.VEX", "alt");
+    QString sicherung;
+    ASSERT_TRUE(Datenbank_Exportieren(daten(), ziel(), &sicherung));
+    const QString archiv = ziel() + "/gut.BAK";
+    ASSERT_TRUE(QFile::rename(sicherung, archiv));
+
+    // a backup, a restore and a rewrite, each killed midway in a process of its own
+    const auto toeten_beim_fortschritt = [] {
+        Oberflaeche::Warten_Setzen({nullptr, nullptr, [] { Jetzt_Getoetet(); }});
+    };
+    EXPECT_EQ(Im_Kind([&] {
+                  toeten_beim_fortschritt();
+                  Datenbank_Exportieren(daten(), ziel());
+              }),
+              -SIGKILL);
+    EXPECT_EQ(Im_Kind([&] {
+                  toeten_beim_fortschritt();
+                  Datenbank_Importieren(archiv, daten());
+              }),
+              -SIGKILL);
+    EXPECT_EQ(Im_Kind([&] {
+                  Aufnahme_Oeffnen(daten() + "/Patient_7_1.VEX");
+                  Vor_Dem_Ersetzen = [](const QString&) { Jetzt_Getoetet(); };
+                  Aufnahme_Neu_Schreiben();
+              }),
+              -SIGKILL);
+    ASSERT_EQ(QDir(daten()).entryList({"~*"}, QDir::Files | QDir::Dirs | QDir::Hidden).size(), 2);
+    ASSERT_EQ(QDir(ziel()).entryList({"~*"}, QDir::Files | QDir::Hidden).size(), 1);
+
+    // what must stay: another workstation's, a live process's, and an old-style name changed lately
+    const QString tot = QString::number(Toter_Prozess());
+    DateiSperre::Datei irgendeine = DateiSperre::Datei::Oeffnen(
+        daten() + "/Patient_7_1.VEX", DateiSperre::Zugriff::Lesen, DateiSperre::Freigabe::Alles);
+    Halter lebender(irgendeine);
+    const QString lebt = QString::number(lebender.Pid());
+    const QString host = Rechnername();
+    const QStringList bleiben = {"~Patient_7_1.VEX@anderer-pc." + tot + ".1.neu",
+                                 "~Patient_7_1.VEX@" + host + "." + lebt + ".1.neu",
+                                 "~Patient_7_1.VEX." + tot + ".2.neu"};
+    for (const QString& n : bleiben)
+        Schreiben(daten() + "/" + n, "x");
+    // what must go as well: an old-style name of a dead process untouched for two hours
+    const QString alt = daten() + "/~KARDILON.BAK." + tot + ".1";
+    Schreiben(alt, "x");
+    QFile f(alt);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
+    f.close();
+
+    ASSERT_TRUE(Datenbank_Exportieren(daten(), ziel(), &sicherung));
+    QStringList erwartet = bleiben;
+    erwartet << "KARDILON.DB"
+             << "Patient_7_1.VEX";
+    erwartet.sort();
+    QStringList da = Namen(daten());
+    da.sort();
+    EXPECT_EQ(da, erwartet);
+    EXPECT_EQ(Namen(ziel()).size(), 2); // the good archive and the new one
+    EXPECT_EQ(Eintragsnamen(Lesen(sicherung)), (QStringList{"KARDILON.DB", "Patient_7_1.VEX"}));
+
+    // an archive that holds a leftover (made by an earlier release) does not bring it back
+    Schreiben(ziel() + "/a.BAK", Archiv_Kopf() + Eintrag("KARDILON.DB", db) +
+                                     Eintrag("~Patient_9_1.VEX.4242.1.neu", "rest") +
+                                     Eintrag("~KARDILON.BAK@pc.4242.1", "rest"));
+    ASSERT_TRUE(Datenbank_Importieren(ziel() + "/a.BAK", daten()));
+    EXPECT_FALSE(QFileInfo::exists(daten() + "/~Patient_9_1.VEX.4242.1.neu"));
+    EXPECT_FALSE(QFileInfo::exists(daten() + "/~KARDILON.BAK@pc.4242.1"));
 }

@@ -1,8 +1,10 @@
 #include "platform/core/DateiSperre.h"
+#include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "tests/store/core/Golden.h"
 #include "tests/store/core/Umgebung.h"
 
+#include <QDir>
 #include <memory>
 
 using namespace Datenbank;
@@ -42,6 +44,36 @@ TEST_F(DatenbankTest, FreshDatabaseIsTheSamplePatientByteForByteAndIsFoundByTrim
     // one level of directory is created; a deeper one is not
     EXPECT_TRUE(Datenbank_Anlegen(Datei("DATEN")));
     EXPECT_FALSE(Datenbank_Anlegen(Datei("a/b")));
+}
+
+TEST_F(DatenbankTest, CreationKilledMidwayLeavesNoDatabaseAndAnEmptyOneIsMadeAnew) {
+    // killed once the content is written, before it has the database's name
+    const int ende = Im_Kind([&] {
+        Vor_Dem_Ersetzen = [](const QString&) { Jetzt_Getoetet(); };
+        Datenbank_Anlegen(dir.Pfad());
+    });
+    ASSERT_EQ(ende, -SIGKILL);
+    EXPECT_FALSE(QFileInfo::exists(db()));
+    ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    const QByteArray neu = Golden::DB_Kopf() + Golden::Muster();
+    EXPECT_EQ(Golden::Lesen(db()), neu);
+    EXPECT_EQ(QDir(dir.Pfad()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"KARDILON.DB"}); // no leftover
+
+    // an empty database (left by a creation killed under an earlier release) is made anew, but not
+    // while another workstation has it open
+    Golden::Schreiben(db(), QByteArray());
+    {
+        DateiSperre::Datei offen =
+            DateiSperre::Datei::Oeffnen(db(), DateiSperre::Zugriff::Lesen, DateiSperre::Freigabe::Alles);
+        Halter anderer(offen);
+        EXPECT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+        EXPECT_EQ(Golden::Lesen(db()), QByteArray());
+    }
+    ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    EXPECT_EQ(Golden::Lesen(db()), neu);
+    Datenbank_Laden(db());
+    EXPECT_EQ(Patienten_Liste.size(), 1u);
 }
 
 TEST_F(DatenbankTest, BirthDatesAreListedInTheProgramFormatAndUnreadableOnesAreEmpty) {
