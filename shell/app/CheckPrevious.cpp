@@ -1,4 +1,4 @@
-#include "shell/ui/CheckPrevious.h"
+#include "shell/app/CheckPrevious.h"
 
 #include "shell/ui/Fehlerschutz.h"
 

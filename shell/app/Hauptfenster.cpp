@@ -1,4 +1,4 @@
-#include "shell/ui/Main.h"
+#include "shell/app/Hauptfenster.h"
 
 #include "evaluation/ui/Auswertung.h"
 #include "shell/core/Definition.h"
@@ -43,9 +43,7 @@ QToolButton* Taste(QWidget* leiste, const char* name, const QString& text, Symbo
 
 } // namespace
 
-TForm_Main::TForm_Main(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+THauptfenster::THauptfenster(QWidget* parent) : TForm_Main(parent) {
     setObjectName(QStringLiteral("Form_Main"));
     setWindowTitle(QStringLiteral("VELTRONA kardilon"));
 
@@ -117,7 +115,7 @@ TForm_Main::TForm_Main(QWidget* parent)
         setGeometry(s->availableGeometry());
 }
 
-void TForm_Main::FormCreate() {
+void THauptfenster::FormCreate() {
     Schrift_Setzen(this);
     // the serial protocol's idle state is set here once the recorder link exists
     Definition::Programmzustand = Z::Leerlauf;
@@ -131,58 +129,37 @@ void TForm_Main::FormCreate() {
     Definition::Druck_Schrifthoehe = Druck_Schrifthoehe_Fuer(screen() ? screen()->geometry().width() : 1024);
 }
 
-TForm_Main::~TForm_Main() {
+THauptfenster::~THauptfenster() {
     // FormDestroy
     Definition::Aktuelle_Aufnahme.Messwerte.clear();
     Definition::Aktuelle_Aufnahme.Messwerte.shrink_to_fit();
     Fehlerschutz::Anzeige_Setzen(nullptr);
 }
 
-int32_t TForm_Main::Druck_Schrifthoehe_Fuer(int bildschirm_breite) {
-    if (bildschirm_breite < 1000)
-        return -14;
-    if (bildschirm_breite < 1200)
-        return -16;
-    return -20;
-}
-
-QString TForm_Main::Status(int panel) const {
-    return Status_Panel.at(panel)->text();
-}
-
-void TForm_Main::Status_Setzen(int panel, const QString& text) {
-    Status_Panel.at(panel)->setText(text);
-}
-
-void TForm_Main::Schrift_Setzen(QWidget* fenster) {
-    if (fenster)
-        fenster->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-}
-
-void TForm_Main::showEvent(QShowEvent* e) {
+void THauptfenster::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (!e->spontaneous())
         Fehlerschutz::Ausfuehren([this] { FormShow(); });
 }
 
-void TForm_Main::FormShow() {
+void THauptfenster::FormShow() {
     Angezeigt = true;
     Logo_Platzieren();
     // the USB recorder is opened here once the recorder link exists
 }
 
-void TForm_Main::Logo_Platzieren() {
+void THauptfenster::Logo_Platzieren() {
     Logo->move(Panel_Main->width() - Logo->width() - 10, Panel_Main->height() - Logo->height() - 10);
 }
 
-bool TForm_Main::eventFilter(QObject* o, QEvent* e) {
+bool THauptfenster::eventFilter(QObject* o, QEvent* e) {
     // the host panel takes its size from the window only after it is shown
     if (o == Panel_Main && e->type() == QEvent::Resize)
         Logo_Platzieren();
     return QWidget::eventFilter(o, e);
 }
 
-void TForm_Main::Tasten_Freigeben(bool freigeben) {
+void THauptfenster::Tasten_Freigeben(bool freigeben) {
     Taste_Auswerten->setEnabled(freigeben);
     Taste_Einstellungen->setEnabled(freigeben);
     Taste_Beenden->setEnabled(freigeben);
@@ -195,7 +172,7 @@ void TForm_Main::Tasten_Freigeben(bool freigeben) {
     Taste_Einlesen->setEnabled(freigeben && ports);
 }
 
-void TForm_Main::Fehler_Anzeigen(std::exception_ptr fehler) {
+void THauptfenster::Fehler_Anzeigen(std::exception_ptr fehler) {
     if (!fehler)
         return;
     Oberflaeche::Warten_Schliessen();
@@ -224,7 +201,7 @@ void TForm_Main::Fehler_Anzeigen(std::exception_ptr fehler) {
     Oberflaeche::Dialog_Anzeigen(meldung, Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
 }
 
-bool TForm_Main::Patient_Auswaehlen() {
+bool THauptfenster::Patient_Auswaehlen() {
     Status_Setzen(2, T("MELDUNG", "Patient_Suchen"));
     bool gewaehlt = true;
     if (Form_PatientSuchen->Anzeigen() == Oberflaeche::Ergebnis::Abbruch) {
@@ -236,7 +213,7 @@ bool TForm_Main::Patient_Auswaehlen() {
     return gewaehlt;
 }
 
-void TForm_Main::Taste_AuswertenClick() {
+void THauptfenster::Taste_AuswertenClick() {
     Befehlsrahmen rahmen(Z::Auswerten_Suche);
     const QString datenbank = Einstellungen_Modell::Datenbank_Datei();
     if (!QFile::exists(datenbank)) {
@@ -258,22 +235,22 @@ void TForm_Main::Taste_AuswertenClick() {
     }
 }
 
-void TForm_Main::Taste_EinstellungenClick() {
+void THauptfenster::Taste_EinstellungenClick() {
     Befehlsrahmen rahmen(Z::Leerlauf);
     Status_Setzen(2, T("MELDUNG", "Einstellungen"));
     if (Form_Einstellungen->Anzeigen() != 0)
         Status_Setzen(2, QString());
 }
 
-void TForm_Main::Taste_BeendenClick() {
+void THauptfenster::Taste_BeendenClick() {
     close();
 }
 
-void TForm_Main::TimerTimer() {
+void THauptfenster::TimerTimer() {
     // watchdog of the serial protocol's waits; filled in with the recorder link
 }
 
-void TForm_Main::closeEvent(QCloseEvent* e) {
+void THauptfenster::closeEvent(QCloseEvent* e) {
     if (Definition::Programmzustand == Z::Beenden) {
         e->accept();
         return;
@@ -288,7 +265,7 @@ void TForm_Main::closeEvent(QCloseEvent* e) {
     emit Geschlossen();
 }
 
-bool TForm_Main::FormClose() {
+bool THauptfenster::FormClose() {
     int r = Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Programm_wird_beendet"), Oberflaeche::Bestaetigung,
                                          Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch);
     if (r != Oberflaeche::Ergebnis::OK)
@@ -304,17 +281,4 @@ bool TForm_Main::FormClose() {
     Definition::Programmzustand = Z::Beenden;
     Einbettung::Pruefen();
     return true;
-}
-
-Befehlsrahmen::Befehlsrahmen(uint8_t zustand) {
-    Definition::Programmzustand = zustand;
-    if (Form_Main)
-        Form_Main->Tasten_Freigeben(false);
-}
-
-Befehlsrahmen::~Befehlsrahmen() {
-    if (Definition::Programmzustand != Definition::Zustand::Beenden)
-        Definition::Programmzustand = Definition::Zustand::Leerlauf;
-    if (Form_Main)
-        Form_Main->Tasten_Freigeben(true);
 }

@@ -1,4 +1,4 @@
-#include "shell/ui/Info.h"
+#include "shell/app/Info.h"
 
 #include "shell/ui/Fehlerschutz.h"
 #include "shell/ui/Formulare.h"

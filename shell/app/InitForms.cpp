@@ -23,7 +23,7 @@ using Text::T;
 
 namespace InitForms {
 
-void Texte_Alle_Formulare() {
+void Alle_Uebersetzen() {
     Texte_Form_Einstellungen();
     Texte_Form_Auswertung();
     Texte_Form_Main();

@@ -1,15 +1,16 @@
-#include "shell/ui/Start.h"
+#include "shell/app/Start.h"
 
 #include "evaluation/ui/Auswertung.h"
 #include "recorder/ui/BDKonfig.h"
 #include "reports/ui/MyPreview.h"
 #include "reports/ui/PDF_Export.h"
 #include "reports/ui/PrintDlg.h"
+#include "shell/app/Hauptfenster.h"
 #include "shell/ui/BitteWarten.h"
 #include "shell/ui/DlgForm.h"
 #include "shell/ui/Einstellungen.h"
 #include "shell/ui/Formulare.h"
-#include "shell/ui/Main.h"
+#include "shell/ui/InitForms.h"
 #include "shell/ui/Verzeichnis_Auswahl.h"
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "store/ui/PatientBearbeiten.h"
@@ -28,7 +29,9 @@ void Fensterliste::Zerstoeren() {
 }
 
 void Fenster_Erzeugen(Fensterliste& liste) {
-    TForm_Main* haupt = liste.Erzeugen(Form_Main, nullptr);
+    // the settings window's creation translates every window, and so does a change of language
+    InitForms::Uebersetzung_Setzen(&InitForms::Alle_Uebersetzen);
+    TForm_Main* haupt = liste.Erzeugen_Als<THauptfenster>(Form_Main, nullptr);
     liste.Erzeugen(Form_BD_Konfig, haupt);
     liste.Erzeugen(Form_PatientSuchen, haupt);
     liste.Erzeugen(Form_PatientNeu, haupt);

@@ -17,7 +17,9 @@ public:
 
     // Creates a window, publishes it in its pointer, then runs its FormCreate (which may already use
     // the pointer).
-    template <typename T> T* Erzeugen(T*& zeiger, QWidget* eigner) {
+    template <typename T> T* Erzeugen(T*& zeiger, QWidget* eigner) { return Erzeugen_Als<T>(zeiger, eigner); }
+    // The same for a window whose class derives from the pointer's (the main window).
+    template <typename T, typename Z> T* Erzeugen_Als(Z*& zeiger, QWidget* eigner) {
         auto fenster = std::make_unique<T>(eigner);
         T* roh = fenster.get();
         zeiger = roh;

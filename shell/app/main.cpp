@@ -2,13 +2,13 @@
 #include "shell/core/Definition.h"
 #include "shell/core/Oberflaeche.h"
 #include "shell/ui/BitteWarten.h"
-#include "shell/ui/CheckPrevious.h"
+#include "shell/app/CheckPrevious.h"
 #include "shell/ui/DlgForm.h"
 #include "shell/ui/Fehlerschutz.h"
 #include "shell/ui/Formulare.h"
-#include "shell/ui/Info.h"
+#include "shell/app/Info.h"
 #include "shell/ui/Main.h"
-#include "shell/ui/Start.h"
+#include "shell/app/Start.h"
 
 #include <cstdio>
 #include <exception>

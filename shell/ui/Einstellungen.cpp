@@ -12,6 +12,7 @@
 #include "shell/ui/InitForms.h"
 #include "shell/ui/Main.h"
 #include "shell/ui/Text.h"
+#include "shell/ui/Verzeichnis_Auswahl.h"
 #include "store/core/Datenbank.h"
 
 #include <QCheckBox>
@@ -97,6 +98,8 @@ void TForm_Einstellungen::FormCreate() {
         if (!d.isEmpty())
             QDir().mkpath(d); // a failure shows when the export or the GDT answer uses the directory
     Werte_Uebernehmen();
+    if (Form_Verzeichnis_Auswahl)
+        Form_Verzeichnis_Auswahl->Ueber = AktFormular; // the directories are chosen over this page
     InitForms::Texte_Alle_Formulare();
 }
 
@@ -342,7 +345,7 @@ void TForm_Einstellungen::Datenbank_Anlegen() {
 }
 
 void TForm_Einstellungen::Taste_SpeichernClick() {
-    Modell_Schreiben(); // the values as the page shows them
+    Modell_Schreiben();        // the values as the page shows them
     Einstellungen_Speichern(); // a failed write throws: the page stays open with its values
     Datenbank_Anlegen();
     Werte_Uebernehmen();

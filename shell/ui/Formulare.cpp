@@ -1,5 +1,9 @@
 #include "shell/ui/Formulare.h"
 
+#include "shell/ui/InitForms.h"
+
+#include <utility>
+
 TForm_Main* Form_Main = nullptr;
 TForm_BD_Konfig* Form_BD_Konfig = nullptr;
 TForm_PatientSuchen* Form_PatientSuchen = nullptr;
@@ -15,3 +19,23 @@ TForm_PDF_Export* Form_PDF_Export = nullptr;
 TForm_MyPreview* Form_MyPreview = nullptr;
 TForm_Einstellungen* Form_Einstellungen = nullptr;
 TFrmInfo* FrmInfo = nullptr;
+
+namespace InitForms {
+
+namespace {
+std::function<void()>& Uebersetzung() {
+    static std::function<void()> f;
+    return f;
+}
+} // namespace
+
+void Texte_Alle_Formulare() {
+    if (Uebersetzung())
+        Uebersetzung()();
+}
+
+std::function<void()> Uebersetzung_Setzen(std::function<void()> f) {
+    return std::exchange(Uebersetzung(), std::move(f));
+}
+
+} // namespace InitForms

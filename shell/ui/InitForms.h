@@ -1,10 +1,18 @@
 #pragma once
 // Writes the texts of the current language into every window's controls. Runs at start-up and after
-// each change of language.
+// each change of language. The program (shell/app) assembles the translation of all windows and installs
+// it; a window that changes the language calls Texte_Alle_Formulare.
+#include <functional>
+
 namespace InitForms {
 
+// Runs the installed translation of all windows (nothing while none is installed).
 void Texte_Alle_Formulare();
+// Installs the translation of all windows; returns the previous one.
+std::function<void()> Uebersetzung_Setzen(std::function<void()> f);
 
+// The program's translation of every window and of the single windows (defined in shell/app).
+void Alle_Uebersetzen();
 void Texte_Form_Einstellungen();
 void Texte_Form_Auswertung();
 void Texte_Form_Main();

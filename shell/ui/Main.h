@@ -1,41 +1,51 @@
 #pragma once
-// The main window: the command bar, the status bar, the host panel of the embedded windows, and the
-// frame of every command (buttons off and program state while it runs, both restored at its end).
+// The main window as every other window reaches it: the command buttons, the status bar with its five
+// panels, the host panel of the embedded windows, and the frame of a command (buttons off and program
+// state while it runs, both restored at its end). The program (shell/app, THauptfenster) builds the window
+// and fills in its commands; the window libraries see only this class, through Form_Main.
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <exception>
 
 class QLabel;
 class QTimer;
 class QToolButton;
+
+// The status bar's panels.
+namespace Statusfeld {
+constexpr int Patient_Name = 0;
+constexpr int Patient_ID = 1;
+constexpr int Taetigkeit = 2; // what the program does now
+constexpr int Firmware = 3;
+constexpr int Verbindung = 4; // the recorder connection
+constexpr int Anzahl = 5;
+} // namespace Statusfeld
 
 class TForm_Main : public QWidget {
     Q_OBJECT
 public:
     explicit TForm_Main(QWidget* parent = nullptr);
     ~TForm_Main() override;
-    void FormCreate();
 
     // command bar
-    QWidget* Menu;
-    QToolButton* Taste_Messung_starten;
-    QToolButton* Taste_Einlesen;
-    QToolButton* Taste_Auswerten;
-    QToolButton* Taste_Drucken;
-    QToolButton* Taste_GDT_Export;
-    QToolButton* Taste_PDF_Export;
-    QToolButton* Taste_Einstellungen;
-    QToolButton* Taste_Beenden;
-    // status bar with its five panels: patient name, patient ID, activity, firmware, connection
-    QWidget* StatusBar;
-    std::array<QLabel*, 5> Status_Panel;
+    QWidget* Menu = nullptr;
+    QToolButton* Taste_Messung_starten = nullptr;
+    QToolButton* Taste_Einlesen = nullptr;
+    QToolButton* Taste_Auswerten = nullptr;
+    QToolButton* Taste_Drucken = nullptr;
+    QToolButton* Taste_GDT_Export = nullptr;
+    QToolButton* Taste_PDF_Export = nullptr;
+    QToolButton* Taste_Einstellungen = nullptr;
+    QToolButton* Taste_Beenden = nullptr;
+    // status bar with its panels (Statusfeld)
+    QWidget* StatusBar = nullptr;
+    std::array<QLabel*, Statusfeld::Anzahl> Status_Panel{};
     // host of the embedded windows' panels, with the logo at its bottom right
-    QWidget* Panel_Main;
-    QWidget* Logo;
+    QWidget* Panel_Main = nullptr;
+    QWidget* Logo = nullptr;
     // 100 ms tick of the serial protocol's watchdog
-    QTimer* Timer;
+    QTimer* Timer = nullptr;
     // true once the window was shown; the splash closes itself then
     bool Angezeigt = false;
 
@@ -43,36 +53,18 @@ public:
     void Status_Setzen(int panel, const QString& text);
 
     // Switches the command buttons off at the start of a command (false) and on at its end (true).
-    void Tasten_Freigeben(bool freigeben);
-    // The program's error display: closes the wait window and shows the failure.
-    void Fehler_Anzeigen(std::exception_ptr fehler);
+    virtual void Tasten_Freigeben(bool freigeben) = 0;
+    // Lets the user pick a patient in the patient search; false when cancelled.
+    virtual bool Patient_Auswaehlen() = 0;
+
     // Gives a window the system's standard user-interface font.
     static void Schrift_Setzen(QWidget* fenster);
-    // Lets the user pick a patient in the patient search; false when cancelled.
-    bool Patient_Auswaehlen();
-
     // Print chart font height for a screen of the given width.
     static int32_t Druck_Schrifthoehe_Fuer(int bildschirm_breite);
-
-    // commands
-    void Taste_AuswertenClick();
-    void Taste_EinstellungenClick();
-    void Taste_BeendenClick();
-    void TimerTimer();
 
 signals:
     // The close was confirmed; the program ends.
     void Geschlossen();
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    void FormShow();
-    bool FormClose();
-    void Logo_Platzieren();
 };
 
 // Frame of a command: sets the program state and switches the buttons off; at the end, on every

@@ -1,6 +1,5 @@
 #include "shell/ui/Verzeichnis_Auswahl.h"
 
-#include "shell/ui/Einstellungen.h"
 #include "shell/ui/Fehlerschutz.h"
 #include "shell/ui/Formulare.h"
 #include "shell/ui/Main.h"
@@ -290,9 +289,9 @@ void TForm_Verzeichnis_Auswahl::showEvent(QShowEvent* e) {
 }
 
 void TForm_Verzeichnis_Auswahl::FormShow() {
-    // over the settings page, at its top left
-    if (Form_Einstellungen && Form_Einstellungen->AktFormular->isVisible())
-        move(Form_Einstellungen->AktFormular->mapToGlobal(QPoint(0, 0)));
+    // over the page that opened it, at its top left
+    if (Ueber && Ueber->isVisible())
+        move(Ueber->mapToGlobal(QPoint(0, 0)));
     Laufwerke_Einlesen();
     FileListBox->clear();
     Taste_Ok->setEnabled(false);

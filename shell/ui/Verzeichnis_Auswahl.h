@@ -2,6 +2,7 @@
 // The modal chooser of a directory or, with its file list shown, of a backup file. The tree's roots are
 // the mounted file systems (removable media among them); directories are read when their node opens.
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,8 @@ public:
     QString Gewaehlter_Pfad;
     // A directory that cannot be chosen in directory mode (compared by its canonical path); empty = none.
     QString Ausgeschlossenes_Verzeichnis;
+    // The page the chooser opens over, at its top left, while that page is visible.
+    QPointer<QWidget> Ueber;
 
     // File mode shows the file list (and widens the window for it); directory mode hides it.
     void Dateimodus_Setzen(bool dateien);

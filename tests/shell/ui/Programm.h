@@ -1,11 +1,11 @@
 #pragma once
 // The program's windows as a test fixture: all fourteen created in their order, English texts from the
 // source tree, and the message dialog answered from a script.
+#include "shell/app/Start.h"
 #include "shell/core/Definition.h"
 #include "shell/ui/Formulare.h"
 #include "shell/ui/InitForms.h"
 #include "shell/ui/Main.h"
-#include "shell/ui/Start.h"
 #include "tests/support/Support.h"
 
 #include <QTimer>

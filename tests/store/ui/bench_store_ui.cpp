@@ -1,9 +1,9 @@
 // The patient search over a large database: opening the panel and filtering by name as the user types.
+#include "shell/app/Start.h"
 #include "shell/core/Definition.h"
 #include "shell/ui/Formulare.h"
 #include "shell/ui/InitForms.h"
 #include "shell/ui/Main.h"
-#include "shell/ui/Start.h"
 #include "store/core/Datenbank.h"
 #include "store/core/Formate.h"
 #include "store/ui/PatientSuchen.h"
