@@ -1,0 +1,37 @@
+#include "recorder/core/Rekorder_Daten.h"
+
+#include <algorithm>
+
+namespace Rekorder {
+
+Rekorder_Stammdaten_Satz Rekorder_Stammdaten;
+QByteArray Firmware_Version;
+QByteArray Datenstatus;
+QByteArray Loeschstatus;
+uint8_t Auslesestatus = 0;
+QByteArray Batterietyp_Text;
+QByteArray Geraetetyp_Text;
+QByteArray Geraetenummer_Text;
+std::array<uint8_t, 45> Uhrzeit_Block{};
+
+bool Kein_Patient(const Rekorder_Stammdaten_Satz& s) {
+    // an erased recorder sends ten 0xFF; blanks and zero bytes show as nothing as well
+    const auto& roh = s.ID.Roh();
+    size_t n = std::min<size_t>(roh[0], roh.size() - 1);
+    return std::all_of(roh.begin() + 1, roh.begin() + 1 + long(n),
+                       [](uint8_t b) { return b == 0xFF || b == ' ' || b == 0 || b == '\t'; });
+}
+
+void Zuruecksetzen() {
+    Rekorder_Stammdaten = {};
+    Firmware_Version.clear();
+    Datenstatus.clear();
+    Loeschstatus.clear();
+    Auslesestatus = 0;
+    Batterietyp_Text.clear();
+    Geraetetyp_Text.clear();
+    Geraetenummer_Text.clear();
+    Uhrzeit_Block.fill(0);
+}
+
+} // namespace Rekorder

@@ -1,0 +1,46 @@
+#pragma once
+// What the recorder link reads from the recorder and leaves for the rest of the program: the patient
+// block stored in the recorder and the result values of the recorder's replies (serial and USB alike).
+// Main thread only. Rekorder::Zuruecksetzen puts everything back to its start value.
+#include "platform/core/ShortString.h"
+
+#include <QByteArray>
+#include <array>
+#include <cstdint>
+
+namespace Rekorder {
+
+// The patient block as the recorder holds it; the fields match those of Definition::Patient_Satz.
+struct Rekorder_Stammdaten_Satz {
+    ShortString<10> ID;
+    ShortString<28> Name;
+    ShortString<28> Vorname;
+    ShortString<10> Geburtsdatum;
+    ShortString<1> Geschlecht;
+    ShortString<10> Groesse;
+    ShortString<10> Gewicht;
+    bool operator==(const Rekorder_Stammdaten_Satz&) const = default;
+};
+
+// The recorder holds no patient: its ID is ten 0xFF bytes (an erased recorder), or empty, or nothing but
+// blanks, zero bytes and 0xFF, so a read-out never lands on a nameless patient.
+bool Kein_Patient(const Rekorder_Stammdaten_Satz& s);
+
+// Clock digits of Uhrzeit_Block (each 0..9, units before tens).
+namespace Uhrzeit_Stelle {
+constexpr int Sekunden = 32, Minuten = 34, Stunden = 36, Zusatz = 38, Tag = 39, Monat = 41, Jahr = 43;
+} // namespace Uhrzeit_Stelle
+
+extern Rekorder_Stammdaten_Satz Rekorder_Stammdaten;
+extern QByteArray Firmware_Version;           // 2 characters
+extern QByteArray Datenstatus;                // 2 bytes: 00 00 = no data
+extern QByteArray Loeschstatus;               // 2 bytes: 01 01 = erasing failed
+extern uint8_t Auslesestatus;                 // serial: 255 = not yet read out
+extern QByteArray Batterietyp_Text;           // 2 raw bytes, 00 00 or 01 01
+extern QByteArray Geraetetyp_Text;            // device type text
+extern QByteArray Geraetenummer_Text;         // device number text
+extern std::array<uint8_t, 45> Uhrzeit_Block; // 0-31 configuration of the clock reply, 32-44 clock digits
+
+void Zuruecksetzen();
+
+} // namespace Rekorder
