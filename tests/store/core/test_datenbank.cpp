@@ -74,6 +74,14 @@ TEST_F(DatenbankTest, CreationKilledMidwayLeavesNoDatabaseAndAnEmptyOneIsMadeAne
     EXPECT_EQ(Golden::Lesen(db()), neu);
     Datenbank_Laden(db());
     EXPECT_EQ(Patienten_Liste.size(), 1u);
+
+    // another workstation creates it in the moment between: its database is never replaced
+    ASSERT_TRUE(QFile::remove(db()));
+    const QByteArray andere = Golden::DB_Kopf() + Golden::Muster() + Golden::Muster();
+    Vor_Dem_Ersetzen = [&](const QString&) { Golden::Schreiben(db(), andere); };
+    EXPECT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    EXPECT_EQ(Golden::Lesen(db()), andere);
+    EXPECT_EQ(QDir(dir.Pfad()).entryList(QDir::Files | QDir::Hidden), QStringList{"KARDILON.DB"});
 }
 
 TEST_F(DatenbankTest, BirthDatesAreListedInTheProgramFormatAndUnreadableOnesAreEmpty) {
