@@ -1,0 +1,78 @@
+#pragma once
+// The simulated recorder on a serial line: serves the master side of a pseudo-terminal, so the program
+// opens the slave side (Pfad()) as it would open a real port. Commands are STX code ETX; replies STX data
+// ETX CR; data announced by a command follows its acknowledgement raw. Runs in the event loop of the
+// thread that created it (a socket notifier on the master side, a timer for pacing and late replies).
+//
+// Fault switches (Stoerung) act on every reply while set; Baud paces the replies like a real line.
+#include "recorder/sim/Rekorder_Modell.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QSocketNotifier;
+
+namespace Simulator {
+
+struct TStoerungen {
+    bool Keine_Antwort = false; // commands are received, nothing is answered
+    int Verspaetung_ms = 0;     // every reply leaves this much (real) time later
+    bool Muell = false;         // noise in place of every reply
+    bool Muell_Davor = false;   // noise before every reply, the reply whole after it
+    bool Abgeschnitten = false; // every reply cut in half
+};
+
+class TSeriell_Simulator : public QObject {
+public:
+    explicit TSeriell_Simulator(TRekorder_Modell& modell, QObject* parent = nullptr);
+    ~TSeriell_Simulator() override;
+
+    // The slave side's device path, for the program's port setting (KARDILON_SERIAL_PORTS).
+    const QString& Pfad() const { return pfad_; }
+
+    TStoerungen Stoerung;
+    // 0: replies as fast as the pseudo-terminal takes them; else the line rate (10 bits a byte).
+    int Baud = 0;
+
+    // Every byte received from the program, and the command codes in order.
+    const QByteArray& Empfangen() const { return empfangen_; }
+    const std::vector<uint8_t>& Befehle() const { return befehle_; }
+    // Every reply byte handed to the line.
+    const QByteArray& Gesendet() const { return gesendet_; }
+    void Protokoll_Leeren();
+    // True while reply bytes wait to be sent.
+    bool Sendet() const { return !ausgang_.isEmpty(); }
+
+private:
+    void Lesen();
+    void Verarbeiten();
+    void Befehl(uint8_t code);
+    void Daten(uint8_t code, const QByteArray& daten);
+    void Antworten(const QByteArray& daten);
+    void Quittung() { Antworten({}); }
+    void Einreihen(const QByteArray& bytes);
+    void Ausgeben();
+
+    TRekorder_Modell& modell_;
+    int master_ = -1;
+    int slave_ = -1; // held open so the line stays up while the program has the port closed
+    QString pfad_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    QByteArray eingang_;
+    uint8_t erwartet_code_ = 0; // a command whose data is awaited
+    int erwartet_laenge_ = 0;
+    QByteArray empfangen_, gesendet_;
+    std::vector<uint8_t> befehle_;
+    QByteArray ausgang_;
+    QTimer takt_;
+    QElapsedTimer seit_;
+    int64_t gesendet_seit_ = 0;
+};
+
+} // namespace Simulator
