@@ -7,7 +7,7 @@
 #include "shell/ui/Main.h"
 #include "shell/ui/Text.h"
 #include "store/core/Aufnahmen.h"
-#include "store/ui/Aufnahmeliste.h"
+#include "store/core/Aufnahmeliste.h"
 #include "store/ui/PatientSuchen.h"
 #include "store/ui/Patientenfelder.h"
 

@@ -12,7 +12,7 @@
 #include "store/core/Datenbank.h"
 #include "store/core/Sperrdatei.h"
 #include "store/ui/Ablauf.h"
-#include "store/ui/Aufnahmeliste.h"
+#include "store/core/Aufnahmeliste.h"
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "store/ui/Patientenfelder.h"
 

@@ -3,7 +3,7 @@
 #include "shell/ui/Fehlerschutz.h"
 #include "shell/ui/Main.h"
 #include "store/core/Sperrdatei.h"
-#include "store/ui/Aufnahmeliste.h"
+#include "store/core/Aufnahmeliste.h"
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "store/ui/PatientSuchen.h"
 #include "store/ui/Patientenliste.h"

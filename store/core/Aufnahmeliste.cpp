@@ -1,7 +1,7 @@
-#include "store/ui/Aufnahmeliste.h"
+#include "store/core/Aufnahmeliste.h"
 
 #include "platform/core/DatumZeit.h"
-#include "store/ui/Ablauf.h"
+#include "shell/core/Einstellungen_Modell.h"
 
 #include <optional>
 #include <utility>
@@ -41,8 +41,9 @@ long long Nummer(const QString& eintrag) {
 } // namespace
 
 QString Eintrag(double beginn, const QString& dateiname) {
-    const QString titel = DatumZeit::Datum_Text(beginn, Ablauf::Datumsformat()) + QStringLiteral("  (") +
-                          DatumZeit::Zeit_Text(beginn, Ablauf::Zeitformat()) + QStringLiteral(")");
+    const QString titel =
+        DatumZeit::Datum_Text(beginn, Einstellungen_Modell::Datumsformat_Text()) + QStringLiteral("  (") +
+        DatumZeit::Zeit_Text(beginn, Einstellungen_Modell::Zeitformat_Text()) + QStringLiteral(")");
     return titel.leftJustified(kTitelbreite, QChar(' ')) + dateiname;
 }
 
@@ -59,7 +60,7 @@ void Auswertungen_Sortieren(QStringList& liste) {
         std::optional<int64_t> ms; // start in whole milliseconds
         long long nummer;
     };
-    const QString format = Ablauf::Datumsformat();
+    const QString format = Einstellungen_Modell::Datumsformat_Text();
     std::vector<Schluessel> s;
     s.reserve(size_t(liste.size()));
     for (const QString& e : liste) {
