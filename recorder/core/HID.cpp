@@ -201,7 +201,8 @@ bool HID_Antwort_Abwarten() {
     QTimer wecker; // wakes the wait to look at the clock
     wecker.start(10);
     while (!c.antwort_da) {
-        if (c.abgebrochen || Definition::HID_Geraet <= 0 || Uhr::Jetzt_ms() - c.letzte_annahme >= kAntwort_Frist_ms)
+        if (c.abgebrochen || Definition::HID_Geraet <= 0 ||
+            Uhr::Jetzt_ms() - c.letzte_annahme >= kAntwort_Frist_ms)
             throw Definition::ETimeOut::Neu();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
     }

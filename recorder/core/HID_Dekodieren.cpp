@@ -139,7 +139,7 @@ Rekorder::TGeraeteinfo Geraeteinfo_Auswerten(const TBericht& b) {
 QByteArray Stammdaten_Teil_Auswerten(const TBericht& b, int teil) {
     if (teil < 1 || teil > kStammdaten_Teile)
         return {};
-    return Text_Bis_Null(b, 1, kStammdaten_Breite[teil - 1]);
+    return Text_Bis_Null(b, 1, Antworten::kFeld_Breite[teil - 1]);
 }
 
 TGeraetetyp_Antwort Geraetetyp_Auswerten(const TBericht& b) {

@@ -3,6 +3,7 @@
 // rule for input reports, and the decoders of the answers. Pure functions over 65-byte reports
 // (byte 0 the command code, bytes 1-64 the data); the caller publishes what they return.
 #include "platform/hid/HidBackend.h"
+#include "recorder/core/Antworten.h"
 #include "recorder/core/HID_Daten.h"
 #include "shell/core/Records.h"
 
@@ -32,9 +33,6 @@ constexpr uint8_t Hoechster = 0x28; // reports with a higher code are never acce
 } // namespace Code
 
 constexpr int kStammdaten_Teile = 7;
-// Widths of the patient block's fields in the order ID, Name, Vorname, Geburtsdatum, Geschlecht,
-// Groesse, Gewicht.
-constexpr int kStammdaten_Breite[kStammdaten_Teile] = {10, 28, 28, 10, 1, 10, 10};
 
 // An input report answers the command whose code is in byte 0 of the output report when its own
 // byte 0 repeats that code (never above 0x28).

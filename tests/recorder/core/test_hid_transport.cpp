@@ -1,0 +1,246 @@
+// The USB transport with its reader thread, over a scripted device on the simulated bus: opening,
+// senders without a recorder, acceptance, the 5000 ms limit on the test clock, a burst faster than
+// any poll, removal in the middle of a download, a download cut off.
+#include "HID_Berichte.h"
+#include "platform/hid/HidSim.h"
+#include "recorder/core/HID.h"
+#include "recorder/core/HID_Befehle.h"
+#include "recorder/core/Rekorder_Daten.h"
+#include "shell/core/Definition.h"
+#include "tests/support/Support.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <thread>
+
+using namespace KwTest;
+using Definition::ETimeOut;
+
+namespace {
+
+// Answers every output report with the reports scripted for its code, sent from the host's thread.
+class TSkript : public Hid::TSim_Geraet {
+public:
+    TSkript() : TSim_Geraet({"/sim/hidraw-test", 0x16C0, 0x0A13}) {}
+    bool Ausgabe(const TBericht& b) override {
+        std::lock_guard<std::mutex> l(m_);
+        ausgaben.push_back(b);
+        for (const TBericht& a : antworten[b[0]])
+            Senden(a);
+        return !schreiben_scheitert;
+    }
+    std::map<uint8_t, std::vector<TBericht>> antworten;
+    std::vector<TBericht> ausgaben;
+    bool schreiben_scheitert = false;
+
+private:
+    std::mutex m_;
+};
+
+// Runs `aktion` on the main thread (inside the transport's wait) as soon as `bedingung` holds.
+void Sobald(std::function<bool()> bedingung, std::function<void()> aktion) {
+    auto* t = new QTimer;
+    QObject::connect(t, &QTimer::timeout, [t, bedingung, aktion] {
+        if (!bedingung())
+            return;
+        t->stop();
+        t->deleteLater();
+        aktion();
+    });
+    t->start(2);
+}
+
+class HID_Transport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Definition::Globale_Zuruecksetzen();
+        Rekorder::Zuruecksetzen();
+        Rekorder::HID_Daten_Zuruecksetzen();
+        vorher_ = Hid::Backend_Setzen(bus_);
+        HID::HID_Initialisierung();
+    }
+    void TearDown() override {
+        HID::HID_Finalisierung();
+        Hid::Backend_Setzen(vorher_);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::shared_ptr<TSkript> Stecken() {
+        geraet_ = std::make_shared<TSkript>();
+        bus_->Anschliessen(geraet_);
+        EXPECT_GT(HID::HID_Oeffnen(), 0);
+        return geraet_;
+    }
+    std::shared_ptr<Hid::TSim_Bus> bus_ = std::make_shared<Hid::TSim_Bus>();
+    std::shared_ptr<Hid::TBackend> vorher_;
+    std::shared_ptr<TSkript> geraet_;
+};
+
+TEST_F(HID_Transport, WithoutRecorderNothingIsSentOrAwaited) {
+    EXPECT_EQ(HID::HID_Oeffnen(), 0);
+    EXPECT_EQ(Definition::HID_Geraet, 0);
+    EXPECT_FALSE(HID::HID_Konfiguration_Lesen());
+    EXPECT_FALSE(HID::HID_Speicher_Loeschen());
+    EXPECT_FALSE(HID::HID_Stammdaten_Lesen());
+    EXPECT_TRUE(HID::HID_SpO2_Einstellungen_Schreiben()); // the serial recorder has no SpO2 settings
+    EXPECT_EQ(HID::HID_Blutdruck_Daten_Lesen(), QByteArray());
+    EXPECT_FALSE(HID::HID_SpO2_Daten_Lesen());
+
+    auto g = Stecken();
+    const int32_t n = Definition::HID_Geraet;
+    EXPECT_EQ(HID::HID_Oeffnen(), 0); // already open: kept
+    EXPECT_EQ(Definition::HID_Geraet, n);
+    EXPECT_EQ(HID::HID_Pfad(), "/sim/hidraw-test");
+    HID::HID_Schliessen();
+    EXPECT_EQ(Definition::HID_Geraet, 0);
+    EXPECT_TRUE(g->ausgaben.empty());
+}
+
+TEST_F(HID_Transport, AnswersArePublishedOnlyWhenAccepted) {
+    auto g = Stecken();
+    g->antworten[0x0A] = {Bericht(0x0B, {{7, {'9', '9'}}}), Bericht(0x0A, {{7, {'2', '7'}}, {56, {1}}})};
+    g->antworten[0x20] = {Bericht(0x20, {{1, {'I', 'D', '7'}}}), Bericht(0x28, {{1, {'x'}}}),
+                          Bericht(0x20, {{1, {'N'}}}),           Bericht(0x20, {{1, {'V'}}}),
+                          Bericht(0x20, {{1, {'0', '1'}}}),      Bericht(0x20, {{1, {'2'}}}),
+                          Bericht(0x20, {{1, {'1', '8', '0'}}}), Bericht(0x20, {{1, {'7', '5'}}})};
+    g->antworten[0x28] = {Bericht(0x28, {{1, {'D', 'U', 'O'}}, {12, {'4', '2'}}})};
+    g->antworten[0x07] = {Bericht(0x07)};
+
+    Definition::Programmzustand = Definition::Zustand::Starten;
+    Definition::Aktuelle_Konfiguration.Eintrag[0].Von = 6;
+    EXPECT_TRUE(HID::HID_Konfiguration_Lesen());
+    EXPECT_EQ(Rekorder::Firmware_Version, "27"); // the 0x0B report was no answer
+    EXPECT_EQ(Rekorder::Datenstatus, QByteArray("\1\1", 2));
+    EXPECT_EQ(Definition::Aktuelle_Konfiguration.Eintrag[0].Von, 6); // not while starting
+
+    EXPECT_TRUE(HID::HID_Stammdaten_Lesen());
+    EXPECT_EQ(Rekorder::Rekorder_Stammdaten.ID.Text(), "ID7");
+    EXPECT_EQ(Rekorder::Rekorder_Stammdaten.Name.Text(), "N");
+    EXPECT_EQ(Rekorder::Rekorder_Stammdaten.Gewicht.Text(), "75");
+
+    EXPECT_TRUE(HID::HID_Geraetetyp_Lesen());
+    EXPECT_EQ(Rekorder::Geraetetyp_Text, QByteArray("DUO\0\0\0\0\0\0\0", 10));
+    EXPECT_TRUE(HID::HID_Speicher_Loeschen());
+
+    // every command's report went out whole
+    ASSERT_EQ(g->ausgaben.size(), 4u);
+    EXPECT_EQ(g->ausgaben[1], HID::Befehl(0x20));
+
+    g->schreiben_scheitert = true;
+    EXPECT_FALSE(HID::HID_Speicher_Loeschen());
+}
+
+TEST_F(HID_Transport, OnlyAcceptedReportsKeepTheWaitAlive) {
+    KwTest::FakeClock uhr;
+    auto g = Stecken();
+    // a recorder that keeps sending reports of another command
+    std::atomic<bool> fertig{false};
+    std::thread strom([&] {
+        while (!fertig) {
+            g->Senden(Bericht(0x0B));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    const int64_t start = uhr.Jetzt();
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] { uhr.Vorstellen(500); });
+    takt.start(5);
+    EXPECT_THROW(HID::HID_Konfiguration_Lesen(), ETimeOut);
+    fertig = true;
+    strom.join();
+    EXPECT_GE(uhr.Jetzt() - start, 5000);
+    EXPECT_LT(uhr.Jetzt() - start, 6000);
+    EXPECT_GT(HID::Zaehler().verworfen, 0u);
+}
+
+TEST_F(HID_Transport, EachAcceptedReportRenewsTheLimit) {
+    KwTest::FakeClock uhr;
+    auto g = Stecken();
+    // three parts come 4 s after the command, the other four 4.999 s after them
+    Sobald([&] { return !g->ausgaben.empty(); },
+           [&] {
+               uhr.Vorstellen(4000);
+               for (int i = 0; i < 3; ++i)
+                   g->Senden(Bericht(0x20));
+               Sobald([] { return HID::Zaehler().angenommen >= 3; },
+                      [&] {
+                          uhr.Vorstellen(4999);
+                          for (int i = 0; i < 4; ++i)
+                              g->Senden(Bericht(0x20, {{1, {'x'}}}));
+                      });
+           });
+    EXPECT_TRUE(HID::HID_Stammdaten_Lesen());
+    EXPECT_EQ(Rekorder::Rekorder_Stammdaten.Gewicht.Text(), "x");
+}
+
+TEST_F(HID_Transport, ABurstFasterThanAnyPollLosesNothing) {
+    auto g = Stecken();
+    Rekorder::SpO2_Konfiguration.Abtastrate = 1;
+    constexpr int kProben_Berichte = 1998;
+    // the recorder sends as fast as USB allows (one report a millisecond) and drops what the
+    // 64-report queue cannot hold
+    std::thread sender;
+    g->antworten.clear();
+    std::atomic<bool> los{false};
+    Sobald([&] { return !g->ausgaben.empty(); }, [&] { los = true; });
+    sender = std::thread([&] {
+        while (!los)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        g->Senden(SpO2_Anzahl(1));
+        g->Senden(SpO2_Serie(1, {0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 3}));
+        const TBericht proben = SpO2_Proben({{90, 60, 0},
+                                             {91, 61, 0},
+                                             {92, 62, 0},
+                                             {93, 63, 0},
+                                             {94, 64, 0},
+                                             {95, 65, 0},
+                                             {96, 66, 0},
+                                             {97, 67, 0},
+                                             {98, 68, 0},
+                                             {99, 69, 0},
+                                             {100, 70, 0},
+                                             {89, 59, 0}});
+        for (int i = 0; i < kProben_Berichte; ++i) {
+            g->Senden(proben);
+            std::this_thread::sleep_for(std::chrono::microseconds(1000));
+        }
+        g->Senden(SpO2_Ende());
+    });
+    const bool ok = HID::HID_SpO2_Daten_Lesen();
+    sender.join();
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(g->Verworfen(), 0u);
+    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Anzahl(), kProben_Berichte * 12);
+    EXPECT_EQ(Definition::SpO2_Fortschritt_Pos.load(), Definition::SpO2_Fortschritt_Max.load());
+}
+
+TEST_F(HID_Transport, RemovalDuringADownloadEndsItAndKeepsTheRecording) {
+    auto g = Stecken();
+    Rekorder::SpO2_Konfiguration.Abtastrate = 1;
+    Definition::Aktuelle_Oxi_Aufnahme.Messwerte.resize(3); // what the program holds before
+    g->antworten[0x05] = {SpO2_Anzahl(4), SpO2_Serie(1, {0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 3}),
+                          SpO2_Proben({{90, 60, 0}})};
+    Sobald([] { return HID::Zaehler().angenommen >= 3; }, [&] { bus_->Abziehen(g); });
+    EXPECT_THROW(HID::HID_SpO2_Daten_Lesen(), ETimeOut);
+    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Anzahl(), 3);
+    EXPECT_EQ(Definition::SpO2_Fortschritt_Max.load(), 400u);
+}
+
+TEST_F(HID_Transport, ADownloadWithoutItsEndIsAnError) {
+    KwTest::FakeClock uhr;
+    auto g = Stecken();
+    g->antworten[0x06] = {Bericht(6, {{1, {1, 0, 1}}, {4, Mal(7, 0xFF)}}),
+                          Bericht(6, {{1, Mal(14, 1)}, {15, Mal(7, 0xFF)}}),
+                          Bericht(6, {{1, {0, 0, 120, 80, 93, 61, 0}}, {8, Mal(7, 0xFF)}})};
+    Sobald([] { return HID::Zaehler().angenommen >= 3; }, [&] { uhr.Vorstellen(5000); });
+    EXPECT_THROW(HID::HID_Blutdruck_Daten_Lesen(), ETimeOut);
+
+    // a write that fails is an error, not an empty recorder
+    g->schreiben_scheitert = true;
+    EXPECT_THROW(HID::HID_Blutdruck_Daten_Lesen(), ETimeOut);
+    EXPECT_THROW(HID::HID_SpO2_Daten_Lesen(), ETimeOut);
+}
+
+} // namespace
