@@ -56,16 +56,16 @@ Anfrage Anfrage_Lesen(const QByteArray& bytes, bool einstellung_oem, const QStri
         throw EMissingKennung::Neu();
     if (id.size() > kMax_Kennung)
         throw EKennung_Zu_Lang::Neu(id);
-    const QString name = GDT_Feld_Lesen(z, "3101");
-    if (name.trimmed().isEmpty())
+    Definition::Patient_Satz& p = a.Patient;
+    // Checked as stored: a surname of blanks that only ends after the field's 28 characters is none.
+    p.Name.Setzen_Aufgefuellt(GDT_Feld_Lesen(z, "3101"));
+    if (p.Name.Getrimmt().isEmpty())
         throw EMissingName::Neu();
 
-    Definition::Patient_Satz& p = a.Patient;
     p.Unbenutzt = 0;
     p.Geloescht = 0;
     p.Dateiname.Setzen_Aufgefuellt(Datenbank::Patient_Praefix(id));
     p.ID.Setzen_Aufgefuellt(id);
-    p.Name.Setzen_Aufgefuellt(name);
     p.Vorname.Setzen_Aufgefuellt(GDT_Feld_Lesen(z, "3102"));
     if (const auto geboren = GDT_Datum(GDT_Feld_Lesen(z, "3103")))
         p.Geburtsdatum.Setzen(DatumZeit::Datum_Text(*geboren, datumsformat).left(10));

@@ -123,6 +123,10 @@ TEST(GdtAnfrage, AbgelehnteAnfragen) {
                  EKennung_Zu_Lang);
     EXPECT_THROW(Anfrage_Lesen("01380006302\r\n01330001\r\n", false, kDatum), EMissingName);
     EXPECT_THROW(Anfrage_Lesen("01380006302\r\n01330001\r\n0113101  \r\n", false, kDatum), EMissingName);
+    // Code page 437 has its no-break space at 0xFF: 30 of them fill the surname's 28 characters.
+    EXPECT_THROW(Anfrage_Lesen("01380006302\r\n01330001\r\n0443101" + QByteArray(30, '\xff') + "Meier\r\n",
+                               true, kDatum),
+                 EMissingName);
     // Ten characters with blanks around them are taken.
     EXPECT_EQ(Anfrage_Lesen("01380006302\r\n0193000 1234567890 \r\n" + name, false, kDatum).Patient.ID.Text(),
               "1234567890");
