@@ -1,8 +1,8 @@
 // KardilonWin: start-up, message loop and shut-down.
+#include "platform/core/CheckPrevious.h"
 #include "shell/core/Definition.h"
 #include "shell/core/Oberflaeche.h"
 #include "shell/ui/BitteWarten.h"
-#include "shell/app/CheckPrevious.h"
 #include "shell/ui/DlgForm.h"
 #include "shell/ui/Fehlerschutz.h"
 #include "shell/ui/Formulare.h"
@@ -67,7 +67,7 @@ int Programm(int argc, char** argv) {
     CheckPrevious::Instanz instanz(QCoreApplication::applicationFilePath());
     if (instanz.Vorherige_Instanz_Pruefen(1))
         return 0;
-    instanz.Nach_Vorne_Setzen(&Nach_Vorne);
+    instanz.Nach_Vorne_Setzen([] { Fehlerschutz::Ausfuehren(&Nach_Vorne); });
 
     auto splash = std::make_unique<TFrmInfo>();
     FrmInfo = splash.get();

@@ -1,4 +1,4 @@
-#include "shell/app/CheckPrevious.h"
+#include "platform/core/CheckPrevious.h"
 #include "tests/support/Support.h"
 
 #include <QCoreApplication>

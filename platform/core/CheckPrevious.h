@@ -31,7 +31,8 @@ public:
     // end. false: this copy is counted in and goes on.
     bool Vorherige_Instanz_Pruefen(int grenze);
 
-    // What a later start's request does in this copy (restore and raise the main window).
+    // What a later start's request does in this copy (restore and raise the main window). It runs from
+    // the event loop and must not throw.
     void Nach_Vorne_Setzen(std::function<void()> f) { nach_vorne_ = std::move(f); }
 
     bool Instanz_Eingetragen() const { return sperre_ >= 0; }

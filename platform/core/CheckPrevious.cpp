@@ -1,6 +1,4 @@
-#include "shell/app/CheckPrevious.h"
-
-#include "shell/ui/Fehlerschutz.h"
+#include "platform/core/CheckPrevious.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -156,7 +154,7 @@ void Instanz::Server_Starten() {
     server_ = fd;
     melder_ = std::make_unique<QSocketNotifier>(server_, QSocketNotifier::Read);
     QObject::connect(melder_.get(), &QSocketNotifier::activated, melder_.get(),
-                     Fehlerschutz::Geschuetzt([this] { Anfrage_Annehmen(); }));
+                     [this] { Anfrage_Annehmen(); });
 }
 
 void Instanz::Anfrage_Annehmen() {
