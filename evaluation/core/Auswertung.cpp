@@ -104,6 +104,7 @@ Ergebnis Auswerten(const TAufnahme& bd, const TOxi_Aufnahme& oxi, const Paramete
     e.Aufnahme_Art = Art_Der_Aufnahme(bd, oxi);
     if (e.Aufnahme_Art == Art::Leer) {
         Tagphase_Anwenden(e, bd, oxi, par, phase); // nothing to split; keeps the window
+        e.Uebersicht.Anzahl_der_Messungen = e.Uebersicht.Erfolgreiche_Messungen = F("%3d", {0}, par);
         return e;
     }
     Uebersicht_Berechnen(e, bd, oxi, par);

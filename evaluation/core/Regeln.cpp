@@ -71,8 +71,9 @@ Tagphase Tagphase_Voreinstellen(const QString& konfig_zeile) {
     } else {
         p = {*h1 * 60, *h2 * 60 + 59};
     }
-    // What the phase editors accept: day start 1..1425, night start after the day start and at most 1430.
-    if (p.Beginn < 1 || p.Beginn > 1425 || p.Ende < p.Beginn || p.Nacht_Beginn() > 1430)
+    // The preset takes any phase within one day (00:00 start, 23:59 end included); the editors' own limits
+    // on what the user may click to do not apply to what the recording was made with.
+    if (p.Beginn < 0 || p.Beginn >= p.Ende || p.Ende > 24 * 60 - 1)
         return standard;
     return p;
 }

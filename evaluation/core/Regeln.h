@@ -78,8 +78,8 @@ QString Minuten_Text(int minuten);
 
 // The day phase a recording was made with, from its configuration line: characters 1-2 day start hour,
 // 3-4 day end hour, 17-18 day start minutes, 19-20 day end minutes; without minutes the day ends with the
-// last minute of the end hour. Texts that are no numbers, and phases the phase editors would not accept,
-// give 06:00 to 21:59.
+// last minute of the end hour. Texts that are no numbers, and phases that do not satisfy
+// 0 <= start < end <= 23:59, give 06:00 to 21:59.
 Tagphase Tagphase_Voreinstellen(const QString& konfig_zeile);
 
 } // namespace Auswertung

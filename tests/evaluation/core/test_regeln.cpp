@@ -101,9 +101,12 @@ TEST(Regeln, TagphaseAusKonfigurationszeile) {
         {"06", 360, 21 * 60 + 59, "too short"},
         {"", 360, 21 * 60 + 59, "empty"},
         {"0622            3x15", 360, 21 * 60 + 59, "minutes no number"},
-        {"0006", 360, 21 * 60 + 59, "day start 00:00 is not accepted"},
+        {"0006", 0, 6 * 60 + 59, "day start 00:00"},
+        {"0023", 0, 23 * 60 + 59, "the whole day: 00:00 to 23:59"},
         {"2206", 360, 21 * 60 + 59, "day end before day start"},
-        {"0623            0059", 360, 21 * 60 + 59, "night start 00:00 of the next day"},
+        {"0623            0059", 360, 23 * 60 + 59, "day end 23:59, night start 00:00 of the next day"},
+        {"0606            0000", 360, 21 * 60 + 59, "day end equal to day start"},
+        {"0624            0000", 360, 21 * 60 + 59, "day end beyond 23:59"},
         {" 720", 420, 20 * 60 + 59, "leading blank"},
     };
     for (const Fall& f : faelle) {

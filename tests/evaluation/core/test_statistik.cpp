@@ -208,6 +208,9 @@ TEST(Statistik, LeereAufnahmeBerechnetNichts) {
     EXPECT_TRUE(e.Uebersicht.Aufnahme_Dauer.isEmpty());
     EXPECT_TRUE(e.Stunden_Zeilen.empty());
     EXPECT_TRUE(e.Analyse.Gesamt.Anzahl.isEmpty());
+    // the overview still says how much the recording held
+    EXPECT_EQ(e.Uebersicht.Anzahl_der_Messungen, QStringLiteral("  0"));
+    EXPECT_EQ(e.Uebersicht.Erfolgreiche_Messungen, QStringLiteral("  0"));
     Tagphase_Anwenden(e, a.bd, a.oxi, a.Parameter(), Tagphase{7 * 60, 20 * 60});
     EXPECT_EQ(e.Statistik_Tag, Statistik_Satz{});
 }
