@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -127,4 +128,87 @@ TEST(Sprachdateien, EveryEnglishTextHasAGermanOne) {
         for (const QString& k : Sprache::Ini_Schluessel(lang + QStringLiteral("ENGLISH.TXT"), a))
             EXPECT_FALSE(Sprache::Ini_Wert(lang + QStringLiteral("DEUTSCH.TXT"), a, k).isEmpty())
                 << "[" << a.toStdString() << "] " << k.toStdString() << " is missing in DEUTSCH.TXT";
+}
+
+namespace {
+
+// The captions one window shows at the same time, by section and key ("*": every key of the section).
+struct Fenster {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> texte;
+};
+
+const Fenster kFenster[] = {
+    {"main window", {{"Form_Main", "*"}, {"Form_Einstellungen", "Ausdruck_PDF_Export"}}},
+    // print and the exports stay enabled in the main window while an evaluation runs
+    {"evaluation",
+     {{"Form_Auswertung", "*"},
+      {"Form_Main", "Taste_Drucken"},
+      {"Form_Main", "Taste_GDT_Export"},
+      {"Form_Einstellungen", "Ausdruck_PDF_Export"}}},
+    {"settings", {{"Form_Einstellungen", "*"}}},
+    {"message dialog", {{"DIALOG", "*"}}},
+    {"patient search", {{"Form_PatientSuchen", "*"}}},
+    {"patient panels", {{"Form_PatientNeu", "*"}}},
+    {"recordings list", {{"Form_AuswertungenBearbeiten", "*"}}}, // with the patient panels' labels
+    {"recorder configuration", {{"Form_BD_Konfig", "*"}}},
+    {"print dialog", {{"Form_PrintDlg", "*"}}},
+    {"PDF export dialog",
+     {{"Form_Einstellungen", "Ausdruck_PDF_Export"}, {"Form_PrintDlg", "Taste_Abbrechen"}}},
+    {"directory chooser", {{"Form_Verzeichnis_Auswahl", "*"}}},
+};
+
+// The access key of a caption ("&&" is a plain "&"), in lower case; none gives a null character.
+QChar Zugriffstaste(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+} // namespace
+
+TEST(Sprachdateien, AccessKeysAreUniqueInEveryWindow) {
+    const QString lang = kQuelle + QStringLiteral("/shell/lang/");
+    for (const char* datei : {"ENGLISH.TXT", "DEUTSCH.TXT"}) {
+        const QString pfad = lang + QLatin1String(datei);
+        std::set<QString> erfasst; // the sections the windows cover
+        for (const Fenster& f : kFenster) {
+            std::map<QChar, QString> belegt;
+            for (const auto& [abschnitt, schluessel] : f.texte) {
+                const QString a = QLatin1String(abschnitt);
+                QStringList schluessel_liste{QLatin1String(schluessel)};
+                if (QLatin1String(schluessel) == QLatin1String("*")) {
+                    schluessel_liste = Sprache::Ini_Schluessel(pfad, a);
+                    erfasst.insert(a);
+                }
+                for (const QString& k : schluessel_liste) {
+                    const QString text = Sprache::Ini_Wert(pfad, a, k);
+                    const QChar taste = Zugriffstaste(text);
+                    if (taste.isNull())
+                        continue;
+                    const auto [platz, neu] = belegt.emplace(taste, text);
+                    EXPECT_TRUE(neu) << datei << ", " << f.name << ": \"" << text.toStdString() << "\" and \""
+                                     << platz->second.toStdString() << "\" share the access key";
+                }
+            }
+        }
+        // a section with access keys that no window above lists would go unchecked
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString abschnitt;
+        for (const QString& zeile : Sprache::Textdatei_Dekodieren(f.readAll()).split(QLatin1Char('\n'))) {
+            const QString z = zeile.trimmed();
+            if (z.startsWith(QLatin1Char('['))) {
+                abschnitt = z.mid(1, z.indexOf(QLatin1Char(']')) - 1);
+            } else if (!Zugriffstaste(z.section(QLatin1Char('='), 1)).isNull()) {
+                EXPECT_TRUE(erfasst.count(abschnitt))
+                    << datei << ": [" << abschnitt.toStdString() << "] has access keys but no window above";
+            }
+        }
+    }
 }

@@ -424,7 +424,7 @@ TEST_F(PatientenTest, TabFollowsTheFieldsInTheOrderShown) {
 
 TEST_F(PatientenTest, AfterAnEditTheListShowsTheEditedPatientSelected) {
     Anfuegen(Patient(QStringLiteral("Alt"), QStringLiteral("Eva"), QStringLiteral("42")));
-    Anfuegen(Patient(QStringLiteral("Alt"), QStringLiteral("Udo"), QStringLiteral("420")));
+    Anfuegen(Patient(QStringLiteral("Alt"), QStringLiteral("Ada"), QStringLiteral("420"))); // listed first
     // the filters already hold the patient's values, so saving changes neither filter text
     In_Der_Suche([&] {
         S()->Name->setText(QStringLiteral("Alt"));
@@ -435,8 +435,8 @@ TEST_F(PatientenTest, AfterAnEditTheListShowsTheEditedPatientSelected) {
             Form_PatientBearbeiten->Taste_Speichern->click();
         });
         S()->Taste_Bearbeiten->click();
-        EXPECT_EQ(Liste(), QStringList{"Alt|42"});
-        EXPECT_EQ(S()->ID_Aus_Zelle().trimmed(), "42");
+        EXPECT_EQ(Liste(), (QStringList{"Alt|420", "Alt|42"}));
+        EXPECT_EQ(S()->ID_Aus_Zelle().trimmed(), "42"); // the edited patient is the one selected
         EXPECT_TRUE(S()->Taste_Bearbeiten->isEnabled());
         // the commands on a patient need a selected row
         S()->PatientenListe->clearSelection();
