@@ -1,0 +1,175 @@
+// The program's USB recorder operations against the simulated recorder on the simulated HID bus:
+// a whole session, the blood-pressure download compared with the same data over the serial link,
+// the SpO2 download, and the fault switches.
+#include "platform/core/DatumZeit.h"
+#include "platform/hid/HidSim.h"
+#include "platform/hid/Waechter.h"
+#include "recorder/core/HID.h"
+#include "recorder/core/HID_Befehle.h"
+#include "recorder/core/HID_Operationen.h"
+#include "recorder/core/Messdaten.h"
+#include "recorder/core/Rekorder_Daten.h"
+#include "recorder/sim/Sim_HID.h"
+#include "shell/core/Definition.h"
+#include "tests/support/Support.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using Definition::ETimeOut;
+using Simulator::TSim_HID_Rekorder;
+
+namespace {
+
+class Sim_HID : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Definition::Globale_Zuruecksetzen();
+        Rekorder::Zuruecksetzen();
+        Rekorder::HID_Daten_Zuruecksetzen();
+        vorher_ = Hid::Backend_Setzen(bus_);
+        HID::HID_Initialisierung();
+        rekorder_ = std::make_shared<TSim_HID_Rekorder>(modell_, *bus_);
+        bus_->Anschliessen(rekorder_);
+        ASSERT_GT(HID::HID_Oeffnen(), 0);
+    }
+    void TearDown() override {
+        HID::HID_Finalisierung();
+        rekorder_.reset();
+        Hid::Backend_Setzen(vorher_);
+    }
+    Simulator::TRekorder_Modell modell_;
+    std::shared_ptr<Hid::TSim_Bus> bus_ = std::make_shared<Hid::TSim_Bus>();
+    std::shared_ptr<Hid::TBackend> vorher_;
+    std::shared_ptr<TSim_HID_Rekorder> rekorder_;
+};
+
+TEST_F(Sim_HID, ProgrammingSessionReachesTheRecorder) {
+    Definition::Programmzustand = Definition::Zustand::Starten;
+    modell_.Messreihen.clear();
+    EXPECT_TRUE(HID::Firmware_Lesen());
+    EXPECT_EQ(Rekorder::Firmware_Version, modell_.Firmware);
+    EXPECT_FALSE(HID::Rekorder_Enthaelt_Daten());
+    EXPECT_TRUE(HID::Rekorder_Loeschen());
+
+    Definition::Aktueller_Patient.ID.Setzen("4711");
+    Definition::Aktueller_Patient.Name.Setzen("Meier");
+    Definition::Aktueller_Patient.Geschlecht.Setzen("1");
+    HID::Stammdaten_Schreiben();
+    EXPECT_EQ(modell_.Stammdaten[0], "4711      ");
+    EXPECT_EQ(modell_.Stammdaten[4], "1");
+    HID::Stammdaten_Lesen();
+    EXPECT_EQ(Rekorder::Rekorder_Stammdaten.ID.Getrimmt(), "4711");
+    EXPECT_EQ(Rekorder::Rekorder_Stammdaten.Name.Getrimmt(), "Meier");
+
+    Definition::Aktuelle_Konfiguration.Eintrag[0] = {7, 22, 15, 1, 2, 3, 90, 0};
+    Definition::Aktuelle_Konfiguration.Eintrag[3] = {22, 7, 30, 4, 5, 6, 80, 9};
+    Rekorder::SpO2_Konfiguration = {22, 6, 300, 1};
+    HID::Konfiguration_Schreiben();
+    EXPECT_EQ(modell_.Konfiguration, Definition::Aktuelle_Konfiguration);
+    EXPECT_EQ(modell_.Abtastrate, 300);
+    EXPECT_EQ(modell_.SpO_Von, 22);
+
+    const QDateTime jetzt(QDate(2031, 12, 7), QTime(14, 59, 8));
+    HID::Uhrzeit_Setzen(jetzt);
+    EXPECT_EQ(modell_.Uhrzeit().date(), jetzt.date());
+    EXPECT_EQ(modell_.Uhrzeit().time().hour(), 14);
+
+    HID::Geraetetyp_Lesen();
+    EXPECT_TRUE(Rekorder::Geraetetyp_Text.startsWith(modell_.Geraetetyp));
+    EXPECT_TRUE(HID::HID_Geraeteinfo_Lesen());
+    EXPECT_EQ(Rekorder::Geraeteinfo.Text_A.Text(), "KARDILON DUO");
+
+    // what the user set survives the query of the start sequence; a read-out takes the recorder's
+    Rekorder::SpO2_Konfiguration = {1, 2, 3, 0};
+    EXPECT_TRUE(HID::Firmware_Lesen());
+    EXPECT_EQ(Rekorder::SpO2_Konfiguration, (Rekorder::TSpO2_Konfiguration{1, 2, 3, 0}));
+    Definition::Programmzustand = Definition::Zustand::Einlesen;
+    EXPECT_TRUE(HID::Firmware_Lesen());
+    EXPECT_EQ(Rekorder::SpO2_Konfiguration, (Rekorder::TSpO2_Konfiguration{22, 6, 300, 1}));
+}
+
+TEST_F(Sim_HID, BloodPressureOverUsbEqualsTheSerialDownload) {
+    modell_.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 12, 40)), 60);
+    modell_.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 31), QTime(23, 50, 0)), 35, 20);
+    modell_.Messreihen[1].Messwerte[3].Systole_Code = 55; // 300 mmHg
+    modell_.Messreihen[1].Messwerte[4].Ticks = 65530;     // towards the counter's wrap
+    Simulator::TRekorder_Modell kopie = modell_;
+    const QByteArray seriell = QByteArray(1, '\x02') + kopie.Download_Inhalt() + QByteArray("\x03\x0d", 2);
+    const Messdaten::Ergebnis ueber_seriell = Messdaten::Zerlegen(seriell);
+    ASSERT_EQ(ueber_seriell.Messwerte.size(), 95u);
+
+    Definition::Programmzustand = Definition::Zustand::Einlesen;
+    Rekorder::SpO2_Konfiguration.Abtastrate = 1;
+    const Messdaten::Ergebnis ueber_usb = HID::Messwerte_Einlesen();
+    EXPECT_TRUE(ueber_usb.Daten);
+    EXPECT_FALSE(ueber_usb.Unvollstaendig);
+    EXPECT_EQ(ueber_usb.Messwerte, ueber_seriell.Messwerte);
+    EXPECT_EQ(Definition::Aktuelle_Aufnahme.Messwerte, ueber_seriell.Messwerte);
+    EXPECT_TRUE(modell_.Ausgelesen);
+
+    modell_.Messreihen.clear(); // an empty recorder: a stream of fourteen 0xFF, no measurements
+    EXPECT_EQ(HID::HID_Blutdruck_Daten_Lesen(), QByteArray(14, '\xff'));
+}
+
+TEST_F(Sim_HID, SpO2DownloadWithItsTimeLine) {
+    modell_.Abtastrate = 4;
+    rekorder_->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(21, 0, 0)), 30);
+    rekorder_->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 31), QTime(6, 0, 0)), 7);
+    rekorder_->SpO2_Reihen[0].Proben[5].Puls = 400; // implausible: dropped, its time still passes
+    Definition::Programmzustand = Definition::Zustand::Einlesen;
+    ASSERT_TRUE(HID::Firmware_Lesen());
+    EXPECT_TRUE(HID::HID_SpO2_Daten_Lesen());
+    const Definition::TOxi_Aufnahme& o = Definition::Aktuelle_Oxi_Aufnahme;
+    ASSERT_EQ(o.Anzahl(), 36);
+    EXPECT_EQ(o.Abtastrate, 4);
+    EXPECT_EQ(o.Messwerte[0].Zeit, DatumZeit::Kodieren(QDate(2031, 3, 30), 21, 0, 4));
+    EXPECT_EQ(DatumZeit::Millisekunden(o.Messwerte[5].Zeit),
+              DatumZeit::Millisekunden(DatumZeit::Kodieren(QDate(2031, 3, 30), 21, 0, 28)));
+    EXPECT_EQ(o.Messwerte[0].Waehrend_BD, 1u);
+    EXPECT_EQ(o.Messwerte[29].Messintervall, 2);
+    EXPECT_EQ(Definition::SpO2_Fortschritt_Pos.load(), 200u);
+    EXPECT_EQ(Definition::SpO2_Fortschritt_Max.load(), 200u);
+}
+
+TEST_F(Sim_HID, FaultSwitches) {
+    KwTest::FakeClock uhr;
+    QTimer takt; // the test clock runs 1 s every 5 ms of real time
+    QObject::connect(&takt, &QTimer::timeout, [&] { uhr.Vorstellen(1000); });
+    takt.start(5);
+    rekorder_->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(21, 0, 0)), 100);
+    Definition::Aktuelle_Oxi_Aufnahme.Messwerte.resize(2);
+
+    rekorder_->Stoerung.Keine_Antwort = true;
+    EXPECT_THROW(HID::Firmware_Lesen(), ETimeOut);
+    rekorder_->Stoerung = {};
+    rekorder_->Stoerung.Fremder_Code = 0x0B;
+    EXPECT_THROW(HID::Firmware_Lesen(), ETimeOut);
+    rekorder_->Stoerung = {};
+    rekorder_->Stoerung.Abbrechen_Nach = 5;
+    EXPECT_THROW(HID::HID_SpO2_Daten_Lesen(), ETimeOut);
+    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Anzahl(), 2); // nothing of the cut-off download kept
+    rekorder_->Stoerung = {};
+    EXPECT_TRUE(HID::Firmware_Lesen()); // the recorder answers again
+    rekorder_->Stoerung.Abziehen_Nach = 4;
+    EXPECT_THROW(HID::HID_SpO2_Daten_Lesen(), ETimeOut);
+    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Anzahl(), 2);
+    EXPECT_TRUE(bus_->Aufzaehlen().empty());
+}
+
+TEST_F(Sim_HID, NoticesOfTheRecorderComingAndGoing) {
+    std::vector<std::pair<Hid::Ereignis, QString>> meldungen;
+    HID::HID_Anmelden([&](Hid::Ereignis e, const QString& pfad) { meldungen.emplace_back(e, pfad); });
+    auto fremd = std::make_shared<TSim_HID_Rekorder>(modell_, *bus_, "/sim/andere");
+    bus_->Anschliessen(fremd);
+    bus_->Abziehen(rekorder_);
+    Hid::Geraete_Pruefen();
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0], std::make_pair(Hid::Ereignis::Entfernung, QString("/sim/hidraw-rekorder")));
+    EXPECT_EQ(meldungen[1], std::make_pair(Hid::Ereignis::Ankunft, QString("/sim/andere")));
+    EXPECT_EQ(HID::HID_Pfad(), "/sim/hidraw-rekorder"); // the program decides what a removal closes
+    HID::HID_Abmelden();
+}
+
+} // namespace
