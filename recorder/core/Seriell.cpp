@@ -1,0 +1,357 @@
+#include "recorder/core/Seriell.h"
+
+#include "platform/core/Uhr.h"
+#include "recorder/core/Antworten.h"
+#include "recorder/core/Rekorder_Daten.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/core/Sprache.h"
+
+#include <QEventLoop>
+
+namespace Rekorder {
+
+namespace P = Protokoll;
+
+namespace {
+QString T(const char* abschnitt, const char* schluessel) {
+    return Sprache::Text_Lesen(QString::fromLatin1(abschnitt), QString::fromLatin1(schluessel));
+}
+constexpr int kStatus_Firmware = 3;
+constexpr int kPuffer_Grenze = 8192;
+const QByteArray kStart("\x02", 1);
+const QByteArray kStopp("\x03\x0d", 2);
+const QByteArray kStopp_Download = QByteArray(7, '\xff') + kStopp;
+} // namespace
+
+// A failure of the serial port reaches the user as EPortError with the port's own text.
+template <typename F> auto TRekorder_Seriell::Portfehler_Zeigen(F&& f) -> decltype(f()) {
+    try {
+        return f();
+    } catch (const CPort::EComPort& e) {
+        throw Definition::EPortError(T("FEHLER", "EPortError") + QStringLiteral("\r\n") + e.Message());
+    }
+}
+
+TRekorder_Seriell::TRekorder_Seriell(QObject* parent) : QObject(parent) {
+    ComPort.setObjectName(QStringLiteral("ComPort"));
+    ComPort.SetBaudRate(CPort::br9600);
+    ComPort.Parity().SetBits(CPort::prNone);
+    ComPort.SetStopBits(CPort::sbOneStopBit);
+    ComPort.SetDataBits(CPort::dbEight);
+    ComPort.SetEvents({CPort::evRxChar});
+    ComPort.FlowControl().SetFlowControl(CPort::fcNone);
+    ComPort.FlowControl().SetControlDTR(CPort::dtrDisable);
+    ComPort.FlowControl().SetControlRTS(CPort::rtsDisable);
+    // during the download every arriving byte renews its deadline
+    ComPort.OnRxBuf = [this](CPort::TCustomComPort&, const char*, int) {
+        if (Protokoll_Zustand == P::Download)
+            Sende_Zeitpunkt = Uhr::Jetzt_ms();
+    };
+    DataPacket.setObjectName(QStringLiteral("DataPacket"));
+    DataPacket.SetComPort(&ComPort);
+    DataPacket.SetIncludeStrings(true);
+    DataPacket.SetMaxBufferSize(kPuffer_Grenze);
+    DataPacket.SetStartString(kStart);
+    DataPacket.SetStopString(kStopp);
+    DataPacket.OnPacket = [this](CPort::TComDataPacket&, const QByteArray& p) { DataPacketPacket(p); };
+    Timer.setInterval(100);
+    connect(&Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
+    Timer.start();
+}
+
+TRekorder_Seriell::~TRekorder_Seriell() {
+    Timer.stop();
+    DataPacket.SetComPort(nullptr);
+    ComPort.Close();
+}
+
+void TRekorder_Seriell::Anschluss_Setzen(const QString& port) {
+    Portfehler_Zeigen([&] { ComPort.SetPort(port); });
+}
+
+void TRekorder_Seriell::Oeffnen() {
+    Portfehler_Zeigen([&] { ComPort.Open(); });
+}
+
+void TRekorder_Seriell::Schliessen() noexcept {
+    ComPort.Close();
+}
+
+// ---- protocol -------------------------------------------------------------------------------------------
+
+void TRekorder_Seriell::Wecken() {
+    if (schleife_)
+        schleife_->quit();
+}
+
+void TRekorder_Seriell::TimerTimer() {
+    uint8_t z = Protokoll_Zustand;
+    if (z == P::Leerlauf || z == P::Zeitablauf || z == P::Verarbeitet || z == P::Keine_Antwort)
+        return;
+    if (Uhr::Jetzt_ms() - Sende_Zeitpunkt > Antwort_Frist) {
+        Protokoll_Zustand = Antwort_Frist == P::Frist_Firmware_ms ? P::Keine_Antwort : P::Zeitablauf;
+        Wecken();
+    }
+}
+
+void TRekorder_Seriell::Statuszeile_Loeschen() {
+    if (Status_Setzen)
+        for (int i = 0; i <= 3; ++i)
+            Status_Setzen(i, QString());
+}
+
+void TRekorder_Seriell::Antwort_Abwarten() {
+    if (Protokoll_Zustand == P::Leerlauf)
+        return;
+    auto fertig = [this] {
+        uint8_t z = Protokoll_Zustand;
+        return z == P::Verarbeitet || z == P::Zeitablauf || z == P::Keine_Antwort;
+    };
+    while (!fertig()) {
+        QEventLoop schleife;
+        schleife_ = &schleife;
+        schleife.exec();
+    }
+    if (Protokoll_Zustand == P::Zeitablauf) {
+        Protokoll_Zustand = P::Leerlauf;
+        Statuszeile_Loeschen();
+        throw Definition::ETimeOut::Neu();
+    }
+    Protokoll_Zustand = P::Leerlauf;
+}
+
+void TRekorder_Seriell::DataPacketPacket(const QByteArray& packet) {
+    auto fertig = [this] {
+        Protokoll_Zustand = P::Verarbeitet;
+        Wecken();
+    };
+    // a reply that is not whole (wrong length, no frame) is ignored: the wait goes on until a good one
+    // or the deadline
+    switch (Protokoll_Zustand) {
+    case P::Download:
+        download_ = Messdaten::Zerlegen(packet);
+        fertig();
+        break;
+    case P::Stammdaten:
+        if (auto s = Antworten::Stammdaten(packet)) {
+            Rekorder_Stammdaten = *s;
+            fertig();
+        }
+        break;
+    case P::Konfiguration:
+        if (auto k = Antworten::Konfiguration(packet)) {
+            Definition::Aktuelle_Konfiguration = *k;
+            fertig();
+        }
+        break;
+    case P::Uhrzeit:
+        if (auto u = Antworten::Uhrzeit(packet)) {
+            Uhrzeit_Block = *u;
+            fertig();
+        }
+        break;
+    case P::Firmware:
+    case P::Datenstatus:
+    case P::Loeschstatus:
+    case P::Batterietyp:
+        if (auto d = Antworten::Zwei_Zeichen(packet)) {
+            QByteArray& ziel = Protokoll_Zustand == P::Firmware       ? Firmware_Version
+                               : Protokoll_Zustand == P::Datenstatus  ? Datenstatus
+                               : Protokoll_Zustand == P::Loeschstatus ? Loeschstatus
+                                                                      : Batterietyp_Text;
+            ziel = *d;
+            fertig();
+        }
+        break;
+    case P::Auslesestatus:
+        if (auto a = Antworten::Auslesestatus(packet)) {
+            Auslesestatus = *a;
+            fertig();
+        }
+        break;
+    case P::Geraetetyp:
+        if (auto t = Antworten::Geraetetyp(packet)) {
+            Geraetetyp_Text = *t;
+            fertig();
+        }
+        break;
+    case P::Geraetenummer:
+        if (auto n = Antworten::Geraetenummer(packet)) {
+            Geraetenummer_Text = *n;
+            fertig();
+        }
+        break;
+    case P::Zeitablauf:
+    case P::Verarbeitet:
+    case P::Keine_Antwort:
+    case P::Leerlauf:
+        break; // nobody waits: ignored
+    default:   // 11, 12, 15, 16-22: acknowledgements
+        if (Antworten::Quittung(packet))
+            fertig();
+        break;
+    }
+}
+
+void TRekorder_Seriell::Schreiben(const QByteArray& bytes) {
+    Portfehler_Zeigen([&] { ComPort.WriteString(bytes); });
+}
+
+void TRekorder_Seriell::Senden(uint8_t code, uint8_t zustand, int64_t frist, Rahmen rahmen, int laenge) {
+    Antwort_Frist = frist;
+    Protokoll_Zustand = zustand;
+    DataPacket.SetStartString(kStart);
+    DataPacket.SetStopString(rahmen == Rahmen::Laenge     ? QByteArray()
+                             : rahmen == Rahmen::Download ? kStopp_Download
+                                                          : kStopp);
+    DataPacket.SetSize(rahmen == Rahmen::Laenge ? laenge : 0);
+    DataPacket.SetMaxBufferSize(rahmen == Rahmen::Download ? 0 : kPuffer_Grenze);
+    // what is left of an earlier reply must not be taken for this one
+    Portfehler_Zeigen([&] {
+        if (ComPort.Connected())
+            ComPort.ClearInput();
+    });
+    DataPacket.ResetBuffer();
+    download_.reset();
+    Sende_Zeitpunkt = Uhr::Jetzt_ms();
+    try {
+        Schreiben(Antworten::Befehl(code));
+    } catch (...) {
+        Protokoll_Zustand = P::Leerlauf;
+        throw;
+    }
+    Antwort_Abwarten();
+}
+
+void TRekorder_Seriell::Daten_Senden(uint8_t zustand, const QByteArray& daten) {
+    // the command's limit goes on: Sende_Zeitpunkt stays
+    Protokoll_Zustand = zustand;
+    try {
+        Schreiben(daten);
+    } catch (...) {
+        Protokoll_Zustand = P::Leerlauf;
+        throw;
+    }
+    Antwort_Abwarten();
+}
+
+// ---- operations -----------------------------------------------------------------------------------------
+
+bool TRekorder_Seriell::Firmware_Lesen() {
+    Firmware_Version.clear();
+    Senden(0x03, P::Firmware, P::Frist_Firmware_ms, Rahmen::Laenge, Antworten::Laenge::Zwei_Zeichen);
+    if (Firmware_Version.isEmpty())
+        return false;
+    if (Status_Setzen)
+        Status_Setzen(kStatus_Firmware, QStringLiteral("FW: ") + QString::fromLatin1(Firmware_Version));
+    return true;
+}
+
+bool TRekorder_Seriell::Rekorder_Enthaelt_Daten() {
+    Datenstatus.clear();
+    Senden(0x06, P::Datenstatus, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Zwei_Zeichen);
+    return Datenstatus != QByteArray(2, '\0');
+}
+
+bool TRekorder_Seriell::Rekorder_Ausgelesen() {
+    Senden(0x09, P::Auslesestatus, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Auslesestatus);
+    return Auslesestatus < 255;
+}
+
+bool TRekorder_Seriell::Rekorder_Loeschen() {
+    Loeschstatus.clear();
+    Senden(0x07, P::Loeschstatus, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Zwei_Zeichen);
+    return Loeschstatus != QByteArray("\x01\x01", 2);
+}
+
+void TRekorder_Seriell::Stammdaten_Lesen() {
+    Senden(0x20, P::Stammdaten, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Stammdaten);
+}
+
+void TRekorder_Seriell::Stammdaten_Schreiben(const Definition::Patient_Satz& patient) {
+    for (int feld = 0; feld < 7; ++feld) {
+        auto zustand = uint8_t(P::Quittung_Stammdaten + feld);
+        Senden(uint8_t(0x13 + feld), zustand, P::Frist_ms, Rahmen::Quittung);
+        Daten_Senden(zustand, Antworten::Stammdaten_Feld(patient, feld));
+    }
+    Stammdaten_Lesen();
+    for (int feld = 0; feld < 7; ++feld)
+        if (Antworten::Stammdaten_Feld_Text(Rekorder_Stammdaten, feld) !=
+            Antworten::Patient_Feld_Text(patient, feld))
+            throw Definition::EWrite_Stammdaten::Neu();
+}
+
+void TRekorder_Seriell::Batterietyp_Setzen(std::optional<bool> akku) {
+    if (akku) {
+        Senden(*akku ? 0x10 : 0x11, P::Quittung_Batterie, P::Frist_ms, Rahmen::Quittung);
+    } else {
+        // nothing chosen: nothing is sent, and the wait ends at the deadline
+        Antwort_Frist = P::Frist_ms;
+        Protokoll_Zustand = P::Quittung_Batterie;
+        Sende_Zeitpunkt = Uhr::Jetzt_ms();
+        Antwort_Abwarten();
+    }
+    Batterietyp_Lesen();
+}
+
+void TRekorder_Seriell::Batterietyp_Lesen() {
+    Batterietyp_Text.clear();
+    Senden(0x12, P::Batterietyp, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Zwei_Zeichen);
+}
+
+void TRekorder_Seriell::Uhrzeit_Setzen(const QDateTime& jetzt) {
+    Senden(0x08, P::Quittung_Uhrzeit, P::Frist_ms, Rahmen::Quittung);
+    QByteArray daten = Antworten::Uhrzeit_Daten(jetzt);
+    Protokoll_Zustand = P::Quittung_Uhrzeit;
+    Schreiben(daten.left(4));
+    Daten_Senden(P::Quittung_Uhrzeit, daten.mid(4));
+    Uhrzeit_Lesen();
+    if (!Antworten::Uhrzeit_Stimmt(Uhrzeit_Block, jetzt))
+        throw Definition::EWrite_BDKonfig::Neu();
+}
+
+void TRekorder_Seriell::Uhrzeit_Lesen() {
+    Senden(0x04, P::Uhrzeit, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Uhrzeit);
+}
+
+void TRekorder_Seriell::Konfiguration_Schreiben() {
+    const Definition::BD_Konfiguration gehalten = Definition::Aktuelle_Konfiguration;
+    Senden(0x01, P::Quittung_Konfiguration, P::Frist_ms, Rahmen::Quittung);
+    Daten_Senden(P::Quittung_Konfiguration, Antworten::Konfiguration_Daten(gehalten));
+    Konfiguration_Lesen();
+    if (!(Definition::Aktuelle_Konfiguration == gehalten))
+        throw Definition::EWrite_BDKonfig::Neu();
+}
+
+void TRekorder_Seriell::Konfiguration_Lesen() {
+    Senden(0x02, P::Konfiguration, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Konfiguration);
+}
+
+void TRekorder_Seriell::Geraetetyp_Lesen() {
+    Senden(0x25, P::Geraetetyp, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Geraetetyp);
+}
+
+void TRekorder_Seriell::Geraetenummer_Lesen() {
+    Senden(0x23, P::Geraetenummer, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Geraetenummer);
+}
+
+bool TRekorder_Seriell::Messwerte_Einlesen() {
+    Oberflaeche::Warten_Waehrend warten(T("MELDUNG", "Die_Messwerte_werden_eingelesen") +
+                                        QStringLiteral("\r\n") +
+                                        T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
+    Senden(0x05, P::Download, P::Frist_Download_ms, Rahmen::Download);
+    Messdaten::Ergebnis e = download_ ? std::move(*download_) : Messdaten::Ergebnis{};
+    download_.reset();
+    if (e.Unvollstaendig)
+        throw Definition::Exception(T("FEHLER", "Messdaten_unvollstaendig"));
+    if (e.Daten)
+        Definition::Aktuelle_Aufnahme.Messwerte = std::move(e.Messwerte);
+    // series with a bad start date: told once the parse is over, not from inside the packet handler
+    for (int r : e.Fehlerhafte_Serien)
+        Oberflaeche::Dialog_Anzeigen(T("FEHLER", "Fehler_in_Messintervall") + QStringLiteral(" (%1)").arg(r),
+                                     Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+    return Definition::Aktuelle_Aufnahme.Anzahl() > 0;
+}
+
+} // namespace Rekorder

@@ -1,0 +1,330 @@
+// Every serial recorder operation against the simulated recorder on a pseudo-terminal, byte for byte,
+// with the timeouts on the fake clock and each fault of the simulator.
+#include "Stroeme.h"
+#include "platform/core/DatumZeit.h"
+#include "recorder/core/Antworten.h"
+#include "recorder/core/Rekorder_Daten.h"
+#include "recorder/core/Seriell.h"
+#include "recorder/sim/Seriell_Simulator.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Sprache.h"
+#include "tests/support/Support.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <gtest/gtest.h>
+
+using Rekorder::TRekorder_Seriell;
+using Simulator::TRekorder_Modell;
+using Simulator::TSeriell_Simulator;
+
+namespace {
+
+QByteArray B(std::initializer_list<int> bytes) {
+    QByteArray b;
+    for (int v : bytes)
+        b.append(char(v));
+    return b;
+}
+
+// Lets real time pass in the event loop (for replies the simulator sends late).
+void Warten_ms(int ms) {
+    QEventLoop l;
+    QTimer::singleShot(ms, &l, &QEventLoop::quit);
+    l.exec();
+}
+
+class Seriell : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KwTest::Sprachdateien_Aus_Quelle();
+        Definition::Globale_Zuruecksetzen();
+        Rekorder::Zuruecksetzen();
+        // the fake clock runs 10 ms a real millisecond; the watchdog looks every real millisecond
+        takt.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&takt, &QTimer::timeout, [this] { uhr.Vorstellen(10); });
+        takt.start(1);
+        link.Timer.setTimerType(Qt::PreciseTimer);
+        link.Timer.setInterval(1);
+        link.Status_Setzen = [this](int panel, const QString& text) { status[size_t(panel)] = text; };
+        link.Anschluss_Setzen(sim.Pfad());
+        link.Oeffnen();
+    }
+    // Time on the fake clock since the last command was sent.
+    int64_t Seit_Senden() const { return uhr.Jetzt() - link.Sende_Zeitpunkt; }
+
+    KwTest::FakeClock uhr;
+    QTimer takt;
+    TRekorder_Modell modell;
+    TSeriell_Simulator sim{modell};
+    TRekorder_Seriell link;
+    std::array<QString, 4> status;
+    KwTest::ScriptedDialog dialog;
+};
+
+} // namespace
+
+TEST_F(Seriell, ReadingOperationsSendTheirCommandAndTakeTheirReply) {
+    modell.Firmware = "37";
+    modell.Stammdaten_Feld_Setzen(0, "4711");
+    modell.Stammdaten_Feld_Setzen(1, "Muster");
+    modell.Geraetetyp = "KD-300";
+    modell.Geraetenummer = "00815";
+    modell.Akku = true;
+    modell.Konfiguration.Eintrag[3] = {3, 13, 13, 0, 0, 0, 70, 0};
+    modell.Uhr_Stellen(7, 13, 24, 12, 26);
+    struct Fall {
+        const char* name;
+        std::function<void()> op;
+        int code;
+        std::function<void()> pruefen;
+    };
+    std::vector<Fall> faelle = {
+        {"firmware", [&] { EXPECT_TRUE(link.Firmware_Lesen()); }, 0x03,
+         [&] {
+             EXPECT_EQ(Rekorder::Firmware_Version, "37");
+             EXPECT_EQ(status[3], "FW: 37");
+         }},
+        {"has data (none)", [&] { EXPECT_FALSE(link.Rekorder_Enthaelt_Daten()); }, 0x06, [] {}},
+        {"read out (not yet)", [&] { EXPECT_FALSE(link.Rekorder_Ausgelesen()); }, 0x09,
+         [] { EXPECT_EQ(Rekorder::Auslesestatus, 255); }},
+        {"patient block", [&] { link.Stammdaten_Lesen(); }, 0x20,
+         [] {
+             EXPECT_EQ(Rekorder::Rekorder_Stammdaten.ID.Getrimmt(), "4711");
+             EXPECT_EQ(Rekorder::Rekorder_Stammdaten.Name.Getrimmt(), "Muster");
+             EXPECT_FALSE(Rekorder::Kein_Patient(Rekorder::Rekorder_Stammdaten));
+         }},
+        {"device type", [&] { link.Geraetetyp_Lesen(); }, 0x25,
+         [] { EXPECT_EQ(Rekorder::Geraetetyp_Text, "KD-300"); }},
+        {"device number", [&] { link.Geraetenummer_Lesen(); }, 0x23,
+         [] { EXPECT_EQ(Rekorder::Geraetenummer_Text, "00815"); }},
+        {"battery type", [&] { link.Batterietyp_Lesen(); }, 0x12,
+         [] {
+             EXPECT_EQ(Rekorder::Batterietyp_Text, B({1, 1}));
+         }},
+        // 03:00-13:59 every 13 minutes: 03 0D inside the reply
+        {"configuration", [&] { link.Konfiguration_Lesen(); }, 0x02,
+         [&] { EXPECT_EQ(Definition::Aktuelle_Konfiguration, modell.Konfiguration); }},
+        {"clock", [&] { link.Uhrzeit_Lesen(); }, 0x04,
+         [] {
+             EXPECT_EQ(Rekorder::Uhrzeit_Block[3 * 8 + 1], 13);
+             EXPECT_TRUE(Antworten::Uhrzeit_Stimmt(Rekorder::Uhrzeit_Block,
+                                                   QDateTime(QDate(2026, 12, 24), QTime(13, 7))));
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        sim.Protokoll_Leeren();
+        f.op();
+        EXPECT_EQ(sim.Empfangen(), B({0x02, f.code, 0x03}));
+        EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+        f.pruefen();
+    }
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+TEST_F(Seriell, WritingOperationsSendTheirDataAndReadItBack) {
+    Definition::BD_Konfiguration k;
+    k.Eintrag[0] = {3, 13, 13, 0, 5, 0, 75, 0}; // holds 03 0D
+    k.Eintrag[1] = {14, 2, 30, 0, 0, 0, 70, 0};
+    Definition::Aktuelle_Konfiguration = k;
+    link.Konfiguration_Schreiben();
+    EXPECT_EQ(sim.Empfangen(), B({2, 1, 3}) + Antworten::Konfiguration_Daten(k) + B({2, 2, 3}));
+    EXPECT_EQ(modell.Konfiguration, k);
+    EXPECT_EQ(Definition::Aktuelle_Konfiguration, k);
+
+    sim.Protokoll_Leeren();
+    QDateTime jetzt(QDate(2031, 7, 9), QTime(8, 45, 20));
+    link.Uhrzeit_Setzen(jetzt);
+    EXPECT_EQ(sim.Empfangen(), B({2, 8, 3, 5, 4, 8, 0, 9, 0, 1, 7, 0, 0, 1, 3, 2, 4, 3}));
+    EXPECT_EQ(modell.Uhrzeit().date(), QDate(2031, 7, 9));
+
+    sim.Protokoll_Leeren();
+    Definition::Patient_Satz p;
+    p.ID.Setzen("0815");
+    p.Name.Setzen(QString::fromUtf8("Müller"));
+    p.Vorname.Setzen("Eva");
+    p.Geburtsdatum.Setzen("01.02.1950");
+    p.Geschlecht.Setzen("2");
+    p.Groesse.Setzen("168");
+    p.Gewicht.Setzen("72");
+    link.Stammdaten_Schreiben(p);
+    QByteArray erwartet;
+    for (int f = 0; f < 7; ++f)
+        erwartet += B({2, 0x13 + f, 3}) + Antworten::Stammdaten_Feld(p, f);
+    EXPECT_EQ(sim.Empfangen(), erwartet + B({2, 0x20, 3}));
+    EXPECT_EQ(modell.Stammdaten[1], QByteArray("M\xfcller").leftJustified(28, ' '));
+
+    sim.Protokoll_Leeren();
+    link.Batterietyp_Setzen(true);
+    EXPECT_EQ(sim.Empfangen(), B({2, 0x10, 3, 2, 0x12, 3}));
+    EXPECT_TRUE(modell.Akku);
+    link.Batterietyp_Setzen(false);
+    EXPECT_FALSE(modell.Akku);
+    EXPECT_EQ(Rekorder::Batterietyp_Text, B({0, 0}));
+}
+
+TEST_F(Seriell, ReadBackDifferencesRaiseTheWriteErrors) {
+    // a recorder whose clock runs two minutes off
+    modell.Uhr_Abweichung_s = 120;
+    EXPECT_THROW(link.Uhrzeit_Setzen(QDateTime(QDate(2030, 1, 1), QTime(10, 0))),
+                 Definition::EWrite_BDKonfig);
+    // seconds are not compared: a recorder only 30 s off passes
+    modell.Uhr_Abweichung_s = 30;
+    EXPECT_NO_THROW(link.Uhrzeit_Setzen(QDateTime(QDate(2030, 1, 1), QTime(10, 0, 50))));
+    // end bytes and the options of entries 2-4 are sent as 0: a configuration holding others differs
+    Definition::BD_Konfiguration k;
+    k.Eintrag[1] = {22, 6, 30, 0, 7, 0, 70, 0};
+    Definition::Aktuelle_Konfiguration = k;
+    EXPECT_THROW(link.Konfiguration_Schreiben(), Definition::EWrite_BDKonfig);
+    EXPECT_EQ(Definition::Aktuelle_Konfiguration, Antworten::Konfiguration_Wie_Gesendet(k));
+}
+
+TEST_F(Seriell, TheDownloadIsReadWholeAndMarksTheRecorderReadOut) {
+    const QDateTime beginn(QDate(2026, 3, 5), QTime(21, 30, 10));
+    modell.Messreihe_Erzeugen(beginn, 3);
+    modell.Messreihe_Erzeugen(beginn.addDays(1), 1500, 1); // 10.5 KiB: beyond the 8 KiB packet buffer
+    Definition::Aktuelle_Aufnahme.Messwerte.resize(7);     // a recording held before is replaced
+    EXPECT_TRUE(link.Rekorder_Enthaelt_Daten());
+    EXPECT_TRUE(link.Messwerte_Einlesen());
+    ASSERT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), 1503);
+    const auto& m = Definition::Aktuelle_Aufnahme.Messwerte;
+    EXPECT_EQ(DatumZeit::Millisekunden(m[1].Zeit),
+              DatumZeit::Millisekunden(DatumZeit::Kodieren(QDate(2026, 3, 5), 21, 45, 10)));
+    EXPECT_EQ(m[1].Systole, modell.Messreihen[0].Messwerte[1].Systole_Code);
+    EXPECT_EQ(m[1].Phase_Code, 0);
+    EXPECT_EQ(m[1502].Messintervall, 2);
+    EXPECT_EQ(DatumZeit::Millisekunden(m[1502].Zeit),
+              DatumZeit::Millisekunden(DatumZeit::Kodieren(QDate(2026, 3, 7), 22, 29, 10)));
+    EXPECT_TRUE(link.Rekorder_Ausgelesen());
+
+    // an empty recorder: nothing replaces the recording held
+    ASSERT_TRUE(link.Rekorder_Loeschen());
+    EXPECT_FALSE(link.Rekorder_Enthaelt_Daten());
+    EXPECT_TRUE(link.Messwerte_Einlesen());
+    EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), 1503);
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+TEST_F(Seriell, MissingRepliesEndAtTheirLimitsOnTheFakeClock) {
+    sim.Stoerung.Keine_Antwort = true;
+    status = {"a", "b", "c", "d"};
+    // the firmware query is the probe: no exception, no version
+    EXPECT_FALSE(link.Firmware_Lesen());
+    EXPECT_GT(Seit_Senden(), 1000);
+    EXPECT_LE(Seit_Senden(), 1100);
+    EXPECT_TRUE(Rekorder::Firmware_Version.isEmpty());
+    EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+    EXPECT_EQ(status[0], "a");
+
+    EXPECT_THROW(link.Konfiguration_Lesen(), Definition::ETimeOut);
+    EXPECT_GT(Seit_Senden(), 3000);
+    EXPECT_LE(Seit_Senden(), 3100);
+    EXPECT_EQ(status, (std::array<QString, 4>{}));
+    EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+
+    EXPECT_THROW(link.Messwerte_Einlesen(), Definition::ETimeOut);
+    EXPECT_GT(Seit_Senden(), 10000);
+    EXPECT_LE(Seit_Senden(), 10100);
+
+    // nothing chosen for the power supply: nothing is sent, the wait ends at its limit
+    sim.Protokoll_Leeren();
+    EXPECT_THROW(link.Batterietyp_Setzen(std::nullopt), Definition::ETimeOut);
+    EXPECT_TRUE(sim.Empfangen().isEmpty());
+}
+
+TEST_F(Seriell, AReplyLeftFromAnEarlierCommandIsNeverTakenForTheNext) {
+    sim.Stoerung.Verspaetung_ms = 150; // real time; the fake clock passes the limit long before
+    EXPECT_FALSE(link.Firmware_Lesen());
+    Warten_ms(300); // the late firmware reply "21" has arrived by now, while nobody waits
+    EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+    EXPECT_TRUE(Rekorder::Firmware_Version.isEmpty());
+    sim.Stoerung.Verspaetung_ms = 0;
+    // a has-data reply has the firmware reply's length; the stale one must not answer it
+    EXPECT_FALSE(link.Rekorder_Enthaelt_Daten());
+    EXPECT_EQ(Rekorder::Datenstatus, B({0, 0}));
+}
+
+TEST_F(Seriell, FaultyRepliesGiveATimeoutOrTheSoundResult) {
+    struct {
+        const char* name;
+        Simulator::TStoerungen stoerung;
+        bool timeout;
+    } faelle[] = {
+        {"noise in place of the reply", {false, 0, true, false, false}, true},
+        {"reply cut in half", {false, 0, false, false, true}, true},
+        {"noise holding 03 0D before the reply", {false, 0, false, true, false}, false},
+    };
+    modell.Konfiguration.Eintrag[0] = {3, 13, 13, 0, 0, 0, 75, 0};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        sim.Stoerung = f.stoerung;
+        Definition::Aktuelle_Konfiguration = {};
+        if (f.timeout) {
+            EXPECT_THROW(link.Konfiguration_Lesen(), Definition::ETimeOut);
+            EXPECT_EQ(Definition::Aktuelle_Konfiguration, Definition::BD_Konfiguration{});
+            EXPECT_THROW(link.Stammdaten_Lesen(), Definition::ETimeOut);
+        } else {
+            link.Konfiguration_Lesen();
+            EXPECT_EQ(Definition::Aktuelle_Konfiguration, modell.Konfiguration);
+        }
+    }
+}
+
+TEST_F(Seriell, ADownloadWithABadSeriesDateIsTakenAndTheDateReportedAfterwards) {
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2026, 3, 5), QTime(8, 0)), 2);
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2026, 3, 6), QTime(8, 0)), 2);
+    // a header the recorder got wrong: no valid date (all its date digits 0)
+    modell.Messreihen[1].Beginn = QDateTime(QDate(2026, 2, 30), QTime(8, 0));
+    dialog.Standard = Oberflaeche::Ergebnis::OK;
+    EXPECT_TRUE(link.Messwerte_Einlesen());
+    EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), 4);
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.endsWith("(2)"));
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Fehler);
+}
+
+TEST_F(Seriell, PortFailuresAreShownWithTheSystemsText) {
+    link.Schliessen();
+    // nothing is written to a closed port, and the protocol is idle again
+    try {
+        link.Firmware_Lesen();
+        FAIL() << "written to a closed port";
+    } catch (const Definition::EPortError& e) {
+        EXPECT_TRUE(e.Message().contains("Bad file descriptor")) << e.Message().toStdString();
+    }
+    EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+    EXPECT_TRUE(sim.Empfangen().isEmpty());
+
+    KwTest::TempDir dir;
+    TRekorder_Seriell anderer;
+    anderer.Anschluss_Setzen(dir.Datei("ttyFEHLT"));
+    try {
+        anderer.Oeffnen();
+        FAIL() << "opened a missing port";
+    } catch (const Definition::EPortError& e) {
+        EXPECT_TRUE(e.Message().startsWith(Sprache::Text_Lesen("FEHLER", "EPortError")));
+        EXPECT_TRUE(e.Message().contains("No such file or directory")) << e.Message().toStdString();
+    }
+    // the port held by the link cannot be opened a second time
+    link.Oeffnen();
+    anderer.Anschluss_Setzen(sim.Pfad());
+    try {
+        anderer.Oeffnen();
+        FAIL() << "opened a port held by another";
+    } catch (const Definition::EPortError& e) {
+        EXPECT_TRUE(e.Message().contains("busy")) << e.Message().toStdString();
+    }
+}
+
+TEST_F(Seriell, APacketNobodyWaitsForAndTheWatchdogWhenIdleChangeNothing) {
+    link.DataPacketPacket(KwTest::Antwort("99"));
+    EXPECT_TRUE(Rekorder::Firmware_Version.isEmpty());
+    link.Sende_Zeitpunkt = uhr.Jetzt() - 100'000;
+    for (uint8_t z : {Rekorder::Protokoll::Leerlauf, Rekorder::Protokoll::Verarbeitet}) {
+        link.Protokoll_Zustand = z;
+        link.TimerTimer();
+        EXPECT_EQ(link.Protokoll_Zustand, z);
+    }
+    link.Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
+}
