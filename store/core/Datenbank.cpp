@@ -1,5 +1,6 @@
 #include "store/core/Datenbank.h"
 
+#include "platform/core/Globaler_Zustand.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Reste.h"
 
@@ -111,6 +112,12 @@ std::pair<const uint8_t*, size_t> Getrimmt_Roh(const ShortString<10>& feld) {
     while (n > 0 && Leerzeichen(p[n - 1]))
         --n;
     return {p, n};
+}
+
+// True when the record's trimmed ID bytes are the given ones (letter case counts).
+bool ID_Gleich(const Patient_Satz& p, const QByteArray& id) {
+    auto [roh, n] = Getrimmt_Roh(p.ID);
+    return n == size_t(id.size()) && std::memcmp(roh, id.constData(), n) == 0;
 }
 
 void Warten(int ms) {
@@ -256,8 +263,7 @@ int Patient_Finden(const QString& datei, const QString& id) {
             continue;
         if (++aktive % 1000 == 0)
             Oberflaeche::Nachrichten_Verarbeiten();
-        auto [roh, n] = Getrimmt_Roh(p.ID);
-        if (n != size_t(gesucht.size()) || std::memcmp(roh, gesucht.constData(), n) != 0)
+        if (!ID_Gleich(p, gesucht))
             continue;
         Aktueller_Patient.Unbenutzt = 0;
         Aktueller_Patient.Geloescht = 0;
@@ -319,9 +325,10 @@ int Patient_Anfuegen(const QString& datei) {
         DateiSperre::Datei d =
             Oeffnen(datei, DateiSperre::Zugriff::Lesen_Schreiben, DateiSperre::Freigabe::Keine);
         inhalt = Lesen(d);
-        const QString id = neu.ID.Getrimmt();
+        const auto [roh, n] = Getrimmt_Roh(neu.ID);
+        const QByteArray id(reinterpret_cast<const char*>(roh), qsizetype(n));
         for (const Patient_Satz& p : inhalt.Patienten)
-            if (p.Geloescht == 0 && p.ID.Getrimmt() == id)
+            if (p.Geloescht == 0 && ID_Gleich(p, id))
                 throw EIDExistError::Neu();
         const int64_t ende = Datensatz_Position(int64_t(inhalt.Patienten.size()));
         Schreiben(d, ende, neu.Bytes(), ende);
@@ -343,3 +350,8 @@ void Datenbank_Zuruecksetzen() {
 }
 
 } // namespace Datenbank
+
+namespace {
+// the store's one reset (Zuruecksetzen.cpp), registered by every file that holds store state
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Datenbank"), &Datenbank::Zuruecksetzen);
+} // namespace

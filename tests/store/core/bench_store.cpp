@@ -1,4 +1,5 @@
-// Loading a large patient database and finding one patient; reading a day of SpO2 samples.
+// Loading a large patient database and finding one patient; appending a patient to it; reading a day
+// of SpO2 samples.
 #include "platform/core/DatumZeit.h"
 #include "shell/core/Definition.h"
 #include "store/core/Aufnahmen.h"
@@ -38,6 +39,29 @@ void BM_Datenbank_Laden_Und_Finden(benchmark::State& state) {
         benchmark::DoNotOptimize(Patient_Finden(datei, gesucht));
 }
 BENCHMARK(BM_Datenbank_Laden_Und_Finden)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One append to a large database: read whole inside the exclusive hold, one record written and flushed,
+// the list taken from what was read.
+void BM_Patient_Anfuegen(benchmark::State& state) {
+    QTemporaryDir dir;
+    Datenbank_Inhalt inhalt{Datenbank_Kopf_Neu(), {}};
+    const int n = int(state.range(0));
+    for (int i = 0; i < n; ++i) {
+        Definition::Patient_Satz p = Musterpatient();
+        p.ID.Setzen_Aufgefuellt(QString::number(100000 + i));
+        inhalt.Patienten.push_back(p);
+    }
+    const QString datei = dir.filePath(QStringLiteral("KARDILON.DB"));
+    Schreiben(datei, Datenbank_Kodieren(inhalt));
+    Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
+    int id = 0;
+    for (auto _ : state) {
+        Definition::Aktueller_Patient = Musterpatient();
+        Definition::Aktueller_Patient.ID.Setzen_Aufgefuellt(QStringLiteral("N%1").arg(++id));
+        benchmark::DoNotOptimize(Patient_Anfuegen(datei));
+    }
+}
+BENCHMARK(BM_Patient_Anfuegen)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_SpO2_Laden(benchmark::State& state) {
     QTemporaryDir dir;
