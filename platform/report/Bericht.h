@@ -21,13 +21,13 @@
 // Units: points (1/72 inch) everywhere inside the engine; the layout file gives millimetres. Text is laid
 // out with the Helvetica metrics of the PDF's base-14 fonts, so preview, printout and PDF break lines and
 // pages alike. A refused layout file throws Bericht::ELayout_Fehler (reading changes nothing). Main thread.
-#include <QImage>
 #include <QSizeF>
 #include <QString>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+class QImage;
 class QPainter;
 class QRectF;
 
