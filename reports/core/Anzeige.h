@@ -1,0 +1,56 @@
+#pragma once
+// What the reports print: the evaluation as it is shown. The reports compute nothing; every value is a
+// text of the computations' result or of its tables (the cells the evaluation window shows), a language
+// text, a settings text, a patient field or a picture of one of the window's charts. The caller (the
+// evaluation window, or the GDT answer without a window) fills this from what it holds; everything
+// pointed to must outlive the report run and stay unchanged during it.
+#include "evaluation/core/Auswertung.h"
+#include "evaluation/core/Tabellen.h"
+#include "shell/core/Records.h"
+
+#include <QString>
+#include <array>
+
+namespace Chart {
+class TChart;
+}
+
+namespace Berichte {
+
+// The evaluation window's charts, by their names; nullptr for a chart the caller does not have (its
+// picture fields then stay empty).
+struct TDiagramme {
+    Chart::TChart* Chart_SysDia = nullptr;
+    Chart::TChart* Chart_HF = nullptr;
+    Chart::TChart* Chart_SpO = nullptr;
+    Chart::TChart* Chart_SysDia_StdMW = nullptr;
+    Chart::TChart* Chart_HF_StdMW = nullptr;
+    Chart::TChart* Chart_SpO_StdMW = nullptr;
+    std::array<Chart::TChart*, 3> Histogramm_Gesamt{}; // systolic, diastolic, heart rate
+    std::array<Chart::TChart*, 3> Histogramm_Tagphase{};
+    std::array<Chart::TChart*, 3> Histogramm_Nachtphase{};
+    int PageControl2_Hoehe = 0; // height of the page control around the single-value charts
+};
+
+struct TAnzeige {
+    const Definition::Patient_Satz* Patient = nullptr;
+    const Definition::TAufnahme* Aufnahme = nullptr;
+    const Definition::TOxi_Aufnahme* Oxi = nullptr;
+    const Auswertung::Ergebnis* Ergebnis = nullptr;
+    const Auswertung::Einzelwerte_Tabelle* Einzelwerte = nullptr;
+    const Auswertung::Stundenmittel_Tabelle* Stundenmittelwerte = nullptr;
+    TDiagramme Diagramme;
+
+    QString Befund;                    // the findings text as shown
+    bool SpO2_Sichtbar = false;        // the SpO2 chart is shown
+    QString Aufnahme_Titel;            // the caption of the recording's start
+    QString Fusszeile;                 // the footer line (Fusszeile_Erstellen)
+    std::array<QString, 6> Kopfzeilen; // letterhead lines of the settings
+
+    // Print options of the run.
+    bool Mit_Fehlmessungen = false; // the single-values table with failed measurements
+    bool Farbig = true;             // charts in colour, else black and white
+    int Druck_Schrifthoehe = 8;     // font height of chart texts in print, chart pixels
+};
+
+} // namespace Berichte

@@ -1,0 +1,46 @@
+#pragma once
+// A report run without a window: the layout file of the kind of recording, the chosen reports in their
+// order fed by the nine connections, laid out into pages, and the PDF file written from them.
+//
+// PDF_Erzeugen is what the PDF export and the GDT answer call. The file is written whole or not at all
+// (new file, flush, rename); a run with no report chosen writes nothing and says so; a missing or damaged
+// layout file stops the run before anything is written. Every failure is thrown as an exception the
+// error display shows: EBericht_Fehler, or Datenbank::EDatei_Fehler when the file cannot be written.
+#include "platform/report/Layout.h"
+#include "platform/report/Seiten.h"
+#include "reports/core/Anzeige.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Einstellungen_Modell.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace Berichte {
+
+class EBericht_Fehler : public Definition::Exception {
+public:
+    using Exception::Exception;
+    // The layout file cannot be read or lacks one of the nine reports; details: path and reason.
+    static EBericht_Fehler Layout(const QString& details);
+    // No report is chosen: nothing was written.
+    static EBericht_Fehler Keine_Auswahl();
+    // The PDF could not be made (details: the reason).
+    static EBericht_Fehler PDF(const QString& details);
+};
+
+// The layout file of the kind from the directory (the program's directory), holding all nine reports.
+std::shared_ptr<const Bericht::TProjekt> Layout_Laden(const QString& verzeichnis, Auswertung::Art art);
+
+// The pages of the named reports in the given order.
+Bericht::TDokument Dokument_Aufbauen(std::shared_ptr<const Bericht::TProjekt> projekt,
+                                     const QStringList& berichte, const TAnzeige& a);
+
+// The reports the PDF parts choose for what is shown (the table reports only with rows).
+QStringList PDF_Berichte(const Einstellungen_Modell::Berichtsteile& teile, const TAnzeige& a);
+
+// Writes the PDF of the reports chosen by `teile` for what is shown into the file `pfad`, with the layout
+// files of `layout_verzeichnis`. Returns the number of pages written.
+int PDF_Erzeugen(const QString& pfad, const TAnzeige& a, const Einstellungen_Modell::Berichtsteile& teile,
+                 const QString& layout_verzeichnis);
+
+} // namespace Berichte

@@ -1,0 +1,22 @@
+#pragma once
+// The footer line every report page carries: the program and version, then the parts the current
+// recording gives (recorder type and number, firmware, battery type, options, measuring intervals), each
+// empty or starting with "| ".
+#include "shell/core/Records.h"
+
+#include <QString>
+
+namespace Berichte {
+
+// The line for a recording and its measuring configuration.
+QString Fusszeile(const Definition::TAufnahme& aufnahme, const Definition::BD_Konfiguration& konfiguration);
+
+// The text of measuring interval k: "<from> <to> <every> <pressure mmHg> " for an interval in use (its
+// maximum pump pressure is not 0), empty otherwise.
+QString Messintervall_Text(const Definition::BD_Konfig_Eintrag& eintrag);
+
+// Sets Definition::Fusszeile_Text from the current recording (Aktuelle_Aufnahme, Aktuelle_Konfiguration);
+// the print command and the PDF rendering call it before a run.
+void Fusszeile_Erstellen();
+
+} // namespace Berichte

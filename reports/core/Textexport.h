@@ -1,0 +1,29 @@
+#pragma once
+// The text export: the single-values table as shown, one line per row, fields separated by semicolons
+// and padded to fixed widths (minimums: longer texts are written whole), each line ending in CR LF, in
+// code page 1252. The first line holds the titles; the time cell of each row is split into date and time
+// at the first blank of row 1's time cell. A cell holding line breaks keeps to its line: each break is
+// written as one blank.
+#include "evaluation/core/Tabellen.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace Berichte {
+
+enum class TTextlayout { Blutdruck, SpO2, Beide };
+
+// SpO2 when the SpO2 chart is shown, there are samples and no measurement; both when the chart is shown
+// and there are samples and measurements; blood pressure otherwise.
+TTextlayout Textlayout(bool spo2_sichtbar, int messungen, int proben);
+
+// The file's bytes. titel_datum is the title of the date column.
+QByteArray Text_Export(const Auswertung::Einzelwerte_Tabelle& tabelle, TTextlayout layout,
+                       const QString& titel_datum);
+
+// Writes the export into the file (replacing one of that name) through a new file and a rename.
+// Datenbank::EDatei_Fehler when it cannot be written.
+void Einzelwerte_Exportieren(const QString& pfad, const Auswertung::Einzelwerte_Tabelle& tabelle,
+                             TTextlayout layout);
+
+} // namespace Berichte
