@@ -4,6 +4,7 @@
 #include "reports/gdt/Anfrage_Datei.h"
 #include "shell/core/Definition.h"
 #include "store/core/Datenbank.h"
+#include "tests/reports/gdt/Anfragen.h"
 #include "tests/support/Support.h"
 
 #include <QDateTime>
@@ -12,53 +13,9 @@
 #include <gtest/gtest.h>
 
 using namespace GDT;
+using namespace GdtFixtur;
 
 namespace {
-
-// 6302, no 9206, code page 437 (read with the OEM setting): Müller, Jürgen.
-const QByteArray kNeu_437("01380006302\r\n"
-                          "014810000120\r\n"
-                          "01330004711\r\n"
-                          "0153101M\x81"
-                          "ller\r\n"
-                          "0153102J\x81"
-                          "rgen\r\n"
-                          "017310324121960\r\n"
-                          "01031101\r\n"
-                          "0123622180\r\n"
-                          "011362382\r\n");
-// 6302, 9206 = 1 (DIN 66003): M}ller, J|rg.
-const QByteArray kNeu_Din("01380006302\r\n"
-                          "014810000105\r\n"
-                          "01092061\r\n"
-                          "01330004712\r\n"
-                          "0153101M}ller\r\n"
-                          "0133102J|rg\r\n"
-                          "017310301021970\r\n"
-                          "01031102\r\n");
-// 6311, 9206 = 2 (code page 437): Öztürk, AyÜa, recording of 05.03.2024 10:20:30.
-const QByteArray kZeigen_437("01380006311\r\n"
-                             "014810000130\r\n"
-                             "01092062\r\n"
-                             "01330004713\r\n"
-                             "0153101\x99"
-                             "zt\x81"
-                             "rk\r\n"
-                             "0133102Ay\x9a"
-                             "a\r\n"
-                             "017620005032024\r\n"
-                             "0156201102030\r\n"
-                             "0108432x\r\n"
-                             "0108439y\r\n");
-// 6301, 9206 = 3 (code page 1252): Weiß, Änne.
-const QByteArray kStamm_1252("01380006301\r\n"
-                             "014810000076\r\n"
-                             "01092063\r\n"
-                             "01330004714\r\n"
-                             "0133101Wei\xdf"
-                             "\r\n"
-                             "0133102\xc4"
-                             "nne\r\n");
 
 const QString kDatum = QStringLiteral("DD.MM.YYYY");
 

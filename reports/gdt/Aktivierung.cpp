@@ -1,0 +1,43 @@
+#include "reports/gdt/Aktivierung.h"
+
+#include "reports/gdt/Anfrage_Datei.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Einstellungen_Modell.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/core/Sprache.h"
+
+#include <optional>
+
+namespace GDT {
+
+int64_t Anwendung_Aktiviert(const Befehle& befehle) {
+    if (Definition::Programmzustand != Definition::Zustand::Leerlauf || !Einstellungen_Modell::GDT_Aktiv())
+        return 0;
+    const auto& w = Einstellungen_Modell::Werte();
+    Abholung ab;
+    {
+        Oberflaeche::Warten_Waehrend warten(Sprache::Text_Lesen(
+            QStringLiteral("MELDUNG"), QStringLiteral("Warten_Sie_bitte_einen_Augenblick")));
+        ab = Anfrage_Abholen(Einstellungen_Modell::GDT_Verzeichnis(), w.GDT_Dateiname_Empfangen,
+                             w.GDT_Zeichensatz_ASCII, Einstellungen_Modell::Datumsformat_Text());
+    }
+    if (ab.Art == Abholung_Art::Wartet)
+        return ab.Warten_ms;
+    if (ab.Art != Abholung_Art::Bereit)
+        return 0;
+
+    const Import_Ergebnis imp = Importieren(*ab.Gelesen, Einstellungen_Modell::Datenbank_Datei());
+    if (!imp.Erfolg)
+        return 0;
+    if (befehle.Status_Setzen) {
+        befehle.Status_Setzen(0, imp.Status_Name);
+        befehle.Status_Setzen(1, imp.Status_ID);
+    }
+    if (ab.Gelesen->Art == Satzart::Neue_Untersuchung && befehle.Starten)
+        befehle.Starten();
+    else if (ab.Gelesen->Art == Satzart::Daten_Zeigen && befehle.Auswerten)
+        befehle.Auswerten();
+    return 0;
+}
+
+} // namespace GDT

@@ -1,0 +1,31 @@
+#pragma once
+// What the main window does with a request of the practice software when the program becomes the
+// active application: without a window of its own, the commands it starts reached through functions the
+// main window passes in.
+//
+// Only while the program is idle (Programmzustand 7) and GDT operation is on. The request of the settings
+// is fetched (Anfrage_Datei.h: complete, read, deleted), its patient imported into the database, the
+// patient shown in the status bar's first two panels, and then
+//   6302  "Starten" runs for that patient,
+//   6311  "Auswerten" opens the patient's recordings (the recording asked for, when the request names
+//         one, through GDT_Aufnahme_Zeitpunkt),
+//   6301  nothing further.
+// While a started command runs the program is not idle, so an activation meanwhile reads nothing.
+// Failures of the database or of reading the file pass to the caller's error display.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace GDT {
+
+struct Befehle {
+    std::function<void()> Starten;
+    std::function<void()> Auswerten;
+    std::function<void(int panel, const QString& text)> Status_Setzen;
+};
+
+// Returns 0, or the milliseconds after which to look again: a request is there that may still be being
+// written (the caller should then look again without waiting for the next activation).
+int64_t Anwendung_Aktiviert(const Befehle& befehle);
+
+} // namespace GDT
