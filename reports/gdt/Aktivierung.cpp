@@ -6,21 +6,22 @@
 #include "shell/core/Oberflaeche.h"
 #include "shell/core/Sprache.h"
 
-#include <optional>
-
 namespace GDT {
 
 int64_t Anwendung_Aktiviert(const Befehle& befehle) {
     if (Definition::Programmzustand != Definition::Zustand::Leerlauf || !Einstellungen_Modell::GDT_Aktiv())
         return 0;
     const auto& w = Einstellungen_Modell::Werte();
-    Abholung ab;
+    const QString verzeichnis = Einstellungen_Modell::GDT_Verzeichnis();
     {
+        // The directory may lie on a slow share; the messages of the request come after this window.
         Oberflaeche::Warten_Waehrend warten(Sprache::Text_Lesen(
             QStringLiteral("MELDUNG"), QStringLiteral("Warten_Sie_bitte_einen_Augenblick")));
-        ab = Anfrage_Abholen(Einstellungen_Modell::GDT_Verzeichnis(), w.GDT_Dateiname_Empfangen,
-                             w.GDT_Zeichensatz_ASCII, Einstellungen_Modell::Datumsformat_Text());
+        if (Datei_Suchen(verzeichnis, w.GDT_Dateiname_Empfangen).isEmpty())
+            return 0;
     }
+    const Abholung ab = Anfrage_Abholen(verzeichnis, w.GDT_Dateiname_Empfangen, w.GDT_Zeichensatz_ASCII,
+                                        Einstellungen_Modell::Datumsformat_Text());
     if (ab.Art == Abholung_Art::Wartet)
         return ab.Warten_ms;
     if (ab.Art != Abholung_Art::Bereit)

@@ -46,10 +46,7 @@ Anfrage Anfrage_Lesen(const QByteArray& bytes, bool einstellung_oem, const QStri
     a.Art = Satzart_Aus_Text(a.Satzart_Text);
     if (a.Art == Satzart::Unbekannt)
         throw EUnknown::Neu(a.Satzart_Text);
-    bool zahl = false;
-    const qint64 laenge = GDT_Feld_Lesen(z, "8100").trimmed().toLongLong(&zahl);
-    if (zahl)
-        a.Satzlaenge_8100 = laenge;
+    a.Satzlaenge_8100 = GDT_Satzlaenge_8100(z);
 
     const QString id = GDT_Feld_Lesen(z, "3000").trimmed();
     if (id.isEmpty())

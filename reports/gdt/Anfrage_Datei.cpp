@@ -7,6 +7,7 @@
 #include "shell/core/Oberflaeche.h"
 #include "shell/core/Sprache.h"
 #include "store/core/Datenbank.h"
+#include "store/core/Fehler.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -37,17 +38,6 @@ struct Nicht_Geloescht {
 Beobachtung g_beobachtung;
 std::optional<Nicht_Geloescht> g_nicht_geloescht;
 
-std::optional<qint64> Satzlaenge_8100(const QByteArray& bytes) {
-    // Only the digits of field 8100 are needed, the same in every character set.
-    const QStringList zeilen = Satz_Lesen(bytes, false).Zeilen;
-    const auto wert = GDT_Feld_Suchen(zeilen, QStringLiteral("8100"));
-    if (!wert)
-        return std::nullopt;
-    bool zahl = false;
-    const qint64 n = wert->trimmed().toLongLong(&zahl);
-    return zahl ? std::optional<qint64>(n) : std::nullopt;
-}
-
 int System_Entfernen(const QString& pfad) {
     return ::unlink(DateiSperre::Systempfad(pfad).constData()) == 0 ? 0 : errno;
 }
@@ -67,7 +57,7 @@ int64_t Noch_Warten_ms(const Dateistand& jetzt, Beobachtung& b, int64_t uhr_ms, 
     return ruhe >= kRuhe_ms ? 0 : kRuhe_ms - ruhe;
 }
 
-QString Anfrage_Suchen(const QString& verzeichnis, const QString& name) {
+QString Datei_Suchen(const QString& verzeichnis, const QString& name) {
     if (verzeichnis.isEmpty() || name.trimmed().isEmpty())
         return QString();
     const QDir dir(verzeichnis);
@@ -83,7 +73,7 @@ QString Anfrage_Suchen(const QString& verzeichnis, const QString& name) {
 Abholung Anfrage_Abholen(const QString& verzeichnis, const QString& name, bool einstellung_oem,
                          const QString& datumsformat) {
     Abholung ab;
-    ab.Pfad = Anfrage_Suchen(verzeichnis, name);
+    ab.Pfad = Datei_Suchen(verzeichnis, name);
     if (ab.Pfad.isEmpty()) {
         g_beobachtung = {};
         return ab;
@@ -103,7 +93,8 @@ Abholung Anfrage_Abholen(const QString& verzeichnis, const QString& name, bool e
     stand.Pfad = ab.Pfad;
     stand.Groesse = bytes.size();
     stand.Geaendert_ms = int64_t(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1'000'000;
-    stand.Satzlaenge_8100 = Satzlaenge_8100(bytes);
+    // Only the digits of field 8100 are needed, the same in every character set.
+    stand.Satzlaenge_8100 = GDT_Satzlaenge_8100(Satz_Lesen(bytes, false).Zeilen);
 
     const QByteArray pruefsumme = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
     if (g_nicht_geloescht && g_nicht_geloescht->Stand == stand &&
@@ -121,7 +112,7 @@ Abholung Anfrage_Abholen(const QString& verzeichnis, const QString& name, bool e
     // Read: delete it now, whatever it holds.
     const int fehler = Anfrage_Entfernen ? Anfrage_Entfernen(ab.Pfad) : System_Entfernen(ab.Pfad);
     if (fehler != 0 && fehler != ENOENT) {
-        const QString grund = DateiSperre::Fehlertext(fehler);
+        const QString grund = Datenbank::Grundtext(fehler);
         g_nicht_geloescht = Nicht_Geloescht{stand, pruefsumme};
         Fehler_Zeigen(T("FEHLER", "GDT_Anfrage_nicht_loeschbar") + QStringLiteral("\r\n") +
                       QDir::toNativeSeparators(ab.Pfad) + QStringLiteral("\r\n") + grund);

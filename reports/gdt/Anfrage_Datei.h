@@ -48,9 +48,10 @@ struct Beobachtung {
 // clock, wanduhr_ms the wall clock (ms since the epoch). Records a changed state in b.
 int64_t Noch_Warten_ms(const Dateistand& jetzt, Beobachtung& b, int64_t uhr_ms, int64_t wanduhr_ms);
 
-// The request file of the directory: directory + "/" + name, whatever the letter case of the name on
-// disk (the exact spelling first, else the first match in name order). Empty when there is none.
-QString Anfrage_Suchen(const QString& verzeichnis, const QString& name);
+// The file of that name in the directory (the request; the answer too): directory + "/" + name, whatever
+// the letter case of the name on disk (the exact spelling first, else the first match in name order).
+// Empty when there is none.
+QString Datei_Suchen(const QString& verzeichnis, const QString& name);
 
 enum class Abholung_Art {
     Keine,          // no request in the directory

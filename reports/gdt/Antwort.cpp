@@ -247,7 +247,7 @@ QByteArray Antwort_Bytes(const Antwort_Daten& d, const Antwort_Einstellungen& e,
 QString GDT_Export(Antwort_Daten d, const Antwort_Einstellungen& e, const Antwort_Texte& t, QChar dezimal,
                    const QString& pdf_name, const PDF_Funktion& pdf) {
     const QString ziel = e.Verzeichnis + QLatin1Char('/') + e.Dateiname;
-    if (!Anfrage_Suchen(e.Verzeichnis, e.Dateiname).isEmpty())
+    if (!Datei_Suchen(e.Verzeichnis, e.Dateiname).isEmpty())
         throw EFileExist::Neu();
 
     if (e.PDF) {

@@ -28,6 +28,13 @@ qint64 GDT_Satzlaenge(const QStringList& satz) {
     return n;
 }
 
+std::optional<qint64> GDT_Satzlaenge_8100(const QStringList& satz) {
+    const auto wert = GDT_Feld_Suchen(satz, QStringLiteral("8100"));
+    bool zahl = false;
+    const qint64 n = wert ? wert->trimmed().toLongLong(&zahl) : 0;
+    return zahl ? std::optional<qint64>(n) : std::nullopt;
+}
+
 Satz Satz_Lesen(const QByteArray& bytes, bool einstellung_oem) {
     QList<QByteArray> roh;
     qsizetype anfang = 0;

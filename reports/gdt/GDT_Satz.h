@@ -37,6 +37,8 @@ std::optional<QString> GDT_Feld_Suchen(const QStringList& satz, const QString& f
 
 // The record's size in bytes: every line with its CR LF.
 qint64 GDT_Satzlaenge(const QStringList& satz);
+// The size the record's field 8100 gives; empty when the field is missing or holds no number.
+std::optional<qint64> GDT_Satzlaenge_8100(const QStringList& satz);
 
 // A record read from a file's bytes.
 struct Satz {
