@@ -1,5 +1,6 @@
 #include "evaluation/core/Globale.h"
 
+#include "platform/core/Globaler_Zustand.h"
 #include "shell/core/Definition.h"
 
 namespace Auswertung {
@@ -14,6 +15,22 @@ int32_t Entsaettigung_Anzahl = 0;
 int32_t Entsaettigung_Max_Dauer = 0;
 std::vector<Entsaettigung_Ereignis> Entsaettigung_Ereignisse;
 int32_t Entsaettigung_Ereignisse_Anzahl = 0;
+
+void Globale_Zuruecksetzen() {
+    Statistik_Gesamt = {};
+    Statistik_Tag = {};
+    Statistik_Nacht = {};
+    Entsaettigung_Schwelle = 0;
+    Entsaettigung_Min_Laenge = 0;
+    Entsaettigung_Anzahl = 0;
+    Entsaettigung_Max_Dauer = 0;
+    Entsaettigung_Ereignisse.clear();
+    Entsaettigung_Ereignisse_Anzahl = 0;
+}
+
+namespace {
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Auswertung"), &Globale_Zuruecksetzen);
+} // namespace
 
 void Veroeffentlichen(const Ergebnis& e) {
     Statistik_Gesamt = e.Statistik_Gesamt;

@@ -25,4 +25,7 @@ extern int32_t Entsaettigung_Ereignisse_Anzahl;
 // row after it). Everything the previous result left is replaced.
 void Veroeffentlichen(const Ergebnis& e);
 
+// Puts every name above back to its start value (between tests).
+void Globale_Zuruecksetzen();
+
 } // namespace Auswertung

@@ -1,5 +1,7 @@
 #include "platform/core/Uhr.h"
 
+#include "platform/core/Globaler_Zustand.h"
+
 #include <chrono>
 #include <utility>
 
@@ -21,5 +23,13 @@ int64_t Jetzt_ms() {
 Quelle Quelle_Setzen(Quelle q) {
     return std::exchange(Aktuell(), std::move(q));
 }
+
+void Zuruecksetzen() {
+    Aktuell() = nullptr;
+}
+
+namespace {
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Uhr"), &Zuruecksetzen);
+} // namespace
 
 } // namespace Uhr

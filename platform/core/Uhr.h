@@ -12,4 +12,7 @@ using Quelle = std::function<int64_t()>;
 // Installs a clock source (an empty one restores the steady clock); returns the previous one.
 Quelle Quelle_Setzen(Quelle q);
 
+// Back to the system clock.
+void Zuruecksetzen();
+
 } // namespace Uhr

@@ -1,5 +1,6 @@
 #include "shell/core/Definition.h"
 
+#include "platform/core/Globaler_Zustand.h"
 #include "shell/core/Sprache.h"
 
 namespace Definition {
@@ -46,6 +47,7 @@ namespace {
 struct Start {
     Start() { Globale_Zuruecksetzen(); }
 } start;
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Definition"), &Globale_Zuruecksetzen);
 } // namespace
 
 void Globale_Zuruecksetzen() {

@@ -1,19 +1,20 @@
 #include "shell/core/Einstellungen_Modell.h"
 
+#include "platform/core/Globaler_Zustand.h"
 #include "shell/core/Definition.h"
 
 namespace Einstellungen_Modell {
 
 namespace {
 
-struct Zustand {
+struct Modell_Zustand {
     Einstellungen_Speicher::Werte werte = Einstellungen_Speicher::Standardwerte(QString());
     QStringList anschluesse;
     bool geladen = false;
 };
 
-Zustand& Z() {
-    static Zustand z;
+Modell_Zustand& Z() {
+    static Modell_Zustand z;
     return z;
 }
 
@@ -175,7 +176,11 @@ std::array<QString, 6> Kopfzeilen() {
 }
 
 void Zuruecksetzen() {
-    Z() = Zustand{};
+    Z() = Modell_Zustand{};
 }
+
+namespace {
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Einstellungen_Modell"), &Zuruecksetzen);
+} // namespace
 
 } // namespace Einstellungen_Modell

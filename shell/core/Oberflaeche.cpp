@@ -1,5 +1,7 @@
 #include "shell/core/Oberflaeche.h"
 
+#include "platform/core/Globaler_Zustand.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <utility>
@@ -25,6 +27,15 @@ int Dialog_Anzeigen(const QString& meldung, int typ, uint16_t tasten, int) {
 Dialog_Funktion Dialog_Setzen(Dialog_Funktion f) {
     return std::exchange(Dialog(), std::move(f));
 }
+
+void Zuruecksetzen() {
+    Dialog() = nullptr;
+    Warten() = {};
+}
+
+namespace {
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Oberflaeche"), &Zuruecksetzen);
+} // namespace
 
 Warten_Funktionen Warten_Setzen(Warten_Funktionen f) {
     return std::exchange(Warten(), std::move(f));

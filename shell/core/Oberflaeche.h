@@ -37,6 +37,9 @@ struct Warten_Funktionen {
 };
 Warten_Funktionen Warten_Setzen(Warten_Funktionen f);
 
+// Removes the installed dialog and wait window (between tests).
+void Zuruecksetzen();
+
 void Warten_Zeigen(const QString& titel);
 void Warten_Schliessen();
 void Warten_Fortschritt();

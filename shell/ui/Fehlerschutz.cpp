@@ -1,5 +1,7 @@
 #include "shell/ui/Fehlerschutz.h"
 
+#include "platform/core/Globaler_Zustand.h"
+
 #include <QDebug>
 
 namespace Fehlerschutz {
@@ -43,6 +45,15 @@ void Melden(std::exception_ptr e) noexcept {
         Protokollieren(std::current_exception());
     }
 }
+
+void Zuruecksetzen() {
+    Anzeige() = nullptr;
+    Port_Test() = nullptr;
+}
+
+namespace {
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Fehlerschutz"), &Zuruecksetzen);
+} // namespace
 
 void Portfehler_Test_Setzen(Portfehler_Test test) {
     Port_Test() = std::move(test);

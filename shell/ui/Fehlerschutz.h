@@ -36,6 +36,9 @@ template <typename F> auto Geschuetzt(F f) {
 // registers a test here so that the error display can show its failures as a port error.
 using Portfehler_Test = std::function<bool(const std::exception&)>;
 void Portfehler_Test_Setzen(Portfehler_Test test);
+
+// Removes the installed display and port-failure test (between tests).
+void Zuruecksetzen();
 bool Ist_Portfehler(const std::exception& e);
 
 } // namespace Fehlerschutz

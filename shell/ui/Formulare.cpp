@@ -2,6 +2,8 @@
 
 #include "shell/ui/InitForms.h"
 
+#include "platform/core/Globaler_Zustand.h"
+
 #include <utility>
 
 TForm_Main* Form_Main = nullptr;
@@ -37,5 +39,13 @@ void Texte_Alle_Formulare() {
 std::function<void()> Uebersetzung_Setzen(std::function<void()> f) {
     return std::exchange(Uebersetzung(), std::move(f));
 }
+
+void Zuruecksetzen() {
+    Uebersetzung() = nullptr;
+}
+
+namespace {
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("InitForms"), &Zuruecksetzen);
+} // namespace
 
 } // namespace InitForms

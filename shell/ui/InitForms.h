@@ -10,6 +10,8 @@ namespace InitForms {
 void Texte_Alle_Formulare();
 // Installs the translation of all windows; returns the previous one.
 std::function<void()> Uebersetzung_Setzen(std::function<void()> f);
+// Removes the installed translation (between tests).
+void Zuruecksetzen();
 
 // The program's translation of every window and of the single windows (defined in shell/app).
 void Alle_Uebersetzen();

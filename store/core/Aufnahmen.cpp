@@ -1,5 +1,6 @@
 #include "store/core/Aufnahmen.h"
 
+#include "platform/core/Globaler_Zustand.h"
 #include "platform/core/DateiSperre.h"
 #include "platform/core/DatumZeit.h"
 #include "shell/core/Definition.h"
@@ -476,3 +477,8 @@ void Aufnahmen_Zuruecksetzen() {
 }
 
 } // namespace Datenbank
+
+namespace {
+// the store's one reset (Zuruecksetzen.cpp), registered by every file that holds store state
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Datenbank"), &Datenbank::Zuruecksetzen);
+} // namespace

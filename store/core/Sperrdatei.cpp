@@ -1,8 +1,10 @@
 #include "store/core/Sperrdatei.h"
 
+#include "platform/core/Globaler_Zustand.h"
 #include "platform/core/DateiSperre.h"
 #include "shell/core/Definition.h"
 #include "store/core/Aufnahmen.h"
+#include "store/core/Datenbank.h"
 
 #include <unistd.h>
 
@@ -66,3 +68,8 @@ void Sperre_Zuruecksetzen() {
 }
 
 } // namespace Datenbank
+
+namespace {
+// the store's one reset (Zuruecksetzen.cpp), registered by every file that holds store state
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Datenbank"), &Datenbank::Zuruecksetzen);
+} // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/Support.h"
 
+#include "platform/core/Globaler_Zustand.h"
 #include "shell/core/Definition.h"
 
 #include <QFile>
@@ -53,6 +54,29 @@ void Benutzerdaten_Abschirmen() {
 void Benutzerdaten_Umleiten(const QString& konfig, const QString& daten) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, konfig);
     qputenv("XDG_DATA_HOME", daten.toLocal8Bit());
+}
+
+namespace {
+Zustand_Zuruecksetzer* installiert = nullptr;
+} // namespace
+
+void Zustand_Zuruecksetzer::OnTestStart(const ::testing::TestInfo&) {
+    Globaler_Zustand::Alle_Zuruecksetzen();
+}
+
+void Zustand_Zuruecksetzer::OnTestEnd(const ::testing::TestInfo&) {
+    Globaler_Zustand::Alle_Zuruecksetzen();
+}
+
+void Zustand_Zuruecksetzer_Installieren() {
+    if (installiert)
+        return;
+    installiert = new Zustand_Zuruecksetzer; // owned by the listener list from here on
+    ::testing::UnitTest::GetInstance()->listeners().Append(installiert);
+}
+
+Zustand_Zuruecksetzer* Installierter_Zuruecksetzer() {
+    return installiert;
 }
 
 void Sprachdateien_Aus_Quelle() {

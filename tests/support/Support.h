@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <deque>
+#include <gtest/gtest.h>
 
 #include <ostream>
 
@@ -77,6 +78,18 @@ private:
 void Benutzerdaten_Abschirmen();
 // Points the settings store and the user data directory at the given directories (one test's own).
 void Benutzerdaten_Umleiten(const QString& konfig, const QString& daten);
+
+// Resets the program-wide state of every module the test program links (Globaler_Zustand) before and
+// after every test. The test programs' main installs it; a fixture needs no reset calls of its own.
+class Zustand_Zuruecksetzer : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override;
+    void OnTestEnd(const ::testing::TestInfo&) override;
+};
+// Installs the reset around every test (the test programs' main, once).
+void Zustand_Zuruecksetzer_Installieren();
+// The installed reset, null before.
+Zustand_Zuruecksetzer* Installierter_Zuruecksetzer();
 
 // Points the program directory at the language files of the source tree.
 void Sprachdateien_Aus_Quelle();

@@ -9,5 +9,6 @@ int main(int argc, char** argv) {
     KwTest::Benutzerdaten_Abschirmen();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    KwTest::Zustand_Zuruecksetzer_Installieren();
     return RUN_ALL_TESTS();
 }

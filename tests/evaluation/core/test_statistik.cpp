@@ -217,7 +217,6 @@ TEST(Statistik, LeereAufnahmeBerechnetNichts) {
 
 // Nothing of an earlier recording survives in the shared names.
 TEST(Statistik, VeroeffentlichenErsetztAllesVorige) {
-    Definition::Globale_Zuruecksetzen();
     Aufnahme_Bauer a;
     a.Messung(Z(10, 5), 130, 85).Messung(Z(23, 5), 120, 75);
     a.Probe(Z(10, 6), 90).Probe(Z(10, 7), 96);

@@ -11,7 +11,6 @@ using namespace Einstellungen_Speicher;
 namespace {
 class EinstellungenTest : public ::testing::Test {
 protected:
-    void SetUp() override { Definition::Globale_Zuruecksetzen(); }
     QSettings Speicher() { return QSettings(dir.Datei("KardilonWin.conf"), QSettings::IniFormat); }
     KwTest::TempDir dir;
     const QString basis = QStringLiteral("/data/kw");

@@ -15,7 +15,6 @@ void Schreiben(const QString& pfad, const QByteArray& inhalt) {
 class SpracheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Definition::Globale_Zuruecksetzen();
         Definition::Programm_Pfad = dir.Pfad();
         Schreiben(dir.Datei("ENGLISH.TXT"),
                   "[Form_Main]\nTaste_Messung_starten=&Start\nTaste_Beenden = E&xit \n"

@@ -18,7 +18,6 @@ namespace KwTest {
 class Programmfenster : public ::testing::Test {
 protected:
     void SetUp() override {
-        Definition::Globale_Zuruecksetzen();
         fenster = std::make_unique<Start::Fensterliste>();
         Start::Fenster_Erzeugen(*fenster);
         // the bootstrap took the test program's directory; the texts come from the source tree
@@ -26,10 +25,7 @@ protected:
         InitForms::Texte_Alle_Formulare();
         Definition::Datenbank_Pfad = daten.Pfad();
     }
-    void TearDown() override {
-        fenster.reset();
-        Definition::Globale_Zuruecksetzen();
-    }
+    void TearDown() override { fenster.reset(); }
 
     ScriptedDialog dialog;
     TempDir daten;

@@ -13,11 +13,7 @@ namespace {
 
 class BitteWartenTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Definition::Globale_Zuruecksetzen();
-        KwTest::Sprachdateien_Aus_Quelle();
-    }
-    void TearDown() override { Definition::Globale_Zuruecksetzen(); }
+    void SetUp() override { KwTest::Sprachdateien_Aus_Quelle(); }
     TForm_BitteWarten fenster;
 };
 

@@ -14,10 +14,7 @@ namespace {
 
 class DlgFormTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Definition::Globale_Zuruecksetzen();
-        KwTest::Sprachdateien_Aus_Quelle();
-    }
+    void SetUp() override { KwTest::Sprachdateien_Aus_Quelle(); }
 };
 
 std::vector<int> Linke_Kanten(const TDlgFrm& d) {

@@ -13,11 +13,7 @@ namespace {
 
 class EinbettungTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Definition::Globale_Zuruecksetzen();
-        Definition::Programmzustand = Z::Leerlauf;
-    }
-    void TearDown() override { Definition::Globale_Zuruecksetzen(); }
+    void SetUp() override { Definition::Programmzustand = Z::Leerlauf; }
 };
 
 } // namespace

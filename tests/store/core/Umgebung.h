@@ -13,14 +13,11 @@
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Definition::Globale_Zuruecksetzen();
-        Datenbank::Zuruecksetzen();
         Datenbank::Sperre_Versuche = 3;
         Datenbank::Sperre_Pause_ms = 5;
         Definition::Datenbank_Pfad = dir.Pfad();
         Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
     }
-    void TearDown() override { Datenbank::Zuruecksetzen(); }
     QString Datei(const QString& name) const { return dir.Pfad() + QChar('/') + name; }
     KwTest::TempDir dir;
     KwTest::ScriptedDialog dialog;

@@ -34,7 +34,6 @@ class Patientenfenster : public KwTest::Programmfenster {
 protected:
     void SetUp() override {
         KwTest::Programmfenster::SetUp();
-        Datenbank::Zuruecksetzen();
         Datenbank::Sperre_Versuche = 3;
         Datenbank::Sperre_Pause_ms = 5;
         Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
@@ -45,7 +44,6 @@ protected:
     }
     void TearDown() override {
         Oberflaeche::Warten_Setzen(warten_vorher);
-        Datenbank::Zuruecksetzen();
         KwTest::Programmfenster::TearDown();
     }
 

@@ -58,7 +58,6 @@ protected:
 } // namespace
 
 TEST(Aufnahmeliste, NewestFirstAndEqualStartsByTheHigherNumber) {
-    Globale_Zuruecksetzen();
     struct Fall {
         const char* datumsformat;
         QStringList ein, aus;
@@ -85,7 +84,6 @@ TEST(Aufnahmeliste, NewestFirstAndEqualStartsByTheHigherNumber) {
     const QString eintrag = e("02.03.2024  (08:00)", "Patient_7_10.VEX");
     EXPECT_EQ(Aufnahmeliste::Titel(eintrag), "02.03.2024  (08:00)");
     EXPECT_EQ(Aufnahmeliste::Datei(eintrag), "Patient_7_10.VEX");
-    Globale_Zuruecksetzen();
 }
 
 TEST_F(AuswertungenTest, EvaluateForThePatientShownListsOnlyThatPatientsRecordings) {
