@@ -4,7 +4,7 @@
 #include "shell/core/Definition.h"
 
 #include <QCoreApplication>
-#include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <atomic>
 #include <deque>
@@ -12,17 +12,23 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 namespace HID {
 namespace {
 
 constexpr int kLese_Warten_ms = 20; // how long one read waits, so the thread notices its end in time
 constexpr int kRuhe_ms = 5;         // pause of the reader while no recorder is open or it failed
 
-// Between the reader thread and the main thread.
+// Between the reader thread and the main thread: everything passes under the lock; the event counter
+// only wakes the main thread's event loop and carries no data.
 struct TUebergabe {
     std::mutex sperre;
     std::deque<TBericht> schlange; // read, not yet taken over by the main thread
+    int32_t ausgefallen = 0;       // number of a device the reader found failed, not yet taken over
     bool abholung_angefordert = false;
+    int wecker = -1; // eventfd
 };
 
 // Main thread only.
@@ -41,7 +47,7 @@ struct TEinheit {
     TBefehl befehl;
     std::atomic<int32_t> offene_nummer{0};
     std::atomic<bool> ende{false};
-    std::unique_ptr<QObject> kontext; // lives on the main thread; queued calls reach the main thread
+    std::unique_ptr<QSocketNotifier> melder; // main thread: the reader has something to take over
     std::thread leser;
 };
 
@@ -66,19 +72,33 @@ void Bericht_Verarbeiten(const TBericht& b) {
 
 // Main thread: takes over everything the reader thread has read so far.
 void Abholen() {
+    TUebergabe& u = E().uebergabe;
     std::deque<TBericht> jetzt;
+    int32_t ausgefallen = 0;
     {
-        std::lock_guard<std::mutex> l(E().uebergabe.sperre);
-        jetzt.swap(E().uebergabe.schlange);
-        E().uebergabe.abholung_angefordert = false;
+        std::lock_guard<std::mutex> l(u.sperre);
+        uint64_t zaehler = 0;
+        if (::read(u.wecker, &zaehler, sizeof zaehler) < 0) {
+            // nothing to reset: the counter was read with an earlier wake-up
+        }
+        jetzt.swap(u.schlange);
+        ausgefallen = std::exchange(u.ausgefallen, 0);
+        u.abholung_angefordert = false;
     }
     for (const TBericht& b : jetzt)
         Bericht_Verarbeiten(b);
+    if (ausgefallen != 0 && ausgefallen == Definition::HID_Geraet)
+        E().befehl.abgebrochen = true;
 }
 
-void Ausgefallen(int32_t nummer) {
-    if (nummer == Definition::HID_Geraet)
-        E().befehl.abgebrochen = true;
+// Reader thread: wakes the main thread unless a wake-up is on its way. Called under the lock.
+void Wecken(TUebergabe& u) {
+    if (std::exchange(u.abholung_angefordert, true))
+        return;
+    const uint64_t eins = 1;
+    if (::write(u.wecker, &eins, sizeof eins) < 0) {
+        // the counter cannot overflow with one wake-up at a time; nothing else can fail here
+    }
 }
 
 void Lesen() {
@@ -93,18 +113,14 @@ void Lesen() {
         }
         const int32_t r = Hid::readData(b.data(), kLese_Warten_ms);
         if (r > 0) {
-            bool anfordern = false;
-            {
-                std::lock_guard<std::mutex> l(e.uebergabe.sperre);
-                e.uebergabe.schlange.push_back(b);
-                anfordern = !std::exchange(e.uebergabe.abholung_angefordert, true);
-            }
-            if (anfordern)
-                QMetaObject::invokeMethod(e.kontext.get(), &Abholen, Qt::QueuedConnection);
+            std::lock_guard<std::mutex> l(e.uebergabe.sperre);
+            e.uebergabe.schlange.push_back(b);
+            Wecken(e.uebergabe);
         } else if (r < 0 && e.offene_nummer.load() == nummer) {
             ausgefallen = nummer;
-            QMetaObject::invokeMethod(
-                e.kontext.get(), [nummer] { Ausgefallen(nummer); }, Qt::QueuedConnection);
+            std::lock_guard<std::mutex> l(e.uebergabe.sperre);
+            e.uebergabe.ausgefallen = nummer;
+            Wecken(e.uebergabe);
         }
     }
 }
@@ -127,7 +143,9 @@ void HID_Initialisierung() {
     e.befehl = {};
     e.offene_nummer = 0;
     e.ende = false;
-    e.kontext = std::make_unique<QObject>();
+    e.uebergabe.wecker = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    e.melder = std::make_unique<QSocketNotifier>(e.uebergabe.wecker, QSocketNotifier::Read);
+    QObject::connect(e.melder.get(), &QSocketNotifier::activated, [] { Abholen(); });
     e.leser = std::thread(&Lesen);
 }
 
@@ -138,9 +156,12 @@ void HID_Finalisierung() {
     e.ende = true;
     e.leser.join();
     HID_Schliessen();
-    e.kontext.reset(); // calls still queued for it are dropped
+    e.melder.reset();
     std::lock_guard<std::mutex> l(e.uebergabe.sperre);
+    ::close(e.uebergabe.wecker);
+    e.uebergabe.wecker = -1;
     e.uebergabe.schlange.clear();
+    e.uebergabe.ausgefallen = 0;
     e.uebergabe.abholung_angefordert = false;
 }
 
