@@ -1,0 +1,110 @@
+// The serial read-out against the simulated recorder paced like a 9600-baud line (the program's own
+// time on top of the line's), and the parse of a 64 KiB download.
+#include "recorder/core/Messdaten.h"
+#include "recorder/core/Rekorder_Daten.h"
+#include "recorder/core/Seriell.h"
+#include "recorder/sim/Seriell_Simulator.h"
+#include "shell/core/Definition.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <future>
+
+namespace {
+
+// The simulated recorder in a thread of its own, as a real recorder is a device of its own.
+class Rekorder_Thread : public QThread {
+public:
+    Rekorder_Thread(int messwerte, int baud) : messwerte_(messwerte), baud_(baud) {}
+    QString Pfad() { return pfad_.get_future().get(); }
+
+protected:
+    void run() override {
+        Simulator::TRekorder_Modell modell;
+        modell.Stammdaten_Feld_Setzen(0, "4711");
+        modell.Messreihe_Erzeugen(QDateTime(QDate(2026, 3, 5), QTime(8, 0)), messwerte_);
+        Simulator::TSeriell_Simulator sim(modell);
+        sim.Baud = baud_;
+        pfad_.set_value(sim.Pfad());
+        exec();
+    }
+
+private:
+    int messwerte_, baud_;
+    std::promise<QString> pfad_;
+};
+
+constexpr double kMs_pro_Byte = 10.0 * 1000.0 / 9600.0; // 10 bits a byte at 9600 baud
+
+// firmware query, has-data, read-out status, patient block and the download of 100 measurements
+void BM_Auslesen_100_Messwerte_9600_Baud(benchmark::State& state) {
+    Rekorder_Thread rekorder(100, 9600);
+    rekorder.start();
+    QString pfad = rekorder.Pfad();
+    double leitung_ms = 0, gesamt_ms = 0;
+    for (auto _ : state) {
+        Definition::Aktuelle_Aufnahme.Messwerte.clear();
+        Rekorder::TRekorder_Seriell link;
+        int64_t bytes = 0;
+        CPort::TComLink zaehler;
+        zaehler.OnRxBuf = [&](CPort::TCustomComPort&, const char*, int n) { bytes += n; };
+        link.ComPort.RegisterLink(&zaehler);
+        link.Anschluss_Setzen(pfad);
+        auto beginn = std::chrono::steady_clock::now();
+        link.Oeffnen();
+        if (!link.Firmware_Lesen() || !link.Rekorder_Enthaelt_Daten())
+            state.SkipWithError("no recorder");
+        link.Rekorder_Ausgelesen();
+        link.Stammdaten_Lesen();
+        if (!link.Messwerte_Einlesen() || Definition::Aktuelle_Aufnahme.Anzahl() != 100)
+            state.SkipWithError("read-out incomplete");
+        link.Schliessen();
+        gesamt_ms +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count();
+        leitung_ms += double(bytes) * kMs_pro_Byte;
+        link.ComPort.UnregisterLink(&zaehler);
+    }
+    rekorder.quit();
+    rekorder.wait();
+    state.counters["Leitung_ms"] = leitung_ms / double(state.iterations());
+    state.counters["Eigenanteil_%"] = 100.0 * (gesamt_ms - leitung_ms) / leitung_ms;
+}
+BENCHMARK(BM_Auslesen_100_Messwerte_9600_Baud)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// A 64 KiB download: nine series of 1,040 measurements.
+QByteArray Download_64KiB() {
+    Simulator::TRekorder_Modell modell;
+    for (int r = 0; r < 9; ++r)
+        modell.Messreihe_Erzeugen(QDateTime(QDate(2026, 3, 1 + r), QTime(8, 0)), 1040, 1);
+    QByteArray strom = QByteArray(1, '\x02') + modell.Download_Inhalt() + QByteArray("\x03\x0d", 2);
+    return strom;
+}
+
+void BM_Download_64KiB_Zerlegen(benchmark::State& state) {
+    const QByteArray strom = Download_64KiB();
+    size_t n = 0;
+    for (auto _ : state) {
+        Messdaten::Ergebnis e = Messdaten::Zerlegen(strom);
+        n = e.Messwerte.size();
+        benchmark::DoNotOptimize(e);
+    }
+    if (n != 9 * 1040)
+        state.SkipWithError("parse incomplete");
+    state.SetBytesProcessed(int64_t(state.iterations()) * strom.size());
+    state.counters["KiB"] = double(strom.size()) / 1024.0;
+}
+BENCHMARK(BM_Download_64KiB_Zerlegen)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
