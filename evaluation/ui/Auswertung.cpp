@@ -1,34 +1,342 @@
+// The evaluation window: its pages and bottom bar, the run, and the pipeline that shows one recording.
 #include "evaluation/ui/Auswertung.h"
 
+#include "chart/ChartWidget.h"
+#include "evaluation/core/Globale.h"
+#include "evaluation/ui/Tabellen_Modell.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Einstellungen_Modell.h"
 #include "shell/core/Oberflaeche.h"
 #include "shell/ui/Fehlerschutz.h"
+#include "shell/ui/Formulare.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/Text.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
 
-TForm_Auswertung::TForm_Auswertung(QWidget* parent) : TEingebettetes_Formular(parent, 900, 560) {
+using namespace Definition;
+using Auswertung::Art;
+using Text::T;
+
+namespace {
+
+constexpr int kBreite = 1000, kHoehe = 680;
+
+QWidget* Seite(QTabWidget* tabs, const char* name, const QString& titel) {
+    auto* w = new QWidget(tabs);
+    w->setObjectName(QLatin1String(name));
+    tabs->addTab(w, titel);
+    return w;
+}
+
+QTabWidget* Seitenleiste(QWidget* eltern, const char* name) {
+    auto* t = new QTabWidget(eltern);
+    t->setObjectName(QLatin1String(name));
+    return t;
+}
+
+bool Mit_BD(Art a) {
+    return a == Art::Nur_BD || a == Art::BD_Mit_SpO2;
+}
+
+// The status bar of the main window, the only part of it this window writes.
+void Statuszeile_Setzen(int panel, const QString& text) {
+    if (Form_Main)
+        Form_Main->Status_Setzen(panel, text);
+}
+
+} // namespace
+
+TForm_Auswertung::TForm_Auswertung(QWidget* parent) : TEingebettetes_Formular(parent, kBreite, kHoehe) {
     setObjectName(QStringLiteral("Form_Auswertung"));
-    Befund = new QTextEdit(AktFormular);
+    auto* haupt = new QVBoxLayout(AktFormular);
+    haupt->setContentsMargins(6, 6, 6, 6);
+    PageControl1 = Seitenleiste(AktFormular, "PageControl1");
+    haupt->addWidget(PageControl1, 1);
+    Seite_Uebersicht = Seite(PageControl1, "Seite_Uebersicht", QStringLiteral("Übersicht"));
+    Seite_Einzelwerte = Seite(PageControl1, "Seite_Einzelwerte", QStringLiteral("Einzelwerte"));
+    Seite_Stundenmittelwerte =
+        Seite(PageControl1, "Seite_Stundenmittelwerte", QStringLiteral("Stundenmittelwerte"));
+    Seite_Vergleich = Seite(PageControl1, "Seite_Vergleich", QStringLiteral("Vergleich"));
+    Seite_Histogramme = Seite(PageControl1, "Seite_Histogramme", QStringLiteral("Histogramme"));
+    Seite_Befund = Seite(PageControl1, "Seite_Befund", QStringLiteral("Befund"));
+
+    Uebersicht_Erzeugen();
+    Einzelwerte_Erzeugen();
+    Stundenmittel_Erzeugen();
+    Vergleich_Erzeugen();
+    Histogramme_Erzeugen();
+    Reihen_Erzeugen();
+
+    auto* befund = new QVBoxLayout(Seite_Befund);
+    Befund = new QTextEdit(Seite_Befund);
     Befund->setObjectName(QStringLiteral("Befund"));
-    Befund->setGeometry(12, 24, 900 - 24, 560 - 24 - 57);
-    Taste_Loeschen = new QPushButton(AktFormular);
-    Taste_Loeschen->setObjectName(QStringLiteral("Taste_Loeschen"));
-    Taste_Loeschen->setGeometry(12, 560 - 45, 130, 33);
-    Taste_Speichern = new QPushButton(AktFormular);
-    Taste_Speichern->setObjectName(QStringLiteral("Taste_Speichern"));
-    Taste_Speichern->setGeometry(900 - 2 * (130 + 12), 560 - 45, 130, 33);
+    befund->addWidget(Befund);
+
+    Leiste_Erzeugen();
+    haupt->addWidget(Panel1);
+    PageControl1->setCurrentWidget(Seite_Einzelwerte);
+}
+
+TForm_Auswertung::~TForm_Auswertung() {
+    // mirrors first: the comparison charts may go before the charts they mirror
+    Spiegel_Loesen();
+}
+
+QLabel* TForm_Auswertung::Neues_Label(QWidget* eltern, const QString& name, const QString& text) {
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    labels_.insert(name, l);
+    return l;
+}
+
+QString TForm_Auswertung::Beschriftung(const QString& name) const {
+    const QLabel* l = labels_.value(name);
+    return l ? l->text() : QString();
+}
+
+void TForm_Auswertung::Leiste_Erzeugen() {
+    Panel1 = new QWidget(AktFormular);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* h = new QHBoxLayout(Panel1);
+    h->setContentsMargins(0, 4, 0, 0);
+    auto taste = [&](QPushButton*& t, const char* name, const QString& text) {
+        t = new QPushButton(text, Panel1);
+        t->setObjectName(QLatin1String(name));
+        t->setMinimumWidth(120);
+    };
+    taste(Taste_Loeschen, "Taste_Loeschen", QStringLiteral("&Löschen"));
+    taste(Taste_Text_Export, "Taste_Text_Export", QStringLiteral("CSV-&Export"));
+    h->addWidget(Taste_Loeschen);
+    h->addWidget(Taste_Text_Export);
+    h->addStretch(1);
+
+    Panel_Lupe = new QWidget(Panel1);
+    Panel_Lupe->setObjectName(QStringLiteral("Panel_Lupe"));
+    auto* lupe = new QHBoxLayout(Panel_Lupe);
+    lupe->setContentsMargins(0, 0, 0, 0);
+    auto knopf = [&](QToolButton*& t, const char* name, const QString& text) {
+        t = new QToolButton(Panel_Lupe);
+        t->setObjectName(QLatin1String(name));
+        t->setText(text);
+        lupe->addWidget(t);
+    };
+    knopf(Taste_Lupe_Zurueck, "Taste_Lupe_Zurueck", QStringLiteral("<"));
+    knopf(Taste_Lupe, "Taste_Lupe", QStringLiteral("10 min"));
+    knopf(Zoom_Faktor, "Zoom_Faktor", QStringLiteral("2 h"));
+    knopf(Taste_Lupe_Vor, "Taste_Lupe_Vor", QStringLiteral(">"));
+    Taste_Lupe->setCheckable(true);
+    h->addWidget(Panel_Lupe);
+    h->addStretch(1);
+
+    taste(Taste_Speichern, "Taste_Speichern", QStringLiteral("&Speichern"));
+    taste(Taste_Abbruch, "Taste_Abbruch", QStringLiteral("Abbre&chen"));
+    taste(Button1, "Button1", QStringLiteral("Button1"));
     Taste_Speichern->setEnabled(false);
-    Taste_Abbruch = new QPushButton(AktFormular);
-    Taste_Abbruch->setObjectName(QStringLiteral("Taste_Abbruch"));
-    Taste_Abbruch->setGeometry(900 - 130 - 12, 560 - 45, 130, 33);
+    Button1->hide();
+    h->addWidget(Taste_Speichern);
+    h->addWidget(Taste_Abbruch);
     connect(Taste_Abbruch, &QPushButton::clicked, this,
             Fehlerschutz::Geschuetzt([this] { Taste_AbbruchClick(); }));
 }
 
+void TForm_Auswertung::Taste_AbbruchClick() {
+    ModalResult_Setzen(2);
+}
+
+void TForm_Auswertung::Vergleich_Liste_Setzen(const QStringList& eintraege, int gewaehlt) {
+    Datum_Vergleich_1->clear();
+    Datum_Vergleich_1->addItems(eintraege);
+    Datum_Vergleich_1->setCurrentIndex(gewaehlt);
+}
+
+// ---- the pipeline -------------------------------------------------------------------------------------
+
 void TForm_Auswertung::FormShow() {
+    const Art art = Auswertung::Art_Der_Aufnahme(Aktuelle_Aufnahme, Aktuelle_Oxi_Aufnahme);
+    const bool mit_bd = Mit_BD(art);
+    const bool mit_spo2 = art == Art::BD_Mit_SpO2 || art == Art::Nur_SpO2;
+    // The whole build takes a fraction of a second even for a day of samples, so it lets no events in
+    // meanwhile (a timer's handler would meet a half-built window); the wait window's bar moves per step.
+    auto schritt = [] { Oberflaeche::Warten_Fortschritt(); };
+
+    // what the previous recording left: captions, cells, series, comparison columns
+    Anzeige_Leeren();
+    Statuszeile_Setzen(Statusfeld::Taetigkeit, T("MELDUNG", "Auswertung_Bearbeiten"));
+
+    // the parameters: the settings' limits and formats, the recording's SpO2 parameters and day phase
+    Auswertung::Parameter& par = parameter_;
+    par = Auswertung::Parameter{};
+    const auto gw = Einstellungen_Modell::Grenzwerte();
+    par.Grenzen = {gw.Tag_Systole, gw.Tag_Diastole, gw.Nacht_Systole, gw.Nacht_Diastole};
+    par.SpO2 = Auswertung::SpO2_Parameter::Aus_Aufnahme(Aktuelle_Oxi_Aufnahme);
+    par.Tagphase_Einstellungen = {Einstellungen_Modell::Tagphase_Von(), Einstellungen_Modell::Tagphase_Bis()};
+    par.Datumsformat = Einstellungen_Modell::Datumsformat_Text();
+    par.Zeitformat = Einstellungen_Modell::Zeitformat_Text();
+    par.Sprache = Auswertung::Texte::Aus_Sprachdatei();
+    const Auswertung::Tagphase phase =
+        Auswertung::Tagphase_Voreinstellen(Aktuelle_Aufnahme.Konfig_Zeile.Text());
+    schritt();
+
+    ergebnis_ = Auswertung::Auswerten(Aktuelle_Aufnahme, Aktuelle_Oxi_Aufnahme, par, phase);
+    Auswertung::Veroeffentlichen(ergebnis_);
+    schritt();
+
+    // layout of the overview and the SpO2 charts for the kind of recording
+    Panel_Anzahl_Entsaettigung->setVisible(mit_spo2);
+    Chart_SpO->setVisible(mit_spo2);
+    Chart_SpO_StdMW->setVisible(mit_spo2);
+    Chart_Vergleich_1_SpO->setVisible(mit_spo2);
+    Uebersicht_Anordnen(mit_spo2);
+
+    Uebersicht_Anzeigen();
+    Statistik_Anzeigen();
+    Tagphase_Anzeigen();
+    TagNacht_Analyse_Anzeigen();
+    schritt();
+    Einzelwerte_Anzeigen();
+    schritt();
+    Einzelwerte_Diagramme();
+    schritt();
+    Stundenmittelwerte_Anzeigen();
+    schritt();
+
+    Titel2_Text = T("Form_Ausdruck", "Titel2_Zusammenfassung");
+    Taste_Speichern->setEnabled(false);
+    Aufnahme_Titel = Beschriftung(QStringLiteral("Aufnahme_Beginn"));
+
+    PageControl1->setTabVisible(PageControl1->indexOf(Seite_Histogramme), mit_bd);
+    Oxi_waehrend_BD_Messung->setVisible(mit_bd);
+    Label(QStringLiteral("Label_SpO2_waehrend_BD_Messung"))->setVisible(mit_bd);
+    Layout_Nach_Art();
+    Histogramme_Anzeigen();
+    Werteachsen_Einstellen();
+
+    // the magnifier starts at "2 h"
+    Zoom_Faktor->setEnabled(true);
+    Zoom_Faktor->setText(QStringLiteral("2 h"));
+    Taste_SpO2_Uebernahme->setEnabled(false);
+    Taste_Lupe_Zurueck->setEnabled(false);
+    Taste_Lupe_Vor->setEnabled(false);
+    Taste_Lupe->setEnabled(true);
+    Taste_Lupe->setChecked(false);
+    Panel_Lupe->setVisible(PageControl1->currentWidget() != Seite_Uebersicht);
+
+    Statuszeile_Firmware();
     Oberflaeche::Warten_Schliessen();
 }
 
-void TForm_Auswertung::Taste_AbbruchClick() {
-    ModalResult_Setzen(2);
+// Everything a previous recording left: captions, table cells, chart points and both comparison columns.
+void TForm_Auswertung::Anzeige_Leeren() {
+    Spiegel_Loesen();
+    for (QLabel* l : labels_) {
+        const QString n = l->objectName();
+        if (n.startsWith(QLatin1String("Txt")) || n.startsWith(QLatin1String("Vergleich_")) ||
+            n == QLatin1String("Aufnahme_Beginn") || n == QLatin1String("Aufnahme_Ende") ||
+            n == QLatin1String("Aufnahme_Dauer") || n == QLatin1String("Anzahl_der_Messungen") ||
+            n == QLatin1String("Erfolgreiche_Messungen") || n == QLatin1String("Anzahl_der_Entsaettigung") ||
+            n == QLatin1String("Dauer_Max_Entsaettigung"))
+            l->clear();
+    }
+    for (Chart::TChartWidget* w : findChildren<Chart::TChartWidget*>(Qt::FindChildrenRecursively))
+        for (int i = 0; i < w->chart().SeriesCount(); ++i)
+            w->chart().Series(i)->Clear();
+    ergebnis_ = Auswertung::Ergebnis{};
+    einzelwerte_ = Auswertung::Einzelwerte_Tabelle{};
+    stundenmittel_ = Auswertung::Stundenmittel_Tabelle{};
+    einzelwerte_modell_->Setzen({}, {}, {}, {});
+    stundenmittel_modell_->Setzen({}, {}, {}, {});
+}
+
+void TForm_Auswertung::Statuszeile_Firmware() {
+    const QString fw = Aktuelle_Aufnahme.Versions_Zeile.Text().mid(4, 2);
+    Statuszeile_Setzen(Statusfeld::Firmware,
+                       fw.trimmed().isEmpty() ? QString() : QStringLiteral("FW: ") + fw);
+}
+
+// Sizes, visibility and the report layout by the kind of recording. A recording with neither
+// measurements nor samples is laid out like a blood-pressure recording, with nothing in it.
+void TForm_Auswertung::Layout_Nach_Art() {
+    const Art art = ergebnis_.Aufnahme_Art;
+    const bool nur_spo2 = art == Art::Nur_SpO2;
+    layout_art_ = art;
+    Taste_Loeschen->setVisible(!nur_spo2 && !Taste_Speichern->isHidden());
+    PageControl1->setTabVisible(PageControl1->indexOf(Seite_Vergleich), true);
+    Chart_SysDia->setVisible(!nur_spo2);
+    Chart_SysDia_StdMW->setVisible(!nur_spo2);
+    Chart_Vergleich_1->setVisible(!nur_spo2);
+    Chart_Vergleich_1_HF->setVisible(true);
+    switch (art) {
+    case Art::Nur_BD:
+        berichtslayout_ = QStringLiteral("\\Ausdruck.rav");
+        break;
+    case Art::BD_Mit_SpO2:
+        berichtslayout_ = QStringLiteral("\\AusdruckMitOxi.rav");
+        break;
+    case Art::Nur_SpO2:
+        berichtslayout_ = QStringLiteral("\\AusdruckNurOxi.rav");
+        break;
+    case Art::Leer:
+        berichtslayout_.clear(); // nothing to print
+        break;
+    }
+    // the second comparison column waits for a second recording
+    Chart_Vergleich_2->setVisible(false);
+    Chart_Vergleich_2_SpO->setVisible(false);
+    Chart_Vergleich_2_HF->setVisible(false);
+    Datum_Vergleich_1->setVisible(Programmzustand == Zustand::Auswerten_Suche);
+    Diagramm_Hoehen();
+}
+
+// Chart heights of the three kinds: blood pressure half of the page, heart rate and SpO2 the rest.
+void TForm_Auswertung::Diagramm_Hoehen() {
+    using Chart::TAlign;
+    const Art art = layout_art_;
+    const bool nur_spo2 = art == Art::Nur_SpO2, kombiniert = art == Art::BD_Mit_SpO2;
+    const int H = grafik_einzelwerte_->height(), Hs = grafik_stundenmittel_->height();
+    const int Hv = Panel_Vergleich_1->height() - Titelpanel_Vergleich_1->height();
+
+    Chart_SysDia->chart().SetHeight(H / 2);
+    Chart_SysDia_StdMW->chart().SetHeight(Hs / 2);
+    Chart_SpO->chart().SetAlign(nur_spo2 ? TAlign::Top : TAlign::Bottom);
+    Chart_SpO_StdMW->chart().SetAlign(nur_spo2 ? TAlign::Top : TAlign::Bottom);
+    Chart_SpO->chart().SetHeight(kombiniert ? H / 4 : H / 2);
+    Chart_SpO_StdMW->chart().SetHeight(kombiniert ? Hs / 4 : Hs / 2);
+    Chart_HF->chart().SetHeight(kombiniert ? H / 4 : H / 2);
+    Chart_HF_StdMW->chart().SetHeight(kombiniert ? Hs / 4 : Hs / 2);
+
+    Chart_Vergleich_1->chart().SetHeight(Hv / 2);
+    Chart_Vergleich_2->chart().SetHeight(Hv / 2);
+    const int v = kombiniert ? Hv / 4 : Hv / 2;
+    for (Chart::TChartWidget* c :
+         {Chart_Vergleich_1_HF, Chart_Vergleich_2_HF, Chart_Vergleich_1_SpO, Chart_Vergleich_2_SpO})
+        c->chart().SetHeight(v);
+    for (Chart::TChartWidget* c : {Chart_Vergleich_1_SpO, Chart_Vergleich_2_SpO})
+        c->chart().SetAlign(nur_spo2 ? TAlign::Top : TAlign::Bottom);
+
+    const int h3 = (PageControl5->currentWidget() ? PageControl5->currentWidget()->height() : H) / 3;
+    for (Chart::TChartWidget* c :
+         {Chart_Histogramm_Gesamt_Systole, Chart_Histogramm_Gesamt_Diastole, Chart_Histogramm_Gesamt_HF,
+          Chart_Histogramm_Tagphase_Systole, Chart_Histogramm_Tagphase_Diastole, Chart_Histogramm_Tagphase_HF,
+          Chart_Histogramm_NachtPhase_Systole, Chart_Histogramm_Nachtphase_Diastole,
+          Chart_Histogramm_Nachtphase_HF})
+        c->chart().SetHeight(h3);
+}
+
+bool TForm_Auswertung::eventFilter(QObject* obj, QEvent* ev) {
+    // the heights follow the pages when the window changes its size
+    if (ev->type() == QEvent::Resize)
+        Fehlerschutz::Ausfuehren([this] { Diagramm_Hoehen(); });
+    return TEingebettetes_Formular::eventFilter(obj, ev);
 }

@@ -1,32 +1,203 @@
 #pragma once
 // The evaluation window: statistics, tables, charts and the findings of the open recording.
+//
+// FormShow is the evaluation pipeline: it evaluates the current recording once (Auswertung::Auswerten,
+// then the recording's day phase with Tagphase_Anwenden), hands the result to the program-wide names
+// (Veroeffentlichen) and shows it. The window computes nothing itself: its captions, table cells and
+// chart points are read from that result, so the reports read the same figures through Ergebnis(),
+// Einzelwerte() and Stundenmittelwerte(), the captions by their label names (Beschriftung) and the
+// charts by their names.
+//
+// The class is split over several sources by concern:
+//   Auswertung.cpp               construction of pages and bottom bar, the run, the pipeline, layout by kind
+//   Auswertung_Uebersicht.cpp    overview, the three statistics pages and the day/night analysis
+//   Auswertung_Einzelwerte.cpp   the single-values table
+//   Auswertung_Stundenmittel.cpp the hourly table and charts
+//   Auswertung_Diagramme.cpp     the charts: series, time axes, limit lines, mirrors, value axes
+//   Auswertung_Histogramme.cpp   the nine histograms
+#include "evaluation/core/Auswertung.h"
+#include "evaluation/core/Tabellen.h"
 #include "shell/ui/Eingebettet.h"
 
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
+class QTabWidget;
+class QTableView;
 class QTextEdit;
+class QToolButton;
+
+namespace Chart {
+class TChartWidget;
+class TChartPanel;
+class TChartSeries;
+class TLineSeries;
+class TFastLineSeries;
+class TArrowSeries;
+class TBarSeries;
+} // namespace Chart
+namespace Steuerelemente {
+class TUpDown;
+}
+namespace Auswertung_Intern {
+class TTabellen_Modell;
+}
 
 class TForm_Auswertung : public TEingebettetes_Formular {
     Q_OBJECT
 public:
     explicit TForm_Auswertung(QWidget* parent = nullptr);
+    ~TForm_Auswertung() override;
 
-    QPushButton* Taste_Speichern;
-    QPushButton* Taste_Loeschen;
-    QPushButton* Taste_Abbruch;
-    // the physician's findings
+    // ---- what the window shows, for the reports and exports ----------------------------------------------
+    const Auswertung::Ergebnis& Ergebnis() const { return ergebnis_; }
+    const Auswertung::Einzelwerte_Tabelle& Einzelwerte() const { return einzelwerte_; }
+    const Auswertung::Stundenmittel_Tabelle& Stundenmittelwerte() const { return stundenmittel_; }
+    // The caption of a label of the window by its name (empty for an unknown name).
+    QString Beschriftung(const QString& name) const;
+    QLabel* Label(const QString& name) const { return labels_.value(name); }
+    // The report layout file the kind of recording chose ("\Ausdruck.rav", ...); only printing uses it.
+    const QString& Berichtslayout() const { return berichtslayout_; }
+    // Title text of the reports' second title line.
+    QString Titel2_Text;
+
+    // ---- pages ---------------------------------------------------------------------------------------
+    QTabWidget* PageControl1;
+    QWidget *Seite_Uebersicht, *Seite_Einzelwerte, *Seite_Stundenmittelwerte, *Seite_Vergleich,
+        *Seite_Histogramme, *Seite_Befund;
+    QTabWidget* PageControl2;
+    QWidget *Seite_Grafik_Einzelwerte, *Seite_Tabelle_Einzelwerte;
+    QTabWidget* PageControl3;
+    QWidget *Seite_Grafik_Stundenmittelwerte, *Seite_Tabelle_Stundenmittelwerte;
+    QTabWidget* PageControl4;
+    QWidget *Seite_GesamtStatistik, *Seite_Statistik_Tagphase, *Seite_Statistik_Nachtphase,
+        *Seite_TagNacht_Analyse;
+    QTabWidget* PageControl5;
+    QWidget *Seite_Histogramme_Gesamt, *Seite_Histogramme_Tagphase, *Seite_Histogramme_Nachtphase;
+    QTabWidget* Seite_Vergleich_Grafik_Tabelle;
+    QWidget *Seite_Vergleich_Grafik, *Seite_Vergleich_Tabelle;
+
+    // ---- overview --------------------------------------------------------------------------------------
+    QWidget *Panel_Uebersicht, *Gruppe_Aufzeichnung, *Panel_Anzahl_Entsaettigung, *Panel_TagPhase,
+        *Panel_NachtPhase, *Gruppe_TagNachtphase, *Panel_GW;
+    Steuerelemente::TUpDown *UpDown_TagPhase_Von, *UpDown_TagPhase_Bis, *UpDown_NachtPhase_Von,
+        *UpDown_NachtPhase_Bis;
+    Steuerelemente::TUpDown *UpDown_Oxi_Basislinie, *UpDown_Oxi_Schwankung, *UpDown_Oxi_Dauer_Entsaettigung;
+    QLineEdit *Oxi_Basislinie, *Oxi_Schwankung, *Oxi_Dauer_Entsaettigung;
+    QCheckBox* Oxi_waehrend_BD_Messung;
+    QPushButton* Taste_SpO2_Uebernahme;
+
+    // ---- tables and charts -------------------------------------------------------------------------------
+    QTableView *Tabelle_EinzelWerte, *Tabelle_Stundenmittelwerte;
+    Chart::TChartWidget *Chart_SysDia, *Chart_HF, *Chart_SpO;
+    Chart::TChartWidget *Chart_SysDia_StdMW, *Chart_HF_StdMW, *Chart_SpO_StdMW;
+    Chart::TChartWidget *Chart_Vergleich_1, *Chart_Vergleich_1_SpO, *Chart_Vergleich_1_HF;
+    Chart::TChartWidget *Chart_Vergleich_2, *Chart_Vergleich_2_SpO, *Chart_Vergleich_2_HF;
+    Chart::TChartWidget *Chart_Histogramm_Gesamt_Systole, *Chart_Histogramm_Gesamt_Diastole,
+        *Chart_Histogramm_Gesamt_HF;
+    Chart::TChartWidget *Chart_Histogramm_Tagphase_Systole, *Chart_Histogramm_Tagphase_Diastole,
+        *Chart_Histogramm_Tagphase_HF;
+    Chart::TChartWidget *Chart_Histogramm_NachtPhase_Systole, *Chart_Histogramm_Nachtphase_Diastole,
+        *Chart_Histogramm_Nachtphase_HF;
+    // single values
+    Chart::TLineSeries *Series1, *Series2, *Series13, *Series3, *LineSeries5;
+    Chart::TArrowSeries* Series11;
+    Chart::TFastLineSeries *Series7, *Series8;
+    // hourly means
+    Chart::TLineSeries *Series4, *Series5, *Series14, *Series6, *LineSeries6;
+    Chart::TArrowSeries* Series12;
+    Chart::TFastLineSeries *Series9, *Series10;
+    // comparison (mirrors of the current recording in column 1; column 2 belongs to the comparison)
+    Chart::TLineSeries *LineSeries1, *LineSeries2, *Series15, *LineSeries7, *LineSeries8;
+    Chart::TLineSeries *LineSeries3, *LineSeries4, *Series16, *LineSeries9, *LineSeries10;
+    Chart::TArrowSeries *ArrowSeries1, *ArrowSeries2;
+    Chart::TFastLineSeries *FastLineSeries1, *FastLineSeries2, *FastLineSeries3, *FastLineSeries4;
+    // histograms, in the order whole, day, night; systolic, diastolic, heart rate
+    Chart::TBarSeries *BarSeries3, *BarSeries1, *BarSeries2, *BarSeries4, *BarSeries5, *BarSeries6,
+        *BarSeries7, *BarSeries8, *BarSeries9;
+
+    // ---- comparison page ----------------------------------------------------------------------------------
+    QWidget *Panel_Vergleich_1, *Titelpanel_Vergleich_1, *Panel_Vergleich_2, *Vergleich_Tabelle_Panel;
+    QComboBox *Datum_Vergleich_1, *Datum_Vergleich_2;
+
+    // ---- findings and bottom bar
+    // ---------------------------------------------------------------------------
     QTextEdit* Befund;
+    QWidget* Panel1;
+    QPushButton *Taste_Loeschen, *Taste_Speichern, *Taste_Abbruch, *Taste_Text_Export, *Button1;
+    QWidget* Panel_Lupe;
+    QToolButton *Taste_Lupe_Zurueck, *Taste_Lupe, *Zoom_Faktor, *Taste_Lupe_Vor;
 
     // The patient's record index in the database (set by whoever opens the recording).
     int Tag = -1;
+
+    // The recordings list the evaluation was opened from (the first comparison date); its caller sets it
+    // before the run when the user chose the recording from a patient's list.
+    void Vergleich_Liste_Setzen(const QStringList& eintraege, int gewaehlt);
 
     // The findings text was edited since the recording was opened or saved.
     bool Befund_Geaendert() const { return false; }
     // Saves the evaluation (findings, phases, edited measurements).
     void Taste_SpeichernClick() {}
-
     void Taste_AbbruchClick();
 
-protected:
-    // The evaluation of the current recording; it ends by closing the wait window its caller left.
+    // The pipeline; also run again on an open window by the recomputing edits.
     void FormShow() override;
+
+private:
+    // construction (one per page)
+    void Uebersicht_Erzeugen();
+    void Einzelwerte_Erzeugen();
+    void Stundenmittel_Erzeugen();
+    void Vergleich_Erzeugen();
+    void Histogramme_Erzeugen();
+    void Reihen_Erzeugen();
+    void Leiste_Erzeugen();
+    QLabel* Neues_Label(QWidget* eltern, const QString& name, const QString& text = {});
+    Chart::TChartWidget* Neues_Diagramm(Chart::TChartPanel* panel, const QString& name);
+
+    // pipeline steps
+    void Anzeige_Leeren();
+    void Uebersicht_Anordnen(bool mit_spo2);
+    void Uebersicht_Anzeigen();
+    void Statistik_Anzeigen();
+    void TagNacht_Analyse_Anzeigen();
+    void Tagphase_Anzeigen();
+    void Einzelwerte_Anzeigen();
+    void Stundenmittelwerte_Anzeigen();
+    void Histogramme_Anzeigen();
+    void Layout_Nach_Art();
+    void Diagramm_Hoehen();
+    void Werteachsen_Einstellen();
+    void Statuszeile_Firmware();
+
+    // charts
+    void Zeitachse_Einstellen(Chart::TChartWidget* chart);
+    void Grenzwertlinien(Chart::TChartWidget* chart, Chart::TChartSeries* sys, Chart::TChartSeries* dia);
+    void Einzelwerte_Diagramme();
+    void Spiegel_Verbinden();
+    void Spiegel_Loesen();
+
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+    Auswertung::Ergebnis ergebnis_;
+    Auswertung::Parameter parameter_;
+    Auswertung::Einzelwerte_Tabelle einzelwerte_;
+    Auswertung::Stundenmittel_Tabelle stundenmittel_;
+    Auswertung_Intern::TTabellen_Modell* einzelwerte_modell_;
+    Auswertung_Intern::TTabellen_Modell* stundenmittel_modell_;
+    QHash<QString, QLabel*> labels_;
+    // the widgets of one quantity's rows on the statistics and analysis pages ("Sys", "Dia", "MD", "HF",
+    // "SpO2"), shown by the kind of recording
+    QHash<QString, QList<QWidget*>> zeilen_;
+    QString berichtslayout_;
+    Auswertung::Art layout_art_ = Auswertung::Art::Leer; // kind the charts are laid out for
+    Chart::TChartPanel *grafik_einzelwerte_, *grafik_stundenmittel_;
 };

@@ -1,5 +1,6 @@
 #include "shell/ui/InitForms.h"
 
+#include "chart/ChartWidget.h"
 #include "evaluation/ui/Auswertung.h"
 #include "recorder/ui/BDKonfig.h"
 #include "reports/ui/PDF_Export.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 using Text::T;
@@ -27,7 +29,127 @@ void Texte_Form_Auswertung() {
     TForm_Auswertung* f = Form_Auswertung;
     if (!f)
         return;
+    auto label = [f](const char* name, const QString& text) {
+        if (QLabel* l = f->Label(QLatin1String(name)))
+            l->setText(text);
+    };
+    auto tab = [](QWidget* seite, const QString& text) {
+        auto* tabs = qobject_cast<QTabWidget*>(seite->parentWidget() ? seite->parentWidget()->parentWidget()
+                                                                     : nullptr);
+        if (tabs)
+            tabs->setTabText(tabs->indexOf(seite), text);
+    };
+    tab(f->Seite_Uebersicht, T("Form_Auswertung", "Seite_Uebersicht"));
+    tab(f->Seite_Einzelwerte, T("Form_Auswertung", "Seite_Einzelwerte"));
+    tab(f->Seite_Grafik_Einzelwerte, T("Form_Auswertung", "Seite_Grafik_Einzelwerte"));
+    tab(f->Seite_Tabelle_Einzelwerte, T("Form_Auswertung", "Seite_Tabelle_Einzelwerte"));
+    tab(f->Seite_Stundenmittelwerte, T("Form_Auswertung", "Seite_Stundenmittelwerte"));
+    tab(f->Seite_Grafik_Stundenmittelwerte, T("Form_Auswertung", "Seite_Grafik_Einzelwerte"));
+    tab(f->Seite_Tabelle_Stundenmittelwerte, T("Form_Auswertung", "Seite_Tabelle_Einzelwerte"));
+    tab(f->Seite_Vergleich, T("Neue_Texte_2", "Seite_Vergleich"));
+    tab(f->Seite_Vergleich_Grafik, T("Form_Auswertung", "Seite_Grafik_Einzelwerte"));
+    tab(f->Seite_Vergleich_Tabelle, T("Form_Auswertung", "Seite_Tabelle_Einzelwerte"));
+    tab(f->Seite_Histogramme, T("Neue_Texte_2", "Histogramme"));
+    tab(f->Seite_Befund, T("Form_Auswertung", "Seite_Befund"));
+    tab(f->Seite_GesamtStatistik, T("Form_Auswertung", "Seite_GesamtStatistik"));
+    tab(f->Seite_Statistik_Tagphase, T("Form_Auswertung", "Seite_Statistik_Tagphase"));
+    tab(f->Seite_Statistik_Nachtphase, T("Form_Auswertung", "Seite_Statistik_Nachtphase"));
+    tab(f->Seite_TagNacht_Analyse, T("Form_Auswertung", "Gruppe_TagNacht_Analyse"));
+    tab(f->Seite_Histogramme_Gesamt, T("Form_Auswertung", "Label_Gesamtzeit"));
+    tab(f->Seite_Histogramme_Tagphase, T("Form_Auswertung", "Label_Tagphase"));
+    tab(f->Seite_Histogramme_Nachtphase, T("Form_Auswertung", "Label_Nachtphase"));
+    if (auto* g = qobject_cast<QGroupBox*>(f->Gruppe_Aufzeichnung))
+        g->setTitle(T("Form_Auswertung", "Gruppe_Aufzeichnung"));
+    if (auto* g = qobject_cast<QGroupBox*>(f->Gruppe_TagNachtphase))
+        g->setTitle(T("Form_Auswertung", "Gruppe_TagNachtphase"));
+
+    label("Label_Aufhname_Beginn", T("Form_Auswertung", "Label_Aufhname_Beginn"));
+    label("Label_Aufnahme_Ende", T("Form_Auswertung", "Label_Aufnahme_Ende"));
+    label("Label_Aufnahme_Dauer", T("Form_Auswertung", "Label_Aufnahme_Dauer"));
+    label("Label_Anzahl_Messungen", T("Form_Auswertung", "Label_Anzahl_Messungen"));
+    label("Label_Erfolgreich", T("Form_Auswertung", "Label_Erfolgreich"));
+    const QString mmhg = QStringLiteral(" [mmHg]");
+    const QString sys = T("Form_Auswertung", "Label_Systole"), dia = T("Form_Auswertung", "Label_Diastole"),
+                  md = T("Form_Auswertung", "Label_MD"),
+                  hf = T("Form_Auswertung", "Label_HF") + QStringLiteral(" [min-1]");
+    const QString spalten[4] = {T("Form_Auswertung", "Label_Min"), T("Form_Auswertung", "Label_Mittel"),
+                                T("Form_Auswertung", "Label_Max"), T("Form_Auswertung", "Label_StdAbw")};
+    for (const char* seite : {"", "Tag_", "Nacht_"}) {
+        const QString v = QStringLiteral("Label_") + QLatin1String(seite);
+        const char* const namen[4] = {"Min", "Mittel", "Max", "StdAbw"};
+        for (int i = 0; i < 4; ++i)
+            label((v + QLatin1String(namen[i])).toLatin1().constData(), spalten[i]);
+        label((v + QStringLiteral("Systole")).toLatin1().constData(), sys + mmhg);
+        label((v + QStringLiteral("Diastole")).toLatin1().constData(), dia + mmhg);
+        label((v + QStringLiteral("MD")).toLatin1().constData(), md + mmhg);
+        label((v + QStringLiteral("HF")).toLatin1().constData(), hf);
+        label((v + QStringLiteral("SpO2")).toLatin1().constData(), QStringLiteral("SpO2 [%]"));
+    }
+    const char* const extreme[4] = {"KlSyswert", "GrSyswert", "KlDiawert", "GrDiawert"};
+    const QString extreme_text[4] = {
+        T("Form_Auswertung", "Label_Tag_KlSyswert"), T("Form_Auswertung", "Label_Tag_GrSyswert"),
+        T("Form_Auswertung", "Label_Tag_KlDiawert"), T("Form_Auswertung", "Label_Tag_GrDiawert")};
+    const QString um = T("Form_Auswertung", "Label_Tag_Um1");
+    for (const char* seite : {"Label_Tag_", "Label_Nacht_"})
+        for (int i = 0; i < 4; ++i) {
+            label((QLatin1String(seite) + QLatin1String(extreme[i])).toLatin1().constData(), extreme_text[i]);
+            label((QLatin1String(seite) + QStringLiteral("Um%1").arg(i + 1)).toLatin1().constData(), um);
+        }
+    label("Label_Anzahl", T("Form_Auswertung", "Label_Anzahl"));
+    label("Label_Grenzwerte", T("Form_Auswertung", "Label_Grenzwerte"));
+    label("Label_SysGrGW", T("Form_Auswertung", "Label_SysGrGW"));
+    label("Label_DiaGrGW", T("Form_Auswertung", "Label_DiaGrGW"));
+    label("Label_Gesamtzeit", T("Form_Auswertung", "Label_Gesamtzeit"));
+    label("Label_Abweichung", T("Form_Auswertung", "Label_Abweichung"));
+    label("Label_Tagphase", T("Form_Auswertung", "Label_Tagphase"));
+    label("Label_Nachtphase", T("Form_Auswertung", "Label_Nachtphase"));
+    label("Label_Bis1", T("Form_Auswertung", "Label_Bis1"));
+    label("Label_Bis2", T("Form_Auswertung", "Label_Bis1"));
+    label("Label_Tagphase2", T("Form_Auswertung", "Label_Tagphase"));
+    label("Label_nachtphase2", T("Form_Auswertung", "Label_Nachtphase"));
+    label("Label_Blutdruck", T("Form_Ausdruck", "Blutdruck"));
+    label("Label_HF2", T("Form_Ausdruck", "HF"));
+    label("Label_SpO2_2", QStringLiteral("SpO2 [%]"));
+    label("Label_SpO2_Basislinie", T("Entsaettigung_SPO2", "Basislinie"));
+    label("Label_SpO2_Schwankungsbreite", T("Entsaettigung_SPO2", "Schwankung"));
+    label("Label_SpO2_Dauer_Entsaettigung", T("Entsaettigung_SPO2", "Dauer"));
+    label("Label_SpO2_waehrend_BD_Messung", T("Entsaettigung_SPO2", "Werte_waehrend_BD_Messung"));
+    label("Label_Datum_Vergleich_1", T("Form_Auswertung", "Tabelle_EinzelWerte_Titel_Datum"));
+    label("Label_Datum_Vergleich_2", T("Form_Auswertung", "Tabelle_EinzelWerte_Titel_Datum"));
+
+    f->Taste_Speichern->setText(T("Form_Auswertung", "Taste_Speichern"));
     f->Taste_Abbruch->setText(T("Form_Auswertung", "Taste_Abbruch"));
+    f->Taste_Loeschen->setText(T("Form_Auswertung", "Taste_Loeschen"));
+    f->Taste_Text_Export->setText(T("Form_Auswertung", "Taste_CSV_Export"));
+
+    // axis titles: the pressures without their unit, joined, with one unit at the end
+    auto ohne = [](QString text, const QString& einheit) {
+        return text.remove(text.indexOf(einheit), einheit.size());
+    };
+    const QString s = ohne(sys + mmhg, QStringLiteral("[mmHg]")),
+                  m = ohne(md + mmhg, QStringLiteral("[mmHg]")),
+                  d = ohne(dia + mmhg, QStringLiteral("[mmHg]"));
+    const QString bd_titel =
+        s + QStringLiteral("/ ") + m + QStringLiteral("/ ") + d + QStringLiteral(" [mmHg]");
+    for (Chart::TChartWidget* c :
+         {f->Chart_SysDia, f->Chart_SysDia_StdMW, f->Chart_Vergleich_1, f->Chart_Vergleich_2})
+        c->chart().LeftAxis().SetTitleCaption(bd_titel);
+    for (Chart::TChartWidget* c :
+         {f->Chart_HF, f->Chart_HF_StdMW, f->Chart_Vergleich_1_HF, f->Chart_Vergleich_2_HF})
+        c->chart().LeftAxis().SetTitleCaption(hf);
+    for (Chart::TChartWidget* c :
+         {f->Chart_SpO, f->Chart_SpO_StdMW, f->Chart_Vergleich_1_SpO, f->Chart_Vergleich_2_SpO})
+        c->chart().LeftAxis().SetTitleCaption(QStringLiteral("SpO2 [ % ]"));
+    const QString hf_titel = ohne(hf, QStringLiteral("[min-1]"));
+    for (auto* c : {f->Chart_Histogramm_Gesamt_Systole, f->Chart_Histogramm_Tagphase_Systole,
+                    f->Chart_Histogramm_NachtPhase_Systole})
+        c->chart().SetTitle(s);
+    for (auto* c : {f->Chart_Histogramm_Gesamt_Diastole, f->Chart_Histogramm_Tagphase_Diastole,
+                    f->Chart_Histogramm_Nachtphase_Diastole})
+        c->chart().SetTitle(d);
+    for (auto* c :
+         {f->Chart_Histogramm_Gesamt_HF, f->Chart_Histogramm_Tagphase_HF, f->Chart_Histogramm_Nachtphase_HF})
+        c->chart().SetTitle(hf_titel);
 }
 
 } // namespace InitForms

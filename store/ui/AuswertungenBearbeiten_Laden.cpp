@@ -10,7 +10,9 @@
 #include "store/ui/AuswertungenBearbeiten.h"
 
 #include <QGroupBox>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -57,6 +59,9 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
 
     Datenbank::Aufnahme_Lesen(false);
     Datenbank::SpO2_Laden(pfad);
+    // a recording without measurements and samples is shown empty, with nothing to print or export
+    if (Aktuelle_Aufnahme.Messwerte.empty() && Aktuelle_Oxi_Aufnahme.Messwerte.empty())
+        Ausgaben_Freigeben(false, false, false);
     if (!schreibbar) {
         warten.Schliessen();
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Auswertung_schreibgeschuetzt"), Oberflaeche::Information,
@@ -65,6 +70,13 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
 
     const QString status = Form_Main ? Form_Main->Status(2) : QString();
     a->Tag = Tag;
+    a->PageControl1->setCurrentWidget(a->Seite_Einzelwerte);
+    if (Programmzustand == Zustand::Auswerten_Suche) {
+        QStringList eintraege;
+        for (int i = 0; i < ListeAuswertungen->count(); ++i)
+            eintraege.append(ListeAuswertungen->item(i)->text());
+        a->Vergleich_Liste_Setzen(eintraege, ListeAuswertungen->currentRow());
+    }
     // this list waits behind the evaluation and takes no clicks meanwhile
     struct Liste_Zurueck {
         QWidget* liste;

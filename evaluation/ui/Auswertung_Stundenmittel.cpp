@@ -1,0 +1,99 @@
+// The hourly-means page: the table of the hours and the three hourly charts.
+#include "evaluation/ui/Auswertung.h"
+
+#include "chart/ChartWidget.h"
+#include "evaluation/ui/Tabellen_Modell.h"
+
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using Auswertung::Art;
+using Auswertung_Intern::TTabellen_Modell;
+
+void TForm_Auswertung::Stundenmittel_Erzeugen() {
+    auto* v = new QVBoxLayout(Seite_Stundenmittelwerte);
+    PageControl3 = new QTabWidget(Seite_Stundenmittelwerte);
+    PageControl3->setObjectName(QStringLiteral("PageControl3"));
+    v->addWidget(PageControl3);
+    Seite_Grafik_Stundenmittelwerte = new QWidget(PageControl3);
+    Seite_Grafik_Stundenmittelwerte->setObjectName(QStringLiteral("Seite_Grafik_Stundenmittelwerte"));
+    Seite_Tabelle_Stundenmittelwerte = new QWidget(PageControl3);
+    Seite_Tabelle_Stundenmittelwerte->setObjectName(QStringLiteral("Seite_Tabelle_Stundenmittelwerte"));
+    PageControl3->addTab(Seite_Grafik_Stundenmittelwerte, QStringLiteral("Grafik"));
+    PageControl3->addTab(Seite_Tabelle_Stundenmittelwerte, QStringLiteral("Tabelle"));
+
+    auto* g = new QVBoxLayout(Seite_Grafik_Stundenmittelwerte);
+    g->setContentsMargins(0, 0, 0, 0);
+    grafik_stundenmittel_ = new Chart::TChartPanel(Seite_Grafik_Stundenmittelwerte);
+    grafik_stundenmittel_->installEventFilter(this);
+    g->addWidget(grafik_stundenmittel_);
+    Chart_SysDia_StdMW = Neues_Diagramm(grafik_stundenmittel_, QStringLiteral("Chart_SysDia_StdMW"));
+    Chart_SpO_StdMW = Neues_Diagramm(grafik_stundenmittel_, QStringLiteral("Chart_SpO_StdMW"));
+    Chart_HF_StdMW = Neues_Diagramm(grafik_stundenmittel_, QStringLiteral("Chart_HF_StdMW"));
+    Chart_SysDia_StdMW->chart().SetAlign(Chart::TAlign::Top);
+    Chart_SpO_StdMW->chart().SetAlign(Chart::TAlign::Bottom);
+    Chart_HF_StdMW->chart().SetAlign(Chart::TAlign::Client);
+
+    auto* t = new QVBoxLayout(Seite_Tabelle_Stundenmittelwerte);
+    t->setContentsMargins(0, 0, 0, 0);
+    stundenmittel_modell_ = new TTabellen_Modell(this);
+    Tabelle_Stundenmittelwerte = Auswertung_Intern::Neue_Tabelle(
+        Seite_Tabelle_Stundenmittelwerte, "Tabelle_Stundenmittelwerte", stundenmittel_modell_);
+    Tabelle_Stundenmittelwerte->horizontalHeader()->setMinimumHeight(30);
+    t->addWidget(Tabelle_Stundenmittelwerte);
+}
+
+void TForm_Auswertung::Stundenmittelwerte_Anzeigen() {
+    stundenmittel_ =
+        Auswertung::Stundenmittel_Tabelle(ergebnis_, Auswertung::Tabellen_Texte::Aus_Sprachdatei());
+    const Auswertung::Spaltenplan& s = stundenmittel_.Spalten();
+    Auswertung_Intern::Spalten_Veroeffentlichen(s);
+    QSet<int> rechts;
+    for (int c = 1; c < s.Anzahl_Spalten; ++c)
+        rechts.insert(c);
+    const Auswertung::Stundenmittel_Tabelle* tabelle = &stundenmittel_;
+    stundenmittel_modell_->Setzen({[tabelle] { return tabelle->RowCount(); },
+                                   [tabelle] { return tabelle->ColCount(); },
+                                   [tabelle](int c, int r) { return tabelle->Cells(c, r); }},
+                                  rechts, {}, {});
+    const QFontMetrics fm(Tabelle_Stundenmittelwerte->font());
+    Tabelle_Stundenmittelwerte->verticalHeader()->setDefaultSectionSize(fm.height() + 10);
+    QHeaderView* kopf = Tabelle_Stundenmittelwerte->horizontalHeader();
+    for (int c = 0; c < s.Anzahl_Spalten; ++c) {
+        const int breite = c == s.Zeit
+                               ? fm.horizontalAdvance(parameter_.Datumsformat + QStringLiteral("   ") +
+                                                      parameter_.Zeitformat + QStringLiteral(" - ") +
+                                                      parameter_.Zeitformat + QStringLiteral(":ss"))
+                               : fm.horizontalAdvance(stundenmittel_.Cells(c, 0)) + 10;
+        kopf->resizeSection(c, breite + 12);
+    }
+
+    // the charts: each hour at its end
+    const Art art = ergebnis_.Aufnahme_Art;
+    const QColor grau(128, 128, 128);
+    if (art == Art::Nur_BD || art == Art::BD_Mit_SpO2) {
+        Zeitachse_Einstellen(Chart_SysDia_StdMW);
+        Zeitachse_Einstellen(Chart_HF_StdMW);
+        for (const Auswertung::Stunden_Zeile& z : ergebnis_.Stunden_Zeilen) {
+            Series4->AddXY(z.Ende, z.Systole);
+            Series5->AddXY(z.Ende, z.Diastole);
+            Series6->AddXY(z.Ende, z.HF);
+            Series14->AddXY(z.Ende, z.MD);
+            Series12->AddArrow(z.Ende, z.Diastole + 1, z.Ende, z.Systole - 1, grau);
+        }
+        if (!ergebnis_.Stunden_Zeilen.empty())
+            Grenzwertlinien(Chart_SysDia_StdMW, Series9, Series10);
+    }
+    if (art == Art::BD_Mit_SpO2 || art == Art::Nur_SpO2) {
+        // with samples the hourly heart-rate chart shows the pulse means
+        Series6->Clear();
+        Zeitachse_Einstellen(Chart_HF_StdMW);
+        Zeitachse_Einstellen(Chart_SpO_StdMW);
+        for (const Auswertung::SpO2_Stunde& h : ergebnis_.SpO2_Stunden) {
+            Series6->AddXY(h.Ende, h.Puls);
+            LineSeries6->AddXY(h.Ende, h.SpO2);
+        }
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A table of the evaluation window shown in a QTableView: the cells of an evaluation table (row 0, its
+// title row, as the header), made only for the rows the view paints.
+#include "evaluation/core/Tabellen.h"
+
+#include <QAbstractTableModel>
+#include <QSet>
+#include <functional>
+
+class QTableView;
+class QWidget;
+
+namespace Auswertung_Intern {
+
+class TTabellen_Modell;
+
+// A read-only table of whole rows over a model, as the evaluation shows its tables.
+QTableView* Neue_Tabelle(QWidget* eltern, const char* name, TTabellen_Modell* modell);
+
+// The shared column numbers of a layout: a number whose column the layout lacks keeps its previous value.
+void Spalten_Veroeffentlichen(const Auswertung::Spaltenplan& s);
+
+class TTabellen_Modell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // zeilen and spalten count the table's rows (title row included) and columns; zelle(spalte, zeile)
+    // gives a cell's text with CR LF line breaks.
+    struct Quelle {
+        std::function<int()> zeilen;
+        std::function<int()> spalten;
+        std::function<QString(int, int)> zelle;
+    };
+    explicit TTabellen_Modell(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+    // Shows another table (or the same one refilled).
+    void Setzen(Quelle quelle, QSet<int> rechts, QSet<int> mitte, QSet<int> rot);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    Quelle quelle_;
+    QSet<int> rechts_, mitte_, rot_;
+};
+
+} // namespace Auswertung_Intern
