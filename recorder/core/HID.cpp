@@ -1,6 +1,7 @@
 #include "recorder/core/HID.h"
 
 #include "platform/core/Uhr.h"
+#include "platform/hid/HidSocket.h"
 #include "shell/core/Definition.h"
 
 #include <QCoreApplication>
@@ -140,6 +141,10 @@ void HID_Initialisierung() {
     Definition::HID_Geraet = 0;
     if (e.leser.joinable())
         return;
+    // the simulator tool's recorder in place of real devices (README)
+    const QString simulator = qEnvironmentVariable("KARDILON_USB_SIMULATOR");
+    if (!simulator.isEmpty())
+        Hid::Backend_Setzen(Hid::Socket_Backend(simulator, kVendor_ID, kProdukt_ID));
     e.befehl = {};
     e.offene_nummer = 0;
     e.ende = false;

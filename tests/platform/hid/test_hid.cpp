@@ -3,7 +3,10 @@
 #include "platform/hid/Hid.h"
 #include "platform/hid/HidApi.h"
 #include "platform/hid/HidSim.h"
+#include "platform/hid/HidSocket.h"
 #include "platform/hid/Waechter.h"
+
+#include "tests/support/Support.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,31 @@ TEST_F(HidTest, NoticesNameTheDeviceThatCameOrWent) {
     Geraete_Pruefen();
     EXPECT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(hidUnregisterDeviceNotification(), 0);
+}
+
+TEST_F(HidTest, DeviceOfAnotherProcessOverASocket) {
+    // the simulator tool's side: the device on its own bus, served on a socket
+    auto sim_bus = std::make_shared<TSim_Bus>();
+    const TGeraete_Beschreibung rekorder{"/sim/rekorder", 0x16C0, 0x0A13};
+    sim_bus->Anschliessen(std::make_shared<TEcho>(rekorder));
+    KwTest::TempDir dir;
+    const QString pfad = dir.Datei("usb.sock");
+    auto bruecke = std::make_unique<TSocket_Bruecke>(sim_bus, rekorder, pfad);
+
+    // the program's side
+    Backend_Setzen(Socket_Backend(pfad, 0x16C0, 0x0A13));
+    ASSERT_GT(findHidDevice(0x16C0, 0x0A13), 0);
+    TBericht ein{};
+    for (uint8_t i = 0; i < 100; ++i) {
+        const TBericht aus = Bericht(0x0A, i);
+        ASSERT_EQ(writeData(aus.data()), 1);
+        ASSERT_EQ(readData(ein.data(), 2000), 1);
+        EXPECT_EQ(ein, Bericht(0x0A, uint8_t(i + 1)));
+    }
+    bruecke.reset(); // the tool ends: the device is gone
+    EXPECT_EQ(readData(ein.data(), 2000), -1);
+    EXPECT_TRUE(Backend()->Aufzaehlen().empty());
+    EXPECT_EQ(findHidDevice(0x16C0, 0x0A13), 0);
 }
 
 TEST(HidApiTest, EnumeratesWithoutDevicesOrRights) {

@@ -1,0 +1,190 @@
+#include "hid/HidSocket.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+namespace Hid {
+namespace {
+
+constexpr int kTakt_ms = 20; // how often the serving threads look whether they should stop
+
+bool Adresse(const QString& pfad, sockaddr_un& a) {
+    const QByteArray p = QFile::encodeName(pfad);
+    std::memset(&a, 0, sizeof a);
+    a.sun_family = AF_UNIX;
+    if (size_t(p.size()) >= sizeof a.sun_path)
+        return false;
+    std::memcpy(a.sun_path, p.constData(), size_t(p.size()));
+    return true;
+}
+
+// Sends all bytes; false when the peer is gone.
+bool Alles_Senden(int fd, const uint8_t* daten, size_t n) {
+    while (n > 0) {
+        const ssize_t r = ::send(fd, daten, n, MSG_NOSIGNAL);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        daten += r;
+        n -= size_t(r);
+    }
+    return true;
+}
+
+// Reads whole reports from a stream socket: 1 = one report, 0 = none within the time, -1 = closed.
+class TLeser {
+public:
+    explicit TLeser(int fd) : fd_(fd) {}
+    int Lesen(TBericht& ziel, int warte_ms) {
+        for (;;) {
+            if (puffer_.size() >= kBerichtLaenge) {
+                std::copy(puffer_.begin(), puffer_.begin() + kBerichtLaenge, ziel.begin());
+                puffer_.erase(puffer_.begin(), puffer_.begin() + kBerichtLaenge);
+                return 1;
+            }
+            pollfd p{fd_, POLLIN, 0};
+            const int r = ::poll(&p, 1, warte_ms);
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0)
+                return -1;
+            if (r == 0)
+                return 0;
+            uint8_t block[4096];
+            const ssize_t n = ::recv(fd_, block, sizeof block, 0);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return -1;
+            puffer_.insert(puffer_.end(), block, block + n);
+        }
+    }
+
+private:
+    int fd_;
+    std::vector<uint8_t> puffer_;
+};
+
+class TGeraet_Socket : public TGeraet {
+public:
+    explicit TGeraet_Socket(int fd) : fd_(fd), leser_(fd) {}
+    ~TGeraet_Socket() override { ::close(fd_); }
+    bool Schreiben(const TBericht& b) override { return Alles_Senden(fd_, b.data(), b.size()); }
+    int Lesen(TBericht& ziel, int warte_ms) override { return leser_.Lesen(ziel, warte_ms); }
+
+private:
+    int fd_;
+    TLeser leser_;
+};
+
+class TBackend_Socket : public TBackend {
+public:
+    TBackend_Socket(QString pfad, uint16_t vid, uint16_t pid) : geraet_{std::move(pfad), vid, pid} {}
+
+    std::vector<TGeraete_Beschreibung> Aufzaehlen() override {
+        struct stat st {};
+        if (::stat(QFile::encodeName(geraet_.pfad).constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+            return {geraet_};
+        return {};
+    }
+
+    std::unique_ptr<TGeraet> Oeffnen(const TGeraete_Beschreibung& g) override {
+        sockaddr_un a;
+        if (!(g == geraet_) || !Adresse(g.pfad, a))
+            return nullptr;
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return nullptr;
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            ::close(fd);
+            return nullptr;
+        }
+        return std::make_unique<TGeraet_Socket>(fd);
+    }
+
+private:
+    TGeraete_Beschreibung geraet_;
+};
+
+} // namespace
+
+std::shared_ptr<TBackend> Socket_Backend(const QString& pfad, uint16_t vendor_id, uint16_t product_id) {
+    return std::make_shared<TBackend_Socket>(pfad, vendor_id, product_id);
+}
+
+TSocket_Bruecke::TSocket_Bruecke(std::shared_ptr<TBackend> backend, TGeraete_Beschreibung geraet,
+                                 const QString& pfad)
+    : backend_(std::move(backend)), geraet_(std::move(geraet)), pfad_(pfad) {
+    sockaddr_un a;
+    if (!Adresse(pfad, a))
+        throw std::runtime_error("socket path too long");
+    ::unlink(a.sun_path);
+    lauscher_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (lauscher_ < 0 || ::bind(lauscher_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        ::listen(lauscher_, 1) != 0) {
+        const std::string grund = std::strerror(errno);
+        if (lauscher_ >= 0)
+            ::close(lauscher_);
+        throw std::runtime_error("cannot serve on " + pfad.toStdString() + ": " + grund);
+    }
+    dienst_ = std::thread(&TSocket_Bruecke::Dienen, this);
+}
+
+TSocket_Bruecke::~TSocket_Bruecke() {
+    ende_ = true;
+    dienst_.join();
+    ::close(lauscher_);
+    ::unlink(QFile::encodeName(pfad_).constData());
+}
+
+void TSocket_Bruecke::Dienen() {
+    while (!ende_) {
+        pollfd p{lauscher_, POLLIN, 0};
+        if (::poll(&p, 1, kTakt_ms) <= 0)
+            continue;
+        const int client = ::accept4(lauscher_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+            continue;
+        Verbindung(client);
+        ::close(client);
+    }
+}
+
+void TSocket_Bruecke::Verbindung(int client) {
+    std::unique_ptr<TGeraet> geraet = backend_->Oeffnen(geraet_);
+    if (!geraet)
+        return;
+    std::atomic<bool> vorbei{false};
+    // device -> program
+    std::thread hinaus([&] {
+        TBericht b{};
+        while (!vorbei && !ende_) {
+            const int r = geraet->Lesen(b, kTakt_ms);
+            if (r < 0 || (r > 0 && !Alles_Senden(client, b.data(), b.size())))
+                break;
+        }
+        vorbei = true;
+        ::shutdown(client, SHUT_RDWR); // the program sees the device go
+    });
+    // program -> device
+    TLeser leser(client);
+    TBericht b{};
+    while (!vorbei && !ende_) {
+        const int r = leser.Lesen(b, kTakt_ms);
+        if (r < 0 || (r > 0 && !geraet->Schreiben(b)))
+            break;
+    }
+    vorbei = true;
+    hinaus.join();
+}
+
+} // namespace Hid
