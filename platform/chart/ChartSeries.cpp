@@ -171,8 +171,14 @@ void TChartSeries::Clear() {
 }
 
 void TChartSeries::SetDataSource(TChartSeries* source) {
-    if (source == source_)
+    if (source == source_) {
+        // detaching a series that mirrors nothing still leaves it empty, as detaching always does
+        if (!source && (!own_.X.empty() || !own_.Colors.empty())) {
+            own_ = TSeriesPoints();
+            Changed();
+        }
         return;
+    }
     for (const TChartSeries* s = source; s; s = s->source_)
         if (s == this)
             throw EChartError(("Chart series " + name_ + ": a series cannot mirror itself").toStdString());

@@ -78,7 +78,7 @@ public:
 
     // ---- Mirroring -----------------------------------------------------------------------------
     // The series shows source's points and follows its changes until the data source is set to
-    // nullptr, which leaves it empty. Setting a data source drops the series' own points. A
+    // nullptr, which leaves it empty (also a series that mirrored nothing). Setting a data source drops the series' own points. A
     // source that is the series itself or mirrors it (a cycle) is refused with EChartError.
     // The source may belong to another chart; when it is destroyed its mirrors are left empty.
     TChartSeries* DataSource() const { return source_; }

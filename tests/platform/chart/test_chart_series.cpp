@@ -111,6 +111,10 @@ TEST(ChartSeries, MirrorFollowsItsSourceUntilDetached) {
     mirror->AddXY(1, 2); // a plain series again
     EXPECT_EQ(mirror->Count(), 1);
     EXPECT_EQ(source->Count(), 2);
+    // detaching a series that mirrors nothing empties it too: whoever detaches wants it empty
+    mirror->SetDataSource(nullptr);
+    EXPECT_EQ(mirror->Count(), 0);
+    EXPECT_EQ(source->Count(), 2);
 }
 
 TEST(ChartSeries, MirrorsChainAndRefuseCycles) {
