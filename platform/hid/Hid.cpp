@@ -1,6 +1,7 @@
 #include "hid/Hid.h"
 
 #include "hid/HidApi.h"
+#include "platform/core/Globaler_Zustand.h"
 #include "hid/Waechter.h"
 
 #include <mutex>
@@ -104,5 +105,14 @@ int32_t hidRegisterDeviceNotification(TEmpfaenger empfaenger) {
 int32_t hidUnregisterDeviceNotification() {
     return detail::Waechter_Beenden() ? 1 : 0;
 }
+
+void Zuruecksetzen() {
+    hidUnregisterDeviceNotification();
+    Backend_Setzen(nullptr);
+}
+
+namespace {
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Hid"), &Zuruecksetzen);
+} // namespace
 
 } // namespace Hid

@@ -62,4 +62,7 @@ int32_t hidUnregisterDeviceNotification();
 std::shared_ptr<TBackend> Backend_Setzen(std::shared_ptr<TBackend> backend);
 std::shared_ptr<TBackend> Backend();
 
+// Back to the start: no device open, no notices, the hidapi backend (between tests).
+void Zuruecksetzen();
+
 } // namespace Hid

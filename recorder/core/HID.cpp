@@ -1,5 +1,6 @@
 #include "recorder/core/HID.h"
 
+#include "platform/core/Globaler_Zustand.h"
 #include "platform/core/Uhr.h"
 #include "platform/hid/HidSocket.h"
 #include "shell/core/Definition.h"
@@ -238,5 +239,10 @@ bool HID_Antwort_Abwarten() {
 TZaehler Zaehler() {
     return E().befehl.zaehler;
 }
+
+namespace {
+// between tests: no reader thread, no recorder open
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("HID"), &HID_Finalisierung);
+} // namespace
 
 } // namespace HID

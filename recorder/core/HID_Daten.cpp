@@ -1,5 +1,7 @@
 #include "recorder/core/HID_Daten.h"
 
+#include "platform/core/Globaler_Zustand.h"
+
 namespace Rekorder {
 
 TGeraeteinfo Geraeteinfo = TGeraeteinfo::Vorbelegung();
@@ -16,5 +18,9 @@ void HID_Daten_Zuruecksetzen() {
     Geraeteinfo = TGeraeteinfo::Vorbelegung();
     SpO2_Konfiguration = {};
 }
+
+namespace {
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("HID_Daten"), &HID_Daten_Zuruecksetzen);
+} // namespace
 
 } // namespace Rekorder

@@ -56,9 +56,7 @@ void Sobald(std::function<bool()> bedingung, std::function<void()> aktion) {
 class HID_Transport : public ::testing::Test {
 protected:
     void SetUp() override {
-        Definition::Globale_Zuruecksetzen();
         Rekorder::Zuruecksetzen();
-        Rekorder::HID_Daten_Zuruecksetzen();
         vorher_ = Hid::Backend_Setzen(bus_);
         HID::HID_Initialisierung();
     }

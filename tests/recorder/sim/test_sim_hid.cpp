@@ -25,9 +25,7 @@ namespace {
 class Sim_HID : public ::testing::Test {
 protected:
     void SetUp() override {
-        Definition::Globale_Zuruecksetzen();
         Rekorder::Zuruecksetzen();
-        Rekorder::HID_Daten_Zuruecksetzen();
         vorher_ = Hid::Backend_Setzen(bus_);
         HID::HID_Initialisierung();
         rekorder_ = std::make_shared<TSim_HID_Rekorder>(modell_, *bus_);
