@@ -61,11 +61,13 @@ TTextlayout Textlayout(bool spo2_sichtbar, int messungen, int proben) {
     return TTextlayout::Blutdruck;
 }
 
-QByteArray Text_Export(const Auswertung::Einzelwerte_Tabelle& t, TTextlayout layout,
+QByteArray Text_Export(const Auswertung::Spaltenplan& plan, int zeilen,
+                       const std::function<QString(int spalte, int zeile)>& zelle_von, TTextlayout layout,
                        const QString& titel_datum) {
-    const Auswertung::Spaltenplan& plan = t.Spalten();
     const std::vector<Spalte> spalten = Spalten(plan, layout);
-    const auto zelle = [&](int spalte, int zeile) { return spalte < 0 ? QString() : t.Cells(spalte, zeile); };
+    const auto zelle = [&](int spalte, int zeile) {
+        return spalte < 0 ? QString() : zelle_von(spalte, zeile);
+    };
 
     QStringList titel;
     for (const Spalte& s : spalten) {
@@ -77,9 +79,8 @@ QByteArray Text_Export(const Auswertung::Einzelwerte_Tabelle& t, TTextlayout lay
     }
     QByteArray datei = Zeile(titel_datum, zelle(plan.Zeit, 0), titel, spalten);
 
-    const qsizetype p =
-        t.RowCount() > 1 ? zelle(plan.Zeit, 1).indexOf(QChar(' ')) + 1 : 0; // 1-based, 0: none
-    for (int r = 1; r < t.RowCount(); ++r) {
+    const qsizetype p = zeilen > 1 ? zelle(plan.Zeit, 1).indexOf(QChar(' ')) + 1 : 0; // 1-based, 0: none
+    for (int r = 1; r < zeilen; ++r) {
         const QString zeit = zelle(plan.Zeit, r);
         const QString datum_teil = p > 0 ? zeit.left(p - 1).trimmed() : QString();
         const QString zeit_teil = zeit.mid(p).trimmed();
@@ -93,10 +94,10 @@ QByteArray Text_Export(const Auswertung::Einzelwerte_Tabelle& t, TTextlayout lay
 
 void Einzelwerte_Exportieren(const QString& pfad, const Auswertung::Einzelwerte_Tabelle& t,
                              TTextlayout layout) {
-    Datei_Schreiben(pfad,
-                    Text_Export(t, layout,
-                                Sprache::Text_Lesen(QStringLiteral("Form_Auswertung"),
-                                                    QStringLiteral("Tabelle_EinzelWerte_Titel_Datum"))));
+    Datei_Schreiben(pfad, Text_Export(
+                              t.Spalten(), t.RowCount(), [&t](int s, int z) { return t.Cells(s, z); }, layout,
+                              Sprache::Text_Lesen(QStringLiteral("Form_Auswertung"),
+                                                  QStringLiteral("Tabelle_EinzelWerte_Titel_Datum"))));
 }
 
 } // namespace Berichte

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace Berichte {
 
@@ -17,8 +18,10 @@ enum class TTextlayout { Blutdruck, SpO2, Beide };
 // and there are samples and measurements; blood pressure otherwise.
 TTextlayout Textlayout(bool spo2_sichtbar, int messungen, int proben);
 
-// The file's bytes. titel_datum is the title of the date column.
-QByteArray Text_Export(const Auswertung::Einzelwerte_Tabelle& tabelle, TTextlayout layout,
+// The file's bytes of a table of `zeilen` rows (row 0 the titles) whose cells `zelle(spalte, zeile)` gives,
+// with the column numbers of `plan`. titel_datum is the title of the date column.
+QByteArray Text_Export(const Auswertung::Spaltenplan& plan, int zeilen,
+                       const std::function<QString(int spalte, int zeile)>& zelle, TTextlayout layout,
                        const QString& titel_datum);
 
 // Writes the export into the file (replacing one of that name) through a new file and a rename.

@@ -1,0 +1,177 @@
+#pragma once
+// A recording of each kind as the evaluation shows it, for the report tests: the records, the
+// computations' result, the two tables and charts like the evaluation window's, gathered in a TAnzeige.
+#include "chart/Chart.h"
+#include "evaluation/core/Auswertung.h"
+#include "evaluation/core/Tabellen.h"
+#include "platform/core/DatumZeit.h"
+#include "reports/core/Anzeige.h"
+
+#include <QDate>
+#include <memory>
+
+namespace KwTest {
+
+enum class Fallart { Blutdruck, Kombiniert, SpO2 };
+
+class Berichtsfall {
+public:
+    // A recording of the kind from 10.03.2024 09:00: measurements every `abstand_min` minutes for
+    // `stunden` hours (every 7th failed with error 3), and with SpO2 one sample every second.
+    explicit Berichtsfall(Fallart art, int stunden = 24, int abstand_min = 15) {
+        patient.Name.Setzen(QStringLiteral("Müller"));
+        patient.Vorname.Setzen(QStringLiteral("Jürgen"));
+        patient.ID.Setzen(QStringLiteral("4711"));
+        patient.Geburtsdatum.Setzen(QStringLiteral("01.02.1950"));
+        patient.Groesse.Setzen(QStringLiteral("180"));
+        patient.Gewicht.Setzen(QStringLiteral("82"));
+        const int64_t beginn = DatumZeit::Millisekunden(DatumZeit::Kodieren(QDate(2024, 3, 10), 9, 0));
+        if (art != Fallart::SpO2) {
+            for (int i = 0; i * abstand_min < stunden * 60; ++i) {
+                Definition::Messwert_Satz m;
+                m.Zeit = DatumZeit::Aus_Millisekunden(beginn + int64_t(i) * abstand_min * 60'000);
+                const bool fehler = i % 7 == 3;
+                m.Systole = fehler ? 0 : static_cast<uint16_t>(115 + (i * 37) % 45);
+                m.Diastole = fehler ? 3 : static_cast<uint8_t>(68 + (i * 23) % 30);
+                m.MD = fehler ? 1 : static_cast<uint8_t>(m.Diastole + (m.Systole - m.Diastole) / 3);
+                m.HF = fehler ? 0 : static_cast<uint8_t>(55 + (i * 11) % 35);
+                const int stunde = (9 + i * abstand_min / 60) % 24;
+                m.Phase_Code = stunde >= 22 || stunde < 6 ? 1 : 0;
+                bd.Messwerte.push_back(m);
+            }
+        }
+        if (art != Fallart::Blutdruck) {
+            oxi.Basislinie = 96;
+            oxi.Schwankung = 4;
+            oxi.Dauer_Entsaettigung = 10;
+            oxi.Abtastrate = 1;
+            const int n = stunden * 3600;
+            oxi.Messwerte.reserve(static_cast<size_t>(n));
+            for (int k = 0; k < n; ++k) {
+                Definition::Oxi_Messwert_Satz p;
+                p.Zeit = DatumZeit::Aus_Millisekunden(beginn + int64_t(k) * 1000);
+                p.SpO2 = static_cast<uint8_t>(k % 600 < 30 ? 88 : 95 + (k / 7) % 4);
+                p.Puls = static_cast<uint16_t>(60 + (k / 5) % 30);
+                p.Status = static_cast<uint16_t>(k % 997 == 0 ? 2 : 0);
+                oxi.Messwerte.push_back(p);
+            }
+        }
+        Fertigstellen(art);
+    }
+    // A recording read from a file, with its patient and configuration.
+    Berichtsfall(const Definition::TAufnahme& aufnahme, const Definition::Patient_Satz& p,
+                 const Definition::BD_Konfiguration& k)
+        : patient(p), bd(aufnahme), konfig(k) {
+        Fertigstellen(Fallart::Blutdruck);
+    }
+    Berichtsfall(const Berichtsfall&) = delete;
+
+    Definition::Patient_Satz patient;
+    Definition::TAufnahme bd;
+    Definition::TOxi_Aufnahme oxi;
+    Definition::BD_Konfiguration konfig;
+    Auswertung::Parameter par;
+    Auswertung::Ergebnis ergebnis;
+    Auswertung::Tabellen_Texte texte;
+    Auswertung::Einzelwerte_Tabelle einzelwerte;
+    Auswertung::Stundenmittel_Tabelle stundenmittel;
+    Chart::TChart sysdia, hf, spo, sysdia_std, hf_std, spo_std;
+    std::array<Chart::TChart, 9> histogramme;
+    Berichte::TAnzeige anzeige;
+
+private:
+    void Fertigstellen(Fallart art) {
+        par.Dezimal = '.';
+        par.SpO2 = Auswertung::SpO2_Parameter::Aus_Aufnahme(oxi);
+        par.Sprache = Auswertung::Texte::Aus_Sprachdatei();
+        ergebnis =
+            Auswertung::Auswerten(bd, oxi, par, Auswertung::Tagphase_Voreinstellen(bd.Konfig_Zeile.Text()));
+        texte = Auswertung::Tabellen_Texte::Aus_Sprachdatei();
+        einzelwerte = Auswertung::Einzelwerte_Tabelle(bd, oxi, konfig, ergebnis, par, texte);
+        stundenmittel = Auswertung::Stundenmittel_Tabelle(ergebnis, texte);
+        Diagramme_Bauen();
+
+        anzeige.Patient = &patient;
+        anzeige.Aufnahme = &bd;
+        anzeige.Oxi = &oxi;
+        anzeige.Ergebnis = &ergebnis;
+        anzeige.Einzelwerte = &einzelwerte;
+        anzeige.Stundenmittelwerte = &stundenmittel;
+        anzeige.SpO2_Sichtbar = art != Fallart::Blutdruck;
+        anzeige.Aufnahme_Titel = ergebnis.Uebersicht.Aufnahme_Beginn;
+        anzeige.Befund = QStringLiteral("Befund: normotone Werte.\r\nKein Handlungsbedarf.");
+        anzeige.Fusszeile = QStringLiteral("KardilonWin 8.1");
+        anzeige.Kopfzeilen = {
+            QStringLiteral("Praxis Dr. Muster"), QStringLiteral("Hauptstraße 1"), {}, {}, {}, {}};
+        TDiagramme_Setzen(art);
+    }
+
+    void Diagramme_Bauen() {
+        using namespace Chart;
+        for (TChart* c : {&sysdia, &hf, &spo, &sysdia_std, &hf_std, &spo_std}) {
+            c->SetWidth(900);
+            c->SetHeight(300);
+            c->BottomAxis().SetDateTime(true);
+        }
+        auto* s1 = sysdia.AddSeries<TLineSeries>(QStringLiteral("Series1"));
+        auto* s2 = sysdia.AddSeries<TLineSeries>(QStringLiteral("Series2"));
+        auto* s11 = sysdia.AddSeries<TArrowSeries>(QStringLiteral("Series11"));
+        s11->SetSeriesColor(clAqua);
+        auto* s3 = hf.AddSeries<TLineSeries>(QStringLiteral("Series3"));
+        for (const auto& m : bd.Messwerte)
+            if (m.Diastole >= 30) {
+                s1->AddXY(m.Zeit, m.Systole);
+                s2->AddXY(m.Zeit, m.Diastole);
+                s11->AddArrow(m.Zeit, m.Diastole, m.Zeit, m.Systole);
+                s3->AddXY(m.Zeit, m.HF);
+            }
+        auto* s5 = spo.AddSeries<TFastLineSeries>(QStringLiteral("LineSeries5"));
+        for (size_t k = 0; k < oxi.Messwerte.size(); k += 10)
+            s5->AddXY(oxi.Messwerte[k].Zeit, oxi.Messwerte[k].SpO2);
+        auto* s4 = sysdia_std.AddSeries<TLineSeries>(QStringLiteral("Series4"));
+        auto* s6 = hf_std.AddSeries<TLineSeries>(QStringLiteral("Series6"));
+        auto* l6 = spo_std.AddSeries<TLineSeries>(QStringLiteral("LineSeries6"));
+        for (const auto& z : ergebnis.Stunden_Zeilen) {
+            s4->AddXY(z.Beginn, z.Systole);
+            s6->AddXY(z.Beginn, z.HF);
+        }
+        for (const auto& s : ergebnis.SpO2_Stunden)
+            l6->AddXY(s.Beginn, s.SpO2);
+        const char* namen[9] = {"BarSeries3", "BarSeries1", "BarSeries2", "BarSeries4", "BarSeries5",
+                                "BarSeries6", "BarSeries7", "BarSeries8", "BarSeries9"};
+        const Auswertung::Histogramm_Satz* saetze[3] = {&ergebnis.Histogramm_Gesamt, &ergebnis.Histogramm_Tag,
+                                                        &ergebnis.Histogramm_Nacht};
+        for (int i = 0; i < 9; ++i) {
+            TChart& c = histogramme[static_cast<size_t>(i)];
+            c.SetWidth(600);
+            c.SetHeight(250);
+            c.SetTitle(QString::fromLatin1(namen[i]));
+            auto* b = c.AddSeries<TBarSeries>(QString::fromLatin1(namen[i]));
+            const Auswertung::Histogramm_Satz& h = *saetze[i / 3];
+            const Auswertung::Histogramm& werte = i % 3 == 0 ? h.Systole : i % 3 == 1 ? h.Diastole : h.HF;
+            for (int k = 0; k < Auswertung::Histogramm::kKlassen; ++k)
+                b->AddXY(Auswertung::Histogramm::X(k), werte.Prozent[static_cast<size_t>(k)]);
+        }
+    }
+
+    void TDiagramme_Setzen(Fallart art) {
+        Berichte::TDiagramme& d = anzeige.Diagramme;
+        d.Chart_SysDia = &sysdia;
+        d.Chart_HF = &hf;
+        d.Chart_SpO = &spo;
+        d.Chart_SysDia_StdMW = &sysdia_std;
+        d.Chart_HF_StdMW = &hf_std;
+        d.Chart_SpO_StdMW = &spo_std;
+        for (size_t i = 0; i < 3; ++i) {
+            d.Histogramm_Gesamt[i] = &histogramme[i];
+            d.Histogramm_Tagphase[i] = &histogramme[3 + i];
+            d.Histogramm_Nachtphase[i] = &histogramme[6 + i];
+        }
+        d.PageControl2_Hoehe = 600;
+        sysdia.SetVisible(art != Fallart::SpO2);
+        sysdia_std.SetVisible(art != Fallart::SpO2);
+        spo.SetVisible(art != Fallart::Blutdruck);
+    }
+};
+
+} // namespace KwTest
