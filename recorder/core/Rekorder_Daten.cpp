@@ -1,5 +1,7 @@
 #include "recorder/core/Rekorder_Daten.h"
 
+#include "platform/core/Globaler_Zustand.h"
+
 #include <algorithm>
 
 namespace Rekorder {
@@ -21,6 +23,10 @@ bool Kein_Patient(const Rekorder_Stammdaten_Satz& s) {
     return std::all_of(roh.begin() + 1, roh.begin() + 1 + long(n),
                        [](uint8_t b) { return b == 0xFF || b == ' ' || b == 0 || b == '\t'; });
 }
+
+namespace {
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Rekorder"), &Zuruecksetzen);
+} // namespace
 
 void Zuruecksetzen() {
     Rekorder_Stammdaten = {};

@@ -38,8 +38,6 @@ class Seriell : public ::testing::Test {
 protected:
     void SetUp() override {
         KwTest::Sprachdateien_Aus_Quelle();
-        Definition::Globale_Zuruecksetzen();
-        Rekorder::Zuruecksetzen();
         // the fake clock runs 10 ms a real millisecond; the watchdog looks every real millisecond
         takt.setTimerType(Qt::PreciseTimer);
         QObject::connect(&takt, &QTimer::timeout, [this] { uhr.Vorstellen(10); });
@@ -276,11 +274,11 @@ TEST_F(Seriell, ADownloadWithABadSeriesDateIsTakenAndTheDateReportedAfterwards) 
     modell.Messreihe_Erzeugen(QDateTime(QDate(2026, 3, 6), QTime(8, 0)), 2);
     // a header the recorder got wrong: no valid date (all its date digits 0)
     modell.Messreihen[1].Beginn = QDateTime(QDate(2026, 2, 30), QTime(8, 0));
-    dialog.Standard = Oberflaeche::Ergebnis::OK;
+    dialog.Erwarten(Oberflaeche::Fehler);
     EXPECT_TRUE(link.Messwerte_Einlesen());
     EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), 4);
     ASSERT_EQ(dialog.Meldungen().size(), 1u);
-    EXPECT_TRUE(dialog.Meldungen()[0].text.endsWith("(2)"));
+    EXPECT_EQ(dialog.Meldungen()[0].text, Sprache::Text_Lesen("FEHLER", "Fehler_in_Messintervall") + " (2)");
     EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Fehler);
 }
 
