@@ -6,7 +6,11 @@
 //     --messwerte N  measurements in the recorder's memory (default 60, one every 15 minutes)
 //     --baud B       pace the replies like a line of B baud (default 9600; 0: as fast as possible)
 //     --leer         an erased recorder: no measurements, no patient
+//     --usb PFAD     also be the USB recorder (with SpO2 samples over the measuring period), served on the
+//                    local socket PFAD; start the program with KARDILON_USB_SIMULATOR=PFAD
+#include "platform/hid/HidSocket.h"
 #include "recorder/sim/Seriell_Simulator.h"
+#include "recorder/sim/Sim_HID.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -33,7 +37,9 @@ int main(int argc, char** argv) {
     QCommandLineOption baud(QStringLiteral("baud"), QStringLiteral("Line rate of the replies (0: unpaced)."),
                             QStringLiteral("B"), QStringLiteral("9600"));
     QCommandLineOption leer(QStringLiteral("leer"), QStringLiteral("An erased recorder."));
-    p.addOptions({messwerte, baud, leer});
+    QCommandLineOption usb(QStringLiteral("usb"), QStringLiteral("Also serve the USB recorder on this socket."),
+                           QStringLiteral("PFAD"));
+    p.addOptions({messwerte, baud, leer, usb});
     p.process(app);
 
     Simulator::TRekorder_Modell modell;
@@ -51,6 +57,28 @@ int main(int argc, char** argv) {
     }
     Simulator::TSeriell_Simulator sim(modell);
     sim.Baud = p.value(baud).toInt();
+
+    // the USB recorder: its front end on a simulated bus, served to the program over a local socket
+    // (the program talks to one recorder at a time, so the model is never used from both sides at once)
+    auto bus = std::make_shared<Hid::TSim_Bus>();
+    std::shared_ptr<Simulator::TSim_HID_Rekorder> usb_rekorder;
+    std::unique_ptr<Hid::TSocket_Bruecke> bruecke;
+    if (p.isSet(usb)) {
+        usb_rekorder = std::make_shared<Simulator::TSim_HID_Rekorder>(modell, *bus);
+        const int n = p.isSet(leer) ? 0 : p.value(messwerte).toInt();
+        if (n > 0 && modell.Abtastrate > 0)
+            usb_rekorder->SpO2_Reihe_Erzeugen(QDateTime::currentDateTime().addSecs(-60LL * 15 * n),
+                                              60 * 15 * n / modell.Abtastrate);
+        bus->Anschliessen(usb_rekorder);
+        try {
+            bruecke = std::make_unique<Hid::TSocket_Bruecke>(bus, usb_rekorder->Beschreibung(), p.value(usb));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+        std::fprintf(stderr, "USB recorder on %s: start the program with KARDILON_USB_SIMULATOR=%s.\n",
+                     qPrintable(p.value(usb)), qPrintable(p.value(usb)));
+    }
 
     if (::pipe(g_signal_pipe) != 0)
         return 1;
