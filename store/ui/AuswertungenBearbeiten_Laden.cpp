@@ -75,7 +75,9 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
         QStringList eintraege;
         for (int i = 0; i < ListeAuswertungen->count(); ++i)
             eintraege.append(ListeAuswertungen->item(i)->text());
-        a->Vergleich_Liste_Setzen(eintraege, ListeAuswertungen->currentRow());
+        const QList<QListWidgetItem*> gewaehlt = ListeAuswertungen->selectedItems();
+        a->Vergleich_Liste_Setzen(eintraege, gewaehlt.size() == 1 ? ListeAuswertungen->row(gewaehlt.front())
+                                                                  : ListeAuswertungen->currentRow());
     }
     // this list waits behind the evaluation and takes no clicks meanwhile
     struct Liste_Zurueck {

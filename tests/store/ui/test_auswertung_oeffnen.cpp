@@ -1,0 +1,127 @@
+// Opening a stored recording into the evaluation window: which page it opens on, what the comparison's
+// first date shows, and an empty recording.
+#include "chart/ChartWidget.h"
+#include "evaluation/ui/Auswertung.h"
+#include "shell/ui/Main.h"
+#include "store/ui/AuswertungenBearbeiten.h"
+#include "store/ui/PatientSuchen.h"
+#include "tests/store/ui/Patientenfenster.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+
+using namespace Definition;
+using KwTest::Danach;
+
+namespace {
+
+class AuswertungOeffnen : public Patientenfenster {
+protected:
+    void SetUp() override {
+        Patientenfenster::SetUp();
+        Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("A"), QStringLiteral("7")));
+    }
+    TForm_AuswertungenBearbeiten* L() const { return Form_AuswertungenBearbeiten; }
+    // A recording without measurements and samples.
+    void Leere_Aufnahme(int n) {
+        const Patient_Satz vorher = Aktueller_Patient;
+        Aktueller_Patient = Patient(QStringLiteral("Rec"), QStringLiteral("Ord"), QStringLiteral("7"));
+        Aktuelle_Aufnahme = TAufnahme{};
+        Datenbank::Aufnahme_Speichern(
+            daten.Datei(Datenbank::Patient_Praefix(QStringLiteral("7")) + QStringLiteral("_%1.VEX").arg(n)));
+        Datenbank::Aufnahme_Schliessen();
+        Aktueller_Patient = vorher;
+    }
+    void Patient_Im_Status() {
+        ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), QStringLiteral("7")), 0);
+        Form_Main->Status_Setzen(0, QStringLiteral("Sieben, A"));
+        Form_Main->Status_Setzen(1, QStringLiteral("7"));
+    }
+};
+
+} // namespace
+
+// The evaluation opens on the single values, whatever page the previous one was left on; for the
+// patient shown there is no comparison date list.
+TEST_F(AuswertungOeffnen, OpensOnTheSingleValues) {
+    bool gesehen = false;
+    Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
+    Form_Auswertung->PageControl1->setCurrentWidget(Form_Auswertung->Seite_Uebersicht);
+    Patient_Im_Status();
+    Sobald(L()->AktFormular, [&] {
+        Sobald(Form_Auswertung->AktFormular, [&] {
+            EXPECT_EQ(Form_Auswertung->PageControl1->currentWidget(), Form_Auswertung->Seite_Einzelwerte);
+            EXPECT_EQ(Form_Auswertung->Series1->Count(), 1);
+            EXPECT_TRUE(Form_Auswertung->Datum_Vergleich_1->isHidden());
+            EXPECT_TRUE(Form_Main->Taste_Drucken->isEnabled());
+            gesehen = true;
+            Form_Auswertung->Taste_Abbruch->click();
+        });
+        L()->Taste_Auswaehlen->click();
+        L()->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_TRUE(gesehen) << "the evaluation was shown";
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+// After a patient search the comparison's first date is the recording chosen in the list.
+TEST_F(AuswertungOeffnen, AfterASearchTheFirstComparisonDateIsTheChosenRecording) {
+    bool gesehen = false;
+    Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
+    Aufnahme(QStringLiteral("7"), 2, Zeit(2, 8));
+    Danach([&] {
+        TForm_PatientSuchen* s = Form_PatientSuchen;
+        s->ID->setText(QStringLiteral("7"));
+        Sobald(L()->AktFormular, [&] {
+            L()->ListeAuswertungen->clearSelection();
+            L()->ListeAuswertungen->item(1)->setSelected(true);
+            Sobald(Form_Auswertung->AktFormular, [&] {
+                QComboBox* datum = Form_Auswertung->Datum_Vergleich_1;
+                EXPECT_FALSE(datum->isHidden());
+                ASSERT_EQ(datum->count(), 2);
+                EXPECT_EQ(datum->currentIndex(), 1);
+                EXPECT_EQ(datum->currentText(), L()->ListeAuswertungen->item(1)->text());
+                gesehen = true;
+                gesehen = true;
+                Form_Auswertung->Taste_Abbruch->click();
+            });
+            L()->Taste_Auswaehlen->click();
+            L()->Taste_Abbruch->click();
+        });
+        s->Taste_Auswaehlen->click();
+        s->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_TRUE(gesehen) << "the evaluation was shown";
+}
+
+// A recording with neither measurements nor samples opens as an empty evaluation; nothing is offered
+// for printing or export.
+TEST_F(AuswertungOeffnen, AnEmptyRecordingOpensEmptyWithoutOutputs) {
+    bool gesehen = false;
+    Leere_Aufnahme(1);
+    Patient_Im_Status();
+    Sobald(L()->AktFormular, [&] {
+        Sobald(Form_Auswertung->AktFormular, [&] {
+            EXPECT_FALSE(Form_Main->Taste_Drucken->isEnabled());
+            EXPECT_FALSE(Form_Main->Taste_PDF_Export->isEnabled());
+            EXPECT_FALSE(Form_Main->Taste_GDT_Export->isEnabled());
+            EXPECT_EQ(Form_Auswertung->Beschriftung(QStringLiteral("Anzahl_der_Messungen")),
+                      QStringLiteral("  0"));
+            EXPECT_EQ(Form_Auswertung->Tabelle_EinzelWerte->model()->rowCount(), 0);
+            gesehen = true;
+            Form_Auswertung->Taste_Abbruch->click();
+        });
+        L()->Taste_Auswaehlen->click();
+        L()->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_TRUE(gesehen) << "the evaluation was shown";
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
