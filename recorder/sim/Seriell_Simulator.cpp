@@ -1,5 +1,7 @@
 #include "recorder/sim/Seriell_Simulator.h"
 
+#include "platform/core/Uhr.h"
+
 #include <QSocketNotifier>
 #include <cerrno>
 #include <fcntl.h>
@@ -46,6 +48,8 @@ TSeriell_Simulator::TSeriell_Simulator(TRekorder_Modell& modell, QObject* parent
     takt_.setTimerType(Qt::PreciseTimer);
     takt_.setInterval(1);
     connect(&takt_, &QTimer::timeout, this, [this] { Ausgeben(); });
+    spaeter_takt_.setInterval(1);
+    connect(&spaeter_takt_, &QTimer::timeout, this, [this] { Spaeter_Senden(); });
 }
 
 TSeriell_Simulator::~TSeriell_Simulator() {
@@ -207,18 +211,34 @@ void TSeriell_Simulator::Einreihen(const QByteArray& bytes) {
         b = b.left(b.size() / 2);
     if (s.Muell_Davor)
         b.prepend("\x55\x03\x0d\xff\x55", 5);
-    auto senden = [this, b] {
-        if (ausgang_.isEmpty()) {
-            seit_.start();
-            gesendet_seit_ = 0;
-        }
-        ausgang_ += b;
-        Ausgeben();
-    };
-    if (s.Verspaetung_ms > 0)
-        QTimer::singleShot(s.Verspaetung_ms, this, senden);
-    else
-        senden();
+    if (s.Verspaetung_ms > 0) {
+        // due on the program's clock, so a test's fake clock decides when a late reply leaves
+        spaeter_.push_back({Uhr::Jetzt_ms() + s.Verspaetung_ms, b});
+        if (!spaeter_takt_.isActive())
+            spaeter_takt_.start();
+        return;
+    }
+    Senden(b);
+}
+
+void TSeriell_Simulator::Senden(const QByteArray& b) {
+    if (ausgang_.isEmpty()) {
+        seit_.start();
+        gesendet_seit_ = 0;
+    }
+    ausgang_ += b;
+    Ausgeben();
+}
+
+void TSeriell_Simulator::Spaeter_Senden() {
+    int64_t jetzt = Uhr::Jetzt_ms();
+    while (!spaeter_.empty() && spaeter_.front().first <= jetzt) {
+        QByteArray b = std::move(spaeter_.front().second);
+        spaeter_.erase(spaeter_.begin());
+        Senden(b);
+    }
+    if (spaeter_.empty())
+        spaeter_takt_.stop();
 }
 
 void TSeriell_Simulator::Ausgeben() {

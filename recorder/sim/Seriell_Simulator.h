@@ -22,7 +22,7 @@ namespace Simulator {
 
 struct TStoerungen {
     bool Keine_Antwort = false; // commands are received, nothing is answered
-    int Verspaetung_ms = 0;     // every reply leaves this much (real) time later
+    int Verspaetung_ms = 0;     // every reply leaves this much later (on the program's clock, Uhr)
     bool Muell = false;         // noise in place of every reply
     bool Muell_Davor = false;   // noise before every reply, the reply whole after it
     bool Abgeschnitten = false; // every reply cut in half
@@ -47,7 +47,7 @@ public:
     const QByteArray& Gesendet() const { return gesendet_; }
     void Protokoll_Leeren();
     // True while reply bytes wait to be sent.
-    bool Sendet() const { return !ausgang_.isEmpty(); }
+    bool Sendet() const { return !ausgang_.isEmpty() || !spaeter_.empty(); }
 
 private:
     void Lesen();
@@ -57,6 +57,8 @@ private:
     void Antworten(const QByteArray& daten);
     void Quittung() { Antworten({}); }
     void Einreihen(const QByteArray& bytes);
+    void Senden(const QByteArray& bytes);
+    void Spaeter_Senden();
     void Ausgeben();
 
     TRekorder_Modell& modell_;
@@ -71,6 +73,8 @@ private:
     std::vector<uint8_t> befehle_;
     QByteArray ausgang_;
     QTimer takt_;
+    QTimer spaeter_takt_;
+    std::vector<std::pair<int64_t, QByteArray>> spaeter_; // late replies and when they are due
     QElapsedTimer seit_;
     int64_t gesendet_seit_ = 0;
 };

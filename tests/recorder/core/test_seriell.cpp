@@ -27,11 +27,19 @@ QByteArray B(std::initializer_list<int> bytes) {
     return b;
 }
 
-// Lets real time pass in the event loop (for replies the simulator sends late).
+// Lets real time pass in the event loop.
 void Warten_ms(int ms) {
     QEventLoop l;
     QTimer::singleShot(ms, &l, &QEventLoop::quit);
     l.exec();
+}
+
+template <typename F> bool Warten_Bis(F bedingung) {
+    QElapsedTimer t;
+    t.start();
+    while (!bedingung() && t.elapsed() < 5000)
+        Warten_ms(1);
+    return bedingung();
 }
 
 class Seriell : public ::testing::Test {
@@ -232,9 +240,12 @@ TEST_F(Seriell, MissingRepliesEndAtTheirLimitsOnTheFakeClock) {
 }
 
 TEST_F(Seriell, AReplyLeftFromAnEarlierCommandIsNeverTakenForTheNext) {
-    sim.Stoerung.Verspaetung_ms = 150; // real time; the fake clock passes the limit long before
+    sim.Stoerung.Verspaetung_ms = 1500; // beyond the firmware query's 1000 ms
     EXPECT_FALSE(link.Firmware_Lesen());
-    Warten_ms(300); // the late firmware reply "21" has arrived by now, while nobody waits
+    // the late firmware reply "21" arrives while nobody waits
+    ASSERT_TRUE(Warten_Bis([&] { return !sim.Sendet(); }));
+    Warten_ms(20);
+    EXPECT_EQ(sim.Gesendet(), KwTest::Antwort("21"));
     EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
     EXPECT_TRUE(Rekorder::Firmware_Version.isEmpty());
     sim.Stoerung.Verspaetung_ms = 0;
