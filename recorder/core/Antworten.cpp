@@ -148,26 +148,9 @@ bool Uhrzeit_Stimmt(const std::array<uint8_t, 45>& block, const QDateTime& zeit)
            gleich(U::Jahr, zeit.date().year() % 100);
 }
 
-QString Patient_Feld_Text(const Definition::Patient_Satz& p, int feld) {
-    switch (feld) {
-    case 0:
-        return p.ID.Getrimmt();
-    case 1:
-        return p.Name.Getrimmt();
-    case 2:
-        return p.Vorname.Getrimmt();
-    case 3:
-        return p.Geburtsdatum.Getrimmt();
-    case 4:
-        return p.Geschlecht.Getrimmt();
-    case 5:
-        return p.Groesse.Getrimmt();
-    default:
-        return p.Gewicht.Getrimmt();
-    }
-}
-
-QString Stammdaten_Feld_Text(const Rekorder::Rekorder_Stammdaten_Satz& s, int feld) {
+namespace {
+// The seven patient fields in the order the recorder holds them; both records name them alike.
+template <typename S> QString Feld_Text(const S& s, int feld) {
     switch (feld) {
     case 0:
         return s.ID.Getrimmt();
@@ -184,6 +167,15 @@ QString Stammdaten_Feld_Text(const Rekorder::Rekorder_Stammdaten_Satz& s, int fe
     default:
         return s.Gewicht.Getrimmt();
     }
+}
+} // namespace
+
+QString Patient_Feld_Text(const Definition::Patient_Satz& p, int feld) {
+    return Feld_Text(p, feld);
+}
+
+QString Stammdaten_Feld_Text(const Rekorder::Rekorder_Stammdaten_Satz& s, int feld) {
+    return Feld_Text(s, feld);
 }
 
 QByteArray Stammdaten_Feld(const Definition::Patient_Satz& p, int feld) {
