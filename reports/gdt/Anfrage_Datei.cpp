@@ -1,6 +1,7 @@
 #include "reports/gdt/Anfrage_Datei.h"
 
 #include "platform/core/DateiSperre.h"
+#include "platform/core/Globaler_Zustand.h"
 #include "platform/core/Uhr.h"
 #include "reports/gdt/GDT_Fehler.h"
 #include "shell/core/Definition.h"
@@ -164,6 +165,10 @@ Import_Ergebnis Importieren(const Anfrage& a, const QString& datenbank_datei) {
     erg.Status_ID = Aktueller_Patient.ID.Getrimmt();
     return erg;
 }
+
+namespace {
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("GDT_Anfrage"), &Anfrage_Zuruecksetzen);
+} // namespace
 
 void Anfrage_Zuruecksetzen() {
     Anfrage_Entfernen = nullptr;

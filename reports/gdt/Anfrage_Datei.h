@@ -17,7 +17,8 @@
 // request written while a started command runs is never deleted unread. A request that cannot be
 // deleted is reported once and not run again while it stays unchanged.
 //
-// Main thread only; the unit state is put back by Zuruecksetzen (tests).
+// Main thread only; the unit state is put back by Anfrage_Zuruecksetzen, registered with the one reset of
+// program-wide state.
 #include "reports/gdt/Anfrage.h"
 
 #include <QString>
@@ -94,7 +95,7 @@ struct Import_Ergebnis {
 // Failures of the database itself (locked, unreadable) are thrown to the caller.
 Import_Ergebnis Importieren(const Anfrage& a, const QString& datenbank_datei);
 
-// Back to the start state (tests).
+// Back to the start state (registered with Globaler_Zustand).
 void Anfrage_Zuruecksetzen();
 
 // Test seam: removes the request file; 0 or an errno value. The system's unlink unless a test sets it.

@@ -22,10 +22,6 @@ namespace {
 class GdtAktivierung : public ::testing::Test {
 protected:
     void SetUp() override {
-        Definition::Globale_Zuruecksetzen();
-        Datenbank::Zuruecksetzen();
-        Anfrage_Zuruecksetzen();
-        Einstellungen_Modell::Zuruecksetzen();
         KwTest::Sprachdateien_Aus_Quelle();
         Definition::Programmzustand = Definition::Zustand::Leerlauf;
         Definition::Datenbank_Pfad = db.Pfad();
@@ -38,11 +34,6 @@ protected:
         befehle.Starten = [this] { gestartet.push_back("Starten"); };
         befehle.Auswerten = [this] { gestartet.push_back("Auswerten"); };
         befehle.Status_Setzen = [this](int panel, const QString& text) { status[panel] = text; };
-    }
-    void TearDown() override {
-        Anfrage_Zuruecksetzen();
-        Datenbank::Zuruecksetzen();
-        Einstellungen_Modell::Zuruecksetzen();
     }
     QString Ablegen(const QByteArray& bytes, int64_t alter_ms = 10'000) {
         QFile f(gdt.Datei("EDV1KARD.GDT"));
@@ -77,6 +68,7 @@ TEST_F(GdtAktivierung, NeueUntersuchungStartetMessung) {
 }
 
 TEST_F(GdtAktivierung, DatenZeigenOeffnetAuswertungStammdatenNichts) {
+    dialog.Erwarten(Oberflaeche::Fehler); // the unknown patient at the end
     Ablegen(kNeu_437);
     Anwendung_Aktiviert(befehle);
     QByteArray zeigen = kZeigen_437;

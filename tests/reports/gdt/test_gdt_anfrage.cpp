@@ -153,17 +153,10 @@ TEST(GdtAnfrage, WartenBisDieDateiRuht) {
 class GdtDatei : public ::testing::Test {
 protected:
     void SetUp() override {
-        Definition::Globale_Zuruecksetzen();
-        Datenbank::Zuruecksetzen();
-        Anfrage_Zuruecksetzen();
         KwTest::Sprachdateien_Aus_Quelle();
         Definition::Datumsformat_Text = kDatum;
         ASSERT_TRUE(Datenbank::Datenbank_Anlegen(db.Pfad()));
         datei = Datenbank::Datenbank_Datei(db.Pfad());
-    }
-    void TearDown() override {
-        Anfrage_Zuruecksetzen();
-        Datenbank::Zuruecksetzen();
     }
     // Writes a request with the given age of its file time.
     QString Schreiben(const QString& name, const QByteArray& bytes, int64_t alter_ms = 10'000) {
@@ -190,7 +183,7 @@ protected:
 TEST_F(GdtDatei, GefundenInJederSchreibweiseGelesenUndGeloescht) {
     EXPECT_EQ(Abholen().Art, Abholung_Art::Keine);
     const QString pfad = Schreiben("edv1Kard.gdt", kStamm_1252);
-    EXPECT_EQ(Anfrage_Suchen(gdt.Pfad(), "EDV1KARD.GDT"), pfad);
+    EXPECT_EQ(Datei_Suchen(gdt.Pfad(), "EDV1KARD.GDT"), pfad);
     const Abholung a = Abholen();
     ASSERT_EQ(a.Art, Abholung_Art::Bereit);
     EXPECT_EQ(a.Gelesen->Patient.Name.Getrimmt(), QStringLiteral("Weiß"));
@@ -217,6 +210,7 @@ TEST_F(GdtDatei, UnvollstaendigeAnfrageWartetDannGelesenTrotzFalscher8100) {
 }
 
 TEST_F(GdtDatei, AbgelehnteAnfrageGemeldetUndGeloescht) {
+    dialog.Erwarten(Oberflaeche::Fehler);
     // Without 8100 the file must first rest for two seconds.
     const QString pfad = Schreiben("EDV1KARD.GDT", "01380006310\r\n01330001\r\n0143101Meier\r\n");
     EXPECT_EQ(Abholen().Art, Abholung_Art::Wartet);
@@ -229,6 +223,7 @@ TEST_F(GdtDatei, AbgelehnteAnfrageGemeldetUndGeloescht) {
 }
 
 TEST_F(GdtDatei, NichtLoeschbareAnfrageEinmalAusgefuehrtUndGemeldet) {
+    dialog.Erwarten(Oberflaeche::Fehler, 2);
     Anfrage_Entfernen = [](const QString&) { return EACCES; };
     const QString pfad = Schreiben("EDV1KARD.GDT", kStamm_1252);
     EXPECT_EQ(Abholen().Art, Abholung_Art::Bereit);
@@ -237,9 +232,10 @@ TEST_F(GdtDatei, NichtLoeschbareAnfrageEinmalAusgefuehrtUndGemeldet) {
     EXPECT_EQ(Abholen().Art, Abholung_Art::Schon_Gemeldet);
     EXPECT_EQ(Abholen().Art, Abholung_Art::Schon_Gemeldet);
     EXPECT_EQ(dialog.Meldungen().size(), 1u);
-    // A new request written over it is a new request.
+    // A new request written over it is a new request (and reported in its turn).
     Schreiben("EDV1KARD.GDT", kNeu_Din, 20'000);
     EXPECT_EQ(Abholen().Art, Abholung_Art::Bereit);
+    EXPECT_EQ(dialog.Meldungen().size(), 2u);
 }
 
 TEST_F(GdtDatei, ImportNeueUntersuchung) {
@@ -261,6 +257,8 @@ TEST_F(GdtDatei, ImportNeueUntersuchung) {
 }
 
 TEST_F(GdtDatei, ImportDatenZeigen) {
+    dialog.Erwarten(Oberflaeche::Fehler);  // the unknown patient
+    dialog.Erwarten(Oberflaeche::Warnung); // the invalid time
     Definition::GDT_Aufnahme_Zeitpunkt = 5;
     Import_Ergebnis e = Importieren(Anfrage_Lesen(kZeigen_437, false, kDatum), datei);
     EXPECT_FALSE(e.Erfolg);

@@ -193,12 +193,10 @@ TEST(GdtAntwort, BefundUmbrochen) {
 class GdtExport : public ::testing::Test {
 protected:
     void SetUp() override {
-        Definition::Globale_Zuruecksetzen();
         KwTest::Sprachdateien_Aus_Quelle();
         e = Einstellungen(true, false);
         e.Verzeichnis = dir.Pfad();
     }
-    void TearDown() override { Einstellungen_Modell::Zuruecksetzen(); }
     QByteArray Lesen(const QString& name) const {
         QFile f(dir.Datei(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -276,6 +274,7 @@ TEST_F(GdtExport, FehlgeschlagenesPdfLaesstAllesWieEsWar) {
 }
 
 TEST_F(GdtExport, BefehlMeldetErfolgUndUngeleseneAntwort) {
+    dialog.Erwarten(Oberflaeche::Fehler);
     Einstellungen_Modell::Bearbeiten().GDT_Daten_Verzeichnis = dir.Pfad();
     Einstellungen_Modell::Bearbeiten().GDT_Dateiname_Senden = "KARDEDV1.GDT";
     Einstellungen_Modell::Bearbeiten().GDT_Daten_PDF_Export = false;
