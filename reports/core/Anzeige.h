@@ -41,6 +41,11 @@ struct TAnzeige {
     const Auswertung::Stundenmittel_Tabelle* Stundenmittelwerte = nullptr;
     TDiagramme Diagramme;
 
+    // Captions of the histogram tabs (the window's, translated; these are their design captions).
+    QString Seite_Histogramme = QStringLiteral("Histogramme");
+    std::array<QString, 3> Seite_Histogramme_Phasen = {
+        QStringLiteral("Gesamtzeit"), QStringLiteral("Tagphase"), QStringLiteral("Nachtphase")};
+
     QString Befund;                    // the findings text as shown
     bool SpO2_Sichtbar = false;        // the SpO2 chart is shown
     QString Aufnahme_Titel;            // the caption of the recording's start

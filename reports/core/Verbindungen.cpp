@@ -310,11 +310,11 @@ Feldliste Grafik(const TAnzeige& a, bool stundenmittel) {
     return f;
 }
 
-Feldliste Histogramm(const TAnzeige& a, const char* seite, const std::array<Chart::TChart*, 3>& charts) {
+Feldliste Histogramm(const TAnzeige& a, int phase, const std::array<Chart::TChart*, 3>& charts) {
     Feldliste f;
     Kopffelder(f, a);
     f.T("Titel_Grafik_Histogramm",
-        L("Form_Auswertung", "Seite_Histogramme") + QStringLiteral(" / ") + L("Form_Auswertung", seite));
+        a.Seite_Histogramme + QStringLiteral(" / ") + a.Seite_Histogramme_Phasen[static_cast<size_t>(phase)]);
     f.T("Titel_Grafik_Histogramm2", Titel2(a));
     f.G("Grafik_Histogramm_Systole", Bild(charts[0], a, TSchema::Einzelwerte));
     f.G("Grafik_Histogramm_Diastole", Bild(charts[1], a, TSchema::Einzelwerte));
@@ -544,14 +544,11 @@ std::shared_ptr<Bericht::TDatenverbindung> Verbindung_Erstellen(const QString& v
     if (v == QLatin1String("RvGesamtStatistik"))
         return std::make_shared<Einzeilig>(Gesamtstatistik(a));
     if (v == QLatin1String("RvHistogrammGesamt"))
-        return std::make_shared<Einzeilig>(
-            Histogramm(a, "Seite_Histogramme_Gesamt", a.Diagramme.Histogramm_Gesamt));
+        return std::make_shared<Einzeilig>(Histogramm(a, 0, a.Diagramme.Histogramm_Gesamt));
     if (v == QLatin1String("RvHistogrammTagphase"))
-        return std::make_shared<Einzeilig>(
-            Histogramm(a, "Seite_Histogramme_Tagphase", a.Diagramme.Histogramm_Tagphase));
+        return std::make_shared<Einzeilig>(Histogramm(a, 1, a.Diagramme.Histogramm_Tagphase));
     if (v == QLatin1String("RvHistogrammNachtphase"))
-        return std::make_shared<Einzeilig>(
-            Histogramm(a, "Seite_Histogramme_Nachtphase", a.Diagramme.Histogramm_Nachtphase));
+        return std::make_shared<Einzeilig>(Histogramm(a, 2, a.Diagramme.Histogramm_Nachtphase));
     return nullptr;
 }
 
