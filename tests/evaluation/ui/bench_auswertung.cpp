@@ -1,0 +1,146 @@
+// The evaluation window over a 24-hour combined recording (100 measurements, 86,400 samples at one per
+// second): opening it from its files to the last chart filled, the computations alone on the same
+// recording for comparison, and repainting the single-values page.
+#include "chart/ChartWidget.h"
+#include "evaluation/core/Auswertung.h"
+#include "evaluation/ui/Auswertung.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Einstellungen_Modell.h"
+#include "store/core/Formate.h"
+#include "tests/evaluation/core/Aufnahme_Bauer.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace KwTest {
+void Sprachdateien_Aus_Quelle();
+}
+
+namespace {
+
+struct Umgebung {
+    QTemporaryDir dir;
+    QString vex, spo;
+    std::unique_ptr<TForm_Auswertung> fenster;
+
+    Umgebung() {
+        Definition::Globale_Zuruecksetzen();
+        KwTest::Sprachdateien_Aus_Quelle();
+        KwTest::Aufnahme_Bauer b;
+        b.oxi.Abtastrate = 1;
+        const int64_t beginn = DatumZeit::Millisekunden(KwTest::Z(9, 0));
+        for (int i = 0; i < 100; ++i)
+            b.Messung(DatumZeit::Aus_Millisekunden(beginn + int64_t(i) * 864'000), 110 + (i * 37) % 45,
+                      65 + (i * 23) % 30, 55 + (i * 11) % 35, i % 3 == 0 ? 1 : 0);
+        b.oxi.Messwerte.reserve(86'400);
+        for (int k = 0; k < 86'400; ++k)
+            b.Probe(DatumZeit::Aus_Millisekunden(beginn + int64_t(k) * 1000), 86 + (k / 7 * 13) % 13,
+                    50 + (k / 5 * 7) % 40);
+        b.bd.Konfig_Zeile.Setzen(QStringLiteral("0621"));
+        vex = dir.filePath(QStringLiteral("Patient_1_1.VEX"));
+        spo = dir.filePath(QStringLiteral("Patient_1_1.SPO"));
+        Schreiben(vex, Datenbank::Aufnahme_Kodieren(b.bd, {}, {}, b.bd.Messwerte.front().Zeit, {}));
+        Schreiben(spo, Datenbank::SpO2_Kodieren(b.oxi));
+
+        fenster = std::make_unique<TForm_Auswertung>();
+        fenster->resize(1280, 800);
+        fenster->AktFormular->setGeometry(0, 0, 1280, 800);
+        fenster->show();
+        fenster->AktFormular->show();
+        QApplication::processEvents();
+    }
+    static void Schreiben(const QString& pfad, const QByteArray& daten) {
+        QFile f(pfad);
+        f.open(QIODevice::WriteOnly);
+        f.write(daten);
+    }
+    static QByteArray Lesen(const QString& pfad) {
+        QFile f(pfad);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    // The recording from its files into the current slots, as the store reads it.
+    void Laden() const {
+        auto inhalt = Datenbank::Aufnahme_Dekodieren(Lesen(vex), 0);
+        Definition::Aktuelle_Aufnahme = std::move(inhalt.Aufnahme);
+        Definition::Aktuelle_Konfiguration = inhalt.Konfiguration;
+        Definition::Aktuelle_Oxi_Aufnahme = Datenbank::SpO2_Dekodieren(Lesen(spo));
+    }
+};
+
+Umgebung& U() {
+    static Umgebung u;
+    return u;
+}
+
+void Fenster_Oeffnen_24h(benchmark::State& state) {
+    Umgebung& u = U();
+    for (auto _ : state) {
+        u.Laden();
+        u.fenster->FormShow();
+        benchmark::DoNotOptimize(u.fenster->LineSeries5->Count());
+    }
+}
+BENCHMARK(Fenster_Oeffnen_24h)->Unit(benchmark::kMillisecond);
+
+void Nur_Berechnung_24h(benchmark::State& state) {
+    Umgebung& u = U();
+    u.Laden();
+    Auswertung::Parameter par;
+    par.SpO2 = Auswertung::SpO2_Parameter::Aus_Aufnahme(Definition::Aktuelle_Oxi_Aufnahme);
+    for (auto _ : state) {
+        Auswertung::Ergebnis e =
+            Auswertung::Auswerten(Definition::Aktuelle_Aufnahme, Definition::Aktuelle_Oxi_Aufnahme, par, {});
+        benchmark::DoNotOptimize(e);
+    }
+}
+BENCHMARK(Nur_Berechnung_24h)->Unit(benchmark::kMillisecond);
+
+// One repaint of a sub-page of the single values.
+void Neuzeichnen(benchmark::State& state, bool tabelle) {
+    Umgebung& u = U();
+    u.Laden();
+    u.fenster->FormShow();
+    u.fenster->PageControl1->setCurrentWidget(u.fenster->Seite_Einzelwerte);
+    QWidget* seite = tabelle ? u.fenster->Seite_Tabelle_Einzelwerte : u.fenster->Seite_Grafik_Einzelwerte;
+    u.fenster->PageControl2->setCurrentWidget(seite);
+    QApplication::processEvents();
+    if (!seite->isVisible() || seite->width() < 100) {
+        state.SkipWithError("the page is not shown");
+        return;
+    }
+    // drawn into an image of the page's size: every child paints, nothing waits for the screen
+    QImage bild(seite->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        seite->render(&bild);
+        benchmark::DoNotOptimize(bild.bits());
+    }
+}
+void Einzelwerte_Grafik_Neuzeichnen(benchmark::State& state) {
+    Neuzeichnen(state, false);
+}
+void Einzelwerte_Tabelle_Neuzeichnen(benchmark::State& state) {
+    Neuzeichnen(state, true);
+}
+BENCHMARK(Einzelwerte_Grafik_Neuzeichnen)->Unit(benchmark::kMillisecond);
+BENCHMARK(Einzelwerte_Tabelle_Neuzeichnen)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    U().fenster.reset();
+    return 0;
+}
