@@ -122,24 +122,34 @@ void TComThread::Bereit() {
         return;
     if (!port_.events_.Contains(evRxChar) && !port_.events_.Contains(evError))
         return;
-    if (port_.Aufgelegt()) {
-        // the other end is gone: the descriptor stays readable for ever, so stop watching it
-        Stop();
-        if (port_.OnError)
-            port_.OnError(port_, TComErrors{ceIO});
-        return;
+    try {
+        if (port_.Aufgelegt()) {
+            // the other end is gone: the descriptor stays readable for ever, so stop watching it
+            Melden_Und_Stoppen();
+            return;
+        }
+        if (port_.events_.Contains(evRxChar))
+            port_.HandleRxChar();
+        if (aktiv_ && port_.WaitingInputCount() > 0) {
+            // bytes left in the driver (counted, not read): the descriptor stays readable, so look again
+            // shortly instead of being woken at once for the same bytes
+            notifier_->setEnabled(false);
+            QTimer::singleShot(10, this, [this] {
+                if (aktiv_)
+                    notifier_->setEnabled(true);
+            });
+        }
+    } catch (const EComPort&) {
+        // a failing read of the line: no exception crosses the event loop; the port reports an I/O error
+        // and is no longer watched (a waiting protocol then runs into its deadline)
+        Melden_Und_Stoppen();
     }
-    if (port_.events_.Contains(evRxChar))
-        port_.HandleRxChar();
-    if (aktiv_ && port_.WaitingInputCount() > 0) {
-        // bytes left in the driver (counted, not read): the descriptor stays readable, so look again
-        // shortly instead of being woken at once for the same bytes
-        notifier_->setEnabled(false);
-        QTimer::singleShot(10, this, [this] {
-            if (aktiv_)
-                notifier_->setEnabled(true);
-        });
-    }
+}
+
+void TComThread::Melden_Und_Stoppen() {
+    Stop();
+    if (port_.OnError)
+        port_.OnError(port_, TComErrors{ceIO});
 }
 
 // ---- the port ---------------------------------------------------------------------------------------

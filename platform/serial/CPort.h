@@ -250,6 +250,7 @@ public:
 
 private:
     void Bereit();
+    void Melden_Und_Stoppen();
     TCustomComPort& port_;
     QSocketNotifier* notifier_; // child
     bool aktiv_ = true;
