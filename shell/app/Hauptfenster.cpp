@@ -111,8 +111,14 @@ THauptfenster::THauptfenster(QWidget* parent) : TForm_Main(parent) {
     connect(Taste_Beenden, &QToolButton::clicked, this,
             Fehlerschutz::Geschuetzt([this] { Taste_BeendenClick(); }));
 
-    if (QScreen* s = screen())
-        setGeometry(s->availableGeometry());
+    // opens maximised inside the screen's work area, frame and title bar in sight; restoring gives
+    // a window of most of that area, centred
+    if (QScreen* s = screen()) {
+        const QRect frei = s->availableGeometry();
+        const QSize normal = frei.size() * 0.85;
+        setGeometry(QRect(frei.center() - QPoint(normal.width() / 2, normal.height() / 2), normal));
+    }
+    setWindowState(Qt::WindowMaximized);
 }
 
 void THauptfenster::FormCreate() {
@@ -237,7 +243,7 @@ void THauptfenster::Taste_AuswertenClick() {
 
 void THauptfenster::Taste_EinstellungenClick() {
     Befehlsrahmen rahmen(Z::Leerlauf);
-    Status_Setzen(2, T("MELDUNG", "Einstellungen"));
+    Status_Meldung_Setzen(Statusfeld::Taetigkeit, "Einstellungen"); // follows a language chosen there
     if (Form_Einstellungen->Anzeigen() != 0)
         Status_Setzen(2, QString());
 }

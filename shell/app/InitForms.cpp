@@ -49,6 +49,7 @@ void Texte_Form_Main() {
     f->Taste_PDF_Export->setText(T("Form_Einstellungen", "Ausdruck_PDF_Export"));
     f->Taste_Einstellungen->setText(T("Form_Main", "Taste_Einstellungen"));
     f->Taste_Beenden->setText(T("Form_Main", "Taste_Beenden"));
+    f->Status_Uebersetzen();
 }
 
 } // namespace InitForms

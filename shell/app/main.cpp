@@ -20,8 +20,8 @@ namespace {
 void Nach_Vorne() {
     if (!Form_Main)
         return;
-    if (Form_Main->isMinimized())
-        Form_Main->showNormal();
+    if (Form_Main->isMinimized()) // back as it was before, maximised or not
+        Form_Main->setWindowState(Form_Main->windowState() & ~Qt::WindowMinimized);
     Form_Main->raise();
     Form_Main->activateWindow();
 }

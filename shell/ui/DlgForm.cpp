@@ -7,9 +7,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <memory>
 
 using Text::T;
@@ -75,6 +77,26 @@ QString Titel_Fuer(int typ) {
     }
 }
 
+// Brings its window back when it is minimised.
+class TZurueckholen : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* fenster = qobject_cast<QWidget*>(o);
+        if (fenster && e->type() == QEvent::WindowStateChange && fenster->isMinimized()) {
+            QPointer<QWidget> f(fenster);
+            QTimer::singleShot(0, fenster, [f] {
+                if (!f || !f->isVisible())
+                    return;
+                f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
+                f->raise();
+                f->activateWindow();
+            });
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
 } // namespace
 
 TDlgFrm::TDlgFrm(QWidget* parent)
@@ -82,6 +104,7 @@ TDlgFrm::TDlgFrm(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("DlgFrm"));
     setModal(true);
+    DlgForm::Nicht_Minimierbar(this);
     resize(373, 79);
     Icon = new QLabel(this);
     Icon->setObjectName(QStringLiteral("Icon"));
@@ -172,6 +195,10 @@ int Dialog_Anzeigen(const QString& meldung, int typ, uint16_t tasten) {
     dialog.reset();
     Oberflaeche::Nachrichten_Verarbeiten();
     return ergebnis;
+}
+
+void Nicht_Minimierbar(QWidget* fenster) {
+    fenster->installEventFilter(new TZurueckholen(fenster));
 }
 
 } // namespace DlgForm

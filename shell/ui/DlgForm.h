@@ -38,4 +38,9 @@ namespace DlgForm {
 // The message box: the result of the clicked button, 2 when closed by the frame.
 int Dialog_Anzeigen(const QString& meldung, int typ, uint16_t tasten);
 
+// A modal window that the window manager minimises comes straight back: the windows behind it wait for
+// it and would look frozen. (Some window managers draw minimise and maximise buttons on every dialog,
+// whatever the window asks for.)
+void Nicht_Minimierbar(QWidget* fenster);
+
 } // namespace DlgForm

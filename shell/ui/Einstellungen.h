@@ -297,6 +297,7 @@ private:
     void Werte_Uebernehmen();
     // Puts the controls' values into Einstellungen_Modell (after every change of a control).
     void Modell_Schreiben();
+    // Runs the directory chooser opened at `pfad` (the current choice); on OK, `pfad` is the one chosen.
     bool Verzeichnis_Waehlen(const QString& titel, bool dateien, const QString& ausgeschlossen,
                              QString& pfad);
     void Verzeichnis_Setzen(QLabel* ziel, const QString& pfad);

@@ -302,6 +302,7 @@ bool TForm_Einstellungen::Verzeichnis_Waehlen(const QString& titel, bool dateien
         return false;
     wahl->setWindowTitle(Text::Anzeige(titel));
     wahl->Ausgeschlossenes_Verzeichnis = ausgeschlossen;
+    wahl->Startverzeichnis = pfad;
     wahl->Dateimodus_Setzen(dateien);
     if (wahl->exec() != 1 || wahl->Gewaehlter_Pfad.isEmpty())
         return false;
@@ -310,7 +311,7 @@ bool TForm_Einstellungen::Verzeichnis_Waehlen(const QString& titel, bool dateien
 }
 
 void TForm_Einstellungen::Taste_Datenbank_AuswahlClick() {
-    QString pfad;
+    QString pfad = Verzeichnis_Datenbank->text();
     if (Verzeichnis_Waehlen(T("Form_Einstellungen", "Label_Verzeichnis_Datenbank"), false, QString(), pfad)) {
         Verzeichnis_Setzen(Verzeichnis_Datenbank, pfad);
         Aenderung();
@@ -318,7 +319,7 @@ void TForm_Einstellungen::Taste_Datenbank_AuswahlClick() {
 }
 
 void TForm_Einstellungen::Taste_Verzeichnis_GDT_DatenClick() {
-    QString pfad;
+    QString pfad = GDT_Daten_Verzeichnis->text();
     if (Verzeichnis_Waehlen(T("Form_Einstellungen", "Gruppe_GDT_Verzeichnis"), false, QString(), pfad)) {
         Verzeichnis_Setzen(GDT_Daten_Verzeichnis, pfad);
         Aenderung();
@@ -326,7 +327,7 @@ void TForm_Einstellungen::Taste_Verzeichnis_GDT_DatenClick() {
 }
 
 void TForm_Einstellungen::Taste_PDF_VerzeichnisClick() {
-    QString pfad;
+    QString pfad = PDF_Verzeichnis->text();
     if (Verzeichnis_Waehlen(Gruppe_PDF_Verzeichnis->title(), false, QString(), pfad)) {
         Verzeichnis_Setzen(PDF_Verzeichnis, pfad);
         Aenderung();
@@ -339,7 +340,7 @@ void TForm_Einstellungen::Taste_PDF_VerzeichnisClick() {
 void TForm_Einstellungen::Taste_ExportClick() {
     Modell_Schreiben(); // the directory as the page shows it
     const QString datenbank = Datenbank_Verzeichnis();
-    QString ziel;
+    QString ziel = datenbank; // shown there, though it cannot be chosen
     // the database directory itself is no place for its backup
     if (!Verzeichnis_Waehlen(T("MELDUNG", "Datenbank_Export"), false, datenbank, ziel))
         return;
@@ -359,7 +360,7 @@ void TForm_Einstellungen::Taste_ImportClick() {
                                      Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
         Oberflaeche::Ergebnis::Ja)
         return;
-    QString archiv;
+    QString archiv = Datenbank_Verzeichnis();
     if (!Verzeichnis_Waehlen(T("MELDUNG", "Datenbank_Import"), true, QString(), archiv))
         return;
     QString grund;

@@ -2,6 +2,7 @@
 
 #include "shell/core/Definition.h"
 #include "shell/ui/Formulare.h"
+#include "shell/ui/Text.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -18,6 +19,18 @@ QString TForm_Main::Status(int panel) const {
 
 void TForm_Main::Status_Setzen(int panel, const QString& text) {
     Status_Panel.at(panel)->setText(text);
+    meldung_.at(panel) = nullptr;
+}
+
+void TForm_Main::Status_Meldung_Setzen(int panel, const char* schluessel) {
+    Status_Setzen(panel, Text::T("MELDUNG", schluessel));
+    meldung_.at(panel) = schluessel;
+}
+
+void TForm_Main::Status_Uebersetzen() {
+    for (int panel = 0; panel < Statusfeld::Anzahl; ++panel)
+        if (const char* schluessel = meldung_[size_t(panel)])
+            Status_Meldung_Setzen(panel, schluessel);
 }
 
 void TForm_Main::Schrift_Setzen(QWidget* fenster) {

@@ -51,6 +51,11 @@ public:
 
     QString Status(int panel) const;
     void Status_Setzen(int panel, const QString& text);
+    // Shows a text of section MELDUNG in a panel; it follows a change of language (Status_Uebersetzen)
+    // until the panel gets another text.
+    void Status_Meldung_Setzen(int panel, const char* schluessel);
+    // The panels' MELDUNG texts read anew in the current language.
+    void Status_Uebersetzen();
 
     // Switches the command buttons off at the start of a command (false) and on at its end (true).
     virtual void Tasten_Freigeben(bool freigeben) = 0;
@@ -65,6 +70,9 @@ public:
 signals:
     // The close was confirmed; the program ends.
     void Geschlossen();
+
+private:
+    std::array<const char*, Statusfeld::Anzahl> meldung_{}; // the MELDUNG key a panel shows, if any
 };
 
 // Frame of a command: sets the program state and switches the buttons off; at the end, on every

@@ -1,5 +1,6 @@
 #include "shell/ui/Verzeichnis_Auswahl.h"
 
+#include "shell/ui/DlgForm.h"
 #include "shell/ui/Fehlerschutz.h"
 #include "shell/ui/Formulare.h"
 #include "shell/ui/Main.h"
@@ -11,8 +12,10 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QStorageInfo>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,9 +23,12 @@
 
 namespace {
 
+// the smallest sizes; the window opens larger, within the screen
 constexpr int kBaum_Breite = 306;
 constexpr int kListe_Breite = 309;
 constexpr int kHoehe = 362;
+constexpr int kAnzeige_Breite = 560; // the tree alone
+constexpr int kAnzeige_Hoehe = 560;
 constexpr int kPfad = Qt::UserRole;         // the node's directory
 constexpr int kLaufwerk = Qt::UserRole + 1; // true for a root
 const QString kPlatzhalter = QStringLiteral("y");
@@ -70,10 +76,10 @@ TForm_Verzeichnis_Auswahl::TForm_Verzeichnis_Auswahl(QWidget* parent)
     Verzeichnis = new QTreeWidget(this);
     Verzeichnis->setObjectName(QStringLiteral("Verzeichnis"));
     Verzeichnis->setHeaderHidden(true);
-    Verzeichnis->setFixedWidth(kBaum_Breite);
+    Verzeichnis->setMinimumWidth(kBaum_Breite);
     FileListBox = new QListWidget(this);
     FileListBox->setObjectName(QStringLiteral("FileListBox"));
-    FileListBox->setFixedWidth(kListe_Breite);
+    FileListBox->setMinimumWidth(kListe_Breite);
     FileListBox->installEventFilter(this);
 
     Panel3 = new QWidget(this);
@@ -86,18 +92,18 @@ TForm_Verzeichnis_Auswahl::TForm_Verzeichnis_Auswahl(QWidget* parent)
     auto* tasten = new QHBoxLayout(Panel3);
     tasten->addStretch(1);
     for (QPushButton* t : {Taste_Ok, Taste_Abbruch}) {
-        t->setFixedSize(120, 33);
+        t->setMinimumSize(120, 33);
         t->setAutoDefault(false);
         tasten->addWidget(t);
     }
+    Taste_Ok->setDefault(true); // Enter chooses what is selected
     tasten->addStretch(1);
 
     auto* oben = new QHBoxLayout;
     oben->setContentsMargins(5, 5, 5, 0);
     oben->setSpacing(0);
-    oben->addWidget(Verzeichnis);
-    oben->addWidget(FileListBox);
-    oben->addStretch(1);
+    oben->addWidget(Verzeichnis, 1);
+    oben->addWidget(FileListBox, 1);
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->addLayout(oben, 1);
@@ -116,6 +122,8 @@ TForm_Verzeichnis_Auswahl::TForm_Verzeichnis_Auswahl(QWidget* parent)
     connect(FileListBox, &QListWidget::itemDoubleClicked, this,
             Fehlerschutz::Geschuetzt([this] { FileListBoxDblClick(); }));
 
+    DlgForm::Nicht_Minimierbar(this);
+
     // FormCreate
     TForm_Main::Schrift_Setzen(this);
     Ausgeschlossenes_Verzeichnis.clear();
@@ -125,7 +133,20 @@ TForm_Verzeichnis_Auswahl::TForm_Verzeichnis_Auswahl(QWidget* parent)
 
 void TForm_Verzeichnis_Auswahl::Dateimodus_Setzen(bool dateien) {
     FileListBox->setVisible(dateien);
-    setFixedSize(kBaum_Breite + (dateien ? kListe_Breite : 0) + 10, kHoehe);
+    setMinimumSize(kBaum_Breite + (dateien ? kListe_Breite : 0) + 10, kHoehe);
+    Groesse_Einrichten();
+}
+
+void TForm_Verzeichnis_Auswahl::Groesse_Einrichten() {
+    // wide enough for the title beside the frame's buttons, never larger than the screen
+    QFont titel_schrift = font();
+    titel_schrift.setBold(true);
+    const int titel = QFontMetrics(titel_schrift).horizontalAdvance(windowTitle()) + 160;
+    QSize groesse(std::max({kAnzeige_Breite + (Dateimodus() ? kListe_Breite : 0), titel, minimumWidth()}),
+                  kAnzeige_Hoehe);
+    if (QScreen* s = screen())
+        groesse = groesse.boundedTo(s->availableGeometry().size() - QSize(40, 60));
+    resize(groesse.expandedTo(minimumSize()));
 }
 
 bool TForm_Verzeichnis_Auswahl::Dateimodus() const {
@@ -289,10 +310,28 @@ void TForm_Verzeichnis_Auswahl::showEvent(QShowEvent* e) {
 }
 
 void TForm_Verzeichnis_Auswahl::FormShow() {
-    // over the page that opened it, at its top left
-    if (Ueber && Ueber->isVisible())
-        move(Ueber->mapToGlobal(QPoint(0, 0)));
+    Groesse_Einrichten();
+    // over the page that opened it, at its top left, inside the screen
+    if (Ueber && Ueber->isVisible()) {
+        QPoint platz = Ueber->mapToGlobal(QPoint(0, 0));
+        if (QScreen* s = screen()) {
+            const QRect frei = s->availableGeometry();
+            platz.setX(std::clamp(platz.x(), frei.left(), std::max(frei.left(), frei.right() - width())));
+            platz.setY(std::clamp(platz.y(), frei.top(), std::max(frei.top(), frei.bottom() - height())));
+        }
+        move(platz);
+    }
     Laufwerke_Einlesen();
     FileListBox->clear();
     Taste_Ok->setEnabled(false);
+    // opened down to the current directory, which is selected and in view
+    QString start = Startverzeichnis.isEmpty() ? QString() : QDir::cleanPath(Startverzeichnis);
+    while (!start.isEmpty() && !QFileInfo(start).isDir() && start != QLatin1String("/"))
+        start = QFileInfo(start).path();
+    if (!start.isEmpty() && Pfad_Oeffnen(start))
+        QTimer::singleShot(0, this, [this] {
+            if (QTreeWidgetItem* k = Verzeichnis->currentItem())
+                Verzeichnis->scrollToItem(k, QAbstractItemView::PositionAtCenter);
+        });
+    Verzeichnis->setFocus();
 }

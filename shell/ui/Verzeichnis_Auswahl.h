@@ -26,10 +26,14 @@ public:
     QString Gewaehlter_Pfad;
     // A directory that cannot be chosen in directory mode (compared by its canonical path); empty = none.
     QString Ausgeschlossenes_Verzeichnis;
+    // The directory the tree opens at when shown (the nearest existing one above it when it is gone);
+    // empty = the tree starts collapsed.
+    QString Startverzeichnis;
     // The page the chooser opens over, at its top left, while that page is visible.
     QPointer<QWidget> Ueber;
 
-    // File mode shows the file list (and widens the window for it); directory mode hides it.
+    // File mode shows the file list (and widens the window for it); directory mode hides it. The window
+    // keeps a size that shows its title whole.
     void Dateimodus_Setzen(bool dateien);
     bool Dateimodus() const;
 
@@ -52,6 +56,7 @@ protected:
 
 private:
     void FormShow();
+    void Groesse_Einrichten();
     void Unterverzeichnisse_Einlesen(QTreeWidgetItem* knoten);
     void VerzeichnisExpanding(QTreeWidgetItem* knoten);
     void VerzeichnisCollapsed(QTreeWidgetItem* knoten);

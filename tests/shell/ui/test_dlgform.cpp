@@ -102,3 +102,23 @@ TEST_F(DlgFormTest, ResultIsTheClickedButtonAndTwoWhenClosedByTheFrame) {
         EXPECT_EQ(DlgFrm, nullptr);
     }
 }
+
+TEST_F(DlgFormTest, OffersOnlyACloseButtonAndComesBackWhenMinimised) {
+    bool zurueck = false;
+    KwTest::Danach([&] {
+        auto* d = qobject_cast<TDlgFrm*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(d->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        // a window manager that offers minimising anyway: the message must not vanish while the
+        // windows behind it wait for it
+        d->setWindowState(Qt::WindowMinimized);
+        KwTest::Danach([&, d] {
+            zurueck = !d->isMinimized() && d->isVisible();
+            d->BitBtn[0]->click();
+        });
+    });
+    EXPECT_EQ(DlgForm::Dialog_Anzeigen(QStringLiteral("Ok."), Oberflaeche::Information, T::OK),
+              Oberflaeche::Ergebnis::OK);
+    EXPECT_TRUE(zurueck);
+}

@@ -9,10 +9,12 @@
 #include "shell/ui/Verzeichnis_Auswahl.h"
 #include "tests/shell/ui/Programm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -441,6 +443,38 @@ TEST_F(EinstellungenTest, ChooserOffersMountedFileSystemsAndRefusesTheExcludedDi
     EXPECT_TRUE(w->Taste_Ok->isEnabled());
     EXPECT_EQ(w->Gewaehlter_Pfad, baum.Datei("DATEN/b.bak"));
     w->Dateimodus_Setzen(false);
+}
+
+TEST_F(EinstellungenTest, ChooserOpensAtTheCurrentDirectoryAndEnterTakesIt) {
+    KwTest::TempDir baum;
+    ASSERT_TRUE(QDir(baum.Pfad()).mkpath("a/b/c"));
+    struct Fall {
+        QString aktuell, geoeffnet; // a directory that is gone opens at the nearest one above it
+    };
+    const Fall faelle[] = {{baum.Datei("a/b/c"), baum.Datei("a/b/c")},
+                           {baum.Datei("a/b/weg/x"), baum.Datei("a/b")}};
+    for (const Fall& fall : faelle) {
+        f->Verzeichnis_Datenbank->setText(fall.aktuell);
+        QString geoeffnet;
+        Danach([&] {
+            auto* w = Form_Verzeichnis_Auswahl;
+            geoeffnet = TForm_Verzeichnis_Auswahl::Knoten_Pfad(w->Verzeichnis->currentItem());
+            EXPECT_TRUE(w->Taste_Ok->isDefault());
+            EXPECT_TRUE(w->Taste_Ok->isEnabled());
+            // a usable window whose title is shown whole
+            QFont fett = w->font();
+            fett.setBold(true);
+            EXPECT_GT(w->width(), QFontMetrics(fett).horizontalAdvance(w->windowTitle()) + 100);
+            EXPECT_GE(w->height(), 362);
+            EXPECT_LT(w->minimumWidth(), w->maximumWidth());
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(w->Verzeichnis, &enter);
+        });
+        f->Taste_Datenbank_Auswahl->click();
+        EXPECT_EQ(geoeffnet, fall.geoeffnet);
+        EXPECT_EQ(QDir::cleanPath(f->Verzeichnis_Datenbank->text()), fall.geoeffnet);
+        EXPECT_FALSE(Form_Verzeichnis_Auswahl->isVisible());
+    }
 }
 
 // ---- backup and restore

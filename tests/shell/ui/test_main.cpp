@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <stdexcept>
 
@@ -191,6 +192,37 @@ TEST_F(MainTest, SettingsCommandClearsItsStatusAfterTheRun) {
     Form_Main->Taste_Einstellungen->click();
     EXPECT_EQ(Form_Main->Status(2), "");
     EXPECT_TRUE(Form_Main->Taste_Einstellungen->isEnabled());
+}
+
+TEST_F(MainTest, SettingsStatusSwitchesWithTheLanguageChosenOnThePage) {
+    Danach([&] {
+        EXPECT_EQ(Form_Main->Status(Statusfeld::Taetigkeit), "Settings");
+        auto* f = Form_Einstellungen;
+        f->Sprache->setCurrentIndex(0); // Deutsch
+        emit f->Sprache->activated(0);
+        EXPECT_EQ(Form_Main->Taste_Einstellungen->text(), "Ei&nstellungen");
+        EXPECT_EQ(Form_Main->Status(Statusfeld::Taetigkeit), "Einstellungen");
+        dialog.Antworten({Oberflaeche::Ergebnis::Nein}); // leave without saving: English again
+        f->Taste_Abbruch->click();
+        EXPECT_EQ(Form_Main->Status(Statusfeld::Taetigkeit), "Settings");
+    });
+    Form_Main->Taste_Einstellungen->click();
+    EXPECT_EQ(Form_Main->Status(Statusfeld::Taetigkeit), "");
+    // a plain text put into the panel afterwards is not replaced by a later translation
+    Form_Main->Status_Setzen(Statusfeld::Taetigkeit, QStringLiteral("x"));
+    InitForms::Texte_Alle_Formulare();
+    EXPECT_EQ(Form_Main->Status(Statusfeld::Taetigkeit), "x");
+}
+
+TEST_F(MainTest, OpensMaximisedAndRestoresInsideTheWorkArea) {
+    EXPECT_TRUE(Form_Main->windowState() & Qt::WindowMaximized);
+    const QRect frei = Form_Main->screen()->availableGeometry();
+    const QRect normal =
+        Form_Main->normalGeometry().isValid() ? Form_Main->normalGeometry() : Form_Main->geometry();
+    EXPECT_TRUE(frei.contains(normal))
+        << normal.x() << "," << normal.y() << " " << normal.width() << "x" << normal.height();
+    EXPECT_GT(normal.width(), frei.width() / 2);
+    EXPECT_LT(normal.width(), frei.width());
 }
 
 TEST(MainDruck, ChartFontHeightFollowsTheScreenWidth) {

@@ -34,6 +34,7 @@ struct Aufrufform {
 const Aufrufform kFormen[] = {
     {R"re(Text_Lesen\(\s*)re" KW_LIT R"re(\s*,\s*)re" KW_LIT, "", nullptr},
     {R"re(\bT\(\s*"(\w+)"\s*,\s*"(\w+)"\s*\))re", "", nullptr},
+    {R"re(Status_Meldung_Setzen\([^,()]*,\s*"(\w+)"\s*\))re", "", "MELDUNG"},
     // the exception texts of the declarations: F("key") and F(cond ? "key1" : "key2"), Zwei("key1", "key2")
     {R"re(\bF\(\s*(?:[^()"]*\?\s*)?"(\w+)"(?:\s*:\s*"(\w+)")?\s*\))re", "shell/core/Definition.cpp",
      "FEHLER"},
@@ -107,6 +108,7 @@ TEST(SprachschluesselScan, FindsTheKnownCallShapes) {
                            [&](const Schluessel& s) { return s.abschnitt == a && s.schluessel == k; });
     };
     EXPECT_TRUE(hat("Form_Main", "Taste_Beenden"));          // T("…", "…")
+    EXPECT_TRUE(hat("MELDUNG", "Einstellungen"));            // Status_Meldung_Setzen(…, "…")
     EXPECT_TRUE(hat("MELDUNG", "Vorgang_wird_abgebrochen")); // Text_Lesen(QStringLiteral(…), …)
     EXPECT_TRUE(hat("FEHLER", "ETimeOut2"));                 // Zwei(…)
     EXPECT_TRUE(hat("FEHLER", "EGeburtsdatumError2"));       // F(cond ? … : …)
