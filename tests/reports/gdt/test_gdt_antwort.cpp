@@ -162,6 +162,13 @@ TEST(GdtAntwort, OhneTagOderNachtDieErsatzzeilen) {
             EXPECT_EQ(t[5], "HR            72          0              0%");
         }
     }
+    // The summary cuts its three words to six characters.
+    Antwort_Texte lang = Texte();
+    lang.LZBDM = "ABPM-24h";
+    lang.Tag = QStringLiteral("Tagsüber");
+    lang.Nacht = "Nachts";
+    EXPECT_EQ(GDT_Zusammenfassung_Zeile(Daten(), lang, '.'),
+              QStringLiteral("ABPM-2 Tagsüb 130/ 81/ 72 - Nachts 116/ 70/ 60= -11/-14/-17%"));
     // Only the heart rate of the day rounds to 0: the whole line falls back.
     Antwort_Daten d = Daten();
     d.Tag.HF = 0.3;
@@ -284,4 +291,36 @@ TEST_F(GdtExport, BefehlMeldetErfolgUndUngeleseneAntwort) {
     EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Information);
     EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Fehler);
     EXPECT_TRUE(dialog.Meldungen()[1].text.contains("\r\n"));
+}
+
+TEST(GdtAntwort, AusDerAuswertung) {
+    Auswertung::Ergebnis e;
+    e.Statistik_Gesamt.Beginn = DatumZeit::Kodieren(QDate(2024, 3, 5), 10, 20, 30);
+    e.Statistik_Tag.Sys_Werte.Mittelwert = 131;
+    e.Statistik_Tag.Dia_Werte.Mittelwert = 82;
+    e.Statistik_Tag.HF_Werte.Mittelwert = 73;
+    e.Statistik_Nacht.Sys_Werte.Mittelwert = 111;
+    e.Statistik_Nacht.Dia_Werte.Mittelwert = 66;
+    e.Statistik_Nacht.HF_Werte.Mittelwert = 58;
+    e.Tagphase_Fenster = {7 * 60, 21 * 60 + 29};
+    e.Analyse.Tag = {"", "", "", "135 / 85 ", " 12 ( 30.0%)", "  5 ( 12.5%)", ""};
+    e.Analyse.Nacht = {"", "", "", "120 / 70 ", "  3 ( 15.0%)", "  0 ( 0.0%)", ""};
+    Definition::Patient_Satz p;
+    p.Name.Setzen_Aufgefuellt("Meier");
+    const Antwort_Daten d = Antwort_Daten::Aus_Auswertung(e, p, "Befund");
+    EXPECT_EQ(d.Beginn, e.Statistik_Gesamt.Beginn);
+    EXPECT_EQ(d.Tag.Sys, 131);
+    EXPECT_EQ(d.Tag.Dia, 82);
+    EXPECT_EQ(d.Tag.HF, 73);
+    EXPECT_EQ(d.Nacht.Sys, 111);
+    EXPECT_EQ(d.Nacht.Dia, 66);
+    EXPECT_EQ(d.Nacht.HF, 58);
+    EXPECT_EQ(QStringList({d.TagPhase_Von, d.TagPhase_Bis, d.NachtPhase_Von, d.NachtPhase_Bis}),
+              QStringList({"07:00", "21:29", "21:30", "06:59"}));
+    EXPECT_EQ(
+        QStringList({d.GW_Tag, d.GW_Nacht, d.SysGrGW_Tag, d.SysGrGW_Nacht, d.DiaGrGW_Tag, d.DiaGrGW_Nacht}),
+        QStringList(
+            {"135 / 85 ", "120 / 70 ", " 12 ( 30.0%)", "  3 ( 15.0%)", "  5 ( 12.5%)", "  0 ( 0.0%)"}));
+    EXPECT_EQ(d.Patient.Name.Getrimmt(), "Meier");
+    EXPECT_EQ(d.Befund, "Befund");
 }
