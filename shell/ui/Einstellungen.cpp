@@ -2,7 +2,9 @@
 // what the other parts of the program read.
 #include "shell/ui/Einstellungen.h"
 
+#include "platform/ui/Eingabefeld.h"
 #include "platform/core/Schnittstellen.h"
+#include "platform/ui/Eingabefeld.h"
 #include "platform/ui/UpDown.h"
 #include "shell/core/Definition.h"
 #include "shell/core/Oberflaeche.h"
@@ -216,9 +218,10 @@ void TForm_Einstellungen::Einstellungen_Lesen(const Werte& w) {
 
     (w.GDT_Betrieb_Aktiv ? GDT_Betrieb_Aktiv : GDT_Betrieb_Inaktiv)->setChecked(true);
     GDT_Manuelle_Pat_Neuaufnahme->setChecked(w.GDT_Manuelle_Pat_Neuaufnahme);
-    GDT_Programmname->setText(w.GDT_ProgrammName);
-    GDT_ID->setText(w.GDT_ID);
-    GDT_Version->setText(w.GDT_Version);
+    // a stored value is shown and kept whole; the limits hold for typing only
+    Eingabefeld::Text_Setzen(GDT_Programmname, w.GDT_ProgrammName);
+    Eingabefeld::Text_Setzen(GDT_ID, w.GDT_ID);
+    Eingabefeld::Text_Setzen(GDT_Version, w.GDT_Version);
     GDT_Geraete_Kuerzel->setText(w.GDT_Geraete_Kuerzel);
     GDT_EDV_Kuerzel->setText(w.GDT_EDV_Kuerzel);
     GDT_Dateiname_Empfangen->setText(w.GDT_Dateiname_Empfangen);

@@ -1,4 +1,5 @@
 // The settings window's controls: the four pages and their groups.
+#include "platform/ui/Eingabefeld.h"
 #include "platform/ui/Eingabemaske.h"
 #include "platform/ui/UpDown.h"
 #include "shell/ui/Einstellungen.h"
@@ -209,13 +210,13 @@ void TForm_Einstellungen::Aufbauen() {
         auto* id = new QGridLayout(Gruppe_GDT_ID);
         Label_GDT_Programmname = Neu<QLabel>(Gruppe_GDT_ID, "Label_GDT_Programmname");
         GDT_Programmname = Neu<QLineEdit>(Gruppe_GDT_ID, "GDT_Programmname");
-        GDT_Programmname->setMaxLength(20);
+        Eingabefeld::Grenze_Setzen(GDT_Programmname, 20);
         Label_GDT_ID = Neu<QLabel>(Gruppe_GDT_ID, "Label_GDT_ID");
         GDT_ID = Neu<QLineEdit>(Gruppe_GDT_ID, "GDT_ID");
-        GDT_ID->setMaxLength(8);
+        Eingabefeld::Grenze_Setzen(GDT_ID, 8);
         Label_GDT_Version = Neu<QLabel>(Gruppe_GDT_ID, "Label_GDT_Version");
         GDT_Version = Neu<QLineEdit>(Gruppe_GDT_ID, "GDT_Version");
-        GDT_Version->setMaxLength(10);
+        Eingabefeld::Grenze_Setzen(GDT_Version, 10);
         id->addWidget(Label_GDT_Programmname, 0, 0);
         id->addWidget(GDT_Programmname, 0, 1);
         id->addWidget(Label_GDT_ID, 1, 0);

@@ -396,6 +396,30 @@ TEST_F(EinstellungenTest, EndOfProgramSavesTheRecorderConfigurationWhileItsWindo
     EXPECT_EQ(s->value("DruckerName").toString(), "Praxisdrucker");
 }
 
+TEST_F(EinstellungenTest, StoredGdtIdentifiersLongerThanTheirFieldsStayWhole) {
+    // the fields limit typing to 20, 8 and 10 characters; what the store holds is shown and saved whole
+    const QString name = QStringLiteral("Praxisverwaltung Nord-West"), id = QStringLiteral("ABCDEFGHIJ"),
+                  version = QStringLiteral("2024.10.01-b");
+    Neustart([&] {
+        auto s = Speicher();
+        s->setValue("GDT_ProgrammName", name);
+        s->setValue("GDT_ID", id);
+        s->setValue("GDT_Version", version);
+    });
+    const int ergebnis = Anzeigen([&] {
+        EXPECT_EQ(f->GDT_Programmname->text(), name);
+        EXPECT_EQ(f->GDT_ID->text(), id);
+        EXPECT_EQ(f->GDT_Version->text(), version);
+        f->Ausdruck_mit_Farbe->click();
+        f->Taste_Speichern->click();
+    });
+    EXPECT_EQ(ergebnis, 1);
+    auto s = Speicher();
+    EXPECT_EQ(s->value("GDT_ProgrammName").toString(), name);
+    EXPECT_EQ(s->value("GDT_ID").toString(), id);
+    EXPECT_EQ(s->value("GDT_Version").toString(), version);
+}
+
 // ---- directory chooser
 // -------------------------------------------------------------------------------------
 
