@@ -173,6 +173,19 @@ TEST_F(HID_Transport, EachAcceptedReportRenewsTheLimit) {
     EXPECT_EQ(Rekorder::Rekorder_Stammdaten.Gewicht.Text(), "x");
 }
 
+TEST_F(HID_Transport, ALateAnswerIsNeverTakenForTheNextCommand) {
+    KwTest::FakeClock uhr;
+    auto g = Stecken();
+    Sobald([&] { return !g->ausgaben.empty(); }, [&] { uhr.Vorstellen(5000); });
+    EXPECT_THROW(HID::HID_Konfiguration_Lesen(), ETimeOut);
+    // the answer comes after all and waits while nothing is pending
+    g->Senden(Bericht(0x0A, {{7, {'1', '1'}}}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    g->antworten[0x0A] = {Bericht(0x0A, {{7, {'2', '2'}}})};
+    EXPECT_TRUE(HID::HID_Konfiguration_Lesen());
+    EXPECT_EQ(Rekorder::Firmware_Version, "22");
+}
+
 TEST_F(HID_Transport, ABurstFasterThanAnyPollLosesNothing) {
     auto g = Stecken();
     Rekorder::SpO2_Konfiguration.Abtastrate = 1;
