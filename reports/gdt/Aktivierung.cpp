@@ -27,7 +27,9 @@ int64_t Anwendung_Aktiviert(const Befehle& befehle) {
     if (ab.Art != Abholung_Art::Bereit)
         return 0;
 
+    // A failure of the database leaves the request for the next activation.
     const Import_Ergebnis imp = Importieren(*ab.Gelesen, Einstellungen_Modell::Datenbank_Datei());
+    Anfrage_Erledigt(ab);
     if (!imp.Erfolg)
         return 0;
     if (befehle.Status_Setzen) {

@@ -4,14 +4,15 @@
 // main window passes in.
 //
 // Only while the program is idle (Programmzustand 7) and GDT operation is on. The request of the settings
-// is fetched (Anfrage_Datei.h: complete, read, deleted), its patient imported into the database, the
-// patient shown in the status bar's first two panels, and then
+// is fetched (Anfrage_Datei.h: complete, read), its patient imported into the database, the request
+// deleted, the patient shown in the status bar's first two panels, and then
 //   6302  "Starten" runs for that patient,
 //   6311  "Auswerten" opens the patient's recordings (the recording asked for, when the request names
 //         one, through GDT_Aufnahme_Zeitpunkt),
 //   6301  nothing further.
 // While a started command runs the program is not idle, so an activation meanwhile reads nothing.
-// Failures of the database or of reading the file pass to the caller's error display.
+// Failures of the database or of reading the file pass to the caller's error display; the request then
+// stays for the next activation.
 #include <QString>
 #include <cstdint>
 #include <functional>

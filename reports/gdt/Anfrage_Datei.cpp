@@ -39,6 +39,10 @@ struct Nicht_Geloescht {
 Beobachtung g_beobachtung;
 std::optional<Nicht_Geloescht> g_nicht_geloescht;
 
+int64_t Geaendert_ms(const struct stat& st) {
+    return int64_t(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1'000'000;
+}
+
 int System_Entfernen(const QString& pfad) {
     return ::unlink(DateiSperre::Systempfad(pfad).constData()) == 0 ? 0 : errno;
 }
@@ -90,16 +94,16 @@ Abholung Anfrage_Abholen(const QString& verzeichnis, const QString& name, bool e
     f.Schliessen();
     const QByteArray& bytes = *gelesen;
 
-    Dateistand stand;
+    Dateistand& stand = ab.Stand;
     stand.Pfad = ab.Pfad;
     stand.Groesse = bytes.size();
-    stand.Geaendert_ms = int64_t(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1'000'000;
+    stand.Geaendert_ms = Geaendert_ms(st);
     // Only the digits of field 8100 are needed, the same in every character set.
     stand.Satzlaenge_8100 = GDT_Satzlaenge_8100(Satz_Lesen(bytes, false).Zeilen);
+    ab.Pruefsumme = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 
-    const QByteArray pruefsumme = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
     if (g_nicht_geloescht && g_nicht_geloescht->Stand == stand &&
-        g_nicht_geloescht->Pruefsumme == pruefsumme) {
+        g_nicht_geloescht->Pruefsumme == ab.Pruefsumme) {
         ab.Art = Abholung_Art::Schon_Gemeldet;
         return ab;
     }
@@ -110,25 +114,31 @@ Abholung Anfrage_Abholen(const QString& verzeichnis, const QString& name, bool e
     }
     g_beobachtung = {};
 
-    // Read: delete it now, whatever it holds.
-    const int fehler = Anfrage_Entfernen ? Anfrage_Entfernen(ab.Pfad) : System_Entfernen(ab.Pfad);
-    if (fehler != 0 && fehler != ENOENT) {
-        const QString grund = Datenbank::Grundtext(fehler);
-        g_nicht_geloescht = Nicht_Geloescht{stand, pruefsumme};
-        Fehler_Zeigen(T("FEHLER", "GDT_Anfrage_nicht_loeschbar") + QStringLiteral("\r\n") +
-                      QDir::toNativeSeparators(ab.Pfad) + QStringLiteral("\r\n") + grund);
-    } else {
-        g_nicht_geloescht.reset();
-    }
-
     try {
         ab.Gelesen = Anfrage_Lesen(bytes, einstellung_oem, datumsformat);
         ab.Art = Abholung_Art::Bereit;
     } catch (const Definition::Exception& e) {
         Fehler_Zeigen(e.Message());
         ab.Art = Abholung_Art::Abgelehnt;
+        Anfrage_Erledigt(ab);
     }
     return ab;
+}
+
+void Anfrage_Erledigt(const Abholung& ab) {
+    struct stat st {};
+    if (::stat(DateiSperre::Systempfad(ab.Pfad).constData(), &st) != 0)
+        return; // gone already
+    if (st.st_size != ab.Stand.Groesse || Geaendert_ms(st) != ab.Stand.Geaendert_ms)
+        return; // written anew meanwhile: a new request
+    const int fehler = Anfrage_Entfernen ? Anfrage_Entfernen(ab.Pfad) : System_Entfernen(ab.Pfad);
+    if (fehler == 0 || fehler == ENOENT) {
+        g_nicht_geloescht.reset();
+        return;
+    }
+    g_nicht_geloescht = Nicht_Geloescht{ab.Stand, ab.Pruefsumme};
+    Fehler_Zeigen(T("FEHLER", "GDT_Anfrage_nicht_loeschbar") + QStringLiteral("\r\n") +
+                  QDir::toNativeSeparators(ab.Pfad) + QStringLiteral("\r\n") + Datenbank::Grundtext(fehler));
 }
 
 Import_Ergebnis Importieren(const Anfrage& a, const QString& datenbank_datei) {

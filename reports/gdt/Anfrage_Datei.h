@@ -13,8 +13,10 @@
 // after it stopped changing. A file that is not ready is left for the next look; the caller learns how
 // long to wait.
 //
-// The request is deleted as soon as it has been read, before anything is run from it, so a newer
-// request written while a started command runs is never deleted unread. A request that cannot be
+// A refused request is deleted at once. A request that is to be run is deleted once its patient is in
+// the database and before its command starts (Anfrage_Erledigt), so a request whose import failed (the
+// database in use elsewhere) stays to be tried again, and a newer request written while a started
+// command runs is never deleted unread; nor is one written over it meanwhile. A request that cannot be
 // deleted is reported once and not run again while it stays unchanged.
 //
 // Main thread only; the unit state is put back by Anfrage_Zuruecksetzen, registered with the one reset of
@@ -58,8 +60,8 @@ enum class Abholung_Art {
     Keine,          // no request in the directory
     Wartet,         // may still be being written; look again after Warten_ms
     Schon_Gemeldet, // could not be deleted before and is unchanged: not run again
-    Abgelehnt,      // read and deleted, but refused; its message has been shown
-    Bereit          // read and deleted (or reported as not deletable): run it
+    Abgelehnt,      // read and refused: its message has been shown, the file deleted
+    Bereit          // read: import it, then Anfrage_Erledigt, then run it
 };
 
 struct Abholung {
@@ -67,14 +69,21 @@ struct Abholung {
     int64_t Warten_ms = 0;
     QString Pfad;
     std::optional<Anfrage> Gelesen;
+    Dateistand Stand;      // the file as read
+    QByteArray Pruefsumme; // of its content
 };
 
 // One look for the request of the settings (GDT directory and request name): finds it, checks that it
-// is complete, reads it and deletes it. Refused requests (unknown record type, missing or too long
-// patient number, missing surname) show their message. A file that cannot be read throws
+// is complete and reads it. Refused requests (unknown record type, missing or too long patient number,
+// missing surname) show their message and are deleted. A file that cannot be read throws
 // Datenbank::EDatei_Fehler and stays for the next look.
 Abholung Anfrage_Abholen(const QString& verzeichnis, const QString& name, bool einstellung_oem,
                          const QString& datumsformat);
+
+// Deletes the request read by ab, unless the file has changed since (then it is a new request, left for
+// the next look). One that cannot be deleted is reported (GDT_Anfrage_nicht_loeschbar) and remembered,
+// so that file, unchanged, is not run again.
+void Anfrage_Erledigt(const Abholung& ab);
 
 // ---- import into the database ----------------------------------------------------------------------
 

@@ -114,3 +114,15 @@ TEST_F(GdtAktivierung, UnfertigeAnfrageSpaeterNochEinmal) {
     EXPECT_EQ(gestartet, std::vector<std::string>{"Starten"});
     EXPECT_TRUE(dialog.Meldungen().empty());
 }
+
+TEST_F(GdtAktivierung, DatenbankFehlerLaesstAnfrageLiegen) {
+    const QString pfad = Ablegen(kNeu_437);
+    Definition::Datenbank_Pfad = db.Datei("fehlt");
+    EXPECT_THROW(Anwendung_Aktiviert(befehle), Definition::Exception);
+    EXPECT_TRUE(QFile::exists(pfad));
+    EXPECT_TRUE(gestartet.empty());
+    Definition::Datenbank_Pfad = db.Pfad();
+    EXPECT_EQ(Anwendung_Aktiviert(befehle), 0);
+    EXPECT_EQ(gestartet, std::vector<std::string>{"Starten"});
+    EXPECT_FALSE(QFile::exists(pfad));
+}

@@ -187,6 +187,8 @@ TEST_F(GdtDatei, GefundenInJederSchreibweiseGelesenUndGeloescht) {
     const Abholung a = Abholen();
     ASSERT_EQ(a.Art, Abholung_Art::Bereit);
     EXPECT_EQ(a.Gelesen->Patient.Name.Getrimmt(), QStringLiteral("Weiß"));
+    EXPECT_TRUE(QFile::exists(pfad)) << "deleted once its patient is imported";
+    Anfrage_Erledigt(a);
     EXPECT_FALSE(QFile::exists(pfad));
     EXPECT_TRUE(dialog.Meldungen().empty());
 }
@@ -206,7 +208,6 @@ TEST_F(GdtDatei, UnvollstaendigeAnfrageWartetDannGelesenTrotzFalscher8100) {
     a = Abholen();
     ASSERT_EQ(a.Art, Abholung_Art::Bereit);
     EXPECT_EQ(a.Gelesen->Satzlaenge_8100, 999);
-    EXPECT_FALSE(QFile::exists(pfad));
 }
 
 TEST_F(GdtDatei, AbgelehnteAnfrageGemeldetUndGeloescht) {
@@ -226,7 +227,9 @@ TEST_F(GdtDatei, NichtLoeschbareAnfrageEinmalAusgefuehrtUndGemeldet) {
     dialog.Erwarten(Oberflaeche::Fehler, 2);
     Anfrage_Entfernen = [](const QString&) { return EACCES; };
     const QString pfad = Schreiben("EDV1KARD.GDT", kStamm_1252);
-    EXPECT_EQ(Abholen().Art, Abholung_Art::Bereit);
+    Abholung a = Abholen();
+    EXPECT_EQ(a.Art, Abholung_Art::Bereit);
+    Anfrage_Erledigt(a);
     ASSERT_EQ(dialog.Meldungen().size(), 1u);
     EXPECT_TRUE(dialog.Meldungen()[0].text.contains("EDV1KARD.GDT"));
     EXPECT_EQ(Abholen().Art, Abholung_Art::Schon_Gemeldet);
@@ -234,8 +237,20 @@ TEST_F(GdtDatei, NichtLoeschbareAnfrageEinmalAusgefuehrtUndGemeldet) {
     EXPECT_EQ(dialog.Meldungen().size(), 1u);
     // A new request written over it is a new request (and reported in its turn).
     Schreiben("EDV1KARD.GDT", kNeu_Din, 20'000);
-    EXPECT_EQ(Abholen().Art, Abholung_Art::Bereit);
+    a = Abholen();
+    EXPECT_EQ(a.Art, Abholung_Art::Bereit);
+    Anfrage_Erledigt(a);
     EXPECT_EQ(dialog.Meldungen().size(), 2u);
+}
+
+TEST_F(GdtDatei, NeueAnfrageUeberDerGelesenenBleibt) {
+    Schreiben("EDV1KARD.GDT", kStamm_1252);
+    const Abholung a = Abholen();
+    ASSERT_EQ(a.Art, Abholung_Art::Bereit);
+    const QString pfad = Schreiben("EDV1KARD.GDT", kNeu_Din, 5'000);
+    Anfrage_Erledigt(a);
+    EXPECT_TRUE(QFile::exists(pfad));
+    EXPECT_EQ(Abholen().Gelesen->Patient.ID.Getrimmt(), "4712");
 }
 
 TEST_F(GdtDatei, ImportNeueUntersuchung) {
