@@ -40,9 +40,12 @@ private:
     std::mutex m_;
 };
 
+// Owns the timers of Sobald during one test, so none outlives it.
+std::unique_ptr<QObject> g_zeitgeber;
+
 // Runs `aktion` on the main thread (inside the transport's wait) as soon as `bedingung` holds.
 void Sobald(std::function<bool()> bedingung, std::function<void()> aktion) {
-    auto* t = new QTimer;
+    auto* t = new QTimer(g_zeitgeber.get());
     QObject::connect(t, &QTimer::timeout, [t, bedingung, aktion] {
         if (!bedingung())
             return;
@@ -57,13 +60,14 @@ class HID_Transport : public ::testing::Test {
 protected:
     void SetUp() override {
         Rekorder::Zuruecksetzen();
+        g_zeitgeber = std::make_unique<QObject>();
         vorher_ = Hid::Backend_Setzen(bus_);
         HID::HID_Initialisierung();
     }
     void TearDown() override {
         HID::HID_Finalisierung();
         Hid::Backend_Setzen(vorher_);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g_zeitgeber.reset();
     }
     std::shared_ptr<TSkript> Stecken() {
         geraet_ = std::make_shared<TSkript>();
