@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -295,7 +296,18 @@ void TForm_Auswertung::Layout_Nach_Art() {
     Chart_Vergleich_2->setVisible(false);
     Chart_Vergleich_2_SpO->setVisible(false);
     Chart_Vergleich_2_HF->setVisible(false);
-    Datum_Vergleich_1->setVisible(Programmzustand == Zustand::Auswerten_Suche);
+    // the first comparison date is the recording chosen in the list; the second list offers the same ones
+    const bool suche = Programmzustand == Zustand::Auswerten_Suche;
+    Datum_Vergleich_1->setVisible(suche);
+    if (suche)
+        Label(QStringLiteral("Vergleich_1_Tabelle_Datum"))
+            ->setText(Datum_Vergleich_1->currentText().left(30).trimmed());
+    {
+        const QSignalBlocker ruhe(Datum_Vergleich_2);
+        Datum_Vergleich_2->clear();
+        for (int i = 0; i < Datum_Vergleich_1->count(); ++i)
+            Datum_Vergleich_2->addItem(Datum_Vergleich_1->itemText(i).left(30).trimmed());
+    }
     Diagramm_Hoehen();
 }
 

@@ -4,6 +4,7 @@
 #include "evaluation/ui/Auswertung.h"
 #include "shell/ui/Main.h"
 #include "store/ui/AuswertungenBearbeiten.h"
+#include "shell/ui/Text.h"
 #include "store/ui/PatientSuchen.h"
 #include "tests/store/ui/Patientenfenster.h"
 
@@ -17,6 +18,7 @@
 
 using namespace Definition;
 using KwTest::Danach;
+using Text::T;
 
 namespace {
 
@@ -27,11 +29,19 @@ protected:
         Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("A"), QStringLiteral("7")));
     }
     TForm_AuswertungenBearbeiten* L() const { return Form_AuswertungenBearbeiten; }
-    // A recording without measurements and samples.
-    void Leere_Aufnahme(int n) {
+    // Recording n of patient 7 with the given version line and, unless leer, one measurement.
+    void Aufnahme_Mit(int n, const QString& version, bool leer) {
         const Patient_Satz vorher = Aktueller_Patient;
         Aktueller_Patient = Patient(QStringLiteral("Rec"), QStringLiteral("Ord"), QStringLiteral("7"));
         Aktuelle_Aufnahme = TAufnahme{};
+        Aktuelle_Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(version);
+        if (!leer) {
+            Messwert_Satz m;
+            m.Zeit = Zeit(1, 8);
+            m.Systole = 120;
+            m.Diastole = 80;
+            Aktuelle_Aufnahme.Messwerte = {m};
+        }
         Datenbank::Aufnahme_Speichern(
             daten.Datei(Datenbank::Patient_Praefix(QStringLiteral("7")) + QStringLiteral("_%1.VEX").arg(n)));
         Datenbank::Aufnahme_Schliessen();
@@ -59,6 +69,9 @@ TEST_F(AuswertungOeffnen, OpensOnTheSingleValues) {
             EXPECT_EQ(Form_Auswertung->Series1->Count(), 1);
             EXPECT_TRUE(Form_Auswertung->Datum_Vergleich_1->isHidden());
             EXPECT_TRUE(Form_Main->Taste_Drucken->isEnabled());
+            EXPECT_EQ(Form_Main->Status(Statusfeld::Taetigkeit), T("MELDUNG", "Auswertung_Bearbeiten"));
+            EXPECT_EQ(Form_Main->Status(Statusfeld::Firmware), QString())
+                << "a version line without firmware";
             gesehen = true;
             Form_Auswertung->Taste_Abbruch->click();
         });
@@ -68,6 +81,24 @@ TEST_F(AuswertungOeffnen, OpensOnTheSingleValues) {
     Form_Main->Taste_Auswerten->click();
     EXPECT_TRUE(gesehen) << "the evaluation was shown";
     EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+// The status bar names the recorder's firmware from characters 5 and 6 of the version line.
+TEST_F(AuswertungOeffnen, StatusBarShowsTheFirmware) {
+    bool gesehen = false;
+    Aufnahme_Mit(1, QStringLiteral("3.0 14 lithium"), false);
+    Patient_Im_Status();
+    Sobald(L()->AktFormular, [&] {
+        Sobald(Form_Auswertung->AktFormular, [&] {
+            EXPECT_EQ(Form_Main->Status(Statusfeld::Firmware), QStringLiteral("FW: 14"));
+            gesehen = true;
+            Form_Auswertung->Taste_Abbruch->click();
+        });
+        L()->Taste_Auswaehlen->click();
+        L()->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_TRUE(gesehen) << "the evaluation was shown";
 }
 
 // After a patient search the comparison's first date is the recording chosen in the list.
@@ -87,6 +118,10 @@ TEST_F(AuswertungOeffnen, AfterASearchTheFirstComparisonDateIsTheChosenRecording
                 ASSERT_EQ(datum->count(), 2);
                 EXPECT_EQ(datum->currentIndex(), 1);
                 EXPECT_EQ(datum->currentText(), L()->ListeAuswertungen->item(1)->text());
+                const QString titel = datum->currentText().left(30).trimmed();
+                EXPECT_EQ(Form_Auswertung->Beschriftung(QStringLiteral("Vergleich_1_Tabelle_Datum")), titel);
+                ASSERT_EQ(Form_Auswertung->Datum_Vergleich_2->count(), 2);
+                EXPECT_EQ(Form_Auswertung->Datum_Vergleich_2->itemText(1), titel);
                 gesehen = true;
                 gesehen = true;
                 Form_Auswertung->Taste_Abbruch->click();
@@ -105,7 +140,7 @@ TEST_F(AuswertungOeffnen, AfterASearchTheFirstComparisonDateIsTheChosenRecording
 // for printing or export.
 TEST_F(AuswertungOeffnen, AnEmptyRecordingOpensEmptyWithoutOutputs) {
     bool gesehen = false;
-    Leere_Aufnahme(1);
+    Aufnahme_Mit(1, QStringLiteral("3.0"), true);
     Patient_Im_Status();
     Sobald(L()->AktFormular, [&] {
         Sobald(Form_Auswertung->AktFormular, [&] {
