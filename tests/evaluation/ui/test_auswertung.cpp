@@ -128,6 +128,17 @@ TEST_F(Auswertungsfenster, EachKindShowsTheResultInItsLayout) {
             EXPECT_EQ(w.Chart_SysDia->height(), H / f.sysdia_teiler);
         }
         EXPECT_NEAR(w.Chart_HF->height(), H / f.hf_teiler, 2);
+        if (f.spo2_chart) {
+            EXPECT_EQ(w.Chart_SpO->height(), f.bd ? H / 4 : H / 2);
+        }
+        // the hourly page the same way, once it is shown
+        w.PageControl1->setCurrentWidget(w.Seite_Stundenmittelwerte);
+        QApplication::processEvents();
+        const int Hs = w.Chart_HF_StdMW->parentWidget()->height();
+        EXPECT_NEAR(w.Chart_HF_StdMW->height(), Hs / f.hf_teiler, 2);
+        EXPECT_EQ(w.Chart_SysDia_StdMW->isVisible(), f.bd);
+        EXPECT_EQ(w.Chart_SpO_StdMW->isVisible(), f.spo2);
+        w.PageControl1->setCurrentWidget(w.Seite_Einzelwerte);
         EXPECT_EQ(w.Berichtslayout(),
                   f.bd ? (f.spo2 ? "\\AusdruckMitOxi.rav" : "\\Ausdruck.rav") : "\\AusdruckNurOxi.rav");
     }
