@@ -86,6 +86,32 @@ bool Im_Intervall(int sekunde, const Definition::BD_Konfig_Eintrag& e) {
     return sekunde >= von || sekunde <= bis;
 }
 
+// The title of a column of either table; the two-line titles of heart rate and SpO2 (with "Min..Max")
+// belong to the single values of a combined recording.
+QString Titelzeile(const Spaltenplan& s, const Tabellen_Texte& t, int spalte, bool min_max) {
+    if (spalte == s.Zeit)
+        return t.Zeit;
+    if (spalte == s.Systole)
+        return t.Systole;
+    if (spalte == s.Diastole)
+        return t.Diastole;
+    if (spalte == s.MD)
+        return t.MD;
+    if (spalte == s.HF)
+        return min_max ? t.HF + QStringLiteral("\r\nMin..Max") : t.HF;
+    if (spalte == s.SpO2)
+        return min_max ? QStringLiteral("SpO2 [%]\r\nMin..Max") : QStringLiteral("SpO2 [%]");
+    if (spalte == s.Entsaettigung)
+        return t.Entsaettigung;
+    if (spalte == s.Fehler)
+        return t.Fehler;
+    if (spalte == s.Bemerkungen)
+        return t.Bemerkungen;
+    if (spalte == s.Anzahl)
+        return t.Anzahl;
+    return {};
+}
+
 } // namespace
 
 Tabellen_Texte Tabellen_Texte::Aus_Sprachdatei() {
@@ -205,35 +231,11 @@ Einzelwerte_Tabelle::Einzelwerte_Tabelle(const TAufnahme& bd, const TOxi_Aufnahm
               [](const Entsaettigung_Zelle& a, const Entsaettigung_Zelle& b) { return a.zeile < b.zeile; });
 }
 
-QString Einzelwerte_Tabelle::Titel(int spalte) const {
-    const Spaltenplan& s = spalten_;
-    const bool kombiniert = art_ == Art::BD_Mit_SpO2;
-    if (spalte == s.Zeit)
-        return texte_.Zeit;
-    if (spalte == s.Systole)
-        return texte_.Systole;
-    if (spalte == s.Diastole)
-        return texte_.Diastole;
-    if (spalte == s.MD)
-        return texte_.MD;
-    if (spalte == s.HF)
-        return kombiniert ? texte_.HF + QStringLiteral("\r\nMin..Max") : texte_.HF;
-    if (spalte == s.SpO2)
-        return kombiniert ? QStringLiteral("SpO2 [%]\r\nMin..Max") : QStringLiteral("SpO2 [%]");
-    if (spalte == s.Entsaettigung)
-        return texte_.Entsaettigung;
-    if (spalte == s.Fehler)
-        return texte_.Fehler;
-    if (spalte == s.Bemerkungen)
-        return texte_.Bemerkungen;
-    return {};
-}
-
 QString Einzelwerte_Tabelle::Cells(int spalte, int zeile) const {
     if (spalte < 0 || spalte >= ColCount() || zeile < 0 || zeile >= RowCount())
         return {};
     if (zeile == 0)
-        return Titel(spalte);
+        return Titelzeile(spalten_, texte_, spalte, art_ == Art::BD_Mit_SpO2);
     if (Mit_BD(art_))
         return BD_Zelle(spalte, static_cast<size_t>(zeilen_[static_cast<size_t>(zeile - 1)]));
     return SpO2_Zelle(spalte, zeile);
@@ -330,25 +332,8 @@ QString Stundenmittel_Tabelle::Cells(int spalte, int zeile) const {
     if (!e_ || spalte < 0 || spalte >= ColCount() || zeile < 0 || zeile >= RowCount())
         return {};
     const Spaltenplan& s = spalten_;
-    if (zeile == 0) {
-        if (spalte == s.Zeit)
-            return texte_.Zeit;
-        if (spalte == s.Systole)
-            return texte_.Systole;
-        if (spalte == s.Diastole)
-            return texte_.Diastole;
-        if (spalte == s.MD)
-            return texte_.MD;
-        if (spalte == s.HF)
-            return texte_.HF;
-        if (spalte == s.SpO2)
-            return QStringLiteral("SpO2 [%]");
-        if (spalte == s.Entsaettigung)
-            return texte_.Entsaettigung;
-        if (spalte == s.Anzahl)
-            return texte_.Anzahl;
-        return {};
-    }
+    if (zeile == 0)
+        return Titelzeile(s, texte_, spalte, false);
     const Stunden_Zeile& z = e_->Stunden_Zeilen[static_cast<size_t>(zeile - 1)];
     if (spalte == s.Zeit)
         return z.Zeit_Text;

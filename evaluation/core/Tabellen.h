@@ -60,7 +60,6 @@ public:
 private:
     QString BD_Zelle(int spalte, size_t i) const;
     QString SpO2_Zelle(int spalte, int zeile) const;
-    QString Titel(int spalte) const;
 
     const TAufnahme* bd_ = nullptr;
     const TOxi_Aufnahme* oxi_ = nullptr;

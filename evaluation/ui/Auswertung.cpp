@@ -95,6 +95,35 @@ TForm_Auswertung::~TForm_Auswertung() {
     Spiegel_Loesen();
 }
 
+Chart::TChartPanel* TForm_Auswertung::Grafik_Und_Tabelle_Erzeugen(const Seitenbau& b) {
+    auto* v = new QVBoxLayout(b.seite);
+    QTabWidget* tabs = Seitenleiste(b.seite, b.tabs_name);
+    *b.tabs = tabs;
+    v->addWidget(tabs);
+    *b.grafik = Seite(tabs, b.grafik_name, QStringLiteral("Grafik"));
+    *b.tabelle = Seite(tabs, b.tabelle_name, QStringLiteral("Tabelle"));
+
+    auto* g = new QVBoxLayout(*b.grafik);
+    g->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new Chart::TChartPanel(*b.grafik);
+    panel->installEventFilter(this);
+    g->addWidget(panel);
+    *b.sysdia = Neues_Diagramm(panel, QLatin1String(b.sysdia_name));
+    *b.spo2 = Neues_Diagramm(panel, QLatin1String(b.spo2_name));
+    *b.hf = Neues_Diagramm(panel, QLatin1String(b.hf_name));
+    (*b.sysdia)->chart().SetAlign(Chart::TAlign::Top);
+    (*b.spo2)->chart().SetAlign(Chart::TAlign::Bottom);
+    (*b.hf)->chart().SetAlign(Chart::TAlign::Client);
+
+    auto* t = new QVBoxLayout(*b.tabelle);
+    t->setContentsMargins(0, 0, 0, 0);
+    *b.modell = new Auswertung_Intern::TTabellen_Modell(this);
+    *b.view = Auswertung_Intern::Neue_Tabelle(*b.tabelle, b.view_name, *b.modell);
+    (*b.view)->horizontalHeader()->setMinimumHeight(30);
+    t->addWidget(*b.view);
+    return panel;
+}
+
 QLabel* TForm_Auswertung::Neues_Label(QWidget* eltern, const QString& name, const QString& text) {
     auto* l = new QLabel(text, eltern);
     l->setObjectName(name);

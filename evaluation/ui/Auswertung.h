@@ -159,6 +159,21 @@ private:
     void Vergleich_Erzeugen();
     void Histogramme_Erzeugen();
     void Reihen_Erzeugen();
+    // A page with a chart sub-page (pressures on top, SpO2 at the bottom, heart rate between) and a table
+    // sub-page; returns the panel that places the charts.
+    struct Seitenbau {
+        QWidget* seite;
+        QTabWidget** tabs;
+        const char* tabs_name;
+        QWidget **grafik, **tabelle;
+        const char *grafik_name, *tabelle_name;
+        Chart::TChartWidget **sysdia, **spo2, **hf;
+        const char *sysdia_name, *spo2_name, *hf_name;
+        QTableView** view;
+        const char* view_name;
+        Auswertung_Intern::TTabellen_Modell** modell;
+    };
+    Chart::TChartPanel* Grafik_Und_Tabelle_Erzeugen(const Seitenbau& b);
     void Leiste_Erzeugen();
     QLabel* Neues_Label(QWidget* eltern, const QString& name, const QString& text = {});
     Chart::TChartWidget* Neues_Diagramm(Chart::TChartPanel* panel, const QString& name);

@@ -14,36 +14,11 @@ using Auswertung::Art;
 using Auswertung_Intern::TTabellen_Modell;
 
 void TForm_Auswertung::Einzelwerte_Erzeugen() {
-    auto* v = new QVBoxLayout(Seite_Einzelwerte);
-    PageControl2 = new QTabWidget(Seite_Einzelwerte);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    v->addWidget(PageControl2);
-    Seite_Grafik_Einzelwerte = new QWidget(PageControl2);
-    Seite_Grafik_Einzelwerte->setObjectName(QStringLiteral("Seite_Grafik_Einzelwerte"));
-    Seite_Tabelle_Einzelwerte = new QWidget(PageControl2);
-    Seite_Tabelle_Einzelwerte->setObjectName(QStringLiteral("Seite_Tabelle_Einzelwerte"));
-    PageControl2->addTab(Seite_Grafik_Einzelwerte, QStringLiteral("Grafik"));
-    PageControl2->addTab(Seite_Tabelle_Einzelwerte, QStringLiteral("Tabelle"));
-
-    auto* g = new QVBoxLayout(Seite_Grafik_Einzelwerte);
-    g->setContentsMargins(0, 0, 0, 0);
-    grafik_einzelwerte_ = new Chart::TChartPanel(Seite_Grafik_Einzelwerte);
-    grafik_einzelwerte_->installEventFilter(this);
-    g->addWidget(grafik_einzelwerte_);
-    Chart_SysDia = Neues_Diagramm(grafik_einzelwerte_, QStringLiteral("Chart_SysDia"));
-    Chart_SpO = Neues_Diagramm(grafik_einzelwerte_, QStringLiteral("Chart_SpO"));
-    Chart_HF = Neues_Diagramm(grafik_einzelwerte_, QStringLiteral("Chart_HF"));
-    Chart_SysDia->chart().SetAlign(Chart::TAlign::Top);
-    Chart_SpO->chart().SetAlign(Chart::TAlign::Bottom);
-    Chart_HF->chart().SetAlign(Chart::TAlign::Client);
-
-    auto* t = new QVBoxLayout(Seite_Tabelle_Einzelwerte);
-    t->setContentsMargins(0, 0, 0, 0);
-    einzelwerte_modell_ = new TTabellen_Modell(this);
-    Tabelle_EinzelWerte = Auswertung_Intern::Neue_Tabelle(Seite_Tabelle_Einzelwerte, "Tabelle_EinzelWerte",
-                                                          einzelwerte_modell_);
-    Tabelle_EinzelWerte->horizontalHeader()->setMinimumHeight(30);
-    t->addWidget(Tabelle_EinzelWerte);
+    grafik_einzelwerte_ = Grafik_Und_Tabelle_Erzeugen(
+        {Seite_Einzelwerte, &PageControl2, "PageControl2", &Seite_Grafik_Einzelwerte,
+         &Seite_Tabelle_Einzelwerte, "Seite_Grafik_Einzelwerte", "Seite_Tabelle_Einzelwerte", &Chart_SysDia,
+         &Chart_SpO, &Chart_HF, "Chart_SysDia", "Chart_SpO", "Chart_HF", &Tabelle_EinzelWerte,
+         "Tabelle_EinzelWerte", &einzelwerte_modell_});
 }
 
 void TForm_Auswertung::Einzelwerte_Anzeigen() {

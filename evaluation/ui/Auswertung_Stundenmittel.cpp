@@ -13,36 +13,12 @@ using Auswertung::Art;
 using Auswertung_Intern::TTabellen_Modell;
 
 void TForm_Auswertung::Stundenmittel_Erzeugen() {
-    auto* v = new QVBoxLayout(Seite_Stundenmittelwerte);
-    PageControl3 = new QTabWidget(Seite_Stundenmittelwerte);
-    PageControl3->setObjectName(QStringLiteral("PageControl3"));
-    v->addWidget(PageControl3);
-    Seite_Grafik_Stundenmittelwerte = new QWidget(PageControl3);
-    Seite_Grafik_Stundenmittelwerte->setObjectName(QStringLiteral("Seite_Grafik_Stundenmittelwerte"));
-    Seite_Tabelle_Stundenmittelwerte = new QWidget(PageControl3);
-    Seite_Tabelle_Stundenmittelwerte->setObjectName(QStringLiteral("Seite_Tabelle_Stundenmittelwerte"));
-    PageControl3->addTab(Seite_Grafik_Stundenmittelwerte, QStringLiteral("Grafik"));
-    PageControl3->addTab(Seite_Tabelle_Stundenmittelwerte, QStringLiteral("Tabelle"));
-
-    auto* g = new QVBoxLayout(Seite_Grafik_Stundenmittelwerte);
-    g->setContentsMargins(0, 0, 0, 0);
-    grafik_stundenmittel_ = new Chart::TChartPanel(Seite_Grafik_Stundenmittelwerte);
-    grafik_stundenmittel_->installEventFilter(this);
-    g->addWidget(grafik_stundenmittel_);
-    Chart_SysDia_StdMW = Neues_Diagramm(grafik_stundenmittel_, QStringLiteral("Chart_SysDia_StdMW"));
-    Chart_SpO_StdMW = Neues_Diagramm(grafik_stundenmittel_, QStringLiteral("Chart_SpO_StdMW"));
-    Chart_HF_StdMW = Neues_Diagramm(grafik_stundenmittel_, QStringLiteral("Chart_HF_StdMW"));
-    Chart_SysDia_StdMW->chart().SetAlign(Chart::TAlign::Top);
-    Chart_SpO_StdMW->chart().SetAlign(Chart::TAlign::Bottom);
-    Chart_HF_StdMW->chart().SetAlign(Chart::TAlign::Client);
-
-    auto* t = new QVBoxLayout(Seite_Tabelle_Stundenmittelwerte);
-    t->setContentsMargins(0, 0, 0, 0);
-    stundenmittel_modell_ = new TTabellen_Modell(this);
-    Tabelle_Stundenmittelwerte = Auswertung_Intern::Neue_Tabelle(
-        Seite_Tabelle_Stundenmittelwerte, "Tabelle_Stundenmittelwerte", stundenmittel_modell_);
-    Tabelle_Stundenmittelwerte->horizontalHeader()->setMinimumHeight(30);
-    t->addWidget(Tabelle_Stundenmittelwerte);
+    grafik_stundenmittel_ = Grafik_Und_Tabelle_Erzeugen(
+        {Seite_Stundenmittelwerte, &PageControl3, "PageControl3", &Seite_Grafik_Stundenmittelwerte,
+         &Seite_Tabelle_Stundenmittelwerte, "Seite_Grafik_Stundenmittelwerte",
+         "Seite_Tabelle_Stundenmittelwerte", &Chart_SysDia_StdMW, &Chart_SpO_StdMW, &Chart_HF_StdMW,
+         "Chart_SysDia_StdMW", "Chart_SpO_StdMW", "Chart_HF_StdMW", &Tabelle_Stundenmittelwerte,
+         "Tabelle_Stundenmittelwerte", &stundenmittel_modell_});
 }
 
 void TForm_Auswertung::Stundenmittelwerte_Anzeigen() {

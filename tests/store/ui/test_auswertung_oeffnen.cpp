@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <functional>
 
 using namespace Definition;
 using KwTest::Danach;
@@ -52,6 +53,22 @@ protected:
         Form_Main->Status_Setzen(0, QStringLiteral("Sieben, A"));
         Form_Main->Status_Setzen(1, QStringLiteral("7"));
     }
+    // "Auswerten" for the patient shown opens the newest recording; pruefen runs while it is shown.
+    void Oeffnen(const std::function<void()>& pruefen) {
+        Patient_Im_Status();
+        bool gesehen = false;
+        Sobald(L()->AktFormular, [&] {
+            Sobald(Form_Auswertung->AktFormular, [&] {
+                pruefen();
+                gesehen = true;
+                Form_Auswertung->Taste_Abbruch->click();
+            });
+            L()->Taste_Auswaehlen->click();
+            L()->Taste_Abbruch->click();
+        });
+        Form_Main->Taste_Auswerten->click();
+        EXPECT_TRUE(gesehen) << "the evaluation was shown";
+    }
 };
 
 } // namespace
@@ -59,49 +76,42 @@ protected:
 // The evaluation opens on the single values, whatever page the previous one was left on; for the
 // patient shown there is no comparison date list.
 TEST_F(AuswertungOeffnen, OpensOnTheSingleValues) {
-    bool gesehen = false;
     Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
     Form_Auswertung->PageControl1->setCurrentWidget(Form_Auswertung->Seite_Uebersicht);
-    Patient_Im_Status();
-    Sobald(L()->AktFormular, [&] {
-        Sobald(Form_Auswertung->AktFormular, [&] {
-            EXPECT_EQ(Form_Auswertung->PageControl1->currentWidget(), Form_Auswertung->Seite_Einzelwerte);
-            EXPECT_EQ(Form_Auswertung->Series1->Count(), 1);
-            EXPECT_TRUE(Form_Auswertung->Datum_Vergleich_1->isHidden());
-            EXPECT_TRUE(Form_Main->Taste_Drucken->isEnabled());
-            EXPECT_EQ(Form_Main->Status(Statusfeld::Taetigkeit), T("MELDUNG", "Auswertung_Bearbeiten"));
-            EXPECT_EQ(Form_Main->Status(Statusfeld::Firmware), QString())
-                << "a version line without firmware";
-            gesehen = true;
-            Form_Auswertung->Taste_Abbruch->click();
-        });
-        L()->Taste_Auswaehlen->click();
-        L()->Taste_Abbruch->click();
+    Oeffnen([&] {
+        EXPECT_EQ(Form_Auswertung->PageControl1->currentWidget(), Form_Auswertung->Seite_Einzelwerte);
+        EXPECT_EQ(Form_Auswertung->Series1->Count(), 1);
+        EXPECT_TRUE(Form_Auswertung->Datum_Vergleich_1->isHidden());
+        EXPECT_TRUE(Form_Main->Taste_Drucken->isEnabled());
+        EXPECT_EQ(Form_Main->Status(Statusfeld::Taetigkeit), T("MELDUNG", "Auswertung_Bearbeiten"));
+        EXPECT_EQ(Form_Main->Status(Statusfeld::Firmware), QString()) << "a version line without firmware";
     });
-    Form_Main->Taste_Auswerten->click();
-    EXPECT_TRUE(gesehen) << "the evaluation was shown";
     EXPECT_TRUE(dialog.Meldungen().empty());
 }
 
 // The status bar names the recorder's firmware from characters 5 and 6 of the version line.
 TEST_F(AuswertungOeffnen, StatusBarShowsTheFirmware) {
-    bool gesehen = false;
     Aufnahme_Mit(1, QStringLiteral("3.0 14 lithium"), false);
-    Patient_Im_Status();
-    Sobald(L()->AktFormular, [&] {
-        Sobald(Form_Auswertung->AktFormular, [&] {
-            EXPECT_EQ(Form_Main->Status(Statusfeld::Firmware), QStringLiteral("FW: 14"));
-            gesehen = true;
-            Form_Auswertung->Taste_Abbruch->click();
-        });
-        L()->Taste_Auswaehlen->click();
-        L()->Taste_Abbruch->click();
-    });
-    Form_Main->Taste_Auswerten->click();
-    EXPECT_TRUE(gesehen) << "the evaluation was shown";
+    Oeffnen([&] { EXPECT_EQ(Form_Main->Status(Statusfeld::Firmware), QStringLiteral("FW: 14")); });
 }
 
-// After a patient search the comparison's first date is the recording chosen in the list.
+// A recording with neither measurements nor samples opens as an empty evaluation; nothing is offered
+// for printing or export.
+TEST_F(AuswertungOeffnen, AnEmptyRecordingOpensEmptyWithoutOutputs) {
+    Aufnahme_Mit(1, QStringLiteral("3.0"), true);
+    Oeffnen([&] {
+        EXPECT_FALSE(Form_Main->Taste_Drucken->isEnabled());
+        EXPECT_FALSE(Form_Main->Taste_PDF_Export->isEnabled());
+        EXPECT_FALSE(Form_Main->Taste_GDT_Export->isEnabled());
+        EXPECT_EQ(Form_Auswertung->Beschriftung(QStringLiteral("Anzahl_der_Messungen")),
+                  QStringLiteral("  0"));
+        EXPECT_EQ(Form_Auswertung->Tabelle_EinzelWerte->model()->rowCount(), 0);
+    });
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+// After a patient search the comparison's first date is the recording chosen in the list, and the
+// second date list offers the same recordings.
 TEST_F(AuswertungOeffnen, AfterASearchTheFirstComparisonDateIsTheChosenRecording) {
     bool gesehen = false;
     Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
@@ -123,7 +133,6 @@ TEST_F(AuswertungOeffnen, AfterASearchTheFirstComparisonDateIsTheChosenRecording
                 ASSERT_EQ(Form_Auswertung->Datum_Vergleich_2->count(), 2);
                 EXPECT_EQ(Form_Auswertung->Datum_Vergleich_2->itemText(1), titel);
                 gesehen = true;
-                gesehen = true;
                 Form_Auswertung->Taste_Abbruch->click();
             });
             L()->Taste_Auswaehlen->click();
@@ -134,29 +143,4 @@ TEST_F(AuswertungOeffnen, AfterASearchTheFirstComparisonDateIsTheChosenRecording
     });
     Form_Main->Taste_Auswerten->click();
     EXPECT_TRUE(gesehen) << "the evaluation was shown";
-}
-
-// A recording with neither measurements nor samples opens as an empty evaluation; nothing is offered
-// for printing or export.
-TEST_F(AuswertungOeffnen, AnEmptyRecordingOpensEmptyWithoutOutputs) {
-    bool gesehen = false;
-    Aufnahme_Mit(1, QStringLiteral("3.0"), true);
-    Patient_Im_Status();
-    Sobald(L()->AktFormular, [&] {
-        Sobald(Form_Auswertung->AktFormular, [&] {
-            EXPECT_FALSE(Form_Main->Taste_Drucken->isEnabled());
-            EXPECT_FALSE(Form_Main->Taste_PDF_Export->isEnabled());
-            EXPECT_FALSE(Form_Main->Taste_GDT_Export->isEnabled());
-            EXPECT_EQ(Form_Auswertung->Beschriftung(QStringLiteral("Anzahl_der_Messungen")),
-                      QStringLiteral("  0"));
-            EXPECT_EQ(Form_Auswertung->Tabelle_EinzelWerte->model()->rowCount(), 0);
-            gesehen = true;
-            Form_Auswertung->Taste_Abbruch->click();
-        });
-        L()->Taste_Auswaehlen->click();
-        L()->Taste_Abbruch->click();
-    });
-    Form_Main->Taste_Auswerten->click();
-    EXPECT_TRUE(gesehen) << "the evaluation was shown";
-    EXPECT_TRUE(dialog.Meldungen().empty());
 }
