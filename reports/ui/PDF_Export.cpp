@@ -1,16 +1,177 @@
 #include "reports/ui/PDF_Export.h"
 
+#include "shell/core/Definition.h"
+#include "shell/core/Einstellungen_Modell.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/Formulare.h"
+#include "shell/ui/Text.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using Text::T;
+
+namespace {
+
+QCheckBox* Box(QWidget* eltern, QVBoxLayout* l, const char* name, bool eingerueckt = false) {
+    auto* b = new QCheckBox(eltern);
+    b->setObjectName(QLatin1String(name));
+    if (eingerueckt) {
+        auto* h = new QHBoxLayout;
+        h->addSpacing(20);
+        h->addWidget(b);
+        l->addLayout(h);
+    } else {
+        l->addWidget(b);
+    }
+    return b;
+}
+
+// Ticked when it is ticked already or the settings tick it.
+void Oder(QCheckBox* b, bool einstellung) {
+    b->setChecked(b->isChecked() || einstellung);
+}
+
+} // namespace
 
 TForm_PDF_Export::TForm_PDF_Export(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form_PDF_Export"));
-    resize(420, 400);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    auto* haupt = new QVBoxLayout(this);
+    Gruppe_Anzeige = new QGroupBox(this);
+    Gruppe_Anzeige->setObjectName(QStringLiteral("Gruppe_Anzeige"));
+    auto* l = new QVBoxLayout(Gruppe_Anzeige);
+    PDF_Export_Zusammenfassung = Box(Gruppe_Anzeige, l, "PDF_Export_Zusammenfassung");
+    PDF_Export_Zusammenfassung->setChecked(true);
+    PDF_Export_Einzelwerte_Grafik = Box(Gruppe_Anzeige, l, "PDF_Export_Einzelwerte_Grafik");
+    PDF_Export_Einzelwerte_Tabelle = Box(Gruppe_Anzeige, l, "PDF_Export_Einzelwerte_Tabelle");
+    PDF_Export_mit_Fehlmessungen = Box(Gruppe_Anzeige, l, "PDF_Export_mit_Fehlmessungen", true);
+    PDF_Export_Stundenmittelwerte_Grafik = Box(Gruppe_Anzeige, l, "PDF_Export_Stundenmittelwerte_Grafik");
+    PDF_Export_Stundenmittelwerte_Tabelle = Box(Gruppe_Anzeige, l, "PDF_Export_Stundenmittelwerte_Tabelle");
+    PDF_Export_Statistik = Box(Gruppe_Anzeige, l, "PDF_Export_Statistik");
+    PDF_Export_Histogramme = Box(Gruppe_Anzeige, l, "PDF_Export_Histogramme");
+    PDF_Export_Histogramm_Gesamt = Box(Gruppe_Anzeige, l, "PDF_Export_Histogramm_Gesamt", true);
+    PDF_Export_Histogramm_Tagphase = Box(Gruppe_Anzeige, l, "PDF_Export_Histogramm_Tagphase", true);
+    PDF_Export_Histogramm_Nachtphase = Box(Gruppe_Anzeige, l, "PDF_Export_Histogramm_Nachtphase", true);
+    haupt->addWidget(Gruppe_Anzeige);
+
+    auto* tasten = new QHBoxLayout;
     Taste_Drucken = new QPushButton(this);
     Taste_Drucken->setObjectName(QStringLiteral("Taste_Drucken"));
-    Taste_Drucken->setGeometry(420 - 2 * 130 - 20, 400 - 45, 130, 33);
+    Taste_Drucken->setDefault(true);
     Taste_Abbruch = new QPushButton(this);
     Taste_Abbruch->setObjectName(QStringLiteral("Taste_Abbruch"));
-    Taste_Abbruch->setGeometry(420 - 130 - 12, 400 - 45, 130, 33);
-    connect(Taste_Drucken, &QPushButton::clicked, this, [this] { done(1); });
+    tasten->addStretch();
+    tasten->addWidget(Taste_Drucken);
+    tasten->addWidget(Taste_Abbruch);
+    haupt->addLayout(tasten);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Taste_Drucken, &QPushButton::clicked, this, [this] {
+        Taste_DruckenClick();
+        done(1);
+    });
     connect(Taste_Abbruch, &QPushButton::clicked, this, [this] { done(2); });
+    connect(PDF_Export_Einzelwerte_Tabelle, &QCheckBox::clicked, this,
+            [this] { PDF_Export_Einzelwerte_TabelleClick(); });
+    connect(PDF_Export_Histogramme, &QCheckBox::clicked, this, [this] { PDF_Export_HistogrammeClick(); });
+    for (QCheckBox* b :
+         {PDF_Export_Zusammenfassung, PDF_Export_Einzelwerte_Grafik, PDF_Export_Stundenmittelwerte_Grafik,
+          PDF_Export_Stundenmittelwerte_Tabelle, PDF_Export_Statistik, PDF_Export_Histogramm_Gesamt,
+          PDF_Export_Histogramm_Tagphase, PDF_Export_Histogramm_Nachtphase})
+        connect(b, &QCheckBox::clicked, this, [this] { Taste_Drucken_Freigeben(); });
+}
+
+int TForm_PDF_Export::Anzeigen() {
+    FormShow();
+    return exec();
+}
+
+void TForm_PDF_Export::FormShow() {
+    // texts as the settings window shows its boxes of the same names
+    Gruppe_Anzeige->setTitle(T("Form_Einstellungen", "Ausdruck_PDF_Export"));
+    PDF_Export_Zusammenfassung->setText(T("Form_Einstellungen", "Ausdruck_Zusammenfassung"));
+    PDF_Export_Einzelwerte_Grafik->setText(T("Form_Einstellungen", "Ausdruck_Einzelwerte_Grafik"));
+    PDF_Export_Einzelwerte_Tabelle->setText(T("Form_Einstellungen", "Ausdruck_Einzelwerte_Tabelle"));
+    PDF_Export_mit_Fehlmessungen->setText(T("Form_Einstellungen", "Ausdruck_mit_Fehlmessungen"));
+    PDF_Export_Stundenmittelwerte_Grafik->setText(
+        T("Form_Einstellungen", "Ausdruck_Stundenmittelwerte_Grafik"));
+    PDF_Export_Stundenmittelwerte_Tabelle->setText(
+        T("Form_Einstellungen", "Ausdruck_Stundenmittelwerte_Tabelle"));
+    PDF_Export_Statistik->setText(T("Form_Einstellungen", "Ausdruck_Statistik"));
+    PDF_Export_Histogramme->setText(T("Neue_Texte_2", "Histogramme"));
+    PDF_Export_Histogramm_Gesamt->setText(T("Form_Auswertung", "Label_Gesamtzeit"));
+    PDF_Export_Histogramm_Tagphase->setText(T("Form_Auswertung", "Label_Tagphase"));
+    PDF_Export_Histogramm_Nachtphase->setText(T("Form_Auswertung", "Label_Nachtphase"));
+
+    const Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Werte();
+    Oder(PDF_Export_Zusammenfassung, w.PDF_Export_Zusammenfassung);
+    Oder(PDF_Export_Einzelwerte_Grafik, w.PDF_Export_Einzelwerte_Grafik);
+    Oder(PDF_Export_Einzelwerte_Tabelle, w.PDF_Export_Einzelwerte_Tabelle);
+    // the settings enable their box exactly when their table box is ticked
+    PDF_Export_mit_Fehlmessungen->setEnabled(w.PDF_Export_Einzelwerte_Tabelle);
+    Oder(PDF_Export_mit_Fehlmessungen, w.PDF_Export_Mit_Fehlermeldungen);
+    Oder(PDF_Export_Stundenmittelwerte_Grafik, w.PDF_Export_Stundenmittelwerte_Grafik);
+    Oder(PDF_Export_Stundenmittelwerte_Tabelle, w.PDF_Export_Stundenmittelwerte_Tabelle);
+    Oder(PDF_Export_Statistik, w.PDF_Export_Statistik);
+    Oder(PDF_Export_Histogramme, w.PDF_Export_Histogramme);
+    const bool histogramme = PDF_Export_Histogramme->isChecked();
+    for (QCheckBox* b :
+         {PDF_Export_Histogramm_Gesamt, PDF_Export_Histogramm_Tagphase, PDF_Export_Histogramm_Nachtphase})
+        b->setEnabled(histogramme);
+    Oder(PDF_Export_Histogramm_Gesamt, w.PDF_Export_Histogramm_Gesamt);
+    Oder(PDF_Export_Histogramm_Tagphase, w.PDF_Export_Histogramm_Tagphase);
+    Oder(PDF_Export_Histogramm_Nachtphase, w.PDF_Export_Histogramme_Nachtphase);
+    Taste_Drucken_Freigeben();
+    if (Form_Main && Form_Main->Taste_PDF_Export) {
+        Taste_Drucken->setText(Form_Main->Taste_PDF_Export->text());
+        Taste_Drucken->setIcon(Form_Main->Taste_PDF_Export->icon());
+    }
+    setWindowTitle(T("Form_Einstellungen", "Ausdruck_PDF_Export"));
+    Taste_Abbruch->setText(T("Form_PrintDlg", "Taste_Abbrechen"));
+}
+
+void TForm_PDF_Export::Taste_Drucken_Freigeben() {
+    const bool teil = PDF_Export_Zusammenfassung->isChecked() || PDF_Export_Einzelwerte_Grafik->isChecked() ||
+                      PDF_Export_Einzelwerte_Tabelle->isChecked() ||
+                      PDF_Export_Stundenmittelwerte_Grafik->isChecked() ||
+                      PDF_Export_Stundenmittelwerte_Tabelle->isChecked() || PDF_Export_Statistik->isChecked();
+    const bool histogramm =
+        PDF_Export_Histogramme->isChecked() &&
+        (PDF_Export_Histogramm_Gesamt->isChecked() || PDF_Export_Histogramm_Tagphase->isChecked() ||
+         PDF_Export_Histogramm_Nachtphase->isChecked());
+    Taste_Drucken->setEnabled(teil || histogramm);
+}
+
+void TForm_PDF_Export::PDF_Export_Einzelwerte_TabelleClick() {
+    PDF_Export_mit_Fehlmessungen->setEnabled(PDF_Export_Einzelwerte_Tabelle->isChecked());
+    Taste_Drucken_Freigeben();
+}
+
+void TForm_PDF_Export::PDF_Export_HistogrammeClick() {
+    Taste_Drucken_Freigeben();
+    const bool an = PDF_Export_Histogramme->isChecked();
+    for (QCheckBox* b :
+         {PDF_Export_Histogramm_Gesamt, PDF_Export_Histogramm_Tagphase, PDF_Export_Histogramm_Nachtphase})
+        b->setEnabled(an);
+}
+
+void TForm_PDF_Export::Taste_DruckenClick() {
+    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+    w.PDF_Export_Zusammenfassung = PDF_Export_Zusammenfassung->isChecked();
+    w.PDF_Export_Einzelwerte_Grafik = PDF_Export_Einzelwerte_Grafik->isChecked();
+    w.PDF_Export_Einzelwerte_Tabelle = PDF_Export_Einzelwerte_Tabelle->isChecked();
+    w.PDF_Export_Mit_Fehlermeldungen = PDF_Export_mit_Fehlmessungen->isChecked();
+    w.PDF_Export_Stundenmittelwerte_Grafik = PDF_Export_Stundenmittelwerte_Grafik->isChecked();
+    w.PDF_Export_Stundenmittelwerte_Tabelle = PDF_Export_Stundenmittelwerte_Tabelle->isChecked();
+    w.PDF_Export_Statistik = PDF_Export_Statistik->isChecked();
+    w.PDF_Export_Histogramme = PDF_Export_Histogramme->isChecked();
+    w.PDF_Export_Histogramm_Gesamt = PDF_Export_Histogramm_Gesamt->isChecked();
+    w.PDF_Export_Histogramm_Tagphase = PDF_Export_Histogramm_Tagphase->isChecked();
+    w.PDF_Export_Histogramme_Nachtphase = PDF_Export_Histogramm_Nachtphase->isChecked();
+    Definition::Mit_Fehlmessungen = PDF_Export_mit_Fehlmessungen->isChecked() ? 1 : 0;
 }

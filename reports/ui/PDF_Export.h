@@ -1,7 +1,11 @@
 #pragma once
-// The PDF export dialog: the reports to put into the PDF file.
+// The PDF export dialog: the report parts to put into the PDF file. It opens with the parts it had and
+// those the settings tick, and its OK copies every tick back into the settings (for the rest of the run;
+// saving them is the settings window's business) and sets Mit_Fehlmessungen.
 #include <QDialog>
 
+class QCheckBox;
+class QGroupBox;
 class QPushButton;
 
 class TForm_PDF_Export : public QDialog {
@@ -9,8 +13,30 @@ class TForm_PDF_Export : public QDialog {
 public:
     explicit TForm_PDF_Export(QWidget* parent = nullptr);
 
+    QGroupBox* Gruppe_Anzeige;
+    QCheckBox* PDF_Export_Zusammenfassung;
+    QCheckBox* PDF_Export_Einzelwerte_Grafik;
+    QCheckBox* PDF_Export_Einzelwerte_Tabelle;
+    QCheckBox* PDF_Export_mit_Fehlmessungen;
+    QCheckBox* PDF_Export_Stundenmittelwerte_Grafik;
+    QCheckBox* PDF_Export_Stundenmittelwerte_Tabelle;
+    QCheckBox* PDF_Export_Statistik;
+    QCheckBox* PDF_Export_Histogramme;
+    QCheckBox* PDF_Export_Histogramm_Gesamt;
+    QCheckBox* PDF_Export_Histogramm_Tagphase;
+    QCheckBox* PDF_Export_Histogramm_Nachtphase;
     QPushButton* Taste_Drucken;
     QPushButton* Taste_Abbruch;
+
+    // Runs the dialog: 1 = OK (ticks copied), 2 = cancel.
+    int Anzeigen();
+
+    void FormShow();
+    // Enabled exactly when a report part is ticked (a histogram part only under the histogram box).
+    void Taste_Drucken_Freigeben();
+    void Taste_DruckenClick();
+    void PDF_Export_Einzelwerte_TabelleClick();
+    void PDF_Export_HistogrammeClick();
 
 protected:
     void reject() override { done(2); }

@@ -5,6 +5,7 @@
 #include "reports/ui/MyPreview.h"
 #include "reports/ui/PDF_Export.h"
 #include "reports/ui/PrintDlg.h"
+#include "shell/app/Exporte.h"
 #include "shell/app/Hauptfenster.h"
 #include "shell/ui/BitteWarten.h"
 #include "shell/ui/DlgForm.h"
@@ -45,6 +46,7 @@ void Fenster_Erzeugen(Fensterliste& liste) {
     liste.Erzeugen(Form_PDF_Export, haupt);
     liste.Erzeugen(Form_MyPreview, haupt);
     liste.Erzeugen(Form_Einstellungen, haupt);
+    Exporte_Anbinden(*haupt, *Form_Auswertung, *Form_PDF_Export);
 }
 
 } // namespace Start

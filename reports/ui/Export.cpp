@@ -1,0 +1,98 @@
+#include "reports/ui/Export.h"
+
+#include "chart/ChartWidget.h"
+#include "evaluation/ui/Auswertung.h"
+#include "reports/core/Ausgabe.h"
+#include "reports/core/Dateiname.h"
+#include "reports/core/Fusszeile.h"
+#include "reports/core/Textexport.h"
+#include "reports/ui/PDF_Export.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Einstellungen_Modell.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/ui/Text.h"
+
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace Berichte_Fenster {
+
+namespace {
+
+Chart::TChart* C(Chart::TChartWidget* w) {
+    return w ? &w->chart() : nullptr;
+}
+
+// The caption of a tab page in the tab widget that holds it.
+QString Tabtext(QWidget* seite) {
+    for (QWidget* w = seite ? seite->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            return tabs->tabText(tabs->indexOf(seite));
+    return {};
+}
+
+QString Exportpfad(const QString& erweiterung) {
+    return Einstellungen_Modell::PDF_Verzeichnis() + QChar('/') + Berichte::PDF_Dateiname(erweiterung);
+}
+
+} // namespace
+
+Berichte::TAnzeige Anzeige(const TForm_Auswertung& f) {
+    Berichte::TAnzeige a;
+    a.Patient = &Definition::Aktueller_Patient;
+    a.Aufnahme = &Definition::Aktuelle_Aufnahme;
+    a.Oxi = &Definition::Aktuelle_Oxi_Aufnahme;
+    a.Ergebnis = &f.Ergebnis();
+    a.Einzelwerte = &f.Einzelwerte();
+    a.Stundenmittelwerte = &f.Stundenmittelwerte();
+    Berichte::TDiagramme& d = a.Diagramme;
+    d.Chart_SysDia = C(f.Chart_SysDia);
+    d.Chart_HF = C(f.Chart_HF);
+    d.Chart_SpO = C(f.Chart_SpO);
+    d.Chart_SysDia_StdMW = C(f.Chart_SysDia_StdMW);
+    d.Chart_HF_StdMW = C(f.Chart_HF_StdMW);
+    d.Chart_SpO_StdMW = C(f.Chart_SpO_StdMW);
+    d.Histogramm_Gesamt = {C(f.Chart_Histogramm_Gesamt_Systole), C(f.Chart_Histogramm_Gesamt_Diastole),
+                           C(f.Chart_Histogramm_Gesamt_HF)};
+    d.Histogramm_Tagphase = {C(f.Chart_Histogramm_Tagphase_Systole), C(f.Chart_Histogramm_Tagphase_Diastole),
+                             C(f.Chart_Histogramm_Tagphase_HF)};
+    d.Histogramm_Nachtphase = {C(f.Chart_Histogramm_NachtPhase_Systole),
+                               C(f.Chart_Histogramm_Nachtphase_Diastole),
+                               C(f.Chart_Histogramm_Nachtphase_HF)};
+    d.PageControl2_Hoehe = f.PageControl2 ? f.PageControl2->height() : 0;
+    a.Seite_Histogramme = Tabtext(f.Seite_Histogramme);
+    a.Seite_Histogramme_Phasen = {Tabtext(f.Seite_Histogramme_Gesamt), Tabtext(f.Seite_Histogramme_Tagphase),
+                                  Tabtext(f.Seite_Histogramme_Nachtphase)};
+    a.Befund = f.Befund ? f.Befund->toPlainText() : QString();
+    a.SpO2_Sichtbar = d.Chart_SpO && d.Chart_SpO->Visible();
+    a.Aufnahme_Titel = Definition::Aufnahme_Titel;
+    a.Fusszeile = Definition::Fusszeile_Text;
+    a.Kopfzeilen = Einstellungen_Modell::Kopfzeilen();
+    a.Mit_Fehlmessungen = Definition::Mit_Fehlmessungen != 0;
+    a.Farbig = Einstellungen_Modell::Werte().Ausdruck_Farbe;
+    if (Definition::Druck_Schrifthoehe != 0)
+        a.Druck_Schrifthoehe = Definition::Druck_Schrifthoehe;
+    return a;
+}
+
+bool PDF_Export(const TForm_Auswertung& f, TForm_PDF_Export& dialog) {
+    if (dialog.Anzeigen() != 1)
+        return false;
+    Berichte::Fusszeile_Erstellen();
+    const QString pfad = Exportpfad(QStringLiteral(".PDF"));
+    Oberflaeche::Warten_Waehrend warten(Text::T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
+    Berichte::PDF_Erzeugen(pfad, Anzeige(f), Einstellungen_Modell::PDF_Export_Teile(),
+                           Einstellungen_Modell::Programm_Verzeichnis());
+    return true;
+}
+
+void Text_Export(const TForm_Auswertung& f) {
+    Oberflaeche::Warten_Waehrend warten(Text::T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
+    const bool spo2 = f.Chart_SpO && f.Chart_SpO->chart().Visible();
+    const int messungen = Definition::Aktuelle_Aufnahme.Anzahl();
+    const int proben = Definition::Aktuelle_Oxi_Aufnahme.Anzahl();
+    Berichte::Einzelwerte_Exportieren(Exportpfad(QStringLiteral(".TXT")), f.Einzelwerte(),
+                                      Berichte::Textlayout(spo2, messungen, proben));
+}
+
+} // namespace Berichte_Fenster
