@@ -9,6 +9,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -21,7 +22,6 @@ namespace HID {
 namespace {
 
 constexpr int kLese_Warten_ms = 20; // how long one read waits, so the thread notices its end in time
-constexpr int kRuhe_ms = 5;         // pause of the reader while no recorder is open or it failed
 
 // Between the reader thread and the main thread: everything passes under the lock; the event counter
 // only wakes the main thread's event loop and carries no data.
@@ -49,6 +49,8 @@ struct TEinheit {
     TBefehl befehl;
     std::atomic<int32_t> offene_nummer{0};
     std::atomic<bool> ende{false};
+    std::mutex ruhe;                         // the reader sleeps here while there is nothing to read
+    std::condition_variable aufwecken;       // a recorder was opened, or the unit ends
     std::unique_ptr<QSocketNotifier> melder; // main thread: the reader has something to take over
     std::thread leser;
 };
@@ -110,7 +112,11 @@ void Lesen() {
     while (!e.ende.load()) {
         const int32_t nummer = e.offene_nummer.load();
         if (nummer == 0 || nummer == ausgefallen) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kRuhe_ms));
+            std::unique_lock<std::mutex> l(e.ruhe);
+            e.aufwecken.wait(l, [&] {
+                const int32_t n = e.offene_nummer.load();
+                return e.ende.load() || (n != 0 && n != ausgefallen);
+            });
             continue;
         }
         const int32_t r = Hid::readData(b.data(), kLese_Warten_ms);
@@ -125,6 +131,16 @@ void Lesen() {
             Wecken(e.uebergabe);
         }
     }
+}
+
+// Changes what the reader waits for under its sleeping lock (so the change cannot slip in between its
+// test and its sleep) and wakes it.
+template <class F> void Leser_Wecken(F aenderung) {
+    {
+        std::lock_guard<std::mutex> l(E().ruhe);
+        aenderung();
+    }
+    E().aufwecken.notify_all();
 }
 
 // Ends the waiting state of a command on every path out of Befehl_Senden.
@@ -159,7 +175,7 @@ void HID_Finalisierung() {
     TEinheit& e = E();
     if (!e.leser.joinable())
         return;
-    e.ende = true;
+    Leser_Wecken([&] { e.ende = true; });
     e.leser.join();
     HID_Schliessen();
     e.melder.reset();
@@ -176,7 +192,7 @@ int32_t HID_Oeffnen() {
         return 0;
     const int32_t n = Hid::findHidDevice(kVendor_ID, kProdukt_ID);
     Definition::HID_Geraet = n;
-    E().offene_nummer = n;
+    Leser_Wecken([&] { E().offene_nummer = n; });
     return n;
 }
 
