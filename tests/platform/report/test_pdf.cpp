@@ -1,30 +1,18 @@
 // The PDF writer: a document that qpdf accepts, base-14 fonts not embedded, WinAnsi text, pictures as
 // 4:4:4 JPEG at 300 dpi, no producer naming a library, and never a PDF without a page.
+#include "PDF_Werkzeuge.h"
 #include "Testbericht.h"
 
 #include "platform/report/Jpeg.h"
 #include "platform/report/PDF.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Bericht;
-
-namespace {
-
-QString Ausfuehren(const QString& programm, const QStringList& argumente, int* status = nullptr) {
-    QProcess p;
-    p.start(programm, argumente);
-    p.waitForFinished(60000);
-    if (status)
-        *status = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-} // namespace
+using KwTest::Ausfuehren;
 
 TEST(PDF, AReportBecomesAValidPdfWithUnembeddedBase14FontsAndJpegPicturesAt300Dpi) {
     auto projekt = std::make_shared<const TProjekt>(Layout_Lesen(KwTest::Layout_Mit(

@@ -1,6 +1,7 @@
 // The PDF of all nine reports for each kind of recording (a real blood-pressure recording, a combined and
 // an SpO2-only one), checked with the PDF tools; and the runs that must write nothing.
 #include "Berichtsfall.h"
+#include "tests/platform/report/PDF_Werkzeuge.h"
 
 #include "reports/core/Ausgabe.h"
 #include "store/core/Fehler.h"
@@ -10,24 +11,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace Berichte;
+using KwTest::Ausfuehren;
 
 namespace {
 
 const QString kLayouts = QStringLiteral(KW_BINARY_DIR "/bin");
-
-QString Ausfuehren(const QString& programm, const QStringList& argumente, int* status = nullptr) {
-    QProcess p;
-    p.start(programm, argumente);
-    p.waitForFinished(120000);
-    if (status)
-        *status = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 Einstellungen_Modell::Berichtsteile Alle() {
     Einstellungen_Modell::Berichtsteile t;
