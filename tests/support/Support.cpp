@@ -22,9 +22,30 @@ FakeClock::~FakeClock() {
     Uhr::Quelle_Setzen(vorher_);
 }
 
+namespace {
+const char* Art(int typ) {
+    return typ == Oberflaeche::Fehler ? "error" : "warning";
+}
+bool Zu_Erklaeren(int typ) {
+    return typ == Oberflaeche::Fehler || typ == Oberflaeche::Warnung;
+}
+} // namespace
+
+int Unerwartete_Meldung(const QString& text, int typ, uint16_t) {
+    if (Zu_Erklaeren(typ))
+        ADD_FAILURE() << "undeclared " << Art(typ) << " message: " << text.toStdString();
+    return Oberflaeche::Ergebnis::Abbruch;
+}
+
 ScriptedDialog::ScriptedDialog() {
     vorher_ = Oberflaeche::Dialog_Setzen([this](const QString& text, int typ, uint16_t tasten) {
         meldungen_.push_back({text, typ, tasten});
+        if (Zu_Erklaeren(typ) && !alle_erwartet_) {
+            if (erwartet_[typ] > 0)
+                --erwartet_[typ];
+            else
+                ADD_FAILURE() << "undeclared " << Art(typ) << " message: " << text.toStdString();
+        }
         if (antworten_.empty())
             return Standard;
         int a = antworten_.front();
@@ -60,18 +81,26 @@ namespace {
 Zustand_Zuruecksetzer* installiert = nullptr;
 } // namespace
 
-void Zustand_Zuruecksetzer::OnTestStart(const ::testing::TestInfo&) {
+void Zustand_Zuruecksetzer::Zuruecksetzen() {
     Globaler_Zustand::Alle_Zuruecksetzen();
+    Oberflaeche::Dialog_Setzen(&Unerwartete_Meldung);
+    if (Grundzustand)
+        Grundzustand();
+}
+
+void Zustand_Zuruecksetzer::OnTestStart(const ::testing::TestInfo&) {
+    Zuruecksetzen();
 }
 
 void Zustand_Zuruecksetzer::OnTestEnd(const ::testing::TestInfo&) {
-    Globaler_Zustand::Alle_Zuruecksetzen();
+    Zuruecksetzen();
 }
 
-void Zustand_Zuruecksetzer_Installieren() {
+void Zustand_Zuruecksetzer_Installieren(std::function<void()> grundzustand) {
     if (installiert)
         return;
     installiert = new Zustand_Zuruecksetzer; // owned by the listener list from here on
+    installiert->Grundzustand = std::move(grundzustand);
     ::testing::UnitTest::GetInstance()->listeners().Append(installiert);
 }
 

@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <functional>
 #include <deque>
+#include <map>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -50,7 +52,10 @@ private:
     Uhr::Quelle vorher_;
 };
 
-// Answers the program's message dialog from a script and records every message shown.
+// Answers the program's message dialog from a script and records every message shown. An error or a
+// warning the test did not declare with Erwarten fails the test (it is still answered and recorded);
+// information and questions never do. Without a ScriptedDialog the test programs' own dialog is in force:
+// it answers cancel, as no dialog does, and fails the test on every error and warning.
 class ScriptedDialog {
 public:
     struct Meldung {
@@ -64,8 +69,15 @@ public:
     void Antworten(std::initializer_list<int> antworten) { antworten_.insert(antworten_.end(), antworten); }
     int Standard = Oberflaeche::Ergebnis::OK;
     const std::vector<Meldung>& Meldungen() const { return meldungen_; }
+    // Declares that the test expects anzahl more messages of the type (Oberflaeche::Fehler or Warnung).
+    void Erwarten(int typ, int anzahl = 1) { erwartet_[typ] += anzahl; }
+    // Declares any number of errors and warnings: the test checks every message it causes through
+    // Meldungen().
+    void Alle_Erwarten() { alle_erwartet_ = true; }
 
 private:
+    std::map<int, int> erwartet_;
+    bool alle_erwartet_ = false;
     std::deque<int> antworten_;
     std::vector<Meldung> meldungen_;
     Oberflaeche::Dialog_Funktion vorher_;
@@ -85,9 +97,16 @@ class Zustand_Zuruecksetzer : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override;
     void OnTestEnd(const ::testing::TestInfo&) override;
+    std::function<void()> Grundzustand;
+
+private:
+    void Zuruecksetzen();
 };
-// Installs the reset around every test (the test programs' main, once).
-void Zustand_Zuruecksetzer_Installieren();
+// Installs the reset around every test (the test programs' main, once); grundzustand runs after each
+// reset (what the test program installs for every test, such as its error display).
+void Zustand_Zuruecksetzer_Installieren(std::function<void()> grundzustand = {});
+// Fails the running test when an error or a warning reaches it undeclared (the test programs' own dialog).
+int Unerwartete_Meldung(const QString& text, int typ, uint16_t tasten);
 // The installed reset, null before.
 Zustand_Zuruecksetzer* Installierter_Zuruecksetzer();
 

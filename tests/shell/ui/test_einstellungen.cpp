@@ -303,6 +303,7 @@ TEST_F(EinstellungenTest, SaveWritesAndAppliesAndAFailedSaveKeepsThePageOpen) {
     // a store that cannot be written: the failure is shown and the page stays open
     Schreiben(konfig.Datei("sperre"), "");
     int nach_fehler = -1;
+    dialog.Erwarten(Oberflaeche::Fehler);
     const int ergebnis = Anzeigen([&] {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, konfig.Datei("sperre"));
         f->UpDown_GWNachtBis->Position_Setzen(140);
@@ -576,6 +577,7 @@ TEST_F(EinstellungenTest, RestoreRefusesAnEntryOutsideTheDatabaseDirectory) {
         w->FileListBox->setCurrentRow(0);
         w->Taste_Ok->click();
     });
+    dialog.Erwarten(Oberflaeche::Fehler);
     f->Taste_Import->click();
     ASSERT_EQ(dialog.Meldungen().size(), 2u);
     EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Fehler);

@@ -105,6 +105,8 @@ TEST_F(MainTest, ErrorDisplayShowsProgramSystemAndPortFailures) {
     for (const Fall& f : faelle) {
         const size_t vorher = dialog.Meldungen().size();
         const int zu_vorher = geschlossen;
+        if (f.meldung)
+            dialog.Erwarten(Oberflaeche::Fehler);
         Fehlerschutz::Ausfuehren([&] { std::rethrow_exception(f.fehler); });
         EXPECT_EQ(geschlossen, zu_vorher + 1); // the wait window goes first
         if (!f.meldung) {
@@ -122,6 +124,7 @@ TEST_F(MainTest, ErrorDisplayShowsProgramSystemAndPortFailures) {
 }
 
 TEST_F(MainTest, EvaluateWithoutDatabaseReportsIt) {
+    dialog.Erwarten(Oberflaeche::Fehler);
     Form_Main->Taste_Auswerten->click();
     ASSERT_EQ(dialog.Meldungen().size(), 1u);
     EXPECT_EQ(dialog.Meldungen()[0].text,

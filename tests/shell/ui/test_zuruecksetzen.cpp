@@ -15,6 +15,8 @@
 
 namespace {
 
+void Eigene_Anzeige(std::exception_ptr) {}
+
 // Leaves something behind in every module.
 void Alles_Veraendern() {
     Definition::Programmzustand = Definition::Zustand::Auswerten_Patient;
@@ -27,7 +29,7 @@ void Alles_Veraendern() {
     Auswertung::Statistik_Gesamt.Anzahl = 3;
     Uhr::Quelle_Setzen([] { return int64_t{42}; });
     Oberflaeche::Dialog_Setzen([](const QString&, int, uint16_t) { return Oberflaeche::Ergebnis::Ja; });
-    Fehlerschutz::Anzeige_Setzen([](std::exception_ptr) {});
+    Fehlerschutz::Anzeige_Setzen(&Eigene_Anzeige);
     InitForms::Uebersetzung_Setzen([] {});
     Datenbank::Sperre_Versuche = 1;
 }
@@ -46,7 +48,11 @@ void Frisch_Pruefen() {
     EXPECT_EQ(Oberflaeche::Dialog_Anzeigen(QStringLiteral("?"), Oberflaeche::Bestaetigung,
                                            Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein),
               Oberflaeche::Ergebnis::Abbruch);
-    EXPECT_FALSE(Fehlerschutz::Anzeige_Setzen(nullptr));
+    // the error display is the test program's own again
+    Fehlerschutz::Anzeige_Funktion anzeige = Fehlerschutz::Anzeige_Setzen(nullptr);
+    using Zeiger = void (*)(std::exception_ptr);
+    EXPECT_FALSE(anzeige.target<Zeiger>() && *anzeige.target<Zeiger>() == &Eigene_Anzeige);
+    Fehlerschutz::Anzeige_Setzen(anzeige);
     EXPECT_FALSE(InitForms::Uebersetzung_Setzen(nullptr));
     EXPECT_EQ(Datenbank::Sperre_Versuche, 40);
 }

@@ -225,6 +225,7 @@ TEST_F(AufnahmenTest, SpO2LoadStoreAndRewrite) {
 
     // a damaged file: result 0, an error message, no samples
     Golden::Schreiben(Datei("Patient_7_1.SPO"), Golden::Lesen(Datei("Patient_7_1.SPO")).left(200));
+    dialog.Erwarten(Oberflaeche::Fehler);
     EXPECT_EQ(SpO2_Laden(vex), 0);
     EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 0);
     ASSERT_EQ(dialog.Meldungen().size(), 1u);

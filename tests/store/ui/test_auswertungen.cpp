@@ -206,6 +206,7 @@ TEST_F(AuswertungenTest, ADamagedRecordingIsReportedAndClosedOnEveryPath) {
     const QString r1 = Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
     Aufnahme(QStringLiteral("7"), 2, Zeit(2, 8));
     QFile::resize(r1, 700); // ends inside the measurements
+    dialog.Erwarten(Oberflaeche::Fehler, 2);
     Patient_Im_Status();
     Sobald(L()->AktFormular, [&] {
         // the list names the damaged file and shows the readable one
@@ -232,6 +233,7 @@ TEST_F(AuswertungenTest, DeletingRecordingsSparesOnesOpenElsewhere) {
                                                            DateiSperre::Freigabe::Nur_Lesen);
     ASSERT_TRUE(offen.Offen());
     auto anderer = std::make_unique<Halter>(offen);
+    dialog.Erwarten(Oberflaeche::Fehler, 2); // r2 alone, and r2 among all three
     Patient_Im_Status();
     Sobald(L()->AktFormular, [&] {
         ASSERT_EQ(Eintraege().size(), 3); // 3, 2, 1
@@ -321,10 +323,11 @@ TEST_F(AuswertungenTest, UnknownOrLockedPatientsAreReported) {
         const char* id;
         bool gesperrt;
         const char* schluessel;
+        int typ;
     };
     const Fall faelle[] = {
-        {"99", false, "Angeforderte_Patientendaten_nicht_vorhanden"},
-        {"7", true, "Patient_gesperrt"},
+        {"99", false, "Angeforderte_Patientendaten_nicht_vorhanden", Oberflaeche::Fehler},
+        {"7", true, "Patient_gesperrt", Oberflaeche::Warnung},
     };
     for (const Fall& f : faelle) {
         std::unique_ptr<Halter> anderer;
@@ -335,6 +338,7 @@ TEST_F(AuswertungenTest, UnknownOrLockedPatientsAreReported) {
             anderer = std::make_unique<Halter>(fremd);
         }
         const size_t vorher = dialog.Meldungen().size();
+        dialog.Erwarten(f.typ);
         GDT_Aufnahme_Zeitpunkt = Zeit(2, 8);
         Form_PatientSuchen->Patient_Auswertungen_Oeffnen(QString::fromLatin1(f.id));
         ASSERT_EQ(dialog.Meldungen().size(), vorher + 1) << f.id;
@@ -355,6 +359,7 @@ TEST_F(AuswertungenTest, AnUnreadableDatabaseEndsEvaluateInTheIdleState) {
             Form_Main->Status_Setzen(0, QStringLiteral("Sieben, A"));
             Form_Main->Status_Setzen(1, QStringLiteral("7"));
         }
+        dialog.Erwarten(Oberflaeche::Fehler);
         Form_Main->Taste_Auswerten->click();
         ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
         EXPECT_EQ(dialog.Meldungen().back().typ, Oberflaeche::Fehler);

@@ -78,6 +78,8 @@ TEST_F(PatientenTest, NewPatientIsValidatedInOrderAndSaved) {
     for (const Eingabe& f : faelle) {
         SCOPED_TRACE(f.fall);
         const size_t vorher = dialog.Meldungen().size();
+        if (f.meldung)
+            dialog.Erwarten(Oberflaeche::Fehler);
         int ergebnis = -1;
         Danach([&] {
             TForm_PatientNeu* n = Form_PatientNeu;
@@ -228,6 +230,7 @@ TEST_F(PatientenTest, DeletingRemovesOnlyThePatientsOwnRecordingsFirst) {
     ASSERT_TRUE(offen.Offen());
     auto anderer = std::make_unique<Halter>(offen);
     dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+    dialog.Erwarten(Oberflaeche::Fehler);
     In_Der_Suche([&] {
         Waehlen(QStringLiteral("7"));
         S()->Taste_Loeschen->click();
@@ -267,6 +270,7 @@ TEST_F(PatientenTest, DeletingAPatientLockedElsewhereIsRefused) {
         DateiSperre::Freigabe::Keine, DateiSperre::Anlegen::Falls_Fehlend);
     Halter anderer(fremd);
     dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+    dialog.Erwarten(Oberflaeche::Fehler);
     In_Der_Suche([&] {
         Waehlen(QStringLiteral("7"));
         S()->Taste_Loeschen->click();
