@@ -116,6 +116,33 @@ TEST(ComPort, WithoutAReadingLinkReportsTheCountOrReadsItself) {
     ASSERT_TRUE(KwTest::Warten_Bis([&] { return gelesen == "xyz"; }));
 }
 
+TEST(ComPort, AnotherPortNameReopensAndWithoutEventsOnlyExplicitReadsReceive) {
+    PtyPaar erste, zweite;
+    Protokoll p;
+    TComPort port;
+    p.Anhaengen(port);
+    port.SetPort(erste.Pfad());
+    port.SetEvents({});
+    int gemeldet = 0;
+    port.OnRxChar = [&](TCustomComPort&, int) { ++gemeldet; };
+    port.Open();
+    port.SetPort(erste.Pfad()); // the same name: nothing
+    port.SetPort(zweite.Pfad());
+    EXPECT_TRUE(port.Connected());
+    EXPECT_EQ(p.ereignisse, QStringList({"BeforeOpen", "AfterOpen", "BeforeClose", "AfterClose", "BeforeOpen",
+                                         "AfterOpen"}));
+    // the first line is free again, and the port now serves the second
+    TComPort andere;
+    andere.SetPort(erste.Pfad());
+    EXPECT_NO_THROW(andere.Open());
+    zweite.Schreiben("xyz");
+    KwTest::Warten_Bis([] { return false; }, 50);
+    EXPECT_EQ(gemeldet, 0); // no watcher without events
+    char buf[8];
+    EXPECT_EQ(port.ReadBuffer(buf, 8), 3);
+    EXPECT_EQ(QByteArray(buf, 3), "xyz");
+}
+
 TEST(ComPort, APortOpenedTwiceOrMissingRaisesCodeOneAndStaysClosed) {
     PtyPaar pty;
     Protokoll p;
