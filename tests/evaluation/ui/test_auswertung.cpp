@@ -1,5 +1,6 @@
 // The evaluation window shows what the computations found: captions, table cells, chart points, axes,
 // limit lines and the layout of each kind of recording.
+#include "shell/core/Oberflaeche.h"
 #include "store/core/Formate.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
 
@@ -208,6 +209,18 @@ TEST_F(Auswertungsfenster, RecordingLongerThanADay) {
                   DatumZeit::Millisekunden(Z(10, 15, 0, 1)));
     EXPECT_EQ(fenster->Series7->Count(), (24 + 2) * 60 + 15 + 1 - 1);
     EXPECT_EQ(L("Aufnahme_Dauer"), QStringLiteral("26:15 hours"));
+}
+
+// The build moves the wait window's bar as it goes and closes the wait window its caller left open.
+TEST_F(Auswertungsfenster, WaitWindowStepsAndCloses) {
+    int schritte = 0;
+    bool offen = true;
+    const auto vorher = Oberflaeche::Warten_Setzen(
+        {[&](const QString&) { offen = true; }, [&] { offen = false; }, [&] { ++schritte; }});
+    Zeigen(Kombiniert());
+    Oberflaeche::Warten_Setzen(vorher);
+    EXPECT_GE(schritte, 3);
+    EXPECT_FALSE(offen);
 }
 
 // Every build clears what the previous recording left; an empty one shows counts of 0 and nothing else.
