@@ -103,6 +103,8 @@ THauptfenster::THauptfenster(QWidget* parent) : TForm_Main(parent) {
     Timer = new QTimer(this);
     Timer->setInterval(100);
     connect(Timer, &QTimer::timeout, this, Fehlerschutz::Geschuetzt([this] { TimerTimer(); }));
+    Rekorder_Seriell.Timer.stop(); // the main window's Timer is the watchdog
+    Rekorder_Seriell.Status_Setzen = [this](int panel, const QString& text) { Status_Setzen(panel, text); };
 
     connect(Taste_Auswerten, &QToolButton::clicked, this,
             Fehlerschutz::Geschuetzt([this] { Taste_AuswertenClick(); }));
@@ -123,7 +125,10 @@ THauptfenster::THauptfenster(QWidget* parent) : TForm_Main(parent) {
 
 void THauptfenster::FormCreate() {
     Schrift_Setzen(this);
-    // the serial protocol's idle state is set here once the recorder link exists
+    Rekorder_Seriell.Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
+    // a failure of the serial port that reaches the error display is shown as a port error
+    Fehlerschutz::Portfehler_Test_Setzen(
+        [](const std::exception& e) { return dynamic_cast<const CPort::EComPort*>(&e) != nullptr; });
     Definition::Programmzustand = Z::Leerlauf;
     Status_Setzen(4, QString());
     QFont fett = StatusBar->font();
@@ -152,6 +157,8 @@ void THauptfenster::FormShow() {
     Angezeigt = true;
     Logo_Platzieren();
     // the USB recorder is opened here once the recorder link exists
+    if (!Einstellungen_Modell::Anschluss().isEmpty())
+        Rekorder_Seriell.Anschluss_Setzen(Einstellungen_Modell::Anschluss());
 }
 
 void THauptfenster::Logo_Platzieren() {
@@ -253,7 +260,7 @@ void THauptfenster::Taste_BeendenClick() {
 }
 
 void THauptfenster::TimerTimer() {
-    // watchdog of the serial protocol's waits; filled in with the recorder link
+    Rekorder_Seriell.TimerTimer();
 }
 
 void THauptfenster::closeEvent(QCloseEvent* e) {

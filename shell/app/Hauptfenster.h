@@ -1,6 +1,7 @@
 #pragma once
 // The program's main window: builds the command bar, the status bar and the host panel, and runs the
 // commands; the other windows reach it through TForm_Main (shell/ui/Main.h).
+#include "recorder/core/Seriell.h"
 #include "shell/ui/Main.h"
 
 #include <exception>
@@ -22,6 +23,9 @@ public:
     void Taste_EinstellungenClick();
     void Taste_BeendenClick();
     void TimerTimer();
+
+    // The serial recorder link (ComPort, DataPacket and the protocol); its watchdog runs on Timer.
+    Rekorder::TRekorder_Seriell Rekorder_Seriell;
 
 protected:
     void showEvent(QShowEvent* e) override;
