@@ -9,6 +9,7 @@
 #include "evaluation/core/Regeln.h"
 #include "platform/core/Format.h"
 #include "shell/core/Records.h"
+#include "shell/core/Vorgaben.h"
 
 #include <QChar>
 #include <QString>
@@ -25,17 +26,17 @@ using Definition::TOxi_Aufnahme;
 
 // Phase limits in mmHg (settings); a value above the limit counts, one equal to it does not.
 struct Grenzwerte {
-    int Tag_Systole = 140;
-    int Tag_Diastole = 90;
-    int Nacht_Systole = 130;
-    int Nacht_Diastole = 80;
+    int Tag_Systole = Vorgaben::Grenzwert_Tag_Systole;
+    int Tag_Diastole = Vorgaben::Grenzwert_Tag_Diastole;
+    int Nacht_Systole = Vorgaben::Grenzwert_Nacht_Systole;
+    int Nacht_Diastole = Vorgaben::Grenzwert_Nacht_Diastole;
 };
 
 // The SpO2 evaluation parameters of the open recording (its editors in the evaluation window).
 struct SpO2_Parameter {
-    uint8_t Basislinie = 96;          // percent
-    uint8_t Schwankung = 4;           // percent
-    uint8_t Dauer_Entsaettigung = 10; // seconds
+    uint8_t Basislinie = Vorgaben::Oxi_Basislinie;                   // percent
+    uint8_t Schwankung = Vorgaben::Oxi_Schwankung;                   // percent
+    uint8_t Dauer_Entsaettigung = Vorgaben::Oxi_Dauer_Entsaettigung; // seconds
     uint16_t Waehrend_BD_Messung = 0; // 1: samples taken during a blood-pressure measurement are used
 
     static SpO2_Parameter Aus_Aufnahme(const TOxi_Aufnahme& oxi);

@@ -1,5 +1,6 @@
 #include "recorder/ui/BDKonfig.h"
 
+#include "shell/core/Oberflaeche.h"
 #include "shell/ui/Fehlerschutz.h"
 
 #include <QPushButton>
@@ -14,5 +15,5 @@ TForm_BD_Konfig::TForm_BD_Konfig(QWidget* parent) : TEingebettetes_Formular(pare
 }
 
 void TForm_BD_Konfig::Taste_AbbruchClick() {
-    ModalResult_Setzen(2);
+    ModalResult_Setzen(Oberflaeche::Ergebnis::Abbruch);
 }

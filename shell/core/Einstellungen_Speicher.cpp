@@ -240,8 +240,8 @@ Werte Einstellungen_Lesen(const QSettings& s, const QString& dir, const QString&
             w.TagPhase_Von = *v;
             w.TagPhase_Bis = *b;
         } else {
-            w.TagPhase_Von = 360;
-            w.TagPhase_Bis = 1319;
+            w.TagPhase_Von = Vorgaben::Tagphase_Von;
+            w.TagPhase_Bis = Vorgaben::Tagphase_Bis;
         }
     }
     return w;

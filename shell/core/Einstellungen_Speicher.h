@@ -3,6 +3,8 @@
 // (QSettings, native format), with first-run defaults, additions after a version change and the
 // fallbacks used when a value is missing or unreadable. The settings window copies these values into
 // its controls and back; nothing else reads the stored values.
+#include "shell/core/Vorgaben.h"
+
 #include <QSettings>
 #include <QString>
 #include <array>
@@ -36,13 +38,13 @@ struct Werte {
     bool Rekorder_Anschluss2_Aktiv = false;
     bool Scan_Automatisch = true;
     // limits, mmHg
-    uint32_t Grenzwert_TagPhase_Von = 90;
-    uint32_t Grenzwert_TagPhase_Bis = 140;
-    uint32_t Grenzwert_NachtPhase_Von = 80;
-    uint32_t Grenzwert_NachtPhase_Bis = 130;
+    uint32_t Grenzwert_TagPhase_Von = Vorgaben::Grenzwert_Tag_Diastole;
+    uint32_t Grenzwert_TagPhase_Bis = Vorgaben::Grenzwert_Tag_Systole;
+    uint32_t Grenzwert_NachtPhase_Von = Vorgaben::Grenzwert_Nacht_Diastole;
+    uint32_t Grenzwert_NachtPhase_Bis = Vorgaben::Grenzwert_Nacht_Systole;
     // day phase, minutes after midnight (start, last minute)
-    uint32_t TagPhase_Von = 360;
-    uint32_t TagPhase_Bis = 1319;
+    uint32_t TagPhase_Von = Vorgaben::Tagphase_Von;
+    uint32_t TagPhase_Bis = Vorgaben::Tagphase_Bis;
     // print
     bool Ausdruck_Farbe = false;
     bool Ausdruck_Vorschau = true;
@@ -108,9 +110,9 @@ struct Werte {
     bool Mit_BD = true;
     bool Mit_SpO = false;
     // SpO2 evaluation parameters
-    uint32_t Oxi_Basislinie = 96;
-    uint32_t Oxi_Schwankung = 4;
-    uint32_t Oxi_Dauer_Entsaettigung = 10;
+    uint32_t Oxi_Basislinie = Vorgaben::Oxi_Basislinie;
+    uint32_t Oxi_Schwankung = Vorgaben::Oxi_Schwankung;
+    uint32_t Oxi_Dauer_Entsaettigung = Vorgaben::Oxi_Dauer_Entsaettigung;
     bool Oxi_waehrend_BD_Messung = false;
 
     bool operator==(const Werte&) const = default;

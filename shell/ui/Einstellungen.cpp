@@ -9,6 +9,7 @@
 #include "shell/core/Definition.h"
 #include "shell/core/Oberflaeche.h"
 #include "shell/core/Sprache.h"
+#include "shell/core/Vorgaben.h"
 #include "shell/ui/Fehlerschutz.h"
 #include "shell/ui/Formulare.h"
 #include "shell/ui/InitForms.h"
@@ -188,15 +189,14 @@ void TForm_Einstellungen::Einstellungen_Lesen(const Werte& w) {
     sprache_geladen_ = w.Sprache;
     Datumsformat->setCurrentIndex(Listenindex(Datumsformat, w.Datumsformat, 0));
     Zeitformat->setCurrentIndex(Listenindex(Zeitformat, w.Zeitformat, 0));
-    const Werte standard = ES::Standardwerte(QString());
     UpDown_GWTagVon->Position_Direkt(
-        Im_Bereich(w.Grenzwert_TagPhase_Von, 0, 300, standard.Grenzwert_TagPhase_Von));
+        Im_Bereich(w.Grenzwert_TagPhase_Von, 0, Vorgaben::Grenzwert_Max, Vorgaben::Grenzwert_Tag_Diastole));
     UpDown_GWTagBis->Position_Direkt(
-        Im_Bereich(w.Grenzwert_TagPhase_Bis, 0, 300, standard.Grenzwert_TagPhase_Bis));
-    UpDown_GWNachtVon->Position_Direkt(
-        Im_Bereich(w.Grenzwert_NachtPhase_Von, 0, 300, standard.Grenzwert_NachtPhase_Von));
-    UpDown_GWNachtBis->Position_Direkt(
-        Im_Bereich(w.Grenzwert_NachtPhase_Bis, 0, 300, standard.Grenzwert_NachtPhase_Bis));
+        Im_Bereich(w.Grenzwert_TagPhase_Bis, 0, Vorgaben::Grenzwert_Max, Vorgaben::Grenzwert_Tag_Systole));
+    UpDown_GWNachtVon->Position_Direkt(Im_Bereich(w.Grenzwert_NachtPhase_Von, 0, Vorgaben::Grenzwert_Max,
+                                                  Vorgaben::Grenzwert_Nacht_Diastole));
+    UpDown_GWNachtBis->Position_Direkt(Im_Bereich(w.Grenzwert_NachtPhase_Bis, 0, Vorgaben::Grenzwert_Max,
+                                                  Vorgaben::Grenzwert_Nacht_Systole));
 
     Ausdruck_mit_Farbe->setChecked(w.Ausdruck_Farbe);
     Ausdruck_mit_Vorschau->setChecked(w.Ausdruck_Vorschau);
@@ -250,10 +250,15 @@ void TForm_Einstellungen::Einstellungen_Lesen(const Werte& w) {
     Scan_Automatisch->setChecked(w.Scan_Automatisch);
     Rekorder_Anschluss2_Aktiv->setChecked(w.Rekorder_Anschluss2_Aktiv);
 
-    UpDown_Oxi_Basislinie->Position_Direkt(Im_Bereich(w.Oxi_Basislinie, 50, 100, standard.Oxi_Basislinie));
-    UpDown_Oxi_Schwankung->Position_Direkt(Im_Bereich(w.Oxi_Schwankung, 0, 20, standard.Oxi_Schwankung));
+    UpDown_Oxi_Basislinie->Position_Direkt(Im_Bereich(w.Oxi_Basislinie, Vorgaben::Oxi_Basislinie_Min,
+                                                      Vorgaben::Oxi_Basislinie_Max,
+                                                      Vorgaben::Oxi_Basislinie));
+    UpDown_Oxi_Schwankung->Position_Direkt(Im_Bereich(w.Oxi_Schwankung, Vorgaben::Oxi_Schwankung_Min,
+                                                      Vorgaben::Oxi_Schwankung_Max,
+                                                      Vorgaben::Oxi_Schwankung));
     UpDown_Oxi_Dauer_Entsaettigung->Position_Direkt(
-        Im_Bereich(w.Oxi_Dauer_Entsaettigung, 1, 99, standard.Oxi_Dauer_Entsaettigung));
+        Im_Bereich(w.Oxi_Dauer_Entsaettigung, Vorgaben::Oxi_Dauer_Min, Vorgaben::Oxi_Dauer_Max,
+                   Vorgaben::Oxi_Dauer_Entsaettigung));
     Oxi_waehrend_BD_Messung->setChecked(w.Oxi_waehrend_BD_Messung);
     Tagphase_Setzen(static_cast<int>(w.TagPhase_Von), static_cast<int>(w.TagPhase_Bis));
 
@@ -267,9 +272,9 @@ void TForm_Einstellungen::Tagphase_Setzen(int von, int bis) {
     // beyond the end still shown
     if (!ES::Tagphase_Gueltig(static_cast<uint32_t>(std::max(von, 0)),
                               static_cast<uint32_t>(std::max(bis, 0))) ||
-        von > 1425) {
-        von = 360;
-        bis = 1319;
+        von > Vorgaben::Tagphase_Von_Max) {
+        von = Vorgaben::Tagphase_Von;
+        bis = Vorgaben::Tagphase_Bis;
     }
     UpDown_TagPhase_Von->Position_Direkt(von);
     UpDown_TagPhase_Von->Tag = von;
@@ -352,7 +357,7 @@ void TForm_Einstellungen::Taste_SpeichernClick() {
     Einstellungen_Speichern(); // a failed write throws: the page stays open with its values
     Datenbank_Anlegen();
     Werte_Uebernehmen();
-    ModalResult_Setzen(1);
+    ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
 }
 
 void TForm_Einstellungen::Taste_AbbruchClick() {
@@ -378,7 +383,7 @@ void TForm_Einstellungen::Taste_AbbruchClick() {
         oxi.Dauer_Entsaettigung = oxi_bei_anzeige_[2];
         oxi_geaendert_ = false;
     }
-    ModalResult_Setzen(2);
+    ModalResult_Setzen(Oberflaeche::Ergebnis::Abbruch);
 }
 
 // ---- what the other parts read ---------------------------------------------------------------------------

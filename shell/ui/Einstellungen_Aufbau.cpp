@@ -4,6 +4,8 @@
 #include "platform/ui/UpDown.h"
 #include "shell/ui/Einstellungen.h"
 
+#include "shell/core/Vorgaben.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -413,12 +415,15 @@ void TForm_Einstellungen::Aufbauen() {
         TagPhase_Bis = Wert_Anzeige(Gruppe_TagNachtphase, "TagPhase_Bis", 56);
         NachtPhase_Von = Wert_Anzeige(Gruppe_TagNachtphase, "NachtPhase_Von", 56);
         NachtPhase_Bis = Wert_Anzeige(Gruppe_TagNachtphase, "NachtPhase_Bis", 56);
-        UpDown_TagPhase_Von = Spinner(Gruppe_TagNachtphase, "UpDown_TagPhase_Von", 0, 1440, 10, 360);
-        UpDown_TagPhase_Bis = Spinner(Gruppe_TagNachtphase, "UpDown_TagPhase_Bis", 0, 1440, 10, 1319);
-        UpDown_NachtPhase_Von = Spinner(Gruppe_TagNachtphase, "UpDown_NachtPhase_Von", 0, 1440, 10, 1320);
+        UpDown_TagPhase_Von =
+            Spinner(Gruppe_TagNachtphase, "UpDown_TagPhase_Von", 0, 1440, 10, Vorgaben::Tagphase_Von);
+        UpDown_TagPhase_Bis =
+            Spinner(Gruppe_TagNachtphase, "UpDown_TagPhase_Bis", 0, 1440, 10, Vorgaben::Tagphase_Bis);
+        UpDown_NachtPhase_Von =
+            Spinner(Gruppe_TagNachtphase, "UpDown_NachtPhase_Von", 0, 1440, 10, Vorgaben::Tagphase_Bis + 1);
         UpDown_NachtPhase_Bis = Spinner(Gruppe_TagNachtphase, "UpDown_NachtPhase_Bis", 0, 5000, 15, 5);
-        UpDown_TagPhase_Von->Tag = 360;
-        UpDown_TagPhase_Bis->Tag = 1319;
+        UpDown_TagPhase_Von->Tag = Vorgaben::Tagphase_Von;
+        UpDown_TagPhase_Bis->Tag = Vorgaben::Tagphase_Bis;
         UpDown_TagPhase_Bis->hide();
         UpDown_NachtPhase_Bis->hide();
         t->addWidget(Label_Tagphase2, 0, 0);
@@ -445,10 +450,14 @@ void TForm_Einstellungen::Aufbauen() {
         Grenzwert_Tagphase_Bis = Wert_Anzeige(Gruppe_Grenzwerte, "Grenzwert_Tagphase_Bis", 44);
         Grenzwert_Nachtphase_Von = Wert_Anzeige(Gruppe_Grenzwerte, "Grenzwert_Nachtphase_Von", 44);
         Grenzwert_NachtPhase_Bis = Wert_Anzeige(Gruppe_Grenzwerte, "Grenzwert_NachtPhase_Bis", 44);
-        UpDown_GWTagVon = Spinner(Gruppe_Grenzwerte, "UpDown_GWTagVon", 0, 300, 1, 90);
-        UpDown_GWTagBis = Spinner(Gruppe_Grenzwerte, "UpDown_GWTagBis", 0, 300, 1, 140);
-        UpDown_GWNachtVon = Spinner(Gruppe_Grenzwerte, "UpDown_GWNachtVon", 0, 300, 1, 80);
-        UpDown_GWNachtBis = Spinner(Gruppe_Grenzwerte, "UpDown_GWNachtBis", 0, 300, 1, 130);
+        UpDown_GWTagVon = Spinner(Gruppe_Grenzwerte, "UpDown_GWTagVon", 0, Vorgaben::Grenzwert_Max, 1,
+                                  Vorgaben::Grenzwert_Tag_Diastole);
+        UpDown_GWTagBis = Spinner(Gruppe_Grenzwerte, "UpDown_GWTagBis", 0, Vorgaben::Grenzwert_Max, 1,
+                                  Vorgaben::Grenzwert_Tag_Systole);
+        UpDown_GWNachtVon = Spinner(Gruppe_Grenzwerte, "UpDown_GWNachtVon", 0, Vorgaben::Grenzwert_Max, 1,
+                                    Vorgaben::Grenzwert_Nacht_Diastole);
+        UpDown_GWNachtBis = Spinner(Gruppe_Grenzwerte, "UpDown_GWNachtBis", 0, Vorgaben::Grenzwert_Max, 1,
+                                    Vorgaben::Grenzwert_Nacht_Systole);
         g->addWidget(Label_Tagphase, 0, 0);
         g->addWidget(Label_Diastole, 0, 1);
         g->addWidget(Mit_Spinner(Gruppe_Grenzwerte, Grenzwert_TagPhase_Von, UpDown_GWTagVon), 0, 2);
@@ -474,10 +483,15 @@ void TForm_Einstellungen::Aufbauen() {
         Oxi_Basislinie = Wert_Anzeige(Gruppe_SpO2_Bewertung, "Oxi_Basislinie", 44);
         Oxi_Schwankung = Wert_Anzeige(Gruppe_SpO2_Bewertung, "Oxi_Schwankung", 44);
         Oxi_Dauer_Entsaettigung = Wert_Anzeige(Gruppe_SpO2_Bewertung, "Oxi_Dauer_Entsaettigung", 44);
-        UpDown_Oxi_Basislinie = Spinner(Gruppe_SpO2_Bewertung, "UpDown_Oxi_Basislinie", 50, 100, 1, 96);
-        UpDown_Oxi_Schwankung = Spinner(Gruppe_SpO2_Bewertung, "UpDown_Oxi_Schwankung", 0, 20, 1, 4);
+        UpDown_Oxi_Basislinie =
+            Spinner(Gruppe_SpO2_Bewertung, "UpDown_Oxi_Basislinie", Vorgaben::Oxi_Basislinie_Min,
+                    Vorgaben::Oxi_Basislinie_Max, 1, Vorgaben::Oxi_Basislinie);
+        UpDown_Oxi_Schwankung =
+            Spinner(Gruppe_SpO2_Bewertung, "UpDown_Oxi_Schwankung", Vorgaben::Oxi_Schwankung_Min,
+                    Vorgaben::Oxi_Schwankung_Max, 1, Vorgaben::Oxi_Schwankung);
         UpDown_Oxi_Dauer_Entsaettigung =
-            Spinner(Gruppe_SpO2_Bewertung, "UpDown_Oxi_Dauer_Entsaettigung", 1, 99, 1, 10);
+            Spinner(Gruppe_SpO2_Bewertung, "UpDown_Oxi_Dauer_Entsaettigung", Vorgaben::Oxi_Dauer_Min,
+                    Vorgaben::Oxi_Dauer_Max, 1, Vorgaben::Oxi_Dauer_Entsaettigung);
         Oxi_waehrend_BD_Messung = Neu<QCheckBox>(Gruppe_SpO2_Bewertung, "Oxi_waehrend_BD_Messung");
         o->addWidget(Label_SpO2_Basislinie, 0, 0);
         o->addWidget(Mit_Spinner(Gruppe_SpO2_Bewertung, Oxi_Basislinie, UpDown_Oxi_Basislinie), 0, 1);

@@ -7,6 +7,7 @@
 #include "shell/core/Definition.h"
 #include "shell/core/Oberflaeche.h"
 #include "shell/core/Sprache.h"
+#include "shell/core/Vorgaben.h"
 #include "shell/ui/Einstellungen.h"
 #include "shell/ui/Fehlerschutz.h"
 #include "shell/ui/Formulare.h"
@@ -162,7 +163,7 @@ QString TForm_Einstellungen::Kuerzel(const QLineEdit* edit) {
 
 bool TForm_Einstellungen::UpDown_TagPhase_VonChangingEx(int v) {
     Aenderung();
-    if (v < 1 || v > 1425 || v >= UpDown_TagPhase_Bis->Position())
+    if (v < 1 || v > Vorgaben::Tagphase_Von_Max || v >= UpDown_TagPhase_Bis->Position())
         return false;
     UpDown_TagPhase_Von->Tag = v;
     UpDown_NachtPhase_Bis->Position_Setzen(v - 1);
@@ -190,7 +191,7 @@ bool TForm_Einstellungen::UpDown_NachtPhase_BisChangingEx(int) {
 
 bool TForm_Einstellungen::UpDown_GrenzwertChangingEx(int v) {
     Aenderung();
-    return v >= 0 && v <= 300;
+    return v >= 0 && v <= Vorgaben::Grenzwert_Max;
 }
 
 namespace {
@@ -304,7 +305,7 @@ bool TForm_Einstellungen::Verzeichnis_Waehlen(const QString& titel, bool dateien
     wahl->Ausgeschlossenes_Verzeichnis = ausgeschlossen;
     wahl->Startverzeichnis = pfad;
     wahl->Dateimodus_Setzen(dateien);
-    if (wahl->exec() != 1 || wahl->Gewaehlter_Pfad.isEmpty())
+    if (wahl->exec() != Oberflaeche::Ergebnis::OK || wahl->Gewaehlter_Pfad.isEmpty())
         return false;
     pfad = wahl->Gewaehlter_Pfad;
     return true;

@@ -109,8 +109,8 @@ TForm_Verzeichnis_Auswahl::TForm_Verzeichnis_Auswahl(QWidget* parent)
     spalte->addLayout(oben, 1);
     spalte->addWidget(Panel3);
 
-    connect(Taste_Ok, &QPushButton::clicked, this, [this] { done(1); });
-    connect(Taste_Abbruch, &QPushButton::clicked, this, [this] { done(2); });
+    connect(Taste_Ok, &QPushButton::clicked, this, [this] { done(Oberflaeche::Ergebnis::OK); });
+    connect(Taste_Abbruch, &QPushButton::clicked, this, [this] { done(Oberflaeche::Ergebnis::Abbruch); });
     connect(Verzeichnis, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem* k) { Fehlerschutz::Ausfuehren([&] { VerzeichnisExpanding(k); }); });
     connect(Verzeichnis, &QTreeWidget::itemCollapsed, this,
@@ -198,14 +198,17 @@ void TForm_Verzeichnis_Auswahl::Unterverzeichnisse_Einlesen(QTreeWidgetItem* kno
     const QString pfad = Knoten_Pfad(knoten);
     const QStringList namen =
         QDir(pfad).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    const QIcon zu = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    for (const QString& name : namen) {
-        auto* kind = new QTreeWidgetItem(QStringList{name});
-        kind->setData(0, kPfad, Kind_Pfad(pfad, name));
-        kind->setIcon(0, zu);
-        Platzhalter_Anhaengen(kind);
-        knoten->addChild(kind);
-    }
+    for (const QString& name : namen)
+        Kind_Anlegen(knoten, name);
+}
+
+QTreeWidgetItem* TForm_Verzeichnis_Auswahl::Kind_Anlegen(QTreeWidgetItem* knoten, const QString& name) {
+    auto* kind = new QTreeWidgetItem(QStringList{name});
+    kind->setData(0, kPfad, Kind_Pfad(Knoten_Pfad(knoten), name));
+    kind->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
+    Platzhalter_Anhaengen(kind);
+    knoten->addChild(kind);
+    return kind;
 }
 
 void TForm_Verzeichnis_Auswahl::VerzeichnisExpanding(QTreeWidgetItem* knoten) {
@@ -258,7 +261,7 @@ void TForm_Verzeichnis_Auswahl::FileListBoxDblClick() {
     if (gewaehlt.isEmpty())
         return;
     Gewaehlter_Pfad = gewaehlt.front()->data(kPfad).toString();
-    done(1);
+    done(Oberflaeche::Ergebnis::OK);
 }
 
 bool TForm_Verzeichnis_Auswahl::eventFilter(QObject* o, QEvent* e) {
@@ -294,6 +297,11 @@ QTreeWidgetItem* TForm_Verzeichnis_Auswahl::Pfad_Oeffnen(const QString& pfad) {
         for (int i = 0; i < knoten->childCount() && !kind; ++i)
             if (knoten->child(i)->text(0) == teil)
                 kind = knoten->child(i);
+        // a hidden directory is not listed, but the way to a directory chosen before goes through it
+        if (!kind && QFileInfo(Kind_Pfad(Knoten_Pfad(knoten), teil)).isDir()) {
+            kind = Kind_Anlegen(knoten, teil);
+            knoten->sortChildren(0, Qt::AscendingOrder);
+        }
         if (!kind)
             return nullptr;
         knoten = kind;

@@ -9,6 +9,7 @@
 // has a slot of its own. Every rewrite goes to a new file in the same directory that is flushed to the
 // disk and then renamed over the old one, so a failure at any point leaves the old file whole.
 #include "shell/core/Records.h"
+#include "shell/core/Vorgaben.h"
 #include "store/core/Fehler.h"
 
 #include <QString>
@@ -93,9 +94,9 @@ int Vergleich_SpO2_Laden(const QString& vex_pfad);
 struct SpO2_Vorgaben {
     QString Text_A; // the recorder's identity texts
     QString Text_B;
-    uint8_t Basislinie = 96;
-    uint8_t Schwankung = 4;
-    uint8_t Dauer_Entsaettigung = 10;
+    uint8_t Basislinie = Vorgaben::Oxi_Basislinie;
+    uint8_t Schwankung = Vorgaben::Oxi_Schwankung;
+    uint8_t Dauer_Entsaettigung = Vorgaben::Oxi_Dauer_Entsaettigung;
     bool Waehrend_BD_Messung = false;
 };
 // Creates the .SPO of a new recording from Aktuelle_Oxi_Aufnahme (only when it holds samples); never

@@ -1,6 +1,7 @@
 #include "store/core/Formate.h"
 
 #include "platform/core/DatumZeit.h"
+#include "shell/core/Vorgaben.h"
 #include "store/core/Fehler.h"
 
 #include <cmath>
@@ -261,11 +262,11 @@ QByteArray SpO2_Kodieren(const TOxi_Aufnahme& o) {
 
 void SpO2_Parameter_Reparieren(TOxi_Aufnahme& o) {
     if (o.Basislinie < 80 || o.Basislinie > 100)
-        o.Basislinie = 96;
+        o.Basislinie = Vorgaben::Oxi_Basislinie;
     if (o.Schwankung > 10)
-        o.Schwankung = 4;
+        o.Schwankung = Vorgaben::Oxi_Schwankung;
     if (o.Dauer_Entsaettigung < 10 || o.Dauer_Entsaettigung > 30)
-        o.Dauer_Entsaettigung = 10;
+        o.Dauer_Entsaettigung = Vorgaben::Oxi_Dauer_Entsaettigung;
 }
 
 } // namespace Datenbank

@@ -141,7 +141,7 @@ int TForm_AuswertungenBearbeiten::Anzeigen() {
 
 void TForm_AuswertungenBearbeiten::FormShow() {
     if (Form_Main)
-        Form_Main->Status_Setzen(2, T("MELDUNG", "Auswertung_Auswaehlen"));
+        Form_Main->Status_Setzen(Statusfeld::Taetigkeit, T("MELDUNG", "Auswertung_Auswaehlen"));
     const bool eintraege = ListeAuswertungen->count() > 0;
     Taste_Auswaehlen->setEnabled(eintraege);
     Taste_Loeschen->setEnabled(eintraege);

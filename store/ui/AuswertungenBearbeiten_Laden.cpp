@@ -68,7 +68,7 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
                                      Oberflaeche::Tasten::OK);
     }
 
-    const QString status = Form_Main ? Form_Main->Status(2) : QString();
+    const QString status = Form_Main ? Form_Main->Status(Statusfeld::Taetigkeit) : QString();
     a->Tag = Tag;
     a->PageControl1->setCurrentWidget(a->Seite_Einzelwerte);
     if (Programmzustand == Zustand::Auswerten_Suche) {
@@ -87,7 +87,7 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
     } zurueck{AktFormular, !AktFormular->isHidden()};
     AktFormular->hide();
     if (a->Anzeigen() == Oberflaeche::Ergebnis::Abbruch && Form_Main) {
-        Form_Main->Status_Setzen(2, status);
-        Form_Main->Status_Setzen(3, QString());
+        Form_Main->Status_Setzen(Statusfeld::Taetigkeit, status);
+        Form_Main->Status_Setzen(Statusfeld::Firmware, QString());
     }
 }

@@ -102,7 +102,7 @@ int TPatient_Formular::Anzeigen() {
 
 void TPatient_Formular::FormShow() {
     if (Form_Main)
-        Form_Main->Status_Setzen(2, Status_Text());
+        Form_Main->Status_Setzen(Statusfeld::Taetigkeit, Status_Text());
     Panel_Eingabefelder->Datumsmaske_Setzen();
     Taste_Speichern->setEnabled(false);
     if (Name->isEnabled() && Panel_Eingabefelder->isEnabled())
@@ -142,7 +142,7 @@ void TPatient_Formular::Taste_SpeichernClick() {
     p.Dateiname.Setzen_Aufgefuellt(Datenbank::Patient_Praefix(p.ID.Getrimmt()));
     p.Fueller_Setzen();
     Speichern();
-    ModalResult_Setzen(1);
+    ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
 }
 
 QString TPatient_Formular::ID_Eingabe() const {
@@ -159,5 +159,5 @@ void TPatient_Formular::Taste_AbbruchClick() {
                                      Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
             Oberflaeche::Ergebnis::Ja)
         return;
-    ModalResult_Setzen(2);
+    ModalResult_Setzen(Oberflaeche::Ergebnis::Abbruch);
 }

@@ -59,10 +59,10 @@ QPushButton* Taste(QWidget* parent, const char* name) {
 // Keeps status panel 2 as it was before a nested run.
 class Status_Merken {
 public:
-    Status_Merken() : text_(Form_Main ? Form_Main->Status(2) : QString()) {}
+    Status_Merken() : text_(Form_Main ? Form_Main->Status(Statusfeld::Taetigkeit) : QString()) {}
     ~Status_Merken() {
         if (Form_Main)
-            Form_Main->Status_Setzen(2, text_);
+            Form_Main->Status_Setzen(Statusfeld::Taetigkeit, text_);
     }
     Status_Merken(const Status_Merken&) = delete;
     Status_Merken& operator=(const Status_Merken&) = delete;
@@ -165,7 +165,7 @@ int TForm_PatientSuchen::Anzeigen() {
         ~Schliessen() {
             // FormClose
             if (Form_Main)
-                Form_Main->Status_Setzen(2, QString());
+                Form_Main->Status_Setzen(Statusfeld::Taetigkeit, QString());
         }
     } schliessen;
     return TEingebettetes_Formular::Anzeigen();
@@ -184,7 +184,7 @@ void TForm_PatientSuchen::Spalten_Einrichten() {
 
 void TForm_PatientSuchen::FormShow() {
     if (Form_Main)
-        Form_Main->Status_Setzen(2, T("MELDUNG", "Patient_Suchen"));
+        Form_Main->Status_Setzen(Statusfeld::Taetigkeit, T("MELDUNG", "Patient_Suchen"));
     {
         const QSignalBlocker b1(Name);
         const QSignalBlocker b2(ID);
@@ -318,9 +318,10 @@ void TForm_PatientSuchen::Taste_AuswaehlenClick() {
         if (index < 0)
             return;
         if (Form_Main) {
-            Form_Main->Status_Setzen(0, Aktueller_Patient.Name.Getrimmt() + QStringLiteral(", ") +
-                                            Aktueller_Patient.Vorname.Getrimmt());
-            Form_Main->Status_Setzen(1, Aktueller_Patient.ID.Getrimmt());
+            Form_Main->Status_Setzen(Statusfeld::Patient_Name, Aktueller_Patient.Name.Getrimmt() +
+                                                                   QStringLiteral(", ") +
+                                                                   Aktueller_Patient.Vorname.Getrimmt());
+            Form_Main->Status_Setzen(Statusfeld::Patient_ID, Aktueller_Patient.ID.Getrimmt());
         }
         ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
         break;

@@ -155,12 +155,13 @@ void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id) {
         Fehler_Melden(liste.fehler);
         Aufnahmeliste::Auswertungen_Sortieren(eintraege);
         f->ListeAuswertungen->addItems(eintraege);
-        Status_Setzen(0, patient.Name.Getrimmt() + QStringLiteral(", ") + patient.Vorname.Getrimmt());
-        Status_Setzen(1, patient.ID.Getrimmt());
-        const QString status = Form_Main ? Form_Main->Status(2) : QString();
+        Status_Setzen(Statusfeld::Patient_Name,
+                      patient.Name.Getrimmt() + QStringLiteral(", ") + patient.Vorname.Getrimmt());
+        Status_Setzen(Statusfeld::Patient_ID, patient.ID.Getrimmt());
+        const QString status = Form_Main ? Form_Main->Status(Statusfeld::Taetigkeit) : QString();
         if (f->Anzeigen() == Oberflaeche::Ergebnis::Abbruch) {
             Patient_Leeren();
-            Status_Setzen(2, status);
+            Status_Setzen(Statusfeld::Taetigkeit, status);
         }
         return;
     }
