@@ -101,7 +101,13 @@ TEST_F(Auswertungsfenster, EachKindShowsTheResultInItsLayout) {
                       t.Cells(c, 1).replace(QStringLiteral("\r\n"), "\n"));
         }
         EXPECT_EQ(Definition::Spalte_Bemerkungen, f.spalten - 1);
-        EXPECT_EQ(w.Tabelle_Stundenmittelwerte->model()->rowCount(), int(e.Stunden_Zeilen.size()));
+        const auto& st = w.Stundenmittelwerte();
+        auto* stunden = w.Tabelle_Stundenmittelwerte->model();
+        ASSERT_EQ(stunden->rowCount(), int(e.Stunden_Zeilen.size()));
+        ASSERT_EQ(stunden->columnCount(), st.ColCount());
+        for (int c = 0; c < st.ColCount(); ++c)
+            EXPECT_EQ(stunden->index(1, c).data().toString(), st.Cells(c, 2));
+        EXPECT_EQ(st.Cells(st.Spalten().HF, 1), e.Stunden_Zeilen[0].HF_Text);
 
         // chart points
         EXPECT_EQ(Punkte(w.Series1), f.bd ? Erfolgreiche(a) : 0);
