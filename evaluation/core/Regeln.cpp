@@ -56,7 +56,7 @@ bool Nicht_Leer(const QString& text) {
 } // namespace
 
 Tagphase Tagphase_Voreinstellen(const QString& konfig_zeile) {
-    const Tagphase standard{6 * 60, 22 * 60 - 1};
+    const Tagphase standard{};
     auto h1 = Ganzzahl(konfig_zeile.mid(0, 2));
     auto h2 = Ganzzahl(konfig_zeile.mid(2, 2));
     if (!h1 || !h2)

@@ -2,6 +2,7 @@
 // The rules every figure of an evaluation rests on: which measurements and which SpO2 samples count, and
 // whether a measurement or a sample belongs to the day phase or to the night phase.
 #include "shell/core/Records.h"
+#include "shell/core/Vorgaben.h"
 
 #include <QString>
 #include <cstdint>
@@ -59,8 +60,8 @@ inline Phase Phase_Nach_Marke(const Oxi_Messwert_Satz& p) {
 // The day phase as whole minutes of the day: from the start of minute Beginn to the end of minute Ende
 // (both included). The window never wraps midnight; all other times of day are night.
 struct Tagphase {
-    int Beginn = 6 * 60;     // 06:00
-    int Ende = 21 * 60 + 59; // 21:59, i.e. up to 21:59:59.999
+    int Beginn = Vorgaben::Tagphase_Von; // 06:00
+    int Ende = Vorgaben::Tagphase_Bis;   // 21:59, i.e. up to 21:59:59.999
 
     bool Gueltig() const { return Beginn >= 0 && Beginn <= Ende && Ende < 24 * 60; }
     // Whether the time of day of a date-time lies in the day phase (compared in whole milliseconds).

@@ -4,6 +4,7 @@
 
 #include "platform/ui/UpDown.h"
 #include "shell/core/Definition.h"
+#include "shell/core/Vorgaben.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -192,11 +193,12 @@ void TForm_Auswertung::Uebersicht_Erzeugen() {
             e->addWidget(ud, zeile, 2);
         };
         parameter(0, "Label_SpO2_Basislinie", Oxi_Basislinie, "Oxi_Basislinie", UpDown_Oxi_Basislinie,
-                  "UpDown_Oxi_Basislinie", 50, 100);
+                  "UpDown_Oxi_Basislinie", Vorgaben::Oxi_Basislinie_Min, Vorgaben::Oxi_Basislinie_Max);
         parameter(1, "Label_SpO2_Schwankungsbreite", Oxi_Schwankung, "Oxi_Schwankung", UpDown_Oxi_Schwankung,
-                  "UpDown_Oxi_Schwankung", 0, 20);
+                  "UpDown_Oxi_Schwankung", Vorgaben::Oxi_Schwankung_Min, Vorgaben::Oxi_Schwankung_Max);
         parameter(2, "Label_SpO2_Dauer_Entsaettigung", Oxi_Dauer_Entsaettigung, "Oxi_Dauer_Entsaettigung",
-                  UpDown_Oxi_Dauer_Entsaettigung, "UpDown_Oxi_Dauer_Entsaettigung", 1, 99);
+                  UpDown_Oxi_Dauer_Entsaettigung, "UpDown_Oxi_Dauer_Entsaettigung", Vorgaben::Oxi_Dauer_Min,
+                  Vorgaben::Oxi_Dauer_Max);
         Oxi_waehrend_BD_Messung = new QCheckBox(p);
         Oxi_waehrend_BD_Messung->setObjectName(QStringLiteral("Oxi_waehrend_BD_Messung"));
         Oxi_waehrend_BD_Messung->setEnabled(false);
@@ -231,10 +233,10 @@ void TForm_Auswertung::Uebersicht_Erzeugen() {
             // the phase is edited, with its re-split, by the editing of the evaluation
             ud->setEnabled(false);
         };
-        editor(UpDown_TagPhase_Von, "UpDown_TagPhase_Von", 1440, 360);
-        editor(UpDown_TagPhase_Bis, "UpDown_TagPhase_Bis", 1440, 1319);
-        editor(UpDown_NachtPhase_Von, "UpDown_NachtPhase_Von", 1440, 1320);
-        editor(UpDown_NachtPhase_Bis, "UpDown_NachtPhase_Bis", 5000, 559);
+        editor(UpDown_TagPhase_Von, "UpDown_TagPhase_Von", 1440, Vorgaben::Tagphase_Von);
+        editor(UpDown_TagPhase_Bis, "UpDown_TagPhase_Bis", 1440, Vorgaben::Tagphase_Bis);
+        editor(UpDown_NachtPhase_Von, "UpDown_NachtPhase_Von", 1440, Vorgaben::Tagphase_Bis + 1);
+        editor(UpDown_NachtPhase_Bis, "UpDown_NachtPhase_Bis", 5000, Vorgaben::Tagphase_Von - 1);
         UpDown_TagPhase_Bis->hide();
         UpDown_NachtPhase_Bis->hide();
         h->addWidget(Neues_Label(phasen, QStringLiteral("Label_Tagphase")), 0, 0);
