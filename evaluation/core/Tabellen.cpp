@@ -236,9 +236,12 @@ QString Einzelwerte_Tabelle::Cells(int spalte, int zeile) const {
         return {};
     if (zeile == 0)
         return Titelzeile(spalten_, texte_, spalte, art_ == Art::BD_Mit_SpO2);
+    // records changed under the table (read anew, a measurement deleted) give empty cells until the
+    // table is made again, never a read outside them
+    const size_t i = static_cast<size_t>(zeilen_[static_cast<size_t>(zeile - 1)]);
     if (Mit_BD(art_))
-        return BD_Zelle(spalte, static_cast<size_t>(zeilen_[static_cast<size_t>(zeile - 1)]));
-    return SpO2_Zelle(spalte, zeile);
+        return i < bd_->Messwerte.size() ? BD_Zelle(spalte, i) : QString();
+    return i < oxi_->Messwerte.size() ? SpO2_Zelle(spalte, zeile) : QString();
 }
 
 QString Einzelwerte_Tabelle::BD_Zelle(int spalte, size_t i) const {

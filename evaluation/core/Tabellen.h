@@ -4,7 +4,8 @@
 // evaluation window shows exactly these cells; the reports and exports read the same ones.
 //
 // Row 0 is the title row. Cells are made when asked for, so a table of 86,400 samples costs one index
-// per row; the records and the result the table was made from must outlive it and stay unchanged.
+// per row; the records and the result the table was made from must outlive it. When the records change
+// the table is made again; until then rows beyond the records are empty.
 #include "evaluation/core/Auswertung.h"
 
 #include <QString>

@@ -112,6 +112,10 @@ TEST(Tabellen, BloodPressureRows) {
     EXPECT_EQ(t(6, 2), QStringLiteral("error 3"));
     EXPECT_EQ(t(7, 1), QString()) << "outside the table";
     EXPECT_EQ(t(0, 3), QString());
+    // the records shrink under the table (a measurement deleted): no read beyond them
+    a.bd.Messwerte.pop_back();
+    EXPECT_EQ(t(5, 2), QString());
+    EXPECT_EQ(t(1, 1), QStringLiteral("       130"));
 }
 
 TEST(Tabellen, CombinedRowsShowTheirIntervals) {
