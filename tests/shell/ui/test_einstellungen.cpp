@@ -473,11 +473,13 @@ TEST_F(EinstellungenTest, ChooserOffersMountedFileSystemsAndRefusesTheExcludedDi
 TEST_F(EinstellungenTest, ChooserOpensAtTheCurrentDirectoryAndEnterTakesIt) {
     KwTest::TempDir baum;
     ASSERT_TRUE(QDir(baum.Pfad()).mkpath("a/b/c"));
+    ASSERT_TRUE(QDir(baum.Pfad()).mkpath("a/.verborgen/d"));
     struct Fall {
         QString aktuell, geoeffnet; // a directory that is gone opens at the nearest one above it
     };
     const Fall faelle[] = {{baum.Datei("a/b/c"), baum.Datei("a/b/c")},
-                           {baum.Datei("a/b/weg/x"), baum.Datei("a/b")}};
+                           {baum.Datei("a/b/weg/x"), baum.Datei("a/b")},
+                           {baum.Datei("a/.verborgen/d"), baum.Datei("a/.verborgen/d")}}; // hidden on the way
     for (const Fall& fall : faelle) {
         f->Verzeichnis_Datenbank->setText(fall.aktuell);
         QString geoeffnet;
