@@ -71,43 +71,16 @@ bool Existiert(const QString& pfad) {
     return ::lstat(DateiSperre::Systempfad(pfad).constData(), &s) == 0;
 }
 
-// A new file beside `ziel` that nobody else will choose.
-QString Neuer_Name(const QString& ziel) {
-    return Hilfsname(Verzeichnis_Von(ziel), Dateiname_Ohne_Verzeichnis(ziel), true);
-}
-
-void Loeschen(const QString& pfad) {
-    ::unlink(DateiSperre::Systempfad(pfad).constData());
-}
-
-// Writes the bytes to a new file in the target's directory, flushes it to the disk and renames it over
-// the target. The new file is open (with the given share mode) before it gets the target's name, so
-// no other open can slip in between. On any failure the new file is removed and the target stays as
-// it was; EDatei_Fehler is thrown.
+// Replaces the target as a whole by a new file of the bytes (keeping the target's permissions); on any
+// failure the target stays as it was and EDatei_Fehler is thrown.
 Datei Ersetzen(const QString& ziel, const QByteArray& bytes, Zugriff zugriff, Freigabe freigabe) {
-    const QString neu = Neuer_Name(ziel);
-    Datei d = Datei::Oeffnen(neu, zugriff, freigabe, DateiSperre::Anlegen::Neu);
-    if (!d.Offen())
-        throw EDatei_Fehler::Schreiben(ziel, d.Fehler());
+    Neue_Datei neu(ziel, zugriff, freigabe);
     struct stat alt {};
     if (::stat(DateiSperre::Systempfad(ziel).constData(), &alt) == 0)
-        ::fchmod(d.Handle(), alt.st_mode & 07777);
-    try {
-        if (!d.Schreiben_Bei(0, bytes) || !d.Sync())
-            throw EDatei_Fehler::Schreiben(ziel, d.Fehler());
-        if (Vor_Dem_Ersetzen)
-            Vor_Dem_Ersetzen(neu);
-        if (::rename(DateiSperre::Systempfad(neu).constData(), DateiSperre::Systempfad(ziel).constData()) !=
-            0)
-            throw EDatei_Fehler::Schreiben(ziel, errno);
-    } catch (...) {
-        d.Schliessen();
-        Loeschen(neu);
-        throw;
-    }
-    DateiSperre::Verzeichnis_Sync(Verzeichnis_Von(ziel));
-    d.Pfad_Setzen(ziel);
-    return d;
+        ::fchmod(neu.Datei().Handle(), alt.st_mode & 07777);
+    neu.Schreiben(ziel, bytes);
+    neu.Benennen(ziel, true);
+    return std::move(neu.Datei());
 }
 
 int Oeffnen(Slot& slot, const QString& pfad, double& dateidatum, bool aktuelle) {
@@ -352,33 +325,24 @@ QString Aufnahme_Speichern(const QString& pfad) {
                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = kMuster.match(pfad);
     QString ziel = pfad;
-    Datei d;
+    Neue_Datei neu(pfad, Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen);
+    const QByteArray befund = Befund_Schreiben(Befund_Text);
     for (int versuch = 0;; ++versuch) {
-        if (!Existiert(SpO2_Pfad(ziel))) {
-            d = Datei::Oeffnen(ziel, Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen,
-                               DateiSperre::Anlegen::Neu);
-            if (d.Offen())
+        if (!Existiert(ziel) && !Existiert(SpO2_Pfad(ziel))) {
+            neu.Schreiben(ziel, Aufnahme_Bytes(befund)); // the record's Dateiname follows the name
+            if (neu.Benennen(ziel, false))
                 break;
-            if (d.Fehler() != EEXIST)
-                throw EDatei_Fehler::Schreiben(ziel, d.Fehler());
         }
         const int n = m.hasMatch() ? m.captured(2).toInt() + versuch + 1 : 0;
         if (!m.hasMatch() || versuch >= 10000 || n > 999'999'999)
             throw EDatei_Fehler::Schreiben(ziel, EEXIST);
-        const QString neu = m.captured(1) + QString::number(n) + m.captured(3);
+        const QString naechster = m.captured(1) + QString::number(n) + m.captured(3);
         const QString basis_alt = Dateiname_Ohne_Verzeichnis(ziel).chopped(4);
         if (Aktueller_Patient.Dateiname.Getrimmt() == basis_alt)
-            Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(Dateiname_Ohne_Verzeichnis(neu).chopped(4));
-        ziel = neu;
+            Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(Dateiname_Ohne_Verzeichnis(naechster).chopped(4));
+        ziel = naechster;
     }
-    const QByteArray befund = Befund_Schreiben(Befund_Text);
-    if (!d.Schreiben_Bei(0, Aufnahme_Bytes(befund)) || !d.Sync()) {
-        const int grund = d.Fehler();
-        d.Schliessen();
-        Loeschen(ziel);
-        throw EDatei_Fehler::Schreiben(ziel, grund);
-    }
-    DateiSperre::Verzeichnis_Sync(Verzeichnis_Von(ziel));
+    Datei d = std::move(neu.Datei());
     aktuell.datei = std::move(d);
     aktuell.schreibbar = true;
     Aufnahme_Dateidatum = Dateidatum_Ermitteln(ziel);
@@ -416,16 +380,10 @@ void SpO2_Speichern(const QString& pfad, const SpO2_Vorgaben& v) {
     o.Schwankung = v.Schwankung;
     o.Dauer_Entsaettigung = v.Dauer_Entsaettigung;
     o.Waehrend_BD_Messung = v.Waehrend_BD_Messung ? 1 : 0;
-    Datei d = Datei::Oeffnen(pfad, Zugriff::Lesen_Schreiben, Freigabe::Keine, DateiSperre::Anlegen::Neu);
-    if (!d.Offen())
-        throw EDatei_Fehler::Schreiben(pfad, d.Fehler());
-    if (!d.Schreiben_Bei(0, SpO2_Kodieren(o)) || !d.Sync()) {
-        const int grund = d.Fehler();
-        d.Schliessen();
-        Loeschen(pfad);
-        throw EDatei_Fehler::Schreiben(pfad, grund);
-    }
-    DateiSperre::Verzeichnis_Sync(Verzeichnis_Von(pfad));
+    Neue_Datei neu(pfad, Zugriff::Lesen_Schreiben, Freigabe::Keine);
+    neu.Schreiben(pfad, SpO2_Kodieren(o));
+    if (!neu.Benennen(pfad, false))
+        throw EDatei_Fehler::Schreiben(pfad, EEXIST);
 }
 
 void SpO2_Neu_Schreiben(const QString& pfad) {

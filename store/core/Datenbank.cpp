@@ -220,29 +220,17 @@ bool Datenbank_Anlegen(const QString& verzeichnis) {
         return false;
     Datenbank_Kopf = Datenbank_Kopf_Neu();
     Aktueller_Patient = Musterpatient();
-    // written whole under a temporary name first, so the name never stands for a part of a database
-    QString neu = Hilfsname(verzeichnis, QStringLiteral("KARDILON.DB"), true);
-    struct Weg {
-        QString& pfad;
-        ~Weg() {
-            if (!pfad.isEmpty())
-                ::unlink(DateiSperre::Systempfad(pfad).constData());
-        }
-    } weg{neu};
-    DateiSperre::Datei d = DateiSperre::Datei::Oeffnen(
-        neu, DateiSperre::Zugriff::Lesen_Schreiben, DateiSperre::Freigabe::Keine, DateiSperre::Anlegen::Neu);
-    if (!d.Offen() || !d.Schreiben_Bei(0, Datenbank_Kodieren({Datenbank_Kopf, {Aktueller_Patient}})) ||
-        !d.Sync())
+    // written whole under a temporary name first, so the name never stands for part of a database
+    try {
+        Neue_Datei neu(datei, DateiSperre::Zugriff::Lesen_Schreiben, DateiSperre::Freigabe::Keine);
+        neu.Schreiben(datei, Datenbank_Kodieren({Datenbank_Kopf, {Aktueller_Patient}}));
+        // an empty file we hold is replaced; any other is never (another workstation may just have
+        // created it)
+        if (!neu.Benennen(datei, leer.Offen()))
+            return QFileInfo(datei).size() > 0;
+    } catch (const EDatei_Fehler&) {
         return false;
-    if (Vor_Dem_Ersetzen)
-        Vor_Dem_Ersetzen(neu);
-    const bool umbenannt = leer.Offen() ? ::rename(DateiSperre::Systempfad(neu).constData(),
-                                                   DateiSperre::Systempfad(datei).constData()) == 0
-                                        : DateiSperre::Umbenennen_Ohne_Ersetzen(neu, datei);
-    if (!umbenannt) // another workstation may just have created it
-        return QFileInfo(datei).size() > 0;
-    neu.clear();
-    DateiSperre::Verzeichnis_Sync(verzeichnis);
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "store/core/Reste.h"
 
-#include "platform/core/DateiSperre.h"
+#include "store/core/Aufnahmen.h"
+#include "store/core/Fehler.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -146,6 +147,46 @@ int Reste_Entfernen(const QString& verzeichnis) {
     if (entfernt > 0)
         DateiSperre::Verzeichnis_Sync(verzeichnis);
     return entfernt;
+}
+
+Neue_Datei::Neue_Datei(const QString& ziel, DateiSperre::Zugriff zugriff, DateiSperre::Freigabe freigabe) {
+    const int i = ziel.lastIndexOf(QChar('/'));
+    pfad_ = Hilfsname(i < 0 ? QStringLiteral(".") : ziel.left(i), ziel.mid(i + 1), true);
+    datei_ = Datei::Oeffnen(pfad_, zugriff, freigabe, DateiSperre::Anlegen::Neu);
+    if (!datei_.Offen()) {
+        pfad_.clear();
+        throw EDatei_Fehler::Schreiben(ziel, datei_.Fehler());
+    }
+}
+
+Neue_Datei::~Neue_Datei() {
+    if (pfad_.isEmpty())
+        return;
+    datei_.Schliessen();
+    ::unlink(DateiSperre::Systempfad(pfad_).constData());
+}
+
+void Neue_Datei::Schreiben(const QString& ziel, const QByteArray& bytes) {
+    if (!datei_.Kuerzen(0) || !datei_.Schreiben_Bei(0, bytes) || !datei_.Sync())
+        throw EDatei_Fehler::Schreiben(ziel, datei_.Fehler());
+}
+
+bool Neue_Datei::Benennen(const QString& ziel, bool ersetzen) {
+    if (Vor_Dem_Ersetzen)
+        Vor_Dem_Ersetzen(pfad_);
+    const bool ok = ersetzen ? ::rename(DateiSperre::Systempfad(pfad_).constData(),
+                                        DateiSperre::Systempfad(ziel).constData()) == 0
+                             : DateiSperre::Umbenennen_Ohne_Ersetzen(pfad_, ziel);
+    if (!ok) {
+        if (!ersetzen && errno == EEXIST)
+            return false;
+        throw EDatei_Fehler::Schreiben(ziel, errno);
+    }
+    pfad_.clear();
+    const int i = ziel.lastIndexOf(QChar('/'));
+    DateiSperre::Verzeichnis_Sync(i < 0 ? QStringLiteral(".") : i == 0 ? QStringLiteral("/") : ziel.left(i));
+    datei_.Pfad_Setzen(ziel);
+    return true;
 }
 
 } // namespace Datenbank

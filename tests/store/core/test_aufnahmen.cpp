@@ -2,6 +2,7 @@
 #include "platform/core/DatumZeit.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Formate.h"
+#include "store/core/Reste.h"
 #include "tests/store/core/Golden.h"
 #include "tests/store/core/Umgebung.h"
 
@@ -101,6 +102,31 @@ TEST_F(AufnahmenTest, NewRecordingTakesTheNextFreeNumberAndNeverOverwrites) {
     Aufnahme_Schliessen();
     EXPECT_TRUE(Aufnahme_Loeschen(pfad));
     EXPECT_FALSE(QFileInfo::exists(pfad));
+}
+
+TEST_F(AufnahmenTest, StoringKilledMidwayLeavesNoRecordingUnderARealName) {
+    // a read-out killed while its recording, or its SpO2 file, is being stored
+    EXPECT_EQ(Im_Kind([&] {
+                  Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+                  Vor_Dem_Ersetzen = [](const QString&) { Jetzt_Getoetet(); };
+                  Aufnahme_Speichern(Datei("Patient_7_1.VEX"));
+              }),
+              -SIGKILL);
+    EXPECT_EQ(Letzte_Aufnahmenummer(Datei("Patient_7")), -1);
+    Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+    ASSERT_EQ(Aufnahme_Speichern(Datei("Patient_7_1.VEX")), Datei("Patient_7_1.VEX"));
+    Aufnahme_Schliessen();
+    EXPECT_EQ(Im_Kind([&] {
+                  Aktuelle_Oxi_Aufnahme.Messwerte.resize(3);
+                  Vor_Dem_Ersetzen = [](const QString&) { Jetzt_Getoetet(); };
+                  SpO2_Speichern(Datei("Patient_7_1.SPO"), {});
+              }),
+              -SIGKILL);
+    EXPECT_FALSE(QFileInfo::exists(Datei("Patient_7_1.SPO")));
+    // what they left are temporaries of a dead process: gone when the directory is next cleaned
+    EXPECT_EQ(Namen(dir.Pfad()).size(), 3);
+    EXPECT_EQ(Reste_Entfernen(dir.Pfad()), 2);
+    EXPECT_EQ(Namen(dir.Pfad()), QStringList{"Patient_7_1.VEX"});
 }
 
 TEST_F(AufnahmenTest, DeletingReportsASpO2FileThatStaysBehind) {
