@@ -19,14 +19,16 @@ namespace {
 // The simulated recorder in a thread of its own, as a real recorder is a device of its own.
 class Rekorder_Thread : public QThread {
 public:
-    Rekorder_Thread(int messwerte, int baud) : messwerte_(messwerte), baud_(baud) {}
+    Rekorder_Thread(int messwerte, int baud, int serien = 1)
+        : messwerte_(messwerte), baud_(baud), serien_(serien) {}
     QString Pfad() { return pfad_.get_future().get(); }
 
 protected:
     void run() override {
         Simulator::TRekorder_Modell modell;
         modell.Stammdaten_Feld_Setzen(0, "4711");
-        modell.Messreihe_Erzeugen(QDateTime(QDate(2026, 3, 5), QTime(8, 0)), messwerte_);
+        for (int r = 0; r < serien_; ++r)
+            modell.Messreihe_Erzeugen(QDateTime(QDate(2026, 3, 1 + r), QTime(8, 0)), messwerte_, 1);
         Simulator::TSeriell_Simulator sim(modell);
         sim.Baud = baud_;
         pfad_.set_value(sim.Pfad());
@@ -34,7 +36,7 @@ protected:
     }
 
 private:
-    int messwerte_, baud_;
+    int messwerte_, baud_, serien_;
     std::promise<QString> pfad_;
 };
 
@@ -98,6 +100,25 @@ void BM_Download_64KiB_Zerlegen(benchmark::State& state) {
     state.counters["KiB"] = double(strom.size()) / 1024.0;
 }
 BENCHMARK(BM_Download_64KiB_Zerlegen)->Unit(benchmark::kMicrosecond);
+
+// The same 64 KiB download over the pseudo-terminal without pacing: port, packet builder and parser.
+void BM_Download_64KiB_Seriell_Ungetaktet(benchmark::State& state) {
+    Rekorder_Thread rekorder(1040, 0, 9);
+    rekorder.start();
+    QString pfad = rekorder.Pfad();
+    Rekorder::TRekorder_Seriell link;
+    link.Anschluss_Setzen(pfad);
+    link.Oeffnen();
+    for (auto _ : state) {
+        Definition::Aktuelle_Aufnahme.Messwerte.clear();
+        if (!link.Messwerte_Einlesen() || Definition::Aktuelle_Aufnahme.Anzahl() != 9 * 1040)
+            state.SkipWithError("download incomplete");
+    }
+    link.Schliessen();
+    rekorder.quit();
+    rekorder.wait();
+}
+BENCHMARK(BM_Download_64KiB_Seriell_Ungetaktet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
