@@ -193,6 +193,10 @@ TEST_F(Berichtsdaten, EveryConnectionDeclaresAndAnswersItsFields) {
     EXPECT_EQ(Feld(*z, "Befund"), beide.anzeige.Befund);
     EXPECT_EQ(Feld(*z, "Gesamtzeit_Blutdruck"), beide.ergebnis.Analyse.Gesamt.SysDia);
     EXPECT_EQ(Feld(*z, "Anzahl_Entsaettigung"), beide.ergebnis.Entsaettigung.Anzahl_Text);
+    const Auswertung::Uebersicht_Texte& u = beide.ergebnis.Uebersicht;
+    EXPECT_EQ(Feld(*z, "Titel2_Zusammenfassung"),
+              "Recording from " + u.Aufnahme_Beginn + " to " + u.Aufnahme_Ende + " | " +
+                  Sprache::Text_Lesen("Form_Auswertung", "Label_Aufnahme_Dauer") + " " + u.Aufnahme_Dauer);
     EXPECT_EQ(Feld(*z, "Tag_von_bis"), "06:00 - 21:59");
     EXPECT_EQ(Feld(*z, "Nacht_von_bis"), "22:00 - 05:59");
     auto s = Verbindung_Erstellen("RvGesamtStatistik", bd.anzeige);
