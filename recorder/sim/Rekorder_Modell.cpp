@@ -4,10 +4,17 @@
 
 namespace Simulator {
 
+namespace {
+// The patient block of an erased recorder: ten 0xFF as the ID, blanks elsewhere.
+void Stammdaten_Loeschen(std::array<QByteArray, 7>& s) {
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = QByteArray(TRekorder_Modell::kFeld_Breite[i], ' ');
+    s[0] = QByteArray(10, '\xff');
+}
+} // namespace
+
 TRekorder_Modell::TRekorder_Modell() {
-    for (int i = 0; i < 7; ++i)
-        Stammdaten[size_t(i)] = QByteArray(kFeld_Breite[size_t(i)], ' ');
-    Stammdaten[0] = QByteArray(10, '\xff');
+    Stammdaten_Loeschen(Stammdaten);
     Konfiguration.Eintrag[0] = {6, 22, 15, 0, 0, 0, 75, 0};
     Konfiguration.Eintrag[1] = {22, 6, 30, 0, 0, 0, 75, 0};
 }
@@ -34,6 +41,7 @@ bool TRekorder_Modell::Speicher_Loeschen() {
     if (Loeschen_Schlaegt_Fehl)
         return false;
     Messreihen.clear();
+    Stammdaten_Loeschen(Stammdaten);
     Ausgelesen = false;
     return true;
 }

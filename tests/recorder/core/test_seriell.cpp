@@ -212,6 +212,24 @@ TEST_F(Seriell, TheDownloadIsReadWholeAndMarksTheRecorderReadOut) {
     EXPECT_TRUE(dialog.Meldungen().empty());
 }
 
+TEST_F(Seriell, AnErasedRecorderHoldsNoPatientAndAFailedEraseIsReported) {
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2026, 3, 5), QTime(8, 0)), 2);
+    modell.Stammdaten_Feld_Setzen(0, "4711");
+    modell.Loeschen_Schlaegt_Fehl = true;
+    EXPECT_FALSE(link.Rekorder_Loeschen());
+    EXPECT_EQ(Rekorder::Loeschstatus, B({1, 1}));
+    EXPECT_TRUE(link.Rekorder_Enthaelt_Daten());
+
+    modell.Loeschen_Schlaegt_Fehl = false;
+    EXPECT_TRUE(link.Rekorder_Loeschen());
+    EXPECT_FALSE(link.Rekorder_Enthaelt_Daten());
+    link.Stammdaten_Lesen(); // an erased recorder: ten 0xFF as its ID
+    EXPECT_TRUE(Rekorder::Kein_Patient(Rekorder::Rekorder_Stammdaten));
+    EXPECT_EQ(
+        QByteArray(reinterpret_cast<const char*>(Rekorder::Rekorder_Stammdaten.ID.Roh().data()) + 1, 10),
+        QByteArray(10, '\xff'));
+}
+
 TEST_F(Seriell, MissingRepliesEndAtTheirLimitsOnTheFakeClock) {
     sim.Stoerung.Keine_Antwort = true;
     status = {"a", "b", "c", "d"};
