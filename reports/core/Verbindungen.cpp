@@ -275,20 +275,13 @@ Feldliste Gesamtstatistik(const TAnzeige& a) {
     return f;
 }
 
-// The height the three single-value or hourly charts share while SpO2 is shown.
-int Gemeinsame_Hoehe(const Chart::TChart* sysdia, const TDiagramme& d) {
-    if (sysdia && sysdia->Visible())
-        return sysdia->Height();
-    return d.PageControl2_Hoehe / 2;
-}
-
 Feldliste Grafik(const TAnzeige& a, bool stundenmittel) {
     const TDiagramme& d = a.Diagramme;
     Chart::TChart* sysdia = stundenmittel ? d.Chart_SysDia_StdMW : d.Chart_SysDia;
     Chart::TChart* hf = stundenmittel ? d.Chart_HF_StdMW : d.Chart_HF;
     Chart::TChart* spo = stundenmittel ? d.Chart_SpO_StdMW : d.Chart_SpO;
     const TSchema schema = stundenmittel ? TSchema::Stundenmittel : TSchema::Einzelwerte;
-    const int h = a.SpO2_Sichtbar ? Gemeinsame_Hoehe(sysdia, d) : 0;
+    const int h = a.SpO2_Sichtbar ? Druckhoehe(a, stundenmittel) : 0;
     Feldliste f;
     Kopffelder(f, a);
     if (stundenmittel) {
@@ -521,6 +514,13 @@ TTabellenart Tabellenart(const TAnzeige& a) {
     if (bd > 0)
         return oxi > 0 ? TTabellenart::Beide : TTabellenart::Blutdruck;
     return oxi > 0 ? TTabellenart::SpO2 : TTabellenart::Keine;
+}
+
+int Druckhoehe(const TAnzeige& a, bool stundenmittel) {
+    const Chart::TChart* sysdia = stundenmittel ? a.Diagramme.Chart_SysDia_StdMW : a.Diagramme.Chart_SysDia;
+    if (sysdia && sysdia->Visible())
+        return sysdia->Height();
+    return a.Diagramme.PageControl2_Hoehe / 2;
 }
 
 QString Verbindungsname(const QString& bericht) {

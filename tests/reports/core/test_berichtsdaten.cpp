@@ -276,6 +276,13 @@ TEST_F(Berichtsdaten, PrintLookIsDrawnOnACopyAndTheScreenChartStaysAsItWas) {
     EXPECT_EQ(c.LeftAxis().LabelsFont(), vorher_font);
     EXPECT_EQ(c.BevelOuter(), Chart::TBevel::Raised);
     EXPECT_EQ(c.Height(), 300);
+    // with SpO2 the heart-rate and SpO2 charts print as high as the blood-pressure chart, or, without
+    // one, half as high as the page control
+    EXPECT_EQ(Druckhoehe(fall.anzeige, false), 300);
+    KwTest::Berichtsfall nur_spo2(KwTest::Fallart::SpO2, 1);
+    nur_spo2.anzeige.Diagramme.PageControl2_Hoehe = 601;
+    EXPECT_EQ(Druckhoehe(nur_spo2.anzeige, false), 300);
+    EXPECT_EQ(Druckhoehe(nur_spo2.anzeige, true), 300);
     EXPECT_EQ(Serienfarbe("Series12", TSchema::Stundenmittel, false), Chart::clAqua);
     EXPECT_EQ(Serienfarbe("LineSeries6", TSchema::Stundenmittel, true), Chart::clRed);
     EXPECT_FALSE(Serienfarbe("Unbekannt", TSchema::Einzelwerte, true).isValid());
