@@ -561,8 +561,9 @@ TEST_F(EinstellungenTest, RestoreRefusesAnEntryOutsideTheDatabaseDirectory) {
     ASSERT_TRUE(QDir().mkpath(db));
     ASSERT_TRUE(QDir().mkpath(ablage));
     Schreiben(db + "/KARDILON.DB", "alt");
-    // header, then one entry named "../x" holding "boese"
-    QByteArray bak(123, ' ');
+    // the program's header, then one entry named "../x" holding "boese"
+    QByteArray bak = char(23) + QByteArray("KardilonWin 8.1 english").leftJustified(100, ' ') + char(3) +
+                     QByteArray("1.0").leftJustified(10, '\0') + char(10) + QByteArray("06.07.2005");
     QByteArray eintrag(68, '\0');
     eintrag[0] = 4;
     eintrag.replace(1, 4, "../x");
@@ -583,6 +584,7 @@ TEST_F(EinstellungenTest, RestoreRefusesAnEntryOutsideTheDatabaseDirectory) {
     f->Taste_Import->click();
     ASSERT_EQ(dialog.Meldungen().size(), 2u);
     EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Fehler);
+    EXPECT_TRUE(dialog.Meldungen()[1].text.contains("\r\n../x\r\n")); // the refused entry is named
     EXPECT_FALSE(QFile::exists(wurzel.Datei("x")));
     EXPECT_EQ(QDir(db).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"KARDILON.DB"});
