@@ -56,9 +56,10 @@ Rest Zerlegen(const QString& name) {
     return r;
 }
 
+// A process id that cannot be one counts as alive: nothing is removed on a guess.
 bool Prozess_Lebt(qint64 pid) {
     if (pid <= 0 || pid > 0x7FFFFFFF)
-        return false;
+        return true;
     return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
 }
 
