@@ -275,7 +275,9 @@ bool Zuruecklegen(const std::vector<Ersetzt>& ersetzt) {
     return ok;
 }
 
-bool Importieren(const QString& archiv, const QString& verzeichnis, QString& grund) {
+// False with the reason when nothing was restored; `unveraendert` says whether the directory is as it
+// was (false only when a failed replacement could not be put back).
+bool Importieren(const QString& archiv, const QString& verzeichnis, QString& grund, bool& unveraendert) {
     Datei quelle = Datei::Oeffnen(archiv, Zugriff::Lesen, Freigabe::Alles);
     if (!quelle.Offen()) {
         grund = EDatei_Fehler::Lesen(archiv, quelle.Fehler()).Message();
@@ -455,6 +457,7 @@ bool Importieren(const QString& archiv, const QString& verzeichnis, QString& gru
                 grund =
                     M(QStringLiteral("Import_Zurueck_fehlgeschlagen")) + QStringLiteral("\r\n") + vorher.pfad;
                 vorher.pfad.clear(); // the previous files stay where the message says
+                unveraendert = false;
                 return false;
             }
             DateiSperre::Verzeichnis_Sync(verzeichnis);
@@ -475,8 +478,9 @@ bool Datenbank_Importieren(const QString& archiv, const QString& datenbank_verze
     Oberflaeche::Warten_Waehrend warten(Warten_Text());
     Oberflaeche::Nachrichten_Verarbeiten();
     QString g;
-    const bool ok = Importieren(archiv, datenbank_verzeichnis, g);
-    if (!ok && !g.contains(M(QStringLiteral("Import_Zurueck_fehlgeschlagen"))))
+    bool unveraendert = true;
+    const bool ok = Importieren(archiv, datenbank_verzeichnis, g, unveraendert);
+    if (!ok && unveraendert)
         g += QStringLiteral("\r\n") + M(QStringLiteral("Import_nichts_geaendert"));
     if (grund)
         *grund = ok ? QString() : g;
