@@ -26,14 +26,7 @@ public:
             return -1;
         if (n == 0)
             return 0;
-        ziel.fill(0);
-        if (size_t(n) == kBerichtLaenge) {
-            // numbered reports: hidraw hands the report identifier first, as the Windows stack does
-            ziel = roh;
-        } else {
-            // unnumbered reports come without it; the Windows stack puts 0 in front
-            std::memcpy(ziel.data() + 1, roh.data(), std::min<size_t>(size_t(n), kBerichtLaenge - 1));
-        }
+        ziel = Eingabe_Bericht(roh.data(), size_t(n));
         return 1;
     }
 
@@ -76,6 +69,15 @@ private:
 };
 
 } // namespace
+
+TBericht Eingabe_Bericht(const uint8_t* roh, size_t n) {
+    TBericht b{};
+    if (n >= kBerichtLaenge)
+        std::memcpy(b.data(), roh, kBerichtLaenge);
+    else
+        std::memcpy(b.data() + 1, roh, std::min(n, kBerichtLaenge - 1));
+    return b;
+}
 
 std::shared_ptr<TBackend> HidApi_Backend() {
     static std::shared_ptr<TBackend> b = std::make_shared<TBackend_HidApi>();

@@ -7,4 +7,9 @@ namespace Hid {
 
 std::shared_ptr<TBackend> HidApi_Backend();
 
+// The 65-byte report as the Windows HID stack hands it, from the n bytes hidraw read: a device with
+// numbered reports gives its report identifier first (65 bytes, taken as they are); one without gives
+// only the data (64 bytes or fewer), and 0 is put in front as the identifier. Missing bytes are 0.
+TBericht Eingabe_Bericht(const uint8_t* roh, size_t n);
+
 } // namespace Hid

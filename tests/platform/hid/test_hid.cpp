@@ -156,6 +156,27 @@ TEST_F(HidTest, DeviceOfAnotherProcessOverASocket) {
     EXPECT_EQ(findHidDevice(0x16C0, 0x0A13), 0);
 }
 
+TEST(HidApiTest, InputReportsAsTheWindowsStackHandsThem) {
+    std::array<uint8_t, 65> roh{};
+    for (size_t i = 0; i < roh.size(); ++i)
+        roh[i] = uint8_t(i + 1);
+    struct Fall {
+        size_t n;
+        std::vector<uint8_t> anfang;
+        uint8_t letztes;
+        const char* was;
+    } faelle[] = {
+        {65, {1, 2, 3}, 65, "numbered: the identifier first, as read"},
+        {64, {0, 1, 2}, 64, "unnumbered: 0 in front of the data"},
+        {3, {0, 1, 2}, 0, "short: the rest 0"},
+    };
+    for (const Fall& f : faelle) {
+        const TBericht b = Eingabe_Bericht(roh.data(), f.n);
+        EXPECT_EQ(std::vector<uint8_t>(b.begin(), b.begin() + 3), f.anfang) << f.was;
+        EXPECT_EQ(b[64], f.letztes) << f.was;
+    }
+}
+
 TEST(HidApiTest, EnumeratesWithoutDevicesOrRights) {
     // the real backend is built and linked; on a machine without recorders it finds none
     auto b = HidApi_Backend();
