@@ -74,8 +74,9 @@ void Bericht_Verarbeiten(const TBericht& b) {
     }
 }
 
-// Main thread: takes over everything the reader thread has read so far.
-void Abholen() {
+// The receive path on the main thread: takes over everything the reader thread has read so far and
+// decodes what answers the waiting command.
+void HID_Empfang() {
     TUebergabe& u = E().uebergabe;
     std::deque<TBericht> jetzt;
     int32_t ausgefallen = 0;
@@ -167,7 +168,7 @@ void HID_Initialisierung() {
     e.ende = false;
     e.uebergabe.wecker = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     e.melder = std::make_unique<QSocketNotifier>(e.uebergabe.wecker, QSocketNotifier::Read);
-    QObject::connect(e.melder.get(), &QSocketNotifier::activated, [] { Abholen(); });
+    QObject::connect(e.melder.get(), &QSocketNotifier::activated, [] { HID_Empfang(); });
     e.leser = std::thread(&Lesen);
 }
 
