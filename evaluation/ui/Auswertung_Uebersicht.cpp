@@ -298,8 +298,8 @@ void TForm_Auswertung::Uebersicht_Erzeugen() {
 }
 
 void TForm_Auswertung::Uebersicht_Anordnen(bool mit_spo2) {
-    const bool mit_bd = Auswertung::Art_Der_Aufnahme(Definition::Aktuelle_Aufnahme,
-                                                     Definition::Aktuelle_Oxi_Aufnahme) != Art::Nur_SpO2;
+    // an empty recording keeps the blood-pressure rows, with nothing in them
+    const bool mit_bd = ergebnis_.Aufnahme_Art != Art::Nur_SpO2;
     for (QWidget* w : zeilen_.value(QStringLiteral("SpO2")))
         w->setVisible(mit_spo2);
     Panel_TagPhase->setVisible(mit_bd);
