@@ -3,7 +3,6 @@
 #include "chart/ChartWidget.h"
 #include "evaluation/ui/Auswertung.h"
 #include "shell/core/Definition.h"
-#include "shell/core/Einstellungen_Modell.h"
 #include "shell/ui/Formulare.h"
 #include "tests/evaluation/core/Aufnahme_Bauer.h"
 
@@ -21,8 +20,6 @@ void Sprachdateien_Aus_Quelle();
 class Auswertungsfenster : public ::testing::Test {
 protected:
     void SetUp() override {
-        Definition::Globale_Zuruecksetzen();
-        Einstellungen_Modell::Zuruecksetzen();
         Sprachdateien_Aus_Quelle();
         fenster = std::make_unique<TForm_Auswertung>();
         Form_Auswertung = fenster.get();
@@ -36,8 +33,6 @@ protected:
     void TearDown() override {
         Form_Auswertung = nullptr;
         fenster.reset();
-        Definition::Globale_Zuruecksetzen();
-        Einstellungen_Modell::Zuruecksetzen();
     }
 
     // Shows a recording as the callers do: the records in the current slots, then the pipeline.
