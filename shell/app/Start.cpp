@@ -7,6 +7,7 @@
 #include "reports/ui/PrintDlg.h"
 #include "shell/app/Exporte.h"
 #include "shell/app/Hauptfenster.h"
+#include "shell/app/Rekorder_Befehle.h"
 #include "shell/ui/BitteWarten.h"
 #include "shell/ui/DlgForm.h"
 #include "shell/ui/Einstellungen.h"
@@ -47,6 +48,7 @@ void Fenster_Erzeugen(Fensterliste& liste) {
     liste.Erzeugen(Form_MyPreview, haupt);
     liste.Erzeugen(Form_Einstellungen, haupt);
     Exporte_Anbinden(*haupt, *Form_Auswertung, *Form_PDF_Export);
+    Rekorder_Befehle::Anbinden(*static_cast<THauptfenster*>(haupt));
 }
 
 } // namespace Start

@@ -1,0 +1,205 @@
+#include "recorder/core/Rekorder_Ablauf.h"
+
+#include "platform/core/Globaler_Zustand.h"
+#include "platform/core/Schnittstellen.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Einstellungen_Modell.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/core/Sprache.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace Rekorder {
+
+TSchnittstellen_Status Schnittstellen_Status;
+
+namespace {
+
+QString T(const char* abschnitt, const char* schluessel) {
+    return Sprache::Text_Lesen(QString::fromLatin1(abschnitt), QString::fromLatin1(schluessel));
+}
+const QString kCRLF = QStringLiteral("\r\n");
+constexpr int kStatus_Verbindung = 4;
+
+void Verbindung_Zeigen(TRekorder_Operationen& o, const QString& text) {
+    if (o.Status_Setzen)
+        o.Status_Setzen(kStatus_Verbindung, text);
+}
+
+// Opens the port unless it is open and asks for the firmware.
+bool Anfragen(TRekorder_Operationen& o, const QString& port) {
+    TRekorder_Seriell& s = o.Seriell();
+    if (!s.Offen() || s.ComPort.Port() != port) {
+        s.Schliessen();
+        s.Anschluss_Setzen(port);
+        s.Oeffnen();
+    }
+    return s.Firmware_Lesen();
+}
+
+// Closes the serial port and clears panels 0-3 at the end of the start sequence, on every path.
+struct Sequenz_Ende {
+    TRekorder_Operationen& o;
+    ~Sequenz_Ende() {
+        o.Statuszeile_Loeschen();
+        o.Seriell().Schliessen();
+    }
+};
+
+} // namespace
+
+bool Schnittstelle_Vorhanden(const QString& name, bool besetzt_zaehlt) {
+    if (name.isEmpty())
+        return false;
+    const QByteArray pfad = Schnittstellen::Pfad(name).toLocal8Bit();
+    const int fd = ::open(pfad.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return besetzt_zaehlt && (errno == EBUSY || errno == EACCES || errno == EPERM);
+    // the program's serial component holds its ports with an exclusive lock
+    const bool frei = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return frei || besetzt_zaehlt;
+}
+
+int Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten) {
+    TRekorder_Seriell& s = o.Seriell();
+    int anzahl = 0;
+    Schnittstellen_Status.Anzahl_Rekorder = 0;
+    QString gefunden;
+    int ergebnis = Suche::Keiner;
+    {
+        Oberflaeche::Warten_Waehrend warten(kCRLF + T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
+        Oberflaeche::Nachrichten_Verarbeiten();
+        for (const QString& port : kandidaten) {
+            if (!Schnittstelle_Vorhanden(port, false))
+                continue;
+            struct Zu {
+                TRekorder_Seriell& s;
+                ~Zu() { s.Schliessen(); }
+            } zu{s};
+            if (Anfragen(o, port)) {
+                gefunden = port;
+                ++anzahl;
+            }
+        }
+        Schnittstellen_Status.Anzahl_Rekorder = anzahl;
+        if (anzahl < 2 && !gefunden.isEmpty()) {
+            if (Anfragen(o, gefunden)) {
+                Schnittstellen_Status.Anzahl_Rekorder = 1;
+                ergebnis = Suche::Gefunden;
+            } else {
+                s.Schliessen();
+            }
+        }
+    }
+    if (anzahl >= 2)
+        ergebnis =
+            Oberflaeche::Dialog_Anzeigen(T("Neue_Texte", "Nur_ein_Rekorder"), Oberflaeche::Warnung,
+                                         Oberflaeche::Tasten::Wiederholen | Oberflaeche::Tasten::Abbruch) ==
+                    Oberflaeche::Ergebnis::Wiederholen
+                ? Suche::Nochmal
+                : Suche::Aufgegeben;
+    return ergebnis;
+}
+
+int Rekorder_Suchen(TRekorder_Operationen& o) {
+    Schnittstellen_Status.Anzahl_Rekorder = 0;
+    if (Definition::HID_Geraet > 0) {
+        Schnittstellen_Status.Anzahl_Rekorder = 1;
+        o.Festlegen();
+        return Suche::Gefunden;
+    }
+    const Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Werte();
+    int ergebnis = Suche::Keiner;
+    QString port;
+    if (w.Scan_Automatisch || w.Rekorder_Anschluss2_Aktiv) {
+        const QStringList kandidaten = w.Scan_Automatisch ? Einstellungen_Modell::Anschluesse()
+                                                          : QStringList{Einstellungen_Modell::Anschluss(),
+                                                                        Einstellungen_Modell::Anschluss_2()};
+        do
+            ergebnis = Rekorder_Suchen_Liste(o, kandidaten);
+        while (ergebnis == Suche::Nochmal);
+        if (ergebnis != Suche::Gefunden && ergebnis != Suche::Aufgegeben)
+            ergebnis = Suche::Keiner;
+        if (ergebnis == Suche::Gefunden)
+            port = o.Seriell().ComPort.Port();
+    } else {
+        port = Einstellungen_Modell::Anschluss();
+        // a port held by another program or without permission is tried, and its opening reports it
+        if (Schnittstelle_Vorhanden(port, true) && Anfragen(o, port)) {
+            Schnittstellen_Status.Anzahl_Rekorder = 1;
+            ergebnis = Suche::Gefunden;
+        }
+    }
+    Verbindung_Zeigen(o, ergebnis == Suche::Gefunden ? port : QString());
+    if (ergebnis == Suche::Gefunden)
+        o.Festlegen();
+    return ergebnis;
+}
+
+// ---- start sequence ---------------------------------------------------------------------------------------
+
+void Messung_Starten(TRekorder_Operationen& o, const std::function<int()>& konfiguration) {
+    Sequenz_Ende ende{o};
+    o.Seriell().Protokoll_Zustand = Protokoll::Leerlauf;
+    if (konfiguration() != Oberflaeche::Ergebnis::OK)
+        return;
+    if (o.Weg() == Transport::Seriell && !o.Seriell().Offen())
+        o.Seriell().Oeffnen();
+    if (!o.Firmware_Lesen() &&
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Rekorder_mit_PC_verbinden"), Oberflaeche::Information,
+                                     Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch) !=
+            Oberflaeche::Ergebnis::OK)
+        return;
+    Rekorder_Vorbereiten(o);
+}
+
+void Rekorder_Vorbereiten(TRekorder_Operationen& o) {
+    o.Firmware_Lesen();
+    bool loeschen = !o.Rekorder_Enthaelt_Daten() || o.Rekorder_Ausgelesen();
+    if (!loeschen)
+        loeschen =
+            Oberflaeche::Dialog_Anzeigen(
+                Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QStringLiteral("Das_Gerät_enhaelt_Daten")) +
+                    kCRLF + T("MELDUNG", "Moechten_Sie_die_Daten_loeschen"),
+                Oberflaeche::Warnung,
+                Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) == Oberflaeche::Ergebnis::Ja;
+    if (!loeschen)
+        return;
+    if (!o.Rekorder_Loeschen())
+        throw Definition::ESpeicher_Loeschen::Neu();
+    Rekorder_Starten(o);
+}
+
+void Rekorder_Starten(TRekorder_Operationen& o) {
+    {
+        Oberflaeche::Warten_Waehrend warten(T("MELDUNG", "Der_Rekorder_wird_gestartet") + kCRLF +
+                                            T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
+        Oberflaeche::Nachrichten_Verarbeiten();
+        try {
+            o.Batterietyp_Setzen(Gewaehlte_Stromversorgung());
+            o.Uhrzeit_Setzen(QDateTime::currentDateTime());
+            o.Konfiguration_Schreiben();
+            o.Stammdaten_Schreiben();
+        } catch (const Definition::Exception& e) {
+            // the recorder was erased and may hold part of the new programming: say so
+            throw Definition::Exception(e.Message() + kCRLF + T("FEHLER", "Rekorder_teilweise_programmiert"));
+        }
+        o.Statuszeile_Loeschen();
+    }
+    Definition::Programmzustand = Definition::Zustand::Leerlauf;
+    Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Der_Rekorder_wurde_gestartet"), Oberflaeche::Information,
+                                 Oberflaeche::Tasten::OK);
+}
+
+void Ablauf_Zuruecksetzen() {
+    Schnittstellen_Status = {};
+}
+
+namespace {
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Rekorder_Ablauf"), &Ablauf_Zuruecksetzen);
+} // namespace
+
+} // namespace Rekorder

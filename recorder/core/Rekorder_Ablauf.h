@@ -1,0 +1,54 @@
+#pragma once
+// Finding the recorder and preparing it for a new measuring period, on top of the recorder operations
+// (Rekorder_Operationen.h). Widget-free: questions and the wait window go through Oberflaeche, the ports
+// and the search mode come from the settings (Einstellungen_Modell), the configuration window is a
+// function the caller passes.
+//
+// Search: the open USB recorder counts as found at once. Otherwise, as the settings say, all listed
+// ports, the two chosen ports, or the one chosen port are probed with the firmware query; exactly one
+// answering recorder is found and its port stays open. A port another program holds or that may not be
+// opened is skipped by the scan over several ports; the single chosen port reports it as a port error.
+// A successful search fixes the transport of the running command.
+#include "recorder/core/Rekorder_Operationen.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+namespace Rekorder {
+
+// Serial-port events and the result of the last search.
+struct TSchnittstellen_Status {
+    uint8_t Angekommen = 0; // 1: the last serial-port event was an arrival, 0 a removal
+    QString Port;           // the port of the last serial-port event
+    int32_t Anzahl_Rekorder = 0;
+};
+extern TSchnittstellen_Status Schnittstellen_Status;
+
+namespace Suche {
+constexpr int Gefunden = 0, Keiner = -1, Nochmal = 1, Aufgegeben = 2;
+} // namespace Suche
+
+// Whether the port (a settings name or a device path) exists. A port held by another program or without
+// permission counts only when besetzt_zaehlt is set.
+bool Schnittstelle_Vorhanden(const QString& name, bool besetzt_zaehlt);
+
+// Suche::Gefunden, Keiner or Aufgegeben (the user gave up with several recorders). Status panel 4 shows
+// the port found, or nothing; with USB it keeps its text.
+int Rekorder_Suchen(TRekorder_Operationen& o);
+// One pass over the candidates: Gefunden, Keiner, Nochmal (the user asked to search again) or Aufgegeben.
+int Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten);
+
+// The start sequence: configuration window (konfiguration() returns its modal result), connection check,
+// erasing (asking first when the data were never read out), then power supply, clock, configuration and
+// the patient (Aktueller_Patient). The status panels 0-3 are cleared and the serial port closed on every
+// path. A failure while writing says that the recorder may be partly programmed.
+void Messung_Starten(TRekorder_Operationen& o, const std::function<int()>& konfiguration);
+void Rekorder_Vorbereiten(TRekorder_Operationen& o);
+void Rekorder_Starten(TRekorder_Operationen& o);
+
+// Back to the start state (program start, between tests).
+void Ablauf_Zuruecksetzen();
+
+} // namespace Rekorder

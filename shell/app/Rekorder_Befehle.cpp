@@ -1,0 +1,407 @@
+#include "shell/app/Rekorder_Befehle.h"
+
+#include "evaluation/ui/Auswertung.h"
+#include "platform/core/Schnittstellen.h"
+#include "recorder/core/HID.h"
+#include "recorder/core/HID_Befehle.h"
+#include "recorder/core/HID_Daten.h"
+#include "recorder/core/Messintervalle.h"
+#include "recorder/core/Rekorder_Ablauf.h"
+#include "recorder/core/Rekorder_Daten.h"
+#include "recorder/core/Rekorder_Operationen.h"
+#include "recorder/ui/BDKonfig.h"
+#include "shell/app/Hauptfenster.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Einstellungen_Modell.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/core/Sprache.h"
+#include "shell/ui/Einstellungen.h"
+#include "shell/ui/Fehlerschutz.h"
+#include "shell/ui/Formulare.h"
+#include "shell/ui/Text.h"
+#include "store/core/Aufnahmen.h"
+#include "store/core/Datenbank.h"
+#include "store/ui/PatientSuchen.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileSystemWatcher>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <memory>
+
+using Text::T;
+using namespace Definition;
+namespace Z = Definition::Zustand;
+
+namespace Rekorder_Befehle {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+const QString kUSB_Rekorder = QStringLiteral("kardilon duo");
+
+struct Einheit {
+    THauptfenster* haupt = nullptr;
+    std::unique_ptr<Rekorder::TRekorder_Operationen> ops;
+    std::unique_ptr<QFileSystemWatcher> dev;
+    QStringList ports; // serial ports seen at the last look
+};
+Einheit& E() {
+    static Einheit e;
+    return e;
+}
+
+THauptfenster& Haupt() {
+    return *E().haupt;
+}
+
+QString M(const char* schluessel) {
+    return Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QString::fromUtf8(schluessel));
+}
+
+bool Datenbank_Vorhanden() {
+    const QString datei = Datenbank::Datenbank_Datei(Datenbank_Pfad);
+    if (QFile::exists(datei))
+        return true;
+    Oberflaeche::Dialog_Anzeigen(M("Datenbank_nicht_vorhanden") + kCRLF + datei, Oberflaeche::Fehler,
+                                 Oberflaeche::Tasten::OK);
+    return false;
+}
+
+// The recorder search with one retry after asking the user; the question's type differs between the
+// commands. true: exactly this one recorder was found.
+bool Rekorder_Verbinden(int frage_typ) {
+    Rekorder::TRekorder_Operationen& o = Operationen();
+    int r = Rekorder::Rekorder_Suchen(o);
+    if (r == Rekorder::Suche::Keiner) {
+        if (Oberflaeche::Dialog_Anzeigen(M("Rekorder_mit_PC_verbinden"), frage_typ,
+                                         Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch) !=
+            Oberflaeche::Ergebnis::OK)
+            return false;
+        r = Rekorder::Rekorder_Suchen(o);
+        if (r == Rekorder::Suche::Keiner)
+            throw ETimeOut::Neu();
+    }
+    return r == Rekorder::Suche::Gefunden;
+}
+
+// The end of both commands, on every path: the serial port closed, the transport released.
+struct Befehl_Ende {
+    std::vector<int> panels;
+    Rekorder::TRekorder_Operationen::Befehl_Rahmen rahmen{Operationen()};
+    ~Befehl_Ende() {
+        Operationen().Seriell().Schliessen();
+        for (int p : panels)
+            Haupt().Status_Setzen(p, QString());
+    }
+};
+
+void Seriellen_Anschluss_Setzen() {
+    // the port may have changed in the settings since the window was shown
+    const QString port = Einstellungen_Modell::Anschluss();
+    Rekorder::TRekorder_Seriell& s = Operationen().Seriell();
+    if (!port.isEmpty() && !s.Offen())
+        s.Anschluss_Setzen(port);
+}
+
+// ---- "Einlesen"
+// --------------------------------------------------------------------------------------------
+
+bool Patientendaten_Uebernehmen() {
+    const Rekorder::Rekorder_Stammdaten_Satz& s = Rekorder::Rekorder_Stammdaten;
+    Patient_Satz& p = Aktueller_Patient;
+    p.Unbenutzt = 0;
+    p.Geloescht = 0;
+    p.Name.Setzen_Aufgefuellt(s.Name.Text());
+    p.Vorname.Setzen_Aufgefuellt(s.Vorname.Text());
+    p.ID.Setzen_Aufgefuellt(s.ID.Text());
+    p.Geburtsdatum.Setzen_Aufgefuellt(s.Geburtsdatum.Text());
+    p.Geschlecht.Setzen_Aufgefuellt(s.Geschlecht.Text());
+    p.Groesse.Setzen_Aufgefuellt(s.Groesse.Text());
+    p.Gewicht.Setzen_Aufgefuellt(s.Gewicht.Text());
+    p.Fueller_Setzen();
+    if (!Rekorder::Kein_Patient(s))
+        return true;
+    if (Oberflaeche::Dialog_Anzeigen(
+            M("keine_Patientendaten_im_Rekorder") + kCRLF + M("Waehlen_Sie_bitte_einen_Patienten_aus"),
+            Oberflaeche::Information,
+            Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch) != Oberflaeche::Ergebnis::OK) {
+        Oberflaeche::Dialog_Anzeigen(M("Einlesevorgang_abgebrochen"), Oberflaeche::Warnung,
+                                     Oberflaeche::Tasten::OK);
+        return false;
+    }
+    if (!Haupt().Patient_Auswaehlen()) {
+        Oberflaeche::Dialog_Anzeigen(M("Patientenauswahl_abgebrochen"), Oberflaeche::Warnung,
+                                     Oberflaeche::Tasten::OK);
+        return false;
+    }
+    return true;
+}
+
+QString Links(const QByteArray& text, int breite) {
+    return QString::fromLatin1(text).leftJustified(breite, QChar(' '), true);
+}
+
+void Konfigurationszeile_Erstellen() {
+    const int von = Einstellungen_Modell::Tagphase_Von(), bis = Einstellungen_Modell::Tagphase_Bis();
+    auto zwei = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QChar('0')); };
+    QString z = zwei(von / 60) + zwei(bis / 60);
+    z += QString::fromLatin1(Rekorder::Geraetetyp_Text.left(6)).rightJustified(6, QChar(' '));
+    z += QString::fromLatin1(Rekorder::Geraetenummer_Text.left(5)).rightJustified(5, QChar(' '));
+    const uint8_t opt = Aktuelle_Konfiguration.Eintrag[0].Optionen;
+    z += opt == 0 ? QChar(' ') : opt <= 3 ? QChar('0' + opt) : QChar(QLatin1Char(char(opt)));
+    z += zwei(von % 60) + zwei(bis % 60);
+    Aktuelle_Aufnahme.Konfig_Zeile.Setzen_Aufgefuellt(z);
+}
+
+// Removes what this read-out stored when it cannot be completed.
+struct Teilaufnahme_Entfernen {
+    QString vex;
+    ~Teilaufnahme_Entfernen() {
+        if (vex.isEmpty())
+            return;
+        Datenbank::Aufnahme_Schliessen();
+        QFile::remove(Datenbank::SpO2_Pfad(vex));
+        QFile::remove(vex);
+    }
+};
+
+void Aufnahme_Einlesen_Speichern(int index, const QString& basis) {
+    Rekorder::TRekorder_Operationen& o = Operationen();
+    const bool usb = o.Weg() == Rekorder::Transport::USB;
+    if (!o.Messwerte_Einlesen()) {
+        Oberflaeche::Dialog_Anzeigen(M("Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
+                                     Oberflaeche::Tasten::OK);
+        return;
+    }
+    o.Batterietyp_Lesen();
+
+    const int n = Datenbank::Letzte_Aufnahmenummer(Datenbank_Pfad + QChar('/') + basis);
+    const QString name = basis + QChar('_') + QString::number(n < 0 ? 1 : n + 1);
+    Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(name);
+    Aktuelle_Aufnahme.Titel.Setzen_Aufgefuellt(QStringLiteral("KARDILON-Aufnahme"));
+    Aktuelle_Aufnahme.Versions_Zeile.Setzen(Links(usb ? "3.0" : "2.0", 4) +
+                                            Links(Rekorder::Firmware_Version, 4) +
+                                            Links(Rekorder::Batterietyp_Text, 12));
+    try {
+        if (usb || Messintervalle::Firmware_Nummer(Rekorder::Firmware_Version) >= 14) {
+            o.Geraetetyp_Lesen();
+            o.Geraetenummer_Lesen();
+        }
+    } catch (const std::exception&) {
+        // the read-out goes on with the device texts held
+    }
+    o.Konfiguration_Lesen();
+    if (usb) {
+        o.Firmware_Lesen();
+        HID::HID_Geraeteinfo_Lesen();
+    }
+    Konfigurationszeile_Erstellen();
+    Form_Auswertung->Befund->clear();
+    Datenbank::Befund_Text.clear();
+
+    Oberflaeche::Warten_Waehrend warten(T("Neue_Texte_2", "Die_Messwerte_werden_berechnet") + kCRLF +
+                                        M("Warten_Sie_bitte_einen_Augenblick"));
+    Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
+    // a recording that cannot be stored whole leaves nothing behind
+    Teilaufnahme_Entfernen teil;
+    teil.vex = Datenbank::Aufnahme_Speichern(Datenbank_Pfad + QChar('/') + name + QStringLiteral(".VEX"));
+    Datenbank::SpO2_Vorgaben v;
+    v.Text_A = Rekorder::Geraeteinfo.Text_A.Text();
+    v.Text_B = Rekorder::Geraeteinfo.Text_B.Text();
+    v.Basislinie = uint8_t(Einstellungen_Modell::Oxi_Basislinie());
+    v.Schwankung = uint8_t(Einstellungen_Modell::Oxi_Schwankung());
+    v.Dauer_Entsaettigung = uint8_t(Einstellungen_Modell::Oxi_Dauer());
+    v.Waehrend_BD_Messung = Einstellungen_Modell::Oxi_Waehrend_BD_Messung();
+    const QString spo = Datenbank::SpO2_Pfad(teil.vex);
+    Datenbank::SpO2_Speichern(spo, v);
+    SpO2_Datei_Name = Aktuelle_Oxi_Aufnahme.Anzahl() > 0 ? spo : QString();
+    teil.vex.clear(); // stored whole
+
+    TForm_Auswertung* a = Form_Auswertung;
+    a->Taste_Speichern->setVisible(true);
+    a->Taste_Speichern->setEnabled(false);
+    a->Taste_Loeschen->setVisible(true);
+    a->Befund->setEnabled(true);
+    Haupt().Taste_Drucken->setEnabled(true);
+    Haupt().Taste_GDT_Export->setEnabled(Einstellungen_Modell::GDT_Aktiv());
+    Haupt().Taste_PDF_Export->setEnabled(Einstellungen_Modell::PDF_Export_Aktiv());
+    a->PageControl1->setCurrentWidget(a->Seite_Einzelwerte);
+    a->PageControl2->setCurrentIndex(0);
+    a->PageControl3->setCurrentIndex(0);
+    a->PageControl4->setCurrentIndex(0);
+    const QString status = Haupt().Status(Statusfeld::Taetigkeit);
+    a->Tag = index;
+    Aufnahme_Titel.clear();
+    Oberflaeche::Nachrichten_Verarbeiten();
+    if (a->Anzeigen() == Oberflaeche::Ergebnis::Abbruch) {
+        Haupt().Status_Setzen(Statusfeld::Taetigkeit, status);
+        Haupt().Status_Setzen(Statusfeld::Firmware, QString());
+    }
+}
+
+void Rekorder_Auslesen() {
+    Rekorder::TRekorder_Operationen& o = Operationen();
+    if (o.Weg() == Rekorder::Transport::USB)
+        o.Firmware_Lesen();
+    if (!o.Rekorder_Enthaelt_Daten()) {
+        Haupt().Status_Setzen(Statusfeld::Firmware, QString());
+        Oberflaeche::Dialog_Anzeigen(M("Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
+                                     Oberflaeche::Tasten::OK);
+        return;
+    }
+    o.Stammdaten_Lesen();
+    if (!Patientendaten_Uebernehmen())
+        return;
+    Haupt().Status_Setzen(Statusfeld::Patient_Name, Aktueller_Patient.Name.Getrimmt() + QStringLiteral(", ") +
+                                                        Aktueller_Patient.Vorname.Getrimmt());
+    Haupt().Status_Setzen(Statusfeld::Patient_ID, Aktueller_Patient.ID.Getrimmt());
+    const QString datei = Datenbank::Datenbank_Datei(Datenbank_Pfad);
+    const QString id = Aktueller_Patient.ID.Getrimmt();
+    int index = Datenbank::Patient_Finden(datei, id);
+    if (index < 0) {
+        Datenbank::Patient_Anfuegen(datei);
+        index = Datenbank::Patient_Finden(datei, id);
+    }
+    const QString basis = Datenbank::Patient_Praefix(id);
+    if (o.Rekorder_Ausgelesen() &&
+        Oberflaeche::Dialog_Anzeigen(
+            M("Der_Rekorder_wurde_schoneinmal_ausgelesen") + kCRLF + M("Daten_nocheinmal_auslesen"),
+            Oberflaeche::Warnung,
+            Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) != Oberflaeche::Ergebnis::Ja)
+        return;
+    Aufnahme_Einlesen_Speichern(index, basis);
+}
+
+// ---- device changes
+// ----------------------------------------------------------------------------------------
+
+void USB_Meldung(Hid::Ereignis ereignis, const QString& pfad) {
+    if (ereignis == Hid::Ereignis::Ankunft) {
+        if (HID_Geraet <= 0 && HID::HID_Oeffnen() != 0)
+            Haupt().Status_Setzen(Statusfeld::Verbindung, kUSB_Rekorder);
+        return;
+    }
+    // only the recorder in use going away closes it
+    if (HID_Geraet <= 0 || pfad != HID::HID_Pfad())
+        return;
+    HID::HID_Schliessen();
+    Haupt().Status_Setzen(Statusfeld::Verbindung, QString());
+    if ((Programmzustand == Z::Starten || Programmzustand == Z::Einlesen) &&
+        !(Form_Auswertung && Form_Auswertung->AktFormular->isVisible())) {
+        Programmzustand = Z::Leerlauf;
+        Operationen().Seriell().Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
+    }
+}
+
+QStringList Ports_Jetzt() {
+    QStringList l;
+    for (const Schnittstellen::Port& p : Schnittstellen::Auflisten())
+        l.append(p.name);
+    return l;
+}
+
+} // namespace
+
+Rekorder::TRekorder_Operationen& Operationen() {
+    return *E().ops;
+}
+
+void Schnittstellen_Pruefen() {
+    const QStringList jetzt = Ports_Jetzt();
+    for (const QString& p : jetzt) {
+        if (E().ports.contains(p))
+            continue;
+        Rekorder::Schnittstellen_Status.Angekommen = 1;
+        Rekorder::Schnittstellen_Status.Port = p;
+        QStringList alle = Einstellungen_Modell::Anschluesse();
+        if (!alle.contains(p)) {
+            alle.append(p);
+            Einstellungen_Modell::Anschluesse_Setzen(alle);
+        }
+        if (TForm_Einstellungen* f = Form_Einstellungen) {
+            for (QComboBox* liste : {f->Rekorder_Anschluss, f->Rekorder_Anschluss_2})
+                if (liste->findData(p) < 0)
+                    liste->addItem(p, p);
+            f->Taste_Speichern->setEnabled(true);
+        }
+    }
+    for (const QString& p : E().ports)
+        if (!jetzt.contains(p)) {
+            // the port lists keep it until the settings list the ports again
+            Rekorder::Schnittstellen_Status.Angekommen = 0;
+            Rekorder::Schnittstellen_Status.Port = p;
+        }
+    E().ports = jetzt;
+}
+
+void Anbinden(THauptfenster& haupt) {
+    Einheit& e = E();
+    e.haupt = &haupt;
+    e.ops = std::make_unique<Rekorder::TRekorder_Operationen>(haupt.Rekorder_Seriell);
+    e.ops->Status_Setzen = [&haupt](int panel, const QString& text) { haupt.Status_Setzen(panel, text); };
+    QObject::connect(haupt.Taste_Messung_starten, &QToolButton::clicked, &haupt,
+                     Fehlerschutz::Geschuetzt([] { Starten(); }));
+    QObject::connect(haupt.Taste_Einlesen, &QToolButton::clicked, &haupt,
+                     Fehlerschutz::Geschuetzt([] { Einlesen(); }));
+
+    // the USB recorder: opened now if present, then followed through the device notices
+    HID::HID_Initialisierung();
+    HID::HID_Anmelden([](Hid::Ereignis ereignis, const QString& pfad) {
+        Fehlerschutz::Ausfuehren([&] { USB_Meldung(ereignis, pfad); });
+    });
+    if (HID::HID_Oeffnen() != 0)
+        haupt.Status_Setzen(Statusfeld::Verbindung, kUSB_Rekorder);
+    // serial ports: the device directory changes when one comes or goes
+    e.ports = Ports_Jetzt();
+    e.dev = std::make_unique<QFileSystemWatcher>(QStringList{QStringLiteral("/dev")});
+    QObject::connect(e.dev.get(), &QFileSystemWatcher::directoryChanged, &haupt,
+                     Fehlerschutz::Geschuetzt([] { Schnittstellen_Pruefen(); }));
+    QObject::connect(&haupt, &QObject::destroyed, [] {
+        HID::HID_Abmelden();
+        HID::HID_Finalisierung();
+        E() = Einheit{};
+    });
+}
+
+void Starten() {
+    Befehlsrahmen rahmen(Z::Starten);
+    Befehl_Ende ende{
+        {Statusfeld::Patient_Name, Statusfeld::Patient_ID, Statusfeld::Taetigkeit, Statusfeld::Firmware}};
+    Operationen().Seriell().Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
+    Seriellen_Anschluss_Setzen();
+    if (!Datenbank_Vorhanden())
+        return;
+    // Messung_Vorbereiten
+    if (Haupt().Status(Statusfeld::Patient_Name).isEmpty()) {
+        Haupt().Status_Meldung_Setzen(Statusfeld::Taetigkeit, "Patient_Suchen");
+        if (Form_PatientSuchen->Anzeigen() != Oberflaeche::Ergebnis::OK)
+            return;
+    }
+    if (!Rekorder_Verbinden(Oberflaeche::Bestaetigung))
+        return;
+    Rekorder::Messung_Starten(Operationen(), [] { return Form_BD_Konfig->Anzeigen(); });
+}
+
+void Einlesen() {
+    Befehlsrahmen rahmen(Z::Einlesen);
+    Befehl_Ende ende{{Statusfeld::Patient_Name, Statusfeld::Patient_ID, Statusfeld::Taetigkeit}};
+    Operationen().Seriell().Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
+    Haupt().Status_Meldung_Setzen(Statusfeld::Taetigkeit, "Rekorder_Einlesen");
+    Aktuelle_Oxi_Aufnahme.Messwerte.clear();
+    SpO2_Fortschritt_Max = 0;
+    SpO2_Fortschritt_Pos = 0;
+    Aktuelle_Aufnahme.Messwerte.clear();
+    Seriellen_Anschluss_Setzen();
+    if (!Datenbank_Vorhanden())
+        return;
+    if (!Rekorder_Verbinden(Oberflaeche::Information))
+        return;
+    if (Rekorder::Schnittstellen_Status.Anzahl_Rekorder == 1)
+        Rekorder_Auslesen();
+}
+
+} // namespace Rekorder_Befehle
