@@ -14,7 +14,10 @@ public:
     Maler(QPainter& p, double skala) : p_(p), s_(skala) {}
 
     void Text(double x, double y, const QString& text, double groesse, bool fett) override {
-        QFont f(QStringLiteral("Helvetica"));
+        // the PDF's base-14 Helvetica, or a face of the same metrics, so lines and pages break alike
+        QFont f;
+        f.setFamilies(
+            {QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans")});
         f.setStyleHint(QFont::SansSerif);
         f.setPixelSize(std::max(1, int(std::lround(groesse * s_))));
         f.setBold(fett);

@@ -1,16 +1,372 @@
 #include "reports/ui/PrintDlg.h"
 
+#include "reports/core/Verbindungen.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Einstellungen_Modell.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/ui/DlgForm.h"
+#include "shell/ui/Formulare.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/Text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using Text::T;
+
+namespace {
+
+QCheckBox* Box(QWidget* eltern, QVBoxLayout* l, const char* name, bool eingerueckt = false) {
+    auto* b = new QCheckBox(eltern);
+    b->setObjectName(QLatin1String(name));
+    if (eingerueckt) {
+        auto* h = new QHBoxLayout;
+        h->addSpacing(20);
+        h->addWidget(b);
+        l->addLayout(h);
+    } else {
+        l->addWidget(b);
+    }
+    return b;
+}
+
+// Ticked when it is ticked already or the settings tick it.
+void Oder(QCheckBox* b, bool einstellung) {
+    b->setChecked(b->isChecked() || einstellung);
+}
+
+QComboBox* Liste(QWidget* eltern, const char* name) {
+    auto* c = new QComboBox(eltern);
+    c->setObjectName(QLatin1String(name));
+    c->setMinimumWidth(260);
+    return c;
+}
+
+} // namespace
 
 TForm_PrintDlg::TForm_PrintDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form_PrintDlg"));
-    resize(420, 400);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    DlgForm::Nicht_Minimierbar(this);
+    auto* haupt = new QVBoxLayout(this);
+    auto* geraet = new QFormLayout;
+    Label_Drucker = new QLabel(this);
+    Label_Drucker->setObjectName(QStringLiteral("Label_Drucker"));
+    Label_Format = new QLabel(this);
+    Label_Format->setObjectName(QStringLiteral("Label_Format"));
+    Label_Zufuhr = new QLabel(this);
+    Label_Zufuhr->setObjectName(QStringLiteral("Label_Zufuhr"));
+    ListeDrucker = Liste(this, "ListeDrucker");
+    PapierFormat = Liste(this, "PapierFormat");
+    Papierzufuhr = Liste(this, "Papierzufuhr");
+    geraet->addRow(Label_Drucker, ListeDrucker);
+    geraet->addRow(Label_Format, PapierFormat);
+    geraet->addRow(Label_Zufuhr, Papierzufuhr);
+    haupt->addLayout(geraet);
+
+    Gruppe_Anzeige = new QGroupBox(this);
+    Gruppe_Anzeige->setObjectName(QStringLiteral("Gruppe_Anzeige"));
+    auto* l = new QVBoxLayout(Gruppe_Anzeige);
+    Ausdruck_mit_Farbe = Box(Gruppe_Anzeige, l, "Ausdruck_mit_Farbe");
+    Ausdruck_mit_Vorschau = Box(Gruppe_Anzeige, l, "Ausdruck_mit_Vorschau");
+    Ausdruck_Zusammenfassung = Box(Gruppe_Anzeige, l, "Ausdruck_Zusammenfassung");
+    Ausdruck_Einzelwerte_Grafik = Box(Gruppe_Anzeige, l, "Ausdruck_Einzelwerte_Grafik");
+    Ausdruck_Einzelwerte_Tabelle = Box(Gruppe_Anzeige, l, "Ausdruck_Einzelwerte_Tabelle");
+    Ausdruck_mit_Fehlmessungen = Box(Gruppe_Anzeige, l, "Ausdruck_mit_Fehlmessungen", true);
+    Ausdruck_Stundenmittelwerte_Grafik = Box(Gruppe_Anzeige, l, "Ausdruck_Stundenmittelwerte_Grafik");
+    Ausdruck_Stundenmittelwerte_Tabelle = Box(Gruppe_Anzeige, l, "Ausdruck_Stundenmittelwerte_Tabelle");
+    Ausdruck_Statistik = Box(Gruppe_Anzeige, l, "Ausdruck_Statistik");
+    Ausdruck_Histogramme = Box(Gruppe_Anzeige, l, "Ausdruck_Histogramme");
+    Ausdruck_Histogramm_Gesamt = Box(Gruppe_Anzeige, l, "Ausdruck_Histogramm_Gesamt", true);
+    Ausdruck_Histogramm_Tagphase = Box(Gruppe_Anzeige, l, "Ausdruck_Histogramm_Tagphase", true);
+    Ausdruck_Histogramm_Nachtphase = Box(Gruppe_Anzeige, l, "Ausdruck_Histogramm_Nachtphase", true);
+    haupt->addWidget(Gruppe_Anzeige);
+
+    auto* tasten = new QHBoxLayout;
     Taste_Drucken = new QPushButton(this);
     Taste_Drucken->setObjectName(QStringLiteral("Taste_Drucken"));
-    Taste_Drucken->setGeometry(420 - 2 * 130 - 20, 400 - 45, 130, 33);
+    Taste_Drucken->setDefault(true);
     Taste_Abbruch = new QPushButton(this);
     Taste_Abbruch->setObjectName(QStringLiteral("Taste_Abbruch"));
-    Taste_Abbruch->setGeometry(420 - 130 - 12, 400 - 45, 130, 33);
-    connect(Taste_Drucken, &QPushButton::clicked, this, [this] { done(1); });
-    connect(Taste_Abbruch, &QPushButton::clicked, this, [this] { done(2); });
+    tasten->addStretch();
+    tasten->addWidget(Taste_Drucken);
+    tasten->addWidget(Taste_Abbruch);
+    haupt->addLayout(tasten);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Taste_Drucken, &QPushButton::clicked, this, [this] {
+        Taste_DruckenClick();
+        done(Oberflaeche::Ergebnis::OK);
+    });
+    connect(Taste_Abbruch, &QPushButton::clicked, this, [this] { reject(); });
+    connect(ListeDrucker, &QComboBox::activated, this, [this] { ListeDruckerChange(); });
+    connect(PapierFormat, &QComboBox::activated, this, [this] { PapierFormatChange(); });
+    connect(Papierzufuhr, &QComboBox::activated, this, [this] { PapierzufuhrChange(); });
+    connect(Ausdruck_Einzelwerte_Tabelle, &QCheckBox::clicked, this,
+            [this] { Ausdruck_Einzelwerte_TabelleClick(); });
+    connect(Ausdruck_Histogramme, &QCheckBox::clicked, this, [this] { Ausdruck_HistogrammeClick(); });
+    for (QCheckBox* b :
+         {Ausdruck_mit_Farbe, Ausdruck_Zusammenfassung, Ausdruck_Einzelwerte_Grafik,
+          Ausdruck_Stundenmittelwerte_Grafik, Ausdruck_Stundenmittelwerte_Tabelle, Ausdruck_Statistik,
+          Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase, Ausdruck_Histogramm_Nachtphase})
+        connect(b, &QCheckBox::clicked, this, [this] { Auswahl_Pruefen(); });
+    FormCreate();
+}
+
+void TForm_PrintDlg::reject() {
+    done(Oberflaeche::Ergebnis::Abbruch);
+}
+
+int TForm_PrintDlg::Anzeigen(bool histogrammseite) {
+    FormShow(histogrammseite);
+    return exec();
+}
+
+void TForm_PrintDlg::FormCreate() {
+    ListeDrucker->addItems(Druck::Dienst().Drucker());
+    ListeDrucker->setCurrentIndex(ListeDrucker->findText(Druck::Dienst().Standarddrucker()));
+    Listen_Fuellen();
+}
+
+void TForm_PrintDlg::Drucker_Lesen() {
+    const QStringList drucker = Druck::Dienst().Drucker();
+    QStringList bisher;
+    for (int i = 0; i < ListeDrucker->count(); ++i)
+        bisher << ListeDrucker->itemText(i);
+    if (drucker == bisher)
+        return;
+    const QString gezeigt = ListeDrucker->currentText();
+    ListeDrucker->clear();
+    ListeDrucker->addItems(drucker);
+    int i = ListeDrucker->findText(gezeigt);
+    if (i < 0)
+        i = ListeDrucker->findText(Druck::Dienst().Standarddrucker());
+    ListeDrucker->setCurrentIndex(i);
+    Listen_Fuellen();
+}
+
+void TForm_PrintDlg::FormShow(bool histogrammseite) {
+    Gruppe_Anzeige->setTitle(T("Form_Einstellungen", "Gruppe_Anzeige"));
+    Ausdruck_mit_Farbe->setText(T("Form_Einstellungen", "Ausdruck_mit_Farbe"));
+    Ausdruck_mit_Vorschau->setText(T("Form_Einstellungen", "Ausdruck_mit_Vorschau"));
+    Ausdruck_Zusammenfassung->setText(T("Form_Einstellungen", "Ausdruck_Zusammenfassung"));
+    Ausdruck_Einzelwerte_Grafik->setText(T("Form_Einstellungen", "Ausdruck_Einzelwerte_Grafik"));
+    Ausdruck_Einzelwerte_Tabelle->setText(T("Form_Einstellungen", "Ausdruck_Einzelwerte_Tabelle"));
+    Ausdruck_mit_Fehlmessungen->setText(T("Form_Einstellungen", "Ausdruck_mit_Fehlmessungen"));
+    Ausdruck_Stundenmittelwerte_Grafik->setText(
+        T("Form_Einstellungen", "Ausdruck_Stundenmittelwerte_Grafik"));
+    Ausdruck_Stundenmittelwerte_Tabelle->setText(
+        T("Form_Einstellungen", "Ausdruck_Stundenmittelwerte_Tabelle"));
+    Ausdruck_Statistik->setText(T("Form_Einstellungen", "Ausdruck_Statistik"));
+    Ausdruck_Histogramme->setText(T("Neue_Texte_2", "Histogramme"));
+    Ausdruck_Histogramm_Gesamt->setText(T("Form_Auswertung", "Label_Gesamtzeit"));
+    Ausdruck_Histogramm_Tagphase->setText(T("Form_Auswertung", "Label_Tagphase"));
+    Ausdruck_Histogramm_Nachtphase->setText(T("Form_Auswertung", "Label_Nachtphase"));
+    Label_Drucker->setText(T("Form_PrintDlg", "Label_Drucker"));
+    Label_Format->setText(T("Form_PrintDlg", "Label_Format"));
+    Label_Zufuhr->setText(T("Form_PrintDlg", "Label_Zufuhr"));
+    setWindowTitle(T("Form_PrintDlg", "Titel"));
+    Taste_Abbruch->setText(T("Form_PrintDlg", "Taste_Abbrechen"));
+
+    // 1 to 4: the ticks
+    const Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Werte();
+    Oder(Ausdruck_mit_Farbe, w.Ausdruck_Farbe);
+    Oder(Ausdruck_mit_Vorschau, w.Ausdruck_Vorschau);
+    Oder(Ausdruck_Zusammenfassung, w.Ausdruck_Zusammenfassung);
+    Oder(Ausdruck_Einzelwerte_Grafik, w.Ausdruck_Einzelwerte_Grafik);
+    Oder(Ausdruck_Einzelwerte_Tabelle, w.Ausdruck_Einzelwerte_Tabelle);
+    // the settings enable their box exactly when their table box is ticked
+    Ausdruck_mit_Fehlmessungen->setEnabled(w.Ausdruck_Einzelwerte_Tabelle);
+    Oder(Ausdruck_mit_Fehlmessungen, w.Ausdruck_Mit_Fehlermeldungen);
+    Oder(Ausdruck_Stundenmittelwerte_Grafik, w.Ausdruck_Stundenmittelwerte_Grafik);
+    Oder(Ausdruck_Stundenmittelwerte_Tabelle, w.Ausdruck_Stundenmittelwerte_Tabelle);
+    Oder(Ausdruck_Statistik, w.Ausdruck_Statistik);
+    Oder(Ausdruck_Histogramme, w.Ausdruck_Histogramme);
+    const bool histogramme = Ausdruck_Histogramme->isChecked();
+    for (QCheckBox* b :
+         {Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase, Ausdruck_Histogramm_Nachtphase})
+        b->setEnabled(histogramme);
+    if (histogrammseite) {
+        for (QCheckBox* b : {Ausdruck_Histogramme, Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase,
+                             Ausdruck_Histogramm_Nachtphase})
+            b->setEnabled(true);
+        Oder(Ausdruck_Histogramm_Gesamt, w.Ausdruck_Histogramm_Gesamt);
+        Oder(Ausdruck_Histogramm_Tagphase, w.Ausdruck_Histogramm_Tagphase);
+        Oder(Ausdruck_Histogramm_Nachtphase, w.Ausdruck_Histogramme_Nachtphase);
+    } else {
+        for (QCheckBox* b : {Ausdruck_Histogramme, Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase,
+                             Ausdruck_Histogramm_Nachtphase})
+            b->setEnabled(false);
+    }
+
+    // 5
+    for (QWidget* e : std::initializer_list<QWidget*>{Label_Drucker, Label_Format, Label_Zufuhr, ListeDrucker,
+                                                      PapierFormat, Papierzufuhr})
+        e->setEnabled(true);
+    if (Form_Main && Form_Main->Taste_Drucken) {
+        Taste_Drucken->setText(Form_Main->Taste_Drucken->text());
+        Taste_Drucken->setIcon(Form_Main->Taste_Drucken->icon());
+    } else {
+        Taste_Drucken->setText(T("Form_PrintDlg", "Taste_Drucken"));
+    }
+
+    // 6: the printer last chosen; one that no longer exists gives way to the default queue, said aloud
+    Drucker_Lesen();
+    Einstellungen_Speicher::Werte& e = Einstellungen_Modell::Bearbeiten();
+    if (e.DruckerName.isEmpty()) {
+        e.DruckerName = ListeDrucker->currentText();
+    } else if (ListeDrucker->currentText() != e.DruckerName) {
+        const int i = ListeDrucker->findText(e.DruckerName);
+        if (i >= 0) {
+            ListeDrucker->setCurrentIndex(i);
+            Listen_Fuellen();
+        } else {
+            const QString alt = e.DruckerName;
+            e.DruckerName = ListeDrucker->currentText();
+            Oberflaeche::Dialog_Anzeigen(Berichte::Texte_Einsetzen(T("MELDUNG", "Drucker_Ersetzt"),
+                                                                   {alt, ListeDrucker->currentText()}),
+                                         Oberflaeche::Information, Oberflaeche::Tasten::OK);
+        }
+    }
+    if (ListeDrucker->currentText().isEmpty())
+        ListeDrucker->setCurrentIndex(-1);
+
+    // 7 and 8
+    PapierFormat->setCurrentIndex(PapierFormat->findText(e.PapierFormat));
+    Zufuhr_Waehlen();
+    Zufuhr_Sichtbar();
+    // 9
+    Auswahl_Pruefen();
+}
+
+void TForm_PrintDlg::Listen_Fuellen() {
+    angaben_ = {};
+    if (!ListeDrucker->currentText().isEmpty()) {
+        try {
+            angaben_ = Druck::Dienst().Angaben(ListeDrucker->currentText());
+        } catch (const Druck::EDruck_Fehler&) {
+            // a queue gone since the list was read offers nothing; the job says so if it is chosen
+        }
+    }
+    PapierFormat->clear();
+    for (const Druck::TWahl& w : angaben_.Formate)
+        PapierFormat->addItem(w.Text);
+    PapierFormat->setCurrentIndex(
+        PapierFormat->findText(Druck::Text_Zu(angaben_.Formate, angaben_.Standard_Format)));
+    Papierzufuhr->clear();
+    for (const Druck::TWahl& w : angaben_.Zufuhren)
+        Papierzufuhr->addItem(w.Text);
+    Papierzufuhr->setCurrentIndex(PrintDlg_Papierzufuhr_Index());
+}
+
+int TForm_PrintDlg::PrintDlg_Papierzufuhr_Index() const {
+    for (size_t i = 0; i < angaben_.Zufuhren.size(); ++i)
+        if (angaben_.Zufuhren[i].Schluessel == angaben_.Standard_Zufuhr)
+            return int(i);
+    return -1;
+}
+
+void TForm_PrintDlg::Zufuhr_Waehlen() {
+    Einstellungen_Speicher::Werte& e = Einstellungen_Modell::Bearbeiten();
+    Papierzufuhr->setCurrentIndex(Papierzufuhr->findText(e.PapierZufuhr));
+    if (Papierzufuhr->currentIndex() < 0) {
+        Papierzufuhr->setCurrentIndex(PrintDlg_Papierzufuhr_Index());
+        if (Papierzufuhr->currentIndex() < 0)
+            e.PapierZufuhr.clear();
+    }
+}
+
+void TForm_PrintDlg::Zufuhr_Sichtbar() {
+    const bool da = Papierzufuhr->count() > 0;
+    Papierzufuhr->setVisible(da);
+    Label_Zufuhr->setVisible(da);
+}
+
+void TForm_PrintDlg::ListeDruckerChange() {
+    if (ListeDrucker->currentText().isEmpty()) {
+        ListeDrucker->setCurrentIndex(-1);
+    } else {
+        Einstellungen_Speicher::Werte& e = Einstellungen_Modell::Bearbeiten();
+        e.DruckerName = ListeDrucker->currentText();
+        Listen_Fuellen();
+        PapierFormat->setCurrentIndex(PapierFormat->findText(e.PapierFormat));
+        if (PapierFormat->currentIndex() < 0)
+            e.PapierFormat.clear();
+        Zufuhr_Waehlen();
+        Zufuhr_Sichtbar();
+    }
+    Taste_Drucken->setEnabled(ListeDrucker->currentIndex() >= 0 && PapierFormat->currentIndex() >= 0);
+}
+
+void TForm_PrintDlg::PapierFormatChange() {
+    Einstellungen_Modell::Bearbeiten().PapierFormat = PapierFormat->currentText();
+    Taste_Drucken->setEnabled(PapierFormat->currentIndex() >= 0);
+}
+
+void TForm_PrintDlg::PapierzufuhrChange() {
+    Einstellungen_Modell::Bearbeiten().PapierZufuhr = Papierzufuhr->currentText();
+    Taste_Drucken->setEnabled(PapierFormat->currentIndex() >= 0 && Papierzufuhr->currentIndex() >= 0);
+}
+
+void TForm_PrintDlg::Auswahl_Pruefen() {
+    const bool teil = Ausdruck_Zusammenfassung->isChecked() || Ausdruck_Einzelwerte_Grafik->isChecked() ||
+                      Ausdruck_Einzelwerte_Tabelle->isChecked() ||
+                      Ausdruck_Stundenmittelwerte_Grafik->isChecked() ||
+                      Ausdruck_Stundenmittelwerte_Tabelle->isChecked() || Ausdruck_Statistik->isChecked();
+    const bool histogramm =
+        Ausdruck_Histogramme->isChecked() &&
+        (Ausdruck_Histogramm_Gesamt->isChecked() || Ausdruck_Histogramm_Tagphase->isChecked() ||
+         Ausdruck_Histogramm_Nachtphase->isChecked());
+    Taste_Drucken->setEnabled(teil || histogramm);
+}
+
+void TForm_PrintDlg::Ausdruck_Einzelwerte_TabelleClick() {
+    Ausdruck_mit_Fehlmessungen->setEnabled(Ausdruck_Einzelwerte_Tabelle->isChecked());
+    Auswahl_Pruefen();
+}
+
+void TForm_PrintDlg::Ausdruck_HistogrammeClick() {
+    Auswahl_Pruefen();
+    const bool an = Ausdruck_Histogramme->isChecked();
+    for (QCheckBox* b :
+         {Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase, Ausdruck_Histogramm_Nachtphase})
+        b->setEnabled(an);
+}
+
+void TForm_PrintDlg::Taste_DruckenClick() {
+    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+    w.Ausdruck_Farbe = Ausdruck_mit_Farbe->isChecked();
+    w.Ausdruck_Vorschau = Ausdruck_mit_Vorschau->isChecked();
+    w.Ausdruck_Zusammenfassung = Ausdruck_Zusammenfassung->isChecked();
+    w.Ausdruck_Einzelwerte_Grafik = Ausdruck_Einzelwerte_Grafik->isChecked();
+    w.Ausdruck_Einzelwerte_Tabelle = Ausdruck_Einzelwerte_Tabelle->isChecked();
+    w.Ausdruck_Mit_Fehlermeldungen = Ausdruck_mit_Fehlmessungen->isChecked();
+    w.Ausdruck_Stundenmittelwerte_Grafik = Ausdruck_Stundenmittelwerte_Grafik->isChecked();
+    w.Ausdruck_Stundenmittelwerte_Tabelle = Ausdruck_Stundenmittelwerte_Tabelle->isChecked();
+    w.Ausdruck_Statistik = Ausdruck_Statistik->isChecked();
+    w.Ausdruck_Histogramme = Ausdruck_Histogramme->isChecked();
+    w.Ausdruck_Histogramm_Gesamt = Ausdruck_Histogramm_Gesamt->isChecked();
+    w.Ausdruck_Histogramm_Tagphase = Ausdruck_Histogramm_Tagphase->isChecked();
+    w.Ausdruck_Histogramme_Nachtphase = Ausdruck_Histogramm_Nachtphase->isChecked();
+    Definition::Mit_Fehlmessungen = Ausdruck_mit_Fehlmessungen->isChecked() ? 1 : 0;
+}
+
+QString TForm_PrintDlg::Drucker() const {
+    return ListeDrucker->currentIndex() >= 0 ? ListeDrucker->currentText() : QString();
+}
+
+Druck::TAuftrag_Optionen TForm_PrintDlg::Optionen() const {
+    Druck::TAuftrag_Optionen o;
+    if (PapierFormat->currentIndex() >= 0)
+        o.Format = Druck::Schluessel_Zu(angaben_.Formate, PapierFormat->currentText());
+    if (Papierzufuhr->currentIndex() >= 0)
+        o.Zufuhr = Druck::Schluessel_Zu(angaben_.Zufuhren, Papierzufuhr->currentText());
+    return o;
 }

@@ -1,7 +1,21 @@
 #pragma once
-// The print dialog: printer, paper and the reports to print.
+// The print dialog: printer, paper format and bin, and the report parts to print. It opens with the parts
+// it had and those the settings tick, the printer, paper and bin last chosen (Drucker_Name, Papier_Format,
+// Papier_Zufuhr of the settings, which follow every change made here, also a cancelled one), and its OK
+// copies every tick back into the settings (for the rest of the run; saving them is the settings window's
+// business) and sets Mit_Fehlmessungen.
+//
+// The printers come from the installed print service (platform/print), read again at every opening so a
+// queue set up or removed meanwhile shows; a stored printer that no longer exists is replaced by the
+// default queue, and the user is told so.
+#include "platform/print/Drucker.h"
+
 #include <QDialog>
 
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
 class QPushButton;
 
 class TForm_PrintDlg : public QDialog {
@@ -9,9 +23,61 @@ class TForm_PrintDlg : public QDialog {
 public:
     explicit TForm_PrintDlg(QWidget* parent = nullptr);
 
+    QLabel* Label_Drucker;
+    QLabel* Label_Format;
+    QLabel* Label_Zufuhr;
+    QComboBox* ListeDrucker;
+    QComboBox* PapierFormat;
+    QComboBox* Papierzufuhr;
+    QGroupBox* Gruppe_Anzeige;
+    QCheckBox* Ausdruck_mit_Farbe;
+    QCheckBox* Ausdruck_mit_Vorschau;
+    QCheckBox* Ausdruck_Zusammenfassung;
+    QCheckBox* Ausdruck_Einzelwerte_Grafik;
+    QCheckBox* Ausdruck_Einzelwerte_Tabelle;
+    QCheckBox* Ausdruck_mit_Fehlmessungen;
+    QCheckBox* Ausdruck_Stundenmittelwerte_Grafik;
+    QCheckBox* Ausdruck_Stundenmittelwerte_Tabelle;
+    QCheckBox* Ausdruck_Statistik;
+    QCheckBox* Ausdruck_Histogramme;
+    QCheckBox* Ausdruck_Histogramm_Gesamt;
+    QCheckBox* Ausdruck_Histogramm_Tagphase;
+    QCheckBox* Ausdruck_Histogramm_Nachtphase;
     QPushButton* Taste_Drucken;
     QPushButton* Taste_Abbruch;
 
+    // Runs the dialog (FormShow, then modal): Oberflaeche::Ergebnis::OK (ticks copied) or Abbruch.
+    // histogrammseite: the evaluation window shows its histogram page.
+    int Anzeigen(bool histogrammseite);
+
+    void FormCreate();
+    void FormShow(bool histogrammseite);
+    void ListeDruckerChange();
+    void PapierFormatChange();
+    void PapierzufuhrChange();
+    // Taste_Drucken enabled exactly when a report part is ticked (a histogram part only under the
+    // histogram box).
+    void Auswahl_Pruefen();
+    void Ausdruck_Einzelwerte_TabelleClick();
+    void Ausdruck_HistogrammeClick();
+    void Taste_DruckenClick();
+
+    // What the job needs: the chosen printer (empty: none), and the keywords of the chosen paper and bin.
+    QString Drucker() const;
+    Druck::TAuftrag_Optionen Optionen() const;
+
 protected:
-    void reject() override { done(2); }
+    void reject() override;
+
+private:
+    Druck::TDrucker_Angaben angaben_;
+    // Reads the printer list again, keeping the shown printer when it still exists.
+    void Drucker_Lesen();
+    // Refills the paper and bin lists from the shown printer.
+    void Listen_Fuellen();
+    // Opening step 7: the stored bin, else the printer's default bin, else none and Papier_Zufuhr emptied.
+    void Zufuhr_Waehlen();
+    // The index of the printer's default bin in the bin list; -1 when it states none.
+    int PrintDlg_Papierzufuhr_Index() const;
+    void Zufuhr_Sichtbar();
 };

@@ -1,12 +1,17 @@
 #include "shell/app/Exporte.h"
 
 #include "evaluation/ui/Auswertung.h"
+#include "reports/ui/Drucken.h"
 #include "reports/ui/Export.h"
 #include "reports/ui/PDF_Export.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Einstellungen_Modell.h"
+#include "shell/ui/Formulare.h"
 #include "shell/ui/Fehlerschutz.h"
 #include "shell/ui/Main.h"
 
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace Start {
@@ -23,6 +28,26 @@ void Exporte_Anbinden(TForm_Main& haupt, TForm_Auswertung& auswertung, TForm_PDF
                              ~Wieder_An() { t->setEnabled(true); }
                          } wieder_an{taste};
                          Berichte_Fenster::PDF_Export(auswertung, dialog);
+                     }));
+    // TForm_Main.Taste_DruckenClick: the three report buttons are off while it runs; afterwards, also after
+    // an error, they follow the settings again, and a preview left by its close box, Esc or "x" closes the
+    // main window (which asks whether the program is to end)
+    QObject::connect(haupt.Taste_Drucken, &QToolButton::clicked, &haupt,
+                     Fehlerschutz::Geschuetzt([&haupt, &auswertung] {
+                         struct Nachher {
+                             TForm_Main& h;
+                             ~Nachher() {
+                                 h.Taste_Drucken->setEnabled(true);
+                                 h.Taste_GDT_Export->setEnabled(Einstellungen_Modell::GDT_Aktiv());
+                                 h.Taste_PDF_Export->setEnabled(Einstellungen_Modell::PDF_Export_Aktiv());
+                                 if (Definition::Vorschau_Beendet == 0)
+                                     QTimer::singleShot(0, &h, [haupt = &h] { haupt->close(); });
+                             }
+                         } nachher{haupt};
+                         haupt.Taste_Drucken->setEnabled(false);
+                         haupt.Taste_GDT_Export->setEnabled(false);
+                         haupt.Taste_PDF_Export->setEnabled(false);
+                         Berichte_Fenster::Drucken(auswertung, *Form_PrintDlg, &haupt);
                      }));
     QObject::connect(auswertung.Taste_Text_Export, &QPushButton::clicked, &auswertung,
                      Fehlerschutz::Geschuetzt([&auswertung] { Berichte_Fenster::Text_Export(auswertung); }));

@@ -2,6 +2,7 @@
 // evaluation window, written into the export directory.
 #include "reports/ui/Export.h"
 #include "reports/ui/PDF_Export.h"
+#include "shell/core/Einstellungen_Modell.h"
 #include "store/core/Formate.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
 

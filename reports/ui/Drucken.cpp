@@ -1,0 +1,115 @@
+#include "reports/ui/Drucken.h"
+
+#include "evaluation/ui/Auswertung.h"
+#include "platform/print/Drucker.h"
+#include "reports/core/Ausgabe.h"
+#include "reports/core/Fusszeile.h"
+#include "reports/core/Verbindungen.h"
+#include "reports/ui/Export.h"
+#include "reports/ui/MyPreview.h"
+#include "reports/ui/PrintDlg.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Einstellungen_Modell.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/core/Sprache.h"
+#include "shell/ui/Text.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace Berichte_Fenster {
+
+namespace {
+
+QString Fehlertext(const char* schluessel) {
+    return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QLatin1String(schluessel));
+}
+
+// The print service's failure as the error display shows it.
+Definition::Exception Druckfehler(const Druck::EDruck_Fehler& e) {
+    switch (e.Ursache()) {
+    case Druck::EDruck_Fehler::Kein_Drucker:
+        return Definition::Exception(Fehlertext("Kein_Drucker"));
+    case Druck::EDruck_Fehler::Drucker_Fehlt:
+        return Definition::Exception(Berichte::Texte_Einsetzen(Fehlertext("Drucker_Fehlt"), {e.Details()}));
+    case Druck::EDruck_Fehler::Abgelehnt:
+        break;
+    }
+    return Definition::Exception(Fehlertext("Druckauftrag_Abgelehnt") + QStringLiteral("\r\n") + e.Details());
+}
+
+bool Histogrammseite(const TForm_Auswertung& f) {
+    return f.PageControl1 && f.Seite_Histogramme &&
+           f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.Seite_Histogramme));
+}
+
+} // namespace
+
+int Vorschau_Zoom(int bildschirmbreite) {
+    switch (bildschirmbreite) {
+    case 800:
+        return 95;
+    case 1024:
+        return 125;
+    case 1280:
+        return 155;
+    default:
+        return 100;
+    }
+}
+
+int Auftrag_Senden(const Berichte::TAnzeige& a, const TForm_PrintDlg& dialog) {
+    const QString drucker = dialog.Drucker();
+    if (drucker.isEmpty())
+        throw Definition::Exception(Fehlertext("Kein_Drucker"));
+    QTemporaryDir verzeichnis;
+    if (!verzeichnis.isValid())
+        throw Berichte::EBericht_Fehler::PDF(verzeichnis.errorString());
+    const QString pfad = verzeichnis.filePath(QStringLiteral("Ausdruck.pdf"));
+    Oberflaeche::Warten_Waehrend warten(Text::T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
+    Berichte::PDF_Erzeugen(pfad, a, Einstellungen_Modell::Ausdruck_Teile(),
+                           Einstellungen_Modell::Programm_Verzeichnis());
+    try {
+        return Druck::Dienst().Drucken(drucker, pfad, a.Aufnahme_Titel, dialog.Optionen());
+    } catch (const Druck::EDruck_Fehler& e) {
+        throw Druckfehler(e);
+    }
+}
+
+bool Drucken(const TForm_Auswertung& f, TForm_PrintDlg& dialog, QWidget* haupt) {
+    Definition::Vorschau_Beendet = 1;
+    if (dialog.Anzeigen(Histogrammseite(f)) != Oberflaeche::Ergebnis::OK)
+        return false;
+    Berichte::Fusszeile_Erstellen();
+    Oberflaeche::Nachrichten_Verarbeiten();
+    const Berichte::TAnzeige a = Anzeige(f);
+    if (!Einstellungen_Modell::Werte().Ausdruck_Vorschau) {
+        Auftrag_Senden(a, dialog);
+        return true;
+    }
+    std::shared_ptr<const Bericht::TDokument> dokument;
+    {
+        Oberflaeche::Warten_Waehrend warten(Text::T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
+        const QStringList berichte = Berichte::PDF_Berichte(Einstellungen_Modell::Ausdruck_Teile(), a);
+        if (berichte.isEmpty())
+            throw Berichte::EBericht_Fehler::Keine_Auswahl();
+        const Auswertung::Art art = a.Ergebnis ? a.Ergebnis->Aufnahme_Art : Auswertung::Art::Leer;
+        dokument = std::make_shared<const Bericht::TDokument>(Berichte::Dokument_Aufbauen(
+            Berichte::Layout_Laden(Einstellungen_Modell::Programm_Verzeichnis(), art), berichte, a));
+    }
+    TForm_MyPreview vorschau(const_cast<TForm_Auswertung*>(&f));
+    if (haupt)
+        vorschau.setGeometry(haupt->geometry());
+    else
+        vorschau.move(0, 0);
+    vorschau.Drucken = [&a, &dialog] { Auftrag_Senden(a, dialog); };
+    Definition::Vorschau_Beendet = 0;
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    vorschau.Vorschau_Starten(std::move(dokument), Vorschau_Zoom(schirm ? schirm->geometry().width() : 0));
+    vorschau.exec();
+    return true;
+}
+
+} // namespace Berichte_Fenster
