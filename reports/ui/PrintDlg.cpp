@@ -238,8 +238,9 @@ void TForm_PrintDlg::FormShow(bool histogrammseite) {
     if (ListeDrucker->currentText().isEmpty())
         ListeDrucker->setCurrentIndex(-1);
 
-    // 7 and 8
-    PapierFormat->setCurrentIndex(PapierFormat->findText(e.PapierFormat));
+    // 7 and 8: a stored name the lists no longer hold matches nothing, the queue's default stays
+    if (const int i = PapierFormat->findText(e.PapierFormat); i >= 0)
+        PapierFormat->setCurrentIndex(i);
     Zufuhr_Waehlen();
     Zufuhr_Sichtbar();
     // 9
@@ -296,8 +297,9 @@ void TForm_PrintDlg::ListeDruckerChange() {
         Einstellungen_Speicher::Werte& e = Einstellungen_Modell::Bearbeiten();
         e.DruckerName = ListeDrucker->currentText();
         Listen_Fuellen();
-        PapierFormat->setCurrentIndex(PapierFormat->findText(e.PapierFormat));
-        if (PapierFormat->currentIndex() < 0)
+        if (const int i = PapierFormat->findText(e.PapierFormat); i >= 0)
+            PapierFormat->setCurrentIndex(i);
+        else
             e.PapierFormat.clear();
         Zufuhr_Waehlen();
         Zufuhr_Sichtbar();

@@ -73,7 +73,7 @@ private:
     Druck::TDrucker_Angaben angaben_;
     // Reads the printer list again, keeping the shown printer when it still exists.
     void Drucker_Lesen();
-    // Refills the paper and bin lists from the shown printer.
+    // Refills the paper and bin lists from the shown printer, each with the queue's default selected.
     void Listen_Fuellen();
     // Opening step 7: the stored bin, else the printer's default bin, else none and Papier_Zufuhr emptied.
     void Zufuhr_Waehlen();

@@ -1,0 +1,216 @@
+// The print dialog against a simulated print service: the printer, paper and bin it opens with, the
+// changes that follow into the settings and the job's options, the ticks; and the preview's zoom.
+#include "platform/print/DruckSim.h"
+#include "reports/ui/Drucken.h"
+#include "reports/ui/PrintDlg.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Einstellungen_Modell.h"
+#include "shell/core/Oberflaeche.h"
+#include "tests/reports/ui/Sim_Drucker.h"
+#include "tests/support/Support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Druckdialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Einstellungen_Modell::Zuruecksetzen();
+        KwTest::Sprachdateien_Aus_Quelle();
+        Druck::Dienst_Setzen(dienst);
+    }
+    void TearDown() override {
+        Druck::Dienst_Setzen(nullptr);
+        Einstellungen_Modell::Zuruecksetzen();
+    }
+    std::shared_ptr<Druck::TSim_Dienst> dienst = KwTest::Buero_Und_Etiketten();
+};
+
+TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
+    struct Fall {
+        const char* name;
+        QString drucker, format, zufuhr; // stored
+        QString zeigt_drucker, zeigt_format, zeigt_zufuhr;
+        bool zufuhr_sichtbar;
+        Druck::TAuftrag_Optionen optionen;
+        QString drucker_danach, zufuhr_danach; // the settings afterwards
+        bool hinweis;
+    };
+    const Fall faelle[] = {
+        {"nothing stored: the default queue with its defaults",
+         "",
+         "",
+         "",
+         "Buero",
+         "A4",
+         "Schacht 2",
+         true,
+         {"iso_a4_210x297mm", "tray-2"},
+         "Buero",
+         "",
+         false},
+        {"stored printer, paper and bin",
+         "Buero",
+         "Letter",
+         "Schacht 1",
+         "Buero",
+         "Letter",
+         "Schacht 1",
+         true,
+         {"na_letter_8.5x11in", "tray-1"},
+         "Buero",
+         "Schacht 1",
+         false},
+        {"a queue without bins hides the bin list",
+         "Etiketten",
+         "A5",
+         "Schacht 1",
+         "Etiketten",
+         "A5",
+         "",
+         false,
+         {"iso_a5_148x210mm", ""},
+         "Etiketten",
+         "",
+         false},
+        {"a paper the queue no longer has leaves its default",
+         "Buero",
+         "A3",
+         "",
+         "Buero",
+         "A4",
+         "Schacht 2",
+         true,
+         {"iso_a4_210x297mm", "tray-2"},
+         "Buero",
+         "",
+         false},
+        {"a printer that is gone gives way to the default queue, said aloud",
+         "Alt",
+         "Letter",
+         "Schacht 1",
+         "Buero",
+         "Letter",
+         "Schacht 1",
+         true,
+         {"na_letter_8.5x11in", "tray-1"},
+         "Buero",
+         "Schacht 1",
+         true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+        w.DruckerName = f.drucker;
+        w.PapierFormat = f.format;
+        w.PapierZufuhr = f.zufuhr;
+        KwTest::ScriptedDialog meldungen;
+        TForm_PrintDlg d;
+        d.FormShow(true);
+        EXPECT_EQ(d.ListeDrucker->currentText(), f.zeigt_drucker);
+        EXPECT_EQ(d.PapierFormat->currentText(), f.zeigt_format);
+        EXPECT_EQ(d.Papierzufuhr->currentText(), f.zeigt_zufuhr);
+        EXPECT_EQ(d.Papierzufuhr->isVisibleTo(&d), f.zufuhr_sichtbar);
+        EXPECT_EQ(d.Label_Zufuhr->isVisibleTo(&d), f.zufuhr_sichtbar);
+        EXPECT_EQ(d.Drucker(), f.zeigt_drucker);
+        EXPECT_EQ(d.Optionen().Format, f.optionen.Format);
+        EXPECT_EQ(d.Optionen().Zufuhr, f.optionen.Zufuhr);
+        EXPECT_EQ(Einstellungen_Modell::Werte().DruckerName, f.drucker_danach);
+        EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, f.zufuhr_danach);
+        ASSERT_EQ(meldungen.Meldungen().size(), f.hinweis ? 1u : 0u);
+        if (f.hinweis) {
+            EXPECT_EQ(meldungen.Meldungen()[0].typ, Oberflaeche::Information);
+            EXPECT_TRUE(meldungen.Meldungen()[0].text.contains("\"Alt\""));
+            EXPECT_TRUE(meldungen.Meldungen()[0].text.contains("\"Buero\""));
+        }
+    }
+}
+
+TEST_F(Druckdialog, ChangesFollowIntoTheSettingsAndTheJobOptions) {
+    TForm_PrintDlg d;
+    d.FormShow(true);
+    d.PapierFormat->setCurrentIndex(d.PapierFormat->findText("Letter"));
+    d.PapierFormatChange();
+    d.Papierzufuhr->setCurrentIndex(d.Papierzufuhr->findText("Schacht 1"));
+    d.PapierzufuhrChange();
+    EXPECT_EQ(Einstellungen_Modell::Werte().PapierFormat, "Letter");
+    EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, "Schacht 1");
+    EXPECT_EQ(d.Optionen().Format, "na_letter_8.5x11in");
+    EXPECT_EQ(d.Optionen().Zufuhr, "tray-1");
+
+    // the label printer has no Letter: the paper setting is emptied, its own default shown, no bin
+    d.ListeDrucker->setCurrentIndex(d.ListeDrucker->findText("Etiketten"));
+    d.ListeDruckerChange();
+    EXPECT_EQ(Einstellungen_Modell::Werte().DruckerName, "Etiketten");
+    EXPECT_EQ(Einstellungen_Modell::Werte().PapierFormat, "");
+    EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, "");
+    EXPECT_EQ(d.PapierFormat->currentText(), "A5");
+    EXPECT_FALSE(d.Papierzufuhr->isVisibleTo(&d));
+    EXPECT_TRUE(d.Taste_Drucken->isEnabled());
+    EXPECT_EQ(d.Optionen().Zufuhr, "");
+
+    // a queue set up meanwhile shows at the next opening
+    dienst->Katalog.push_back({"Neu", {}});
+    d.FormShow(true);
+    EXPECT_GE(d.ListeDrucker->findText("Neu"), 0);
+    EXPECT_EQ(d.ListeDrucker->currentText(), "Etiketten");
+}
+
+TEST_F(Druckdialog, WithoutAnyPrinterNothingIsChosen) {
+    dienst->Katalog.clear();
+    dienst->Standard.clear();
+    TForm_PrintDlg d;
+    d.FormShow(true);
+    EXPECT_EQ(d.ListeDrucker->currentIndex(), -1);
+    EXPECT_EQ(d.PapierFormat->count(), 0);
+    EXPECT_FALSE(d.Papierzufuhr->isVisibleTo(&d));
+    EXPECT_EQ(d.Drucker(), "");
+    // the preview needs no printer: the parts alone decide the button
+    EXPECT_TRUE(d.Taste_Drucken->isEnabled());
+}
+
+TEST_F(Druckdialog, TicksComeFromTheSettingsAndOkCopiesThemBack) {
+    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+    w.Ausdruck_Zusammenfassung = false;
+    w.Ausdruck_Vorschau = false;
+    w.Ausdruck_Statistik = true;
+    w.Ausdruck_Histogramme = true;
+    w.Ausdruck_Histogramm_Tagphase = true;
+    TForm_PrintDlg d;
+    // without the histogram page the histogram boxes are off and keep their ticks
+    d.FormShow(false);
+    EXPECT_TRUE(d.Ausdruck_Statistik->isChecked());
+    EXPECT_TRUE(d.Ausdruck_Histogramme->isChecked());
+    EXPECT_FALSE(d.Ausdruck_Histogramme->isEnabled());
+    EXPECT_FALSE(d.Ausdruck_Histogramm_Tagphase->isChecked());
+    EXPECT_FALSE(d.Ausdruck_mit_Fehlmessungen->isEnabled());
+    d.FormShow(true);
+    EXPECT_TRUE(d.Ausdruck_Histogramm_Tagphase->isChecked());
+    EXPECT_TRUE(d.Ausdruck_Histogramm_Gesamt->isEnabled());
+
+    d.Ausdruck_Statistik->click();
+    d.Ausdruck_Einzelwerte_Tabelle->click();
+    EXPECT_TRUE(d.Ausdruck_mit_Fehlmessungen->isEnabled());
+    d.Ausdruck_mit_Fehlmessungen->click();
+    QTimer::singleShot(0, &d, [&d] { d.Taste_Drucken->click(); });
+    EXPECT_EQ(d.exec(), Oberflaeche::Ergebnis::OK);
+    EXPECT_FALSE(Einstellungen_Modell::Werte().Ausdruck_Statistik);
+    EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Einzelwerte_Tabelle);
+    EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Mit_Fehlermeldungen);
+    EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Histogramm_Tagphase);
+    EXPECT_EQ(Definition::Mit_Fehlmessungen, 1);
+}
+
+TEST(Vorschau_Zoom, FollowsTheScreenWidth) {
+    const std::pair<int, int> faelle[] = {{800, 95}, {1024, 125}, {1280, 155}, {1366, 100}, {1920, 100}};
+    for (auto [breite, zoom] : faelle)
+        EXPECT_EQ(Berichte_Fenster::Vorschau_Zoom(breite), zoom) << breite;
+}
+
+} // namespace

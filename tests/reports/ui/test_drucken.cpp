@@ -1,0 +1,172 @@
+// "Drucken" of a real recording shown in the evaluation window against a simulated print service: the
+// job it receives, straight or through the preview, and the failures of a job.
+#include "platform/print/DruckSim.h"
+#include "reports/ui/Drucken.h"
+#include "reports/ui/Export.h"
+#include "reports/ui/MyPreview.h"
+#include "reports/ui/PrintDlg.h"
+#include "shell/core/Einstellungen_Modell.h"
+#include "shell/ui/Text.h"
+#include "store/core/Formate.h"
+#include "tests/evaluation/ui/Auswertungsfenster.h"
+#include "tests/reports/ui/Sim_Drucker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// "Drucken" of a real recording shown in the evaluation window.
+class Drucken : public KwTest::Auswertungsfenster {
+protected:
+    void SetUp() override {
+        KwTest::Auswertungsfenster::SetUp();
+        Einstellungen_Modell::Zuruecksetzen();
+        ASSERT_TRUE(QDir().mkpath(programm.path()));
+        for (const char* n : {"Language.txt", "ENGLISH.TXT", "DEUTSCH.TXT"})
+            QFile::copy(QStringLiteral(KW_SOURCE_DIR "/shell/lang/") + n, programm.filePath(n));
+        for (const char* n : {"Ausdruck.rav", "AusdruckMitOxi.rav", "AusdruckNurOxi.rav"})
+            QFile::copy(QStringLiteral(KW_LAYOUT_DIR "/") + n, programm.filePath(n));
+        Definition::Programm_Pfad = programm.path();
+        Druck::Dienst_Setzen(dienst);
+
+        QFile datei(QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos/Patient_70417_1.VEX"));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        inhalt = Datenbank::Aufnahme_Dekodieren(datei.readAll(), 0);
+        KwTest::Aufnahme_Bauer a;
+        a.bd = inhalt.Aufnahme;
+        Definition::Aktueller_Patient = inhalt.Patient;
+        Zeigen(a, inhalt.Konfiguration);
+        Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+        w.Ausdruck_Statistik = true;
+        w.PapierFormat = "Letter";
+        w.PapierZufuhr = "Schacht 1";
+    }
+    void TearDown() override {
+        Druck::Dienst_Setzen(nullptr);
+        Einstellungen_Modell::Zuruecksetzen();
+        KwTest::Auswertungsfenster::TearDown();
+    }
+    // Clicks the dialog's print button once it runs; then `danach` on the preview once it is open.
+    void Ablauf(TForm_PrintDlg& d, std::function<void(TForm_MyPreview&)> danach = {}) {
+        QTimer::singleShot(0, &d, [&d] { d.Taste_Drucken->click(); });
+        if (!danach)
+            return;
+        auto* warten = new QTimer(&d);
+        QObject::connect(warten, &QTimer::timeout, warten, [warten, danach] {
+            if (auto* v = qobject_cast<TForm_MyPreview*>(QApplication::activeModalWidget())) {
+                warten->stop();
+                danach(*v);
+            }
+        });
+        warten->start(10);
+    }
+    static QString Text(const QByteArray& pdf) {
+        QProcess p;
+        p.start("pdftotext", {"-", "-"});
+        p.write(pdf);
+        p.closeWriteChannel();
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    QTemporaryDir programm;
+    std::shared_ptr<Druck::TSim_Dienst> dienst = KwTest::Buero_Und_Etiketten();
+    Datenbank::Aufnahme_Inhalt inhalt;
+};
+
+TEST_F(Drucken, StraightToThePrinterTheJobIsTheReportAsPdfOnTheChosenPaperAndBin) {
+    Einstellungen_Modell::Bearbeiten().Ausdruck_Vorschau = false;
+    TForm_PrintDlg d;
+    Ablauf(d);
+    ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
+    EXPECT_EQ(Definition::Vorschau_Beendet, 1);
+    ASSERT_EQ(dienst->Auftraege.size(), 1u);
+    const Druck::TSim_Dienst::Auftrag& a = dienst->Auftraege[0];
+    EXPECT_EQ(a.Drucker, "Buero");
+    EXPECT_EQ(a.Optionen.Format, "na_letter_8.5x11in");
+    EXPECT_EQ(a.Optionen.Zufuhr, "tray-1");
+    EXPECT_TRUE(a.Daten.startsWith("%PDF-"));
+    const QString text = Text(a.Daten);
+    EXPECT_TRUE(text.contains(inhalt.Patient.Name.Getrimmt()));
+    EXPECT_TRUE(text.contains(fenster->Beschriftung("TxtMITTELSys").trimmed()));
+    EXPECT_TRUE(text.contains(Definition::Fusszeile_Text.left(15))) << "the footer line was built";
+}
+
+TEST_F(Drucken, ThroughThePreviewItsPrintButtonSendsTheJobAndItsCloseBoxNone) {
+    Einstellungen_Modell::Bearbeiten().Ausdruck_Vorschau = true;
+    TForm_PrintDlg d;
+    int seiten = 0;
+    Ablauf(d, [&seiten](TForm_MyPreview& v) {
+        seiten = v.Seitenzahl();
+        EXPECT_EQ(v.Seite(), 1);
+        v.Taste_Drucker->click();
+    });
+    ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
+    EXPECT_GT(seiten, 0);
+    EXPECT_EQ(Definition::Vorschau_Beendet, 1);
+    ASSERT_EQ(dienst->Auftraege.size(), 1u);
+    EXPECT_TRUE(dienst->Auftraege[0].Daten.startsWith("%PDF-"));
+
+    Ablauf(d, [](TForm_MyPreview& v) { v.close(); });
+    ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
+    EXPECT_EQ(Definition::Vorschau_Beendet, 0);
+    EXPECT_EQ(dienst->Auftraege.size(), 1u);
+}
+
+TEST_F(Drucken, CancellingPrintsNothing) {
+    TForm_PrintDlg d;
+    QTimer::singleShot(0, &d, [&d] { d.Taste_Abbruch->click(); });
+    EXPECT_FALSE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
+    EXPECT_EQ(Definition::Vorschau_Beendet, 1);
+    EXPECT_TRUE(dienst->Auftraege.empty());
+}
+
+TEST_F(Drucken, AFailedJobIsAClearMessageAndNothingIsSent) {
+    struct Fall {
+        const char* name;
+        std::function<void(Druck::TSim_Dienst&)> stoerung;
+        const char* schluessel;
+        QString enthaelt;
+    };
+    const Fall faelle[] = {
+        {"the printer vanished after the dialog",
+         [](Druck::TSim_Dienst& s) { s.Katalog.erase(s.Katalog.begin()); }, "Drucker_Fehlt", "\"Buero\""},
+        {"the queue refuses the job", [](Druck::TSim_Dienst& s) { s.Abweisen = true; },
+         "Druckauftrag_Abgelehnt", "not accepting jobs"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        *dienst = *KwTest::Buero_Und_Etiketten();
+        TForm_PrintDlg d;
+        d.FormShow(true);
+        f.stoerung(*dienst);
+        try {
+            Berichte_Fenster::Auftrag_Senden(Berichte_Fenster::Anzeige(*fenster), d);
+            ADD_FAILURE() << "no failure";
+        } catch (const Definition::Exception& e) {
+            const QString erwartet = Text::T("FEHLER", f.schluessel).section('"', 0, 0);
+            EXPECT_TRUE(e.Message().startsWith(erwartet)) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(f.enthaelt)) << e.Message().toStdString();
+        }
+        EXPECT_TRUE(dienst->Auftraege.empty());
+    }
+
+    // no printer at all: the preview could be shown, printing says why it cannot
+    dienst->Katalog.clear();
+    dienst->Standard.clear();
+    TForm_PrintDlg d;
+    d.FormShow(true);
+    try {
+        Berichte_Fenster::Auftrag_Senden(Berichte_Fenster::Anzeige(*fenster), d);
+        ADD_FAILURE() << "no failure";
+    } catch (const Definition::Exception& e) {
+        EXPECT_EQ(e.Message(), Text::T("FEHLER", "Kein_Drucker"));
+    }
+}
+
+} // namespace
