@@ -55,6 +55,14 @@ bool Nicht_Leer(const QString& text) {
 
 } // namespace
 
+QString Tagphase_In_Konfig_Zeile(const QString& konfig_zeile, const Tagphase& phase) {
+    constexpr qsizetype kLaenge = 200;
+    QString z = konfig_zeile.left(16).leftJustified(kLaenge, QChar(' '));
+    z.replace(0, 4, QString::asprintf("%02d%02d", phase.Beginn / 60, phase.Ende / 60));
+    z.replace(16, 4, QString::asprintf("%02d%02d", phase.Beginn % 60, phase.Ende % 60));
+    return z;
+}
+
 Tagphase Tagphase_Voreinstellen(const QString& konfig_zeile) {
     const Tagphase standard{};
     auto h1 = Ganzzahl(konfig_zeile.mid(0, 2));

@@ -83,4 +83,8 @@ QString Minuten_Text(int minuten);
 // 0 <= start < end <= 23:59, give 06:00 to 21:59.
 Tagphase Tagphase_Voreinstellen(const QString& konfig_zeile);
 
+// The configuration line of 200 characters with a day phase written in as the preset reads it:
+// characters 1-4 the start and end hours, 17-20 their minutes, 5-16 kept, 21-200 blanks.
+QString Tagphase_In_Konfig_Zeile(const QString& konfig_zeile, const Tagphase& phase);
+
 } // namespace Auswertung

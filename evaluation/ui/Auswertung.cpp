@@ -17,6 +17,8 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -88,6 +90,7 @@ TForm_Auswertung::TForm_Auswertung(QWidget* parent) : TEingebettetes_Formular(pa
     Leiste_Erzeugen();
     haupt->addWidget(Panel1);
     PageControl1->setCurrentWidget(Seite_Einzelwerte);
+    Bearbeitung_Verbinden();
 }
 
 TForm_Auswertung::~TForm_Auswertung() {
@@ -177,12 +180,6 @@ void TForm_Auswertung::Leiste_Erzeugen() {
     Button1->hide();
     h->addWidget(Taste_Speichern);
     h->addWidget(Taste_Abbruch);
-    connect(Taste_Abbruch, &QPushButton::clicked, this,
-            Fehlerschutz::Geschuetzt([this] { Taste_AbbruchClick(); }));
-}
-
-void TForm_Auswertung::Taste_AbbruchClick() {
-    ModalResult_Setzen(2);
 }
 
 void TForm_Auswertung::Vergleich_Liste_Setzen(const QStringList& eintraege, int gewaehlt) {
@@ -193,7 +190,18 @@ void TForm_Auswertung::Vergleich_Liste_Setzen(const QStringList& eintraege, int 
 
 // ---- the pipeline -------------------------------------------------------------------------------------
 
+// The opening build: the day phase preset from the recording, nothing pending yet.
 void TForm_Auswertung::FormShow() {
+    tagphase_ = Auswertung::Tagphase_Voreinstellen(Aktuelle_Aufnahme.Konfig_Zeile.Text());
+    Messwerte_Geaendert = false;
+    Tagphase_Geaendert = false;
+    SpO2_Parameter_Geaendert = false;
+    Befund->document()->setModified(false);
+    Aufbauen();
+}
+
+// Every build after the opening keeps the day phase shown, edited or not, and whatever is pending.
+void TForm_Auswertung::Aufbauen() {
     const Art art = Auswertung::Art_Der_Aufnahme(Aktuelle_Aufnahme, Aktuelle_Oxi_Aufnahme);
     const bool mit_bd = Mit_BD(art);
     const bool mit_spo2 = art == Art::BD_Mit_SpO2 || art == Art::Nur_SpO2;
@@ -215,11 +223,10 @@ void TForm_Auswertung::FormShow() {
     par.Datumsformat = Einstellungen_Modell::Datumsformat_Text();
     par.Zeitformat = Einstellungen_Modell::Zeitformat_Text();
     par.Sprache = Auswertung::Texte::Aus_Sprachdatei();
-    const Auswertung::Tagphase phase =
-        Auswertung::Tagphase_Voreinstellen(Aktuelle_Aufnahme.Konfig_Zeile.Text());
     schritt();
 
-    ergebnis_ = Auswertung::Auswerten(Aktuelle_Aufnahme, Aktuelle_Oxi_Aufnahme, par, phase);
+    ergebnis_ = Auswertung::Auswerten(Aktuelle_Aufnahme, Aktuelle_Oxi_Aufnahme, par, tagphase_);
+    tagphase_ = ergebnis_.Tagphase_Fenster; // an invalid phase became the settings' one
     Auswertung::Veroeffentlichen(ergebnis_);
     schritt();
 
@@ -243,7 +250,6 @@ void TForm_Auswertung::FormShow() {
     schritt();
 
     Titel2_Text = T("Form_Ausdruck", "Titel2_Zusammenfassung");
-    Taste_Speichern->setEnabled(false);
     Aufnahme_Titel = Beschriftung(QStringLiteral("Aufnahme_Beginn"));
 
     PageControl1->setTabVisible(PageControl1->indexOf(Seite_Histogramme), mit_bd);
@@ -261,8 +267,9 @@ void TForm_Auswertung::FormShow() {
     Taste_Lupe_Vor->setEnabled(false);
     Taste_Lupe->setEnabled(true);
     Taste_Lupe->setChecked(false);
-    Panel_Lupe->setVisible(PageControl1->currentWidget() != Seite_Uebersicht);
 
+    Seiten_Tasten();
+    Speichern_Freigeben();
     Statuszeile_Firmware();
     Oberflaeche::Warten_Schliessen();
 }
@@ -376,6 +383,13 @@ void TForm_Auswertung::Diagramm_Hoehen() {
 }
 
 bool TForm_Auswertung::eventFilter(QObject* obj, QEvent* ev) {
+    // Enter in an SpO2 parameter's edit takes the typed value
+    if (ev->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ev)->key();
+        auto* edit = qobject_cast<QLineEdit*>(obj);
+        if (edit && (taste == Qt::Key_Return || taste == Qt::Key_Enter))
+            Fehlerschutz::Ausfuehren([this, edit] { Oxi_BasislinieKeyDown(edit); });
+    }
     // the heights follow the pages when the window changes its size
     if (ev->type() == QEvent::Resize)
         Fehlerschutz::Ausfuehren([this] { Diagramm_Hoehen(); });

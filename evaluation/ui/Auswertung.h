@@ -28,6 +28,8 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
+class QRect;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -142,13 +144,26 @@ public:
     // before the run when the user chose the recording from a patient's list.
     void Vergleich_Liste_Setzen(const QStringList& eintraege, int gewaehlt);
 
-    // The findings text was edited since the recording was opened or saved.
-    bool Befund_Geaendert() const { return false; }
-    // Saves the evaluation (findings, phases, edited measurements).
-    void Taste_SpeichernClick() {}
+    // ---- editing -------------------------------------------------------------------------------------
+    // What the next save writes: the .VEX for edited measurements or a new day phase, the .SPO for
+    // changed SpO2 parameters (the findings text's own flag is Befund's document's modified state).
+    // Set by the edits, cleared at the opening and by the write that stored them, never before.
+    bool Messwerte_Geaendert = false;
+    bool Tagphase_Geaendert = false;
+    bool SpO2_Parameter_Geaendert = false;
+    // Some change of the open recording waits to be saved, and the recording can be written.
+    bool Aenderungen_Ausstehend() const;
+    // Writes what the flags say; a failed write throws and leaves its changes pending.
+    void Taste_SpeichernClick();
+    // Offers to save what is pending, then ends the window.
     void Taste_AbbruchClick();
 
-    // The pipeline; also run again on an open window by the recomputing edits.
+    // The run: the recording's findings text into the editor, then the pipeline (FormShow); what was not
+    // saved is dropped when the run ends.
+    int Anzeigen();
+
+    // The pipeline at the opening of a recording: presets the day phase from the recording and clears the
+    // change flags, then builds every page.
     void FormShow() override;
 
 private:
@@ -179,6 +194,7 @@ private:
     Chart::TChartWidget* Neues_Diagramm(Chart::TChartPanel* panel, const QString& name);
 
     // pipeline steps
+    void Aufbauen(); // every page from the current records, parameters and day phase
     void Anzeige_Leeren();
     void Uebersicht_Anordnen(bool mit_spo2);
     void Uebersicht_Anzeigen();
@@ -202,8 +218,27 @@ private:
 
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
+    // editing (Auswertung_Bearbeiten.cpp)
+    void Bearbeitung_Verbinden();
+    bool UpDown_TagPhase_VonChangingEx(int v);
+    bool UpDown_TagPhase_BisChangingEx(int v);
+    bool UpDown_NachtPhase_VonChangingEx(int v);
+    bool UpDown_NachtPhase_BisChangingEx(int v);
+    void TagPhase_VonChange(const Auswertung::Tagphase& phase);
+    bool Oxi_Parameter_ChangingEx(Steuerelemente::TUpDown* ud, QLineEdit* edit, uint8_t& feld, int v);
+    void Oxi_waehrend_BD_MessungClick();
+    void SpO2_Neu_Berechnen();
+    void Oxi_BasislinieKeyDown(QLineEdit* edit);
+    void Oxi_BasislinieExit(QLineEdit* edit);
+    Steuerelemente::TUpDown* UpDown_Zu(const QLineEdit* edit) const;
+    void Speichern_Freigeben();
+    void Seiten_Tasten();
+    void Aenderungen_Verwerfen();
+    void Schwelle_Zeichnen(Chart::TChartWidget* chart, QPainter& p, const QRect& flaeche);
+
     Auswertung::Ergebnis ergebnis_;
     Auswertung::Parameter parameter_;
+    Auswertung::Tagphase tagphase_; // the day phase shown: preset at the opening, then as edited
     Auswertung::Einzelwerte_Tabelle einzelwerte_;
     Auswertung::Stundenmittel_Tabelle stundenmittel_;
     Auswertung_Intern::TTabellen_Modell* einzelwerte_modell_;

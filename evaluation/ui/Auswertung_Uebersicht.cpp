@@ -183,12 +183,9 @@ void TForm_Auswertung::Uebersicht_Erzeugen() {
             edit = new QLineEdit(p);
             edit->setObjectName(QLatin1String(edit_name));
             edit->setMaximumWidth(50);
-            edit->setReadOnly(true);
             ud = new Steuerelemente::TUpDown(p);
             ud->setObjectName(QLatin1String(ud_name));
             ud->Bereich_Setzen(min, max);
-            // the editing of the parameters and its recomputation are not offered here
-            ud->setEnabled(false);
             e->addWidget(edit, zeile, 1);
             e->addWidget(ud, zeile, 2);
         };
@@ -201,7 +198,6 @@ void TForm_Auswertung::Uebersicht_Erzeugen() {
                   Vorgaben::Oxi_Dauer_Max);
         Oxi_waehrend_BD_Messung = new QCheckBox(p);
         Oxi_waehrend_BD_Messung->setObjectName(QStringLiteral("Oxi_waehrend_BD_Messung"));
-        Oxi_waehrend_BD_Messung->setEnabled(false);
         e->addWidget(Oxi_waehrend_BD_Messung, 3, 1, Qt::AlignRight);
         e->addWidget(Neues_Label(p, QStringLiteral("Label_SpO2_waehrend_BD_Messung")), 3, 2, 1, 3);
         Taste_SpO2_Uebernahme = new QPushButton(QStringLiteral("Neu berechnen"), p);
@@ -230,8 +226,6 @@ void TForm_Auswertung::Uebersicht_Erzeugen() {
             ud->Bereich_Setzen(0, max);
             ud->Increment = 10;
             ud->Position_Direkt(pos);
-            // the phase is edited, with its re-split, by the editing of the evaluation
-            ud->setEnabled(false);
         };
         editor(UpDown_TagPhase_Von, "UpDown_TagPhase_Von", 1440, Vorgaben::Tagphase_Von);
         editor(UpDown_TagPhase_Bis, "UpDown_TagPhase_Bis", 1440, Vorgaben::Tagphase_Bis);

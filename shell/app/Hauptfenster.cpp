@@ -283,8 +283,7 @@ bool THauptfenster::FormClose() {
                                          Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch);
     if (r != Oberflaeche::Ergebnis::OK)
         return false;
-    if (Definition::Programmzustand == Z::Auswerten_Suche && Form_Auswertung &&
-        Form_Auswertung->Befund_Geaendert()) {
+    if (Form_Auswertung && Form_Auswertung->Aenderungen_Ausstehend()) {
         if (Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Aenderungen_speichern"), Oberflaeche::Bestaetigung,
                                          Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) ==
             Oberflaeche::Ergebnis::Ja)

@@ -4,13 +4,9 @@
 #include "platform/core/DatumZeit.h"
 #include "shell/core/Records.h"
 
-#include <QDate>
-#include <ostream>
+#include "tests/support/Support.h"
 
-// Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+#include <QDate>
 
 namespace KwTest {
 

@@ -117,3 +117,26 @@ TEST(Regeln, TagphaseAusKonfigurationszeile) {
     EXPECT_EQ(Tagphase_Voreinstellen(QStringLiteral("0622            3015")).Nacht_Beginn(), 22 * 60 + 16);
     EXPECT_EQ(Minuten_Text(22 * 60 + 16), QStringLiteral("22:16"));
 }
+
+// A day phase written into the configuration line is read back to the minute by the next preset; the
+// recorder's device fields (characters 5-16) stay, everything after the minutes is blank.
+TEST(Regeln, TagphaseInKonfigurationszeile) {
+    struct Fall {
+        const char* zeile;
+        Tagphase phase;
+        const char* erwartet; // the first 20 characters
+        const char* was;
+    } faelle[] = {
+        {"0621ABCDEFGHIJKL    rest", {390, 1334}, "0622ABCDEFGHIJKL3014", "06:30-22:14 over a recorder's line"},
+        {"", {390, 1334}, "0622            3014", "blank line"},
+        {"06", {0, 1439}, "0023            0059", "short line, the whole day"},
+        {"0621ABCDEFGHIJKL9999", {360, 21 * 60 + 59}, "0621ABCDEFGHIJKL0059", "old minutes replaced"},
+    };
+    for (const Fall& f : faelle) {
+        const QString z = Tagphase_In_Konfig_Zeile(QString::fromLatin1(f.zeile), f.phase);
+        EXPECT_EQ(z.size(), 200) << f.was;
+        EXPECT_EQ(z.left(20), QString::fromLatin1(f.erwartet)) << f.was;
+        EXPECT_EQ(z.mid(20).trimmed(), QString()) << f.was;
+        EXPECT_EQ(Tagphase_Voreinstellen(z), f.phase) << f.was;
+    }
+}

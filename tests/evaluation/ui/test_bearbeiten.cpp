@@ -1,0 +1,335 @@
+// Editing an evaluation: the day phase with its re-split, the SpO2 parameters with their rebuild, what a
+// save writes into the files, and what leaving the window or the program asks while changes are pending.
+#include "evaluation/core/Globale.h"
+#include "platform/ui/UpDown.h"
+#include "shell/core/Oberflaeche.h"
+#include "store/core/Aufnahmen.h"
+#include "store/core/Befund.h"
+#include "store/core/Formate.h"
+#include "tests/evaluation/ui/Auswertungsfenster.h"
+#include "tests/support/Support.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace Auswertung;
+using KwTest::Aufnahme_Bauer;
+using KwTest::Z;
+
+namespace {
+
+QByteArray Lesen(const QString& pfad) {
+    QFile f(pfad);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void Schreiben(const QString& pfad, const QByteArray& daten) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(daten);
+}
+
+// A combined recording stored as its two files and opened for writing as the recordings list opens it.
+class Bearbeitung : public KwTest::Auswertungsfenster {
+protected:
+    void SetUp() override {
+        KwTest::Auswertungsfenster::SetUp();
+        Aufnahme_Bauer a;
+        // measurements around both phase boundaries and through the night
+        const int stunden[][2] = {{9, 0}, {12, 0}, {18, 0}, {21, 30}, {22, 30}, {23, 30}};
+        for (int i = 0; i < 6; ++i)
+            a.Messung(Z(stunden[i][0], stunden[i][1]), 120 + 5 * i, 70 + 2 * i, 60 + i);
+        a.Messung(Z(2, 0, 0, 1), 105, 62, 52);
+        a.Messung(Z(6, 30, 0, 1), 118, 76, 64);
+        a.Messung(Z(7, 30, 0, 1), 131, 85, 70);
+        for (int s = 0; s < 600; s += 2)
+            a.Probe(Z(9, 0) + s / 86400.0, s % 200 < 30 ? 88 : 96, 70);
+        a.bd.Konfig_Zeile.Setzen(QStringLiteral("0621ABCDEFGHIJKL"));
+        a.oxi.Version.Setzen(QStringLiteral("20000000000000000000"));
+        vex = daten.Datei(QStringLiteral("Patient_7_1.VEX"));
+        spo = daten.Datei(QStringLiteral("Patient_7_1.SPO"));
+        Definition::Datenbank_Pfad = daten.Pfad();
+        Schreiben(vex, Datenbank::Aufnahme_Kodieren(a.bd, {}, {}, a.bd.Messwerte.front().Zeit, {}));
+        Schreiben(spo, Datenbank::SpO2_Kodieren(a.oxi));
+        Oeffnen();
+    }
+
+    // As the recordings list opens a recording: files into the slots, Save offered, the opening build.
+    void Oeffnen() {
+        ASSERT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
+        Datenbank::Aufnahme_Lesen(false);
+        ASSERT_EQ(Datenbank::SpO2_Laden(vex), 1);
+        fenster->Taste_Speichern->show();
+        fenster->Befund->setPlainText(Datenbank::Befund_Text);
+        fenster->FormShow();
+    }
+
+    // What a fresh evaluation with this day phase shows.
+    Ergebnis Neu(const Tagphase& p) const {
+        Auswertung::Parameter par;
+        par.SpO2 = SpO2_Parameter::Aus_Aufnahme(Definition::Aktuelle_Oxi_Aufnahme);
+        par.Sprache = Texte::Aus_Sprachdatei();
+        return Auswerten(Definition::Aktuelle_Aufnahme, Definition::Aktuelle_Oxi_Aufnahme, par, p);
+    }
+
+    static void Klicks(Steuerelemente::TUpDown* ud, int n) {
+        for (int i = 0; i < std::abs(n); ++i)
+            n > 0 ? ud->Hoch() : ud->Runter();
+    }
+    void Befund_Tippen(const QString& text) {
+        QTextCursor c = fenster->Befund->textCursor();
+        c.insertText(text);
+    }
+    static void Taste(QWidget* w, int taste) {
+        QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier);
+        QApplication::sendEvent(w, &druck);
+    }
+    bool Ausstehend() const {
+        return fenster->Messwerte_Geaendert || fenster->Tagphase_Geaendert ||
+               fenster->SpO2_Parameter_Geaendert || fenster->Befund->document()->isModified();
+    }
+
+    KwTest::TempDir daten;
+    KwTest::ScriptedDialog dialog;
+    QString vex, spo;
+};
+
+// The day start moved to 07:00: the 06:30 measurement joins the night, and every figure that depends on
+// the phase (statistics, analysis, comparison column, histograms, limit lines) shows the new split.
+TEST_F(Bearbeitung, DayStartEditResplitsEveryFigure) {
+    EXPECT_FALSE(fenster->Taste_Speichern->isEnabled());
+    Klicks(fenster->UpDown_TagPhase_Von, 6);
+
+    EXPECT_EQ(L("TagPhase_Von"), "07:00");
+    EXPECT_EQ(L("NachtPhase_Bis"), "06:59");
+    EXPECT_EQ(fenster->UpDown_NachtPhase_Bis->Position(), 419);
+    EXPECT_TRUE(fenster->Tagphase_Geaendert);
+    EXPECT_TRUE(fenster->Taste_Speichern->isEnabled());
+
+    const Ergebnis neu = Neu({420, 21 * 60 + 59});
+    const Ergebnis& e = fenster->Ergebnis();
+    EXPECT_EQ(e.Tagphase_Fenster, (Tagphase{420, 21 * 60 + 59}));
+    EXPECT_EQ(e.Statistik_Tag, neu.Statistik_Tag);
+    EXPECT_EQ(e.Statistik_Nacht, neu.Statistik_Nacht);
+    EXPECT_EQ(Auswertung::Statistik_Nacht, neu.Statistik_Nacht); // published for the reports
+    EXPECT_EQ(L("TxtAnzahlNachtPhase"), neu.Analyse.Nacht.Anzahl);
+    EXPECT_EQ(L("TxtSysDiaTagPhase"), neu.Analyse.Tag.SysDia);
+    EXPECT_EQ(L("Vergleich_Tabelle_BD_Nachtphase"), neu.Analyse.Nacht.SysDia);
+    EXPECT_EQ(L("TxtMITTELSys"), neu.Texte_Gesamt.Sys.Mittelwert);
+    EXPECT_EQ(e.Histogramm_Nacht.Systole, neu.Histogramm_Nacht.Systole);
+    EXPECT_EQ(e.Histogramm_Tag.HF, neu.Histogramm_Tag.HF);
+    double summe = 0;
+    for (int i = 0; i < fenster->BarSeries7->Count(); ++i)
+        summe += fenster->BarSeries7->YValue(i);
+    EXPECT_NEAR(summe, 100.0, 1e-9); // the night's systolic histogram, 4 measurements now
+    EXPECT_EQ(neu.Histogramm_Nacht.Systole.N, 4);
+
+    // the systolic limit line is the night's until 07:00 of the second day
+    auto limit_um = [&](double t) {
+        for (int i = 0; i < fenster->Series7->Count(); ++i)
+            if (fenster->Series7->XValue(i) >= t - 1e-9)
+                return fenster->Series7->YValue(i);
+        return -1.0;
+    };
+    EXPECT_EQ(limit_um(Z(6, 45, 0, 1)), 130);
+    EXPECT_EQ(limit_um(Z(7, 0, 0, 1)), 140);
+}
+
+// The phase editors' couplings and limits, each from the opening's 06:00-21:59.
+TEST_F(Bearbeitung, PhaseEditorsCoupleAndStopAtTheirLimits) {
+    struct Fall {
+        const char* was;
+        Steuerelemente::TUpDown* TForm_Auswertung::*editor;
+        int klicks;
+        int tag_von, tag_bis, nacht_von, nacht_bis;
+    } faelle[] = {
+        {"day start down stops at 00:10", &TForm_Auswertung::UpDown_TagPhase_Von, -100, 10, 1319, 1320, 9},
+        {"day start up stops below the day end", &TForm_Auswertung::UpDown_TagPhase_Von, 200, 1310, 1319,
+         1320, 1309},
+        {"night start up stops at 23:50", &TForm_Auswertung::UpDown_NachtPhase_Von, 20, 360, 1429, 1430, 359},
+        {"night start 23:00", &TForm_Auswertung::UpDown_NachtPhase_Von, 6, 360, 1379, 1380, 359},
+        {"night start down stops two minutes after the day start", &TForm_Auswertung::UpDown_NachtPhase_Von,
+         -200, 360, 369, 370, 359},
+    };
+    for (const Fall& f : faelle) {
+        Oeffnen();
+        Klicks(fenster.get()->*f.editor, f.klicks);
+        EXPECT_EQ(fenster->UpDown_TagPhase_Von->Position(), f.tag_von) << f.was;
+        EXPECT_EQ(fenster->UpDown_TagPhase_Bis->Position(), f.tag_bis) << f.was;
+        EXPECT_EQ(fenster->UpDown_NachtPhase_Von->Position(), f.nacht_von) << f.was;
+        EXPECT_EQ(fenster->UpDown_NachtPhase_Bis->Position(), f.nacht_bis) << f.was;
+        EXPECT_EQ(L("TagPhase_Von"), Minuten_Text(f.tag_von)) << f.was;
+        EXPECT_EQ(L("TagPhase_Bis"), Minuten_Text(f.tag_bis)) << f.was;
+        EXPECT_EQ(L("NachtPhase_Von"), Minuten_Text(f.nacht_von)) << f.was;
+        EXPECT_EQ(L("NachtPhase_Bis"), Minuten_Text(f.nacht_bis)) << f.was;
+        EXPECT_EQ(fenster->Ergebnis().Tagphase_Fenster, (Tagphase{f.tag_von, f.tag_bis})) << f.was;
+    }
+}
+
+// A changed SpO2 parameter rebuilds everything with the day phase as edited, which stays pending; typed
+// values go through the editor's range.
+TEST_F(Bearbeitung, SpO2ParameterRebuildKeepsTheEditedDayPhase) {
+    Klicks(fenster->UpDown_TagPhase_Von, 6);
+    Klicks(fenster->UpDown_Oxi_Basislinie, 1);
+
+    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Basislinie, 97);
+    EXPECT_EQ(Auswertung::Entsaettigung_Schwelle, 93);
+    EXPECT_EQ(fenster->Oxi_Basislinie->text(), "97");
+    EXPECT_TRUE(fenster->SpO2_Parameter_Geaendert);
+    EXPECT_TRUE(fenster->Tagphase_Geaendert);
+    EXPECT_TRUE(fenster->Taste_Speichern->isEnabled());
+    EXPECT_EQ(L("TagPhase_Von"), "07:00");
+    EXPECT_EQ(fenster->Ergebnis().Tagphase_Fenster.Beginn, 420);
+    EXPECT_EQ(L("TxtAnzahlNachtPhase"), Neu({420, 21 * 60 + 59}).Analyse.Nacht.Anzahl);
+
+    // typed: out of range refused, the edit shows the value in force when left; in range taken
+    fenster->Oxi_Basislinie->setText(QStringLiteral("120"));
+    Taste(fenster->Oxi_Basislinie, Qt::Key_Return);
+    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Basislinie, 97);
+    EXPECT_EQ(fenster->Oxi_Basislinie->text(), "97");
+    fenster->Oxi_Schwankung->setText(QStringLiteral("6"));
+    Taste(fenster->Oxi_Schwankung, Qt::Key_Enter);
+    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Schwankung, 6);
+    EXPECT_EQ(Auswertung::Entsaettigung_Schwelle, 91);
+
+    fenster->Oxi_waehrend_BD_Messung->click();
+    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Waehrend_BD_Messung, 1);
+    EXPECT_EQ(fenster->Ergebnis().Tagphase_Fenster.Beginn, 420);
+}
+
+// The save writes the .SPO and the .VEX exactly as the store would write the edited records; the next
+// opening shows the phase to the minute, the parameters and the findings text.
+TEST_F(Bearbeitung, SaveWritesTheFilesAndTheNextOpeningShowsTheEdits) {
+    const Datenbank::Aufnahme_Inhalt vorher = Datenbank::Aufnahme_Dekodieren(Lesen(vex), 0);
+    Klicks(fenster->UpDown_TagPhase_Von, 3);   // 06:30
+    Klicks(fenster->UpDown_NachtPhase_Von, 6); // 23:00, the day ends 22:59
+    Klicks(fenster->UpDown_Oxi_Basislinie, 1);
+    Befund_Tippen(QStringLiteral("Kontrolle in 3 Monaten"));
+    fenster->Taste_Speichern->click();
+
+    EXPECT_FALSE(Ausstehend());
+    EXPECT_FALSE(fenster->Taste_Speichern->isEnabled());
+    Definition::TAufnahme erwartet = vorher.Aufnahme;
+    erwartet.Konfig_Zeile.Setzen(QStringLiteral("0622ABCDEFGHIJKL3059").leftJustified(200));
+    EXPECT_EQ(Lesen(vex), Datenbank::Aufnahme_Kodieren(
+                              erwartet, vorher.Patient, vorher.Konfiguration, erwartet.Messwerte.front().Zeit,
+                              Datenbank::Befund_Schreiben("Kontrolle in 3 Monaten")));
+    Definition::TOxi_Aufnahme oxi = Datenbank::SpO2_Dekodieren(Lesen(spo));
+    EXPECT_EQ(oxi.Basislinie, 97);
+    EXPECT_EQ(Lesen(spo), Datenbank::SpO2_Kodieren(Definition::Aktuelle_Oxi_Aufnahme));
+
+    Datenbank::Aufnahme_Schliessen();
+    Definition::Aktuelle_Oxi_Aufnahme = {};
+    Oeffnen();
+    EXPECT_EQ(L("TagPhase_Von"), "06:30");
+    EXPECT_EQ(L("TagPhase_Bis"), "22:59");
+    EXPECT_EQ(L("NachtPhase_Von"), "23:00");
+    EXPECT_EQ(fenster->Oxi_Basislinie->text(), "97");
+    EXPECT_EQ(fenster->Befund->toPlainText(), "Kontrolle in 3 Monaten");
+    EXPECT_FALSE(Ausstehend());
+}
+
+// A write that fails is reported; nothing it should have stored counts as saved, and the file is whole.
+TEST_F(Bearbeitung, FailedSaveKeepsEveryChangePending) {
+    const QByteArray datei = Lesen(vex);
+    Klicks(fenster->UpDown_TagPhase_Von, 6);
+    Befund_Tippen(QStringLiteral("x"));
+    Datenbank::Vor_Dem_Ersetzen = [](const QString&) { throw Datenbank::EDatei_Fehler::Schreiben("x", 28); };
+    dialog.Erwarten(Oberflaeche::Fehler);
+    fenster->Taste_Speichern->click();
+
+    EXPECT_TRUE(fenster->Tagphase_Geaendert);
+    EXPECT_TRUE(fenster->Befund->document()->isModified());
+    EXPECT_TRUE(fenster->Taste_Speichern->isEnabled());
+    EXPECT_EQ(Lesen(vex), datei);
+
+    Datenbank::Vor_Dem_Ersetzen = nullptr;
+    fenster->Taste_Speichern->click();
+    EXPECT_FALSE(Ausstehend());
+    EXPECT_EQ(
+        Tagphase_Voreinstellen(Datenbank::Aufnahme_Dekodieren(Lesen(vex), 0).Aufnahme.Konfig_Zeile.Text()),
+        (Tagphase{420, 21 * 60 + 59}));
+}
+
+// Cancel asks exactly when something is pending on any page; Yes saves, No leaves the files as they were.
+TEST_F(Bearbeitung, CancelAsksForEveryPendingChange) {
+    enum Aenderung { Keine, Befund, Phase, Parameter };
+    struct Fall {
+        Aenderung aenderung;
+        int antwort;
+        bool frage, geschrieben;
+    } faelle[] = {
+        {Keine, Oberflaeche::Ergebnis::Ja, false, false},
+        {Befund, Oberflaeche::Ergebnis::Ja, true, true},
+        {Befund, Oberflaeche::Ergebnis::Nein, true, false},
+        {Phase, Oberflaeche::Ergebnis::Ja, true, true},
+        {Phase, Oberflaeche::Ergebnis::Nein, true, false},
+        {Parameter, Oberflaeche::Ergebnis::Ja, true, true},
+        {Parameter, Oberflaeche::Ergebnis::Nein, true, false},
+    };
+    for (const Fall& f : faelle) {
+        const QByteArray vex_vorher = Lesen(vex), spo_vorher = Lesen(spo);
+        Oeffnen();
+        fenster->PageControl1->setCurrentWidget(fenster->Seite_Histogramme); // any page
+        switch (f.aenderung) {
+        case Keine:
+            break;
+        case Befund:
+            Befund_Tippen(QStringLiteral("y"));
+            break;
+        case Phase:
+            Klicks(fenster->UpDown_TagPhase_Von, f.antwort == Oberflaeche::Ergebnis::Ja ? 1 : -1);
+            break;
+        case Parameter:
+            Klicks(fenster->UpDown_Oxi_Dauer_Entsaettigung, 1);
+            break;
+        }
+        EXPECT_EQ(fenster->Taste_Speichern->isEnabled(), f.frage);
+        const size_t fragen = dialog.Meldungen().size();
+        if (f.frage)
+            dialog.Antworten({f.antwort});
+        fenster->Taste_Abbruch->click();
+        EXPECT_EQ(dialog.Meldungen().size() - fragen, f.frage ? 1u : 0u);
+        EXPECT_EQ(fenster->ModalResult(), Oberflaeche::Ergebnis::Abbruch);
+        EXPECT_EQ(Lesen(vex) != vex_vorher || Lesen(spo) != spo_vorher, f.geschrieben);
+    }
+}
+
+// With a recording opened read-only Save stays hidden: edits are shown, Cancel asks nothing.
+TEST_F(Bearbeitung, ReadOnlyRecordingAsksNothing) {
+    fenster->Taste_Speichern->hide();
+    Klicks(fenster->UpDown_TagPhase_Von, 6);
+    Befund_Tippen(QStringLiteral("z"));
+    EXPECT_FALSE(fenster->Aenderungen_Ausstehend());
+    fenster->Taste_Abbruch->click();
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+// The run shows the recording's findings text and ends with nothing pending, whatever was not saved.
+TEST_F(Bearbeitung, TheRunShowsTheFindingsAndDropsWhatWasNotSaved) {
+    Datenbank::Befund_Text = QStringLiteral("Befund vom Vortag");
+    QString gezeigt;
+    QTimer::singleShot(0, [&] {
+        gezeigt = fenster->Befund->toPlainText();
+        Befund_Tippen(QStringLiteral("neu "));
+        Klicks(fenster->UpDown_Oxi_Schwankung, 1);
+        dialog.Antworten({Oberflaeche::Ergebnis::Nein});
+        fenster->Taste_Abbruch->click();
+    });
+    const QByteArray spo_vorher = Lesen(spo);
+    EXPECT_EQ(fenster->Anzeigen(), Oberflaeche::Ergebnis::Abbruch);
+    EXPECT_EQ(gezeigt, "Befund vom Vortag");
+    EXPECT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_FALSE(Ausstehend());
+    EXPECT_FALSE(fenster->Aenderungen_Ausstehend());
+    EXPECT_EQ(Lesen(spo), spo_vorher);
+}
+
+} // namespace
