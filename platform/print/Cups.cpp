@@ -6,7 +6,8 @@
 #include <cups/cups.h>
 
 #include <QFile>
-#include <QSet>
+
+#include <cstring>
 
 namespace Druck {
 
@@ -77,23 +78,24 @@ public:
             throw EDruck_Fehler(EDruck_Fehler::Drucker_Fehlt,
                                 drucker + QStringLiteral(": ") + Letzter_Fehler());
         TDrucker_Angaben a;
-        const unsigned flags = CUPS_MEDIA_FLAGS_DEFAULT;
-        QSet<QString> gesehen;
-        const int n = cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, ziel, info.info, flags);
-        for (int i = 0; i < n; ++i) {
-            cups_size_t groesse{};
-            if (!cupsGetDestMediaByIndex(CUPS_HTTP_DEFAULT, ziel, info.info, i, flags, &groesse))
-                continue;
-            const QString schluessel = QString::fromUtf8(groesse.media);
-            if (schluessel.isEmpty() || gesehen.contains(schluessel))
-                continue;
-            gesehen.insert(schluessel);
-            const char* text = cupsLocalizeDestMedia(CUPS_HTTP_DEFAULT, ziel, info.info, flags, &groesse);
-            a.Formate.push_back({schluessel, text ? QString::fromUtf8(text) : schluessel});
-        }
-        cups_size_t standard{};
-        if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, ziel, info.info, flags, &standard))
-            a.Standard_Format = QString::fromUtf8(standard.media);
+        // the "media" keywords the queue supports (no custom size ranges), shown by their localised
+        // name, else by the PPD's name of the size ("A4", "Letter"), else as they are
+        if (ipp_attribute_t* formate = cupsFindDestSupported(CUPS_HTTP_DEFAULT, ziel, info.info, "media"))
+            for (int i = 0; i < ippGetCount(formate); ++i) {
+                const char* s = ippGetString(formate, i, nullptr);
+                if (!s || !*s || !strncmp(s, "custom_min_", 11) || !strncmp(s, "custom_max_", 11))
+                    continue;
+                QString text =
+                    QString::fromUtf8(cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, ziel, info.info, "media", s));
+                if (text.isEmpty() || text == QLatin1String(s)) {
+                    const pwg_media_t* m = pwgMediaForPWG(s);
+                    text = m && m->ppd ? QString::fromUtf8(m->ppd) : QString::fromUtf8(s);
+                }
+                a.Formate.push_back({QString::fromUtf8(s), text});
+            }
+        if (ipp_attribute_t* f = cupsFindDestDefault(CUPS_HTTP_DEFAULT, ziel, info.info, "media"))
+            if (const char* s = ippGetString(f, 0, nullptr))
+                a.Standard_Format = QString::fromUtf8(s);
         if (ipp_attribute_t* quellen =
                 cupsFindDestSupported(CUPS_HTTP_DEFAULT, ziel, info.info, "media-source"))
             for (int i = 0; i < ippGetCount(quellen); ++i) {
