@@ -157,6 +157,8 @@ public:
     void Taste_SpeichernClick();
     // Offers to save what is pending, then ends the window.
     void Taste_AbbruchClick();
+    // Deletes the measurement of the selected single-values row (asks first).
+    void Taste_LoeschenClick();
 
     // The run: the recording's findings text into the editor, then the pipeline (FormShow); what was not
     // saved is dropped when the run ends.
@@ -232,6 +234,7 @@ private:
     void Oxi_BasislinieExit(QLineEdit* edit);
     Steuerelemente::TUpDown* UpDown_Zu(const QLineEdit* edit) const;
     void Speichern_Freigeben();
+    void Bemerkung_Speichern(int zeile, const QString& text);
     void Seiten_Tasten();
     void Aenderungen_Verwerfen();
     void Schwelle_Zeichnen(Chart::TChartWidget* chart, QPainter& p, const QRect& flaeche);

@@ -70,6 +70,8 @@ void TForm_Auswertung::Bearbeitung_Verbinden() {
             Fehlerschutz::Geschuetzt([this] { Taste_SpeichernClick(); }));
     connect(Taste_Abbruch, &QPushButton::clicked, this,
             Fehlerschutz::Geschuetzt([this] { Taste_AbbruchClick(); }));
+    connect(Taste_Loeschen, &QPushButton::clicked, this,
+            Fehlerschutz::Geschuetzt([this] { Taste_LoeschenClick(); }));
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { Seiten_Tasten(); });
     connect(PageControl2, &QTabWidget::currentChanged, this, [this] { Seiten_Tasten(); });
 

@@ -4,14 +4,19 @@
 #include "chart/ChartWidget.h"
 #include "evaluation/ui/Tabellen_Modell.h"
 #include "shell/core/Definition.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/ui/Text.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 using Auswertung::Art;
 using Auswertung_Intern::TTabellen_Modell;
+using Definition::Aktuelle_Aufnahme;
+using Definition::Aktuelle_Oxi_Aufnahme;
 
 void TForm_Auswertung::Einzelwerte_Erzeugen() {
     grafik_einzelwerte_ = Grafik_Und_Tabelle_Erzeugen(
@@ -40,10 +45,34 @@ void TForm_Auswertung::Einzelwerte_Anzeigen() {
     if (mit_spo2)
         rot.insert(s.Entsaettigung);
     const Auswertung::Einzelwerte_Tabelle* tabelle = &einzelwerte_;
-    einzelwerte_modell_->Setzen({[tabelle] { return tabelle->RowCount(); },
-                                 [tabelle] { return tabelle->ColCount(); },
-                                 [tabelle](int c, int r) { return tabelle->Cells(c, r); }},
-                                rechts, mitte, rot);
+    TTabellen_Modell::Quelle quelle;
+    quelle.zeilen = [tabelle] { return tabelle->RowCount(); };
+    quelle.spalten = [tabelle] { return tabelle->ColCount(); };
+    quelle.zelle = [tabelle](int c, int r) { return tabelle->Cells(c, r); };
+    const bool nur_spo2 = ergebnis_.Aufnahme_Art == Art::Nur_SpO2;
+    quelle.oben = {s.Fehler, s.Bemerkungen};
+    if (nur_spo2)
+        quelle.oben += {s.HF, s.SpO2, s.Entsaettigung};
+    else if (ergebnis_.Aufnahme_Art != Art::Leer) {
+        quelle.schreibbar = s.Bemerkungen;
+        quelle.schreiben = [this](int zeile, const QString& text) { Bemerkung_Speichern(zeile, text); };
+    }
+    // the first row of a later download series (an SpO2-only table compares with the row shown before)
+    quelle.serienbeginn = [this, tabelle, nur_spo2](int zeile) {
+        if (zeile < 2 || zeile >= tabelle->RowCount())
+            return false;
+        const size_t a = static_cast<size_t>(tabelle->Index(zeile)),
+                     b = static_cast<size_t>(tabelle->Index(zeile - 1));
+        auto intervall = [nur_spo2](size_t i) -> int {
+            if (nur_spo2)
+                return i < Aktuelle_Oxi_Aufnahme.Messwerte.size()
+                           ? Aktuelle_Oxi_Aufnahme.Messwerte[i].Messintervall
+                           : 0;
+            return i < Aktuelle_Aufnahme.Messwerte.size() ? Aktuelle_Aufnahme.Messwerte[i].Messintervall : 0;
+        };
+        return intervall(a) > 1 && intervall(a) != intervall(b);
+    };
+    einzelwerte_modell_->Setzen(std::move(quelle), rechts, mitte, rot);
 
     // widths measured with the table's font: the time from the format patterns, the others by title
     const QFontMetrics fm(Tabelle_EinzelWerte->font());
@@ -69,4 +98,50 @@ void TForm_Auswertung::Einzelwerte_Anzeigen() {
     }
     kopf->setMinimumHeight(mit_spo2 && ergebnis_.Aufnahme_Art == Art::BD_Mit_SpO2 ? 2 * fm.height() + 14
                                                                                   : 30);
+    // with SpO2 beside the measurements a row is as high as its error codes, one per line
+    if (ergebnis_.Aufnahme_Art == Art::BD_Mit_SpO2) {
+        QHeaderView* zeilen = Tabelle_EinzelWerte->verticalHeader();
+        for (int r = 1; r < einzelwerte_.RowCount(); ++r) {
+            const int n = static_cast<int>(einzelwerte_.Cells(s.Fehler, r).count(QStringLiteral("\r\n"))) + 1;
+            zeilen->resizeSection(r - 1, n * fm.height() + 10);
+        }
+    }
+}
+
+// A comment typed into a measurement's row: stored in the measurement, padded to its 80 characters; the
+// file follows with the next save.
+void TForm_Auswertung::Bemerkung_Speichern(int zeile, const QString& text) {
+    auto& messungen = Aktuelle_Aufnahme.Messwerte;
+    const size_t i = static_cast<size_t>(einzelwerte_.Index(zeile));
+    if (i >= messungen.size())
+        return;
+    ShortString<80> neu;
+    neu.Setzen_Aufgefuellt(text.left(80));
+    if (neu.Text() == messungen[i].Bemerkung.Text())
+        return;
+    messungen[i].Bemerkung = neu;
+    Messwerte_Geaendert = true;
+    Speichern_Freigeben();
+}
+
+// Deletes the measurement of the selected row, after asking; the last measurement stays. Everything is
+// computed anew without it, and the same row (or the new last one) is selected again.
+void TForm_Auswertung::Taste_LoeschenClick() {
+    auto& messungen = Aktuelle_Aufnahme.Messwerte;
+    const QModelIndex aktuell = Tabelle_EinzelWerte->currentIndex();
+    const QModelIndexList gewaehlt = Tabelle_EinzelWerte->selectionModel()->selectedRows();
+    const int zeile = (gewaehlt.size() == 1 ? gewaehlt.front().row() : aktuell.row()) + 1;
+    if (zeile < 1 || zeile >= einzelwerte_.RowCount() || messungen.size() < 2 ||
+        ergebnis_.Aufnahme_Art == Art::Nur_SpO2)
+        return;
+    if (Oberflaeche::Dialog_Anzeigen(Text::T("MELDUNG", "Messwert_loeschen"), Oberflaeche::Bestaetigung,
+                                     Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
+        Oberflaeche::Ergebnis::Ja)
+        return;
+    messungen.erase(messungen.begin() + einzelwerte_.Index(zeile));
+    Messwerte_Geaendert = true;
+    Aufbauen();
+    const int zeilen = einzelwerte_.RowCount() - 1;
+    Tabelle_EinzelWerte->selectRow(std::min(zeile, zeilen) - 1);
+    Speichern_Freigeben();
 }

@@ -30,10 +30,14 @@ void TForm_Auswertung::Stundenmittelwerte_Anzeigen() {
     for (int c = 1; c < s.Anzahl_Spalten; ++c)
         rechts.insert(c);
     const Auswertung::Stundenmittel_Tabelle* tabelle = &stundenmittel_;
-    stundenmittel_modell_->Setzen({[tabelle] { return tabelle->RowCount(); },
-                                   [tabelle] { return tabelle->ColCount(); },
-                                   [tabelle](int c, int r) { return tabelle->Cells(c, r); }},
-                                  rechts, {}, {});
+    Auswertung_Intern::TTabellen_Modell::Quelle quelle;
+    quelle.zeilen = [tabelle] { return tabelle->RowCount(); };
+    quelle.spalten = [tabelle] { return tabelle->ColCount(); };
+    quelle.zelle = [tabelle](int c, int r) { return tabelle->Cells(c, r); };
+    // the hour span left, the numbers right, every cell from its top
+    for (int c = 0; c < s.Anzahl_Spalten; ++c)
+        quelle.oben.insert(c);
+    stundenmittel_modell_->Setzen(std::move(quelle), rechts, {}, {});
     const QFontMetrics fm(Tabelle_Stundenmittelwerte->font());
     Tabelle_Stundenmittelwerte->verticalHeader()->setDefaultSectionSize(fm.height() + 10);
     QHeaderView* kopf = Tabelle_Stundenmittelwerte->horizontalHeader();

@@ -1,10 +1,15 @@
 #include "evaluation/ui/Tabellen_Modell.h"
 
+#include "platform/ui/Eingabefeld.h"
 #include "shell/core/Definition.h"
+#include "shell/ui/Text.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace Auswertung_Intern {
@@ -15,6 +20,37 @@ QString Anzeige(QString text) {
     return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
+// Draws the cells as the model says and the red line where a later series begins; a comment is typed
+// into a field that keeps what the files can store.
+class TZellen_Zeichner : public QStyledItemDelegate {
+public:
+    TZellen_Zeichner(TTabellen_Modell* modell, QObject* parent)
+        : QStyledItemDelegate(parent), modell_(modell) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(p, option, index);
+        if (!modell_->Serienbeginn(index.row() + 1))
+            return;
+        p->save();
+        p->setPen(QColor(255, 0, 0));
+        p->drawLine(option.rect.topLeft(), option.rect.topRight());
+        p->restore();
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* feld = new QLineEdit(parent);
+        Eingabefeld::Grenze_Setzen(feld, kBemerkung_Laenge);
+        Eingabefeld::Speicherbar_Machen(feld, Eingabefeld::Zeichen::Alle,
+                                        [] { return Text::T("MELDUNG", "Zeichen_weggelassen"); });
+        return feld;
+    }
+
+    static constexpr int kBemerkung_Laenge = 80;
+
+private:
+    TTabellen_Modell* modell_;
+};
+
 } // namespace
 
 QTableView* Neue_Tabelle(QWidget* eltern, const char* name, TTabellen_Modell* modell) {
@@ -23,7 +59,10 @@ QTableView* Neue_Tabelle(QWidget* eltern, const char* name, TTabellen_Modell* mo
     t->setModel(modell);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // only the model's writable column opens an editor: a click into it, or typing there
+    t->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                       QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    t->setItemDelegate(new TZellen_Zeichner(modell, t));
     t->verticalHeader()->hide();
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -78,7 +117,14 @@ QVariant TTabellen_Modell::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return Anzeige(quelle_.zelle(c, index.row() + 1));
+    case Qt::EditRole:
+        return quelle_.zelle(c, index.row() + 1);
     case Qt::TextAlignmentRole:
+        if (quelle_.oben.contains(c))
+            return QVariant((rechts_.contains(c)  ? Qt::AlignRight
+                             : mitte_.contains(c) ? Qt::AlignHCenter
+                                                  : Qt::AlignLeft) |
+                            Qt::AlignTop);
         if (rechts_.contains(c))
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         if (mitte_.contains(c))
@@ -91,6 +137,21 @@ QVariant TTabellen_Modell::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+Qt::ItemFlags TTabellen_Modell::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == quelle_.schreibbar && quelle_.schreiben)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool TTabellen_Modell::setData(const QModelIndex& index, const QVariant& wert, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    quelle_.schreiben(index.row() + 1, wert.toString());
+    emit dataChanged(index, index);
+    return true;
 }
 
 QVariant TTabellen_Modell::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -29,6 +29,13 @@ public:
         std::function<int()> zeilen;
         std::function<int()> spalten;
         std::function<QString(int, int)> zelle;
+        // Optional: the one column whose cells take typed text, and what stores it (row, text).
+        int schreibbar = -1;
+        std::function<void(int, const QString&)> schreiben;
+        // Optional: rows that begin a later download series get a red line along their top.
+        std::function<bool(int)> serienbeginn;
+        // Columns drawn from the top of their cells, line breaks kept.
+        QSet<int> oben;
     };
     explicit TTabellen_Modell(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
@@ -39,6 +46,11 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& wert, int role) override;
+
+    // Whether a data row (1-based, as the table counts) begins a later series.
+    bool Serienbeginn(int zeile) const { return quelle_.serienbeginn && quelle_.serienbeginn(zeile); }
 
 private:
     Quelle quelle_;

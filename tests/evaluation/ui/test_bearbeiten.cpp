@@ -1,6 +1,7 @@
 // Editing an evaluation: the day phase with its re-split, the SpO2 parameters with their rebuild, what a
 // save writes into the files, and what leaving the window or the program asks while changes are pending.
 #include "evaluation/core/Globale.h"
+#include "evaluation/ui/Tabellen_Modell.h"
 #include "platform/ui/UpDown.h"
 #include "shell/core/Oberflaeche.h"
 #include "store/core/Aufnahmen.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -330,6 +332,131 @@ TEST_F(Bearbeitung, TheRunShowsTheFindingsAndDropsWhatWasNotSaved) {
     EXPECT_FALSE(Ausstehend());
     EXPECT_FALSE(fenster->Aenderungen_Ausstehend());
     EXPECT_EQ(Lesen(spo), spo_vorher);
+}
+
+} // namespace
+
+namespace {
+
+Auswertung_Intern::TTabellen_Modell* Modell(const TForm_Auswertung& f) {
+    return static_cast<Auswertung_Intern::TTabellen_Modell*>(f.Tabelle_EinzelWerte->model());
+}
+
+// Deleting a measurement: asked first, the last one stays, everything counted anew without it, the
+// same row selected again (or the new last one); the edited day phase stays; the save writes it.
+TEST_F(Bearbeitung, DeleteMeasurementRecountsAndKeepsTheSelection) {
+    struct Fall {
+        const char* was;
+        int zeile; // 0-based row of the view
+        int antwort;
+        int danach_zeile;
+        double danach_zeit; // measurement in the selected row afterwards
+    } faelle[] = {
+        {"row 5 of 9: the former sixth follows", 4, Oberflaeche::Ergebnis::Ja, 4, Z(23, 30)},
+        {"the last row: the new last one", 8, Oberflaeche::Ergebnis::Ja, 7, Z(6, 30, 0, 1)},
+        {"No deletes nothing", 2, Oberflaeche::Ergebnis::Nein, 2, Z(18, 0)},
+    };
+    for (const Fall& f : faelle) {
+        Oeffnen();
+        Klicks(fenster->UpDown_TagPhase_Von, 6);
+        fenster->PageControl1->setCurrentWidget(fenster->Seite_Einzelwerte);
+        fenster->PageControl2->setCurrentWidget(fenster->Seite_Tabelle_Einzelwerte);
+        ASSERT_TRUE(fenster->Taste_Loeschen->isEnabled()) << f.was;
+        fenster->Tabelle_EinzelWerte->selectRow(f.zeile);
+        dialog.Antworten({f.antwort});
+        fenster->Taste_Loeschen->click();
+
+        const bool geloescht = f.antwort == Oberflaeche::Ergebnis::Ja;
+        const int n = geloescht ? 8 : 9;
+        EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), n) << f.was;
+        EXPECT_EQ(fenster->Einzelwerte().RowCount(), n + 1) << f.was;
+        EXPECT_EQ(fenster->Ergebnis().Statistik_Gesamt.Anzahl, n) << f.was;
+        EXPECT_EQ(L("TxtAnzahlNachtPhase"), Neu({420, 21 * 60 + 59}).Analyse.Nacht.Anzahl) << f.was;
+        EXPECT_EQ(fenster->Messwerte_Geaendert, geloescht) << f.was;
+        EXPECT_TRUE(fenster->Tagphase_Geaendert) << f.was;
+        EXPECT_EQ(L("TagPhase_Von"), "07:00") << f.was;
+        EXPECT_EQ(fenster->Tabelle_EinzelWerte->currentIndex().row(), f.danach_zeile) << f.was;
+        const auto& m = Definition::Aktuelle_Aufnahme.Messwerte;
+        EXPECT_NEAR(m[static_cast<size_t>(f.danach_zeile)].Zeit, f.danach_zeit, 1e-9) << f.was;
+    }
+    // the file loses the measurement with the save
+    dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+    fenster->Taste_Loeschen->click();
+    fenster->Taste_Speichern->click();
+    EXPECT_EQ(Datenbank::Aufnahme_Dekodieren(Lesen(vex), 0).Aufnahme.Anzahl(), 8);
+}
+
+TEST_F(Bearbeitung, TheLastMeasurementCannotBeDeleted) {
+    Definition::Aktuelle_Aufnahme.Messwerte.resize(2);
+    fenster->FormShow();
+    fenster->PageControl1->setCurrentWidget(fenster->Seite_Einzelwerte);
+    fenster->PageControl2->setCurrentWidget(fenster->Seite_Tabelle_Einzelwerte);
+    fenster->Tabelle_EinzelWerte->selectRow(0);
+    dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+    fenster->Taste_Loeschen->click();
+    EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), 1);
+    EXPECT_EQ(dialog.Meldungen().size(), 1u);
+    fenster->Taste_Loeschen->click(); // nothing to ask about
+    EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), 1);
+    EXPECT_EQ(dialog.Meldungen().size(), 1u);
+}
+
+// A comment typed into the table is stored padded to 80 characters, keeping what code page 1252 can hold
+// and refusing the rest at typing; the next build shows it trimmed.
+TEST_F(Bearbeitung, CommentTypedIntoTheTable) {
+    fenster->PageControl1->setCurrentWidget(fenster->Seite_Einzelwerte);
+    fenster->PageControl2->setCurrentWidget(fenster->Seite_Tabelle_Einzelwerte);
+    QApplication::processEvents();
+    const int spalte = fenster->Einzelwerte().Spalten().Bemerkungen;
+    QTableView* t = fenster->Tabelle_EinzelWerte;
+    EXPECT_FALSE(Modell(*fenster)->flags(Modell(*fenster)->index(1, 0)) & Qt::ItemIsEditable);
+    const QModelIndex zelle = Modell(*fenster)->index(1, spalte);
+    t->setCurrentIndex(zelle);
+    t->edit(zelle);
+    auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(feld, nullptr);
+    feld->clear();
+    QKeyEvent tippen(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("Schwindel \u2192 Ruhe \u00e9"));
+    QApplication::sendEvent(feld, &tippen);
+    EXPECT_EQ(feld->text(), QStringLiteral("Schwindel  Ruhe \u00e9")); // the arrow has no place in the file
+    Taste(feld, Qt::Key_Return);
+    QApplication::processEvents(); // the table takes the text after the editor handled the key
+
+    const QString gespeichert = Definition::Aktuelle_Aufnahme.Messwerte[1].Bemerkung.Text();
+    EXPECT_EQ(gespeichert.size(), 80);
+    EXPECT_EQ(gespeichert.trimmed(), QStringLiteral("Schwindel  Ruhe \u00e9"));
+    EXPECT_TRUE(fenster->Messwerte_Geaendert);
+    EXPECT_TRUE(fenster->Taste_Speichern->isEnabled());
+    Klicks(fenster->UpDown_Oxi_Basislinie, 1); // a rebuild
+    EXPECT_EQ(fenster->Einzelwerte().Cells(spalte, 2), QStringLiteral("Schwindel  Ruhe \u00e9"));
+    fenster->Taste_Speichern->click();
+    EXPECT_EQ(Datenbank::Aufnahme_Dekodieren(Lesen(vex), 0).Aufnahme.Messwerte[1].Bemerkung.Text(),
+              gespeichert);
+}
+
+// The red line marks the first row of a later download series; an SpO2-only table takes no comments.
+TEST_F(Bearbeitung, SeriesMarkAndSpO2OnlyTable) {
+    auto& m = Definition::Aktuelle_Aufnahme.Messwerte;
+    const uint8_t serien[9] = {1, 1, 1, 2, 2, 2, 3, 3, 3};
+    for (size_t i = 0; i < m.size(); ++i)
+        m[i].Messintervall = serien[i];
+    fenster->FormShow();
+    std::vector<int> markiert;
+    for (int r = 1; r < fenster->Einzelwerte().RowCount(); ++r)
+        if (Modell(*fenster)->Serienbeginn(r))
+            markiert.push_back(r);
+    EXPECT_EQ(markiert, (std::vector<int>{4, 7}));
+
+    for (auto& x : m)
+        x.Messintervall = 1;
+    fenster->FormShow();
+    for (int r = 1; r < fenster->Einzelwerte().RowCount(); ++r)
+        EXPECT_FALSE(Modell(*fenster)->Serienbeginn(r)) << r;
+
+    Definition::Aktuelle_Aufnahme.Messwerte.clear();
+    fenster->FormShow();
+    const int spalte = fenster->Einzelwerte().Spalten().Bemerkungen;
+    EXPECT_FALSE(Modell(*fenster)->flags(Modell(*fenster)->index(0, spalte)) & Qt::ItemIsEditable);
 }
 
 } // namespace
