@@ -4,6 +4,7 @@
 #include "shell/core/Definition.h"
 #include "shell/core/Oberflaeche.h"
 #include "shell/ui/Fehlerschutz.h"
+#include "shell/ui/Symbole.h"
 #include "shell/ui/Text.h"
 
 #include <QHBoxLayout>
@@ -66,14 +67,12 @@ private:
 
 namespace {
 
-QToolButton* Glyphe(QWidget* eltern, QHBoxLayout* l, const char* name, QStyle::StandardPixmap bild,
+QToolButton* Glyphe(QWidget* eltern, QHBoxLayout* l, const char* name, const QIcon& bild,
                     const QString& zeichen = {}) {
     auto* b = new QToolButton(eltern);
     b->setObjectName(QLatin1String(name));
-    if (zeichen.isEmpty())
-        b->setIcon(eltern->style()->standardIcon(bild));
-    else
-        b->setText(zeichen);
+    b->setIcon(bild);
+    b->setText(zeichen);
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoRaise(true);
     b->setMinimumSize(32, 32);
@@ -105,13 +104,13 @@ TForm_MyPreview::TForm_MyPreview(QWidget* parent) : QDialog(parent) {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* l = new QHBoxLayout(Panel1);
-    Taste_First = Glyphe(Panel1, l, "Taste_First", QStyle::SP_MediaSkipBackward);
-    Taste_Zurueck = Glyphe(Panel1, l, "Taste_Zurueck", QStyle::SP_MediaSeekBackward);
-    Taste_Vor = Glyphe(Panel1, l, "Taste_Vor", QStyle::SP_MediaSeekForward);
-    Taste_Last = Glyphe(Panel1, l, "Taste_Last", QStyle::SP_MediaSkipForward);
-    Taste_Zoom_Plus = Glyphe(Panel1, l, "Taste_Zoom_Plus", QStyle::SP_CustomBase, QStringLiteral("+"));
-    Taste_Zoom_Minus = Glyphe(Panel1, l, "Taste_Zoom_Minus", QStyle::SP_CustomBase, QStringLiteral("\u2212"));
-    Taste_Drucker = Glyphe(Panel1, l, "Taste_Drucker", QStyle::SP_DialogSaveButton);
+    Taste_First = Glyphe(Panel1, l, "Taste_First", style()->standardIcon(QStyle::SP_MediaSkipBackward));
+    Taste_Zurueck = Glyphe(Panel1, l, "Taste_Zurueck", style()->standardIcon(QStyle::SP_MediaSeekBackward));
+    Taste_Vor = Glyphe(Panel1, l, "Taste_Vor", style()->standardIcon(QStyle::SP_MediaSeekForward));
+    Taste_Last = Glyphe(Panel1, l, "Taste_Last", style()->standardIcon(QStyle::SP_MediaSkipForward));
+    Taste_Zoom_Plus = Glyphe(Panel1, l, "Taste_Zoom_Plus", QIcon(), QStringLiteral("+"));
+    Taste_Zoom_Minus = Glyphe(Panel1, l, "Taste_Zoom_Minus", QIcon(), QStringLiteral("\u2212"));
+    Taste_Drucker = Glyphe(Panel1, l, "Taste_Drucker", Symbole::Befehl_Symbol(Symbole::Befehl::Drucken));
     l->addStretch(1);
     Panel2 = new QWidget(Panel1);
     Panel2->setObjectName(QStringLiteral("Panel2"));
