@@ -138,6 +138,14 @@ void TForm_Einstellungen::Schnittstellen_Suchen() {
     Modell_Schreiben();
 }
 
+void TForm_Einstellungen::Anschluss_Angekommen(const QString& port) {
+    for (QComboBox* liste : {Rekorder_Anschluss, Rekorder_Anschluss_2})
+        if (liste->findData(port) < 0)
+            liste->addItem(port, port);
+    Aenderung();
+    Modell_Schreiben();
+}
+
 void TForm_Einstellungen::Registry_Initialisieren() {
     auto speicher = ES::Oeffnen();
     const QString dir = Datenverzeichnis();

@@ -86,6 +86,9 @@ public:
     void Rekorder_Einstellungen_Speichern();
     // Fills both port lists with the serial ports that exist.
     void Schnittstellen_Suchen();
+    // A serial port that appeared while the program runs: offered in both port lists when missing; the
+    // settings count as changed.
+    void Anschluss_Angekommen(const QString& port);
     // Creates the database file in the database directory when it is missing.
     void Datenbank_Anlegen();
 
