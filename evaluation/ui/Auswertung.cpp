@@ -166,8 +166,8 @@ void TForm_Auswertung::Leiste_Erzeugen() {
         lupe->addWidget(t);
     };
     knopf(Taste_Lupe_Zurueck, "Taste_Lupe_Zurueck", QStringLiteral("<"));
-    knopf(Taste_Lupe, "Taste_Lupe", QStringLiteral("10 min"));
-    knopf(Zoom_Faktor, "Zoom_Faktor", QStringLiteral("2 h"));
+    knopf(Taste_Lupe, "Taste_Lupe", QStringLiteral("2 h"));
+    knopf(Zoom_Faktor, "Zoom_Faktor", QString());
     knopf(Taste_Lupe_Vor, "Taste_Lupe_Vor", QStringLiteral(">"));
     Taste_Lupe->setCheckable(true);
     h->addWidget(Panel_Lupe);
@@ -259,14 +259,8 @@ void TForm_Auswertung::Aufbauen() {
     Histogramme_Anzeigen();
     Werteachsen_Einstellen();
 
-    // the magnifier starts at "2 h"
-    Zoom_Faktor->setEnabled(true);
-    Zoom_Faktor->setText(QStringLiteral("2 h"));
     Taste_SpO2_Uebernahme->setEnabled(false);
-    Taste_Lupe_Zurueck->setEnabled(false);
-    Taste_Lupe_Vor->setEnabled(false);
-    Taste_Lupe->setEnabled(true);
-    Taste_Lupe->setChecked(false);
+    Lupe_Zuruecksetzen();
 
     Seiten_Tasten();
     Speichern_Freigeben();

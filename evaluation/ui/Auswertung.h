@@ -20,6 +20,7 @@
 #include "shell/ui/Eingebettet.h"
 
 #include <QHash>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -28,6 +29,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPainter;
 class QRect;
 class QPushButton;
@@ -136,6 +138,9 @@ public:
     QPushButton *Taste_Loeschen, *Taste_Speichern, *Taste_Abbruch, *Taste_Text_Export, *Button1;
     QWidget* Panel_Lupe;
     QToolButton *Taste_Lupe_Zurueck, *Taste_Lupe, *Zoom_Faktor, *Taste_Lupe_Vor;
+    QMenu* Zoom_Faktoren; // the widths, items Zoom_10min ... Zoom_4h
+    // The magnifier's width in minutes (the next zoom in shows this much).
+    int Lupe_Breite() const { return lupe_breite_; }
 
     // The patient's record index in the database (set by whoever opens the recording).
     int Tag = -1;
@@ -237,10 +242,24 @@ private:
     void Bemerkung_Speichern(int zeile, const QString& text);
     void Seiten_Tasten();
     void Aenderungen_Verwerfen();
+    // magnifier (Auswertung_Lupe.cpp)
+    void Lupe_Erzeugen();
+    void Lupe_Zuruecksetzen();
+    void Zoom_10minClick(int minuten, const QString& text);
+    void Taste_LupeClick();
+    void Lupe_Aus();
+    void Lupe_Bereich(double beginn, double ende);
+    void Chart_SpOMouseDown(Chart::TChartWidget* chart, QPoint pos);
+    void Taste_Lupe_VorClick();
+    void Taste_Lupe_ZurueckClick();
     void Schwelle_Zeichnen(Chart::TChartWidget* chart, QPainter& p, const QRect& flaeche);
 
     Auswertung::Ergebnis ergebnis_;
     Auswertung::Parameter parameter_;
+    int lupe_breite_ = 120;
+    struct Achsenbereich {
+        double min = 0, max = 0, schritt = 0;
+    } lupe_voll_;                   // the single-value charts' whole time range, as the build set it
     Auswertung::Tagphase tagphase_; // the day phase shown: preset at the opening, then as edited
     Auswertung::Einzelwerte_Tabelle einzelwerte_;
     Auswertung::Stundenmittel_Tabelle stundenmittel_;

@@ -75,6 +75,8 @@ void TForm_Auswertung::Bearbeitung_Verbinden() {
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { Seiten_Tasten(); });
     connect(PageControl2, &QTabWidget::currentChanged, this, [this] { Seiten_Tasten(); });
 
+    Lupe_Erzeugen();
+
     // the desaturation threshold as a red line on the SpO2 charts
     for (Chart::TChartWidget* c : {Chart_SpO, Chart_SpO_StdMW, Chart_Vergleich_1_SpO, Chart_Vergleich_2_SpO})
         c->chart().SetOnAfterDraw([this, c](Chart::TChart&, QPainter& p, const QRect& flaeche) {

@@ -13,6 +13,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -457,6 +460,130 @@ TEST_F(Bearbeitung, SeriesMarkAndSpO2OnlyTable) {
     fenster->FormShow();
     const int spalte = fenster->Einzelwerte().Spalten().Bemerkungen;
     EXPECT_FALSE(Modell(*fenster)->flags(Modell(*fenster)->index(0, spalte)) & Qt::ItemIsEditable);
+}
+
+} // namespace
+
+namespace {
+
+constexpr double kMin = 1.0 / 1440;
+
+struct Bereich {
+    double min, max, schritt;
+};
+Bereich Achse(const Chart::TChartWidget* c) {
+    const Chart::TChartAxis& a = c->chart().BottomAxis();
+    return {a.Minimum(), a.Maximum(), a.Increment()};
+}
+
+class Lupe : public Bearbeitung {
+protected:
+    void SetUp() override {
+        Bearbeitung::SetUp();
+        fenster->PageControl1->setCurrentWidget(fenster->Seite_Einzelwerte);
+        fenster->PageControl2->setCurrentWidget(fenster->Seite_Grafik_Einzelwerte);
+        QApplication::processEvents();
+        voll = Achse(fenster->Chart_HF);
+    }
+    void Breite(const char* name) {
+        fenster->Zoom_Faktoren->findChild<QAction*>(QLatin1String(name))->trigger();
+    }
+    // all three charts show the same window
+    Bereich Gemeinsam() const {
+        const Bereich hf = Achse(fenster->Chart_HF);
+        for (const Chart::TChartWidget* c : {fenster->Chart_SysDia, fenster->Chart_SpO}) {
+            EXPECT_DOUBLE_EQ(Achse(c).min, hf.min) << c->objectName().toStdString();
+            EXPECT_DOUBLE_EQ(Achse(c).max, hf.max) << c->objectName().toStdString();
+        }
+        return hf;
+    }
+    void Klick(Chart::TChartWidget* c, double zeit) {
+        const int x = c->chart().BottomAxis().CalcPosValue(zeit);
+        QMouseEvent druck(QEvent::MouseButtonPress, QPointF(x, c->height() / 2),
+                          c->mapToGlobal(QPointF(x, 10)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(c, &druck);
+    }
+    Bereich voll{};
+};
+
+// Zoom widths with their windows and label steps, zooming in from the start and around a clicked time.
+TEST_F(Lupe, WidthsWindowsAndLabelSteps) {
+    EXPECT_EQ(fenster->Lupe_Breite(), 120);
+    EXPECT_EQ(fenster->Taste_Lupe->text(), "2 h");
+    struct Fall {
+        const char* zoom;
+        const char* text;
+        int minuten;
+        double schritt;
+    } faelle[] = {{"Zoom_10min", "10 min", 10, kMin}, {"Zoom_30min", "30 min", 30, kMin},
+                  {"Zoom_1h", "1 h", 60, 5 * kMin},   {"Zoom_2h", "2 h", 120, 5 * kMin},
+                  {"Zoom_3h", "3 h", 180, 30 * kMin}, {"Zoom_4h", "4 h", 240, 30 * kMin}};
+    for (const Fall& f : faelle) {
+        Breite(f.zoom);
+        EXPECT_EQ(fenster->Taste_Lupe->text(), f.text);
+        fenster->Taste_Lupe->click();
+        EXPECT_TRUE(fenster->Taste_Lupe->isChecked());
+        EXPECT_FALSE(fenster->Zoom_Faktor->isEnabled());
+        EXPECT_TRUE(fenster->Taste_Lupe_Vor->isEnabled() && fenster->Taste_Lupe_Zurueck->isEnabled());
+        Bereich b = Gemeinsam();
+        EXPECT_NEAR(b.min, voll.min, 1e-9) << f.zoom;
+        EXPECT_NEAR(b.max, voll.min + f.minuten * kMin, 1e-9) << f.zoom;
+        EXPECT_NEAR(Achse(fenster->Chart_SpO).schritt, f.schritt, 1e-12) << f.zoom;
+
+        fenster->Taste_Lupe->click(); // zoom out: the whole range again
+        b = Gemeinsam();
+        EXPECT_EQ(b.min, voll.min);
+        EXPECT_EQ(b.max, voll.max);
+        EXPECT_EQ(b.schritt, voll.schritt);
+        EXPECT_TRUE(fenster->Zoom_Faktor->isEnabled());
+        EXPECT_FALSE(fenster->Taste_Lupe_Vor->isEnabled());
+    }
+
+    // a click at 10:07 with 30 minutes shows 09:52 to 10:22; a second click anywhere the whole range
+    Breite("Zoom_30min");
+    Klick(fenster->Chart_SysDia, Z(10, 7));
+    const double pixel = (voll.max - voll.min) / fenster->Chart_SysDia->width() * 2;
+    Bereich b = Gemeinsam();
+    EXPECT_NEAR(b.min, Z(9, 52), pixel);
+    EXPECT_NEAR(b.max - b.min, 30 * kMin, 1e-9);
+    EXPECT_NEAR(b.schritt, kMin, 1e-12);
+    EXPECT_TRUE(fenster->Taste_Lupe->isChecked());
+    Klick(fenster->Chart_HF, Z(12, 0));
+    b = Gemeinsam();
+    EXPECT_EQ(b.max, voll.max);
+    EXPECT_FALSE(fenster->Taste_Lupe->isChecked());
+
+    // a build resets the magnifier
+    Breite("Zoom_4h");
+    fenster->Taste_Lupe->click();
+    Klicks(fenster->UpDown_Oxi_Basislinie, 1);
+    EXPECT_FALSE(fenster->Taste_Lupe->isChecked());
+    EXPECT_EQ(fenster->Lupe_Breite(), 120);
+    EXPECT_EQ(Gemeinsam().max, voll.max);
+}
+
+// Forward and back step one width and stop at the ends of the recording.
+TEST_F(Lupe, ForwardAndBackStopAtTheEnds) {
+    Breite("Zoom_4h");
+    fenster->Taste_Lupe->click();
+    const Bereich start = Gemeinsam();
+    fenster->Taste_Lupe_Zurueck->click(); // nothing before the first point
+    EXPECT_EQ(Gemeinsam().min, start.min);
+
+    const double letzter = fenster->Series1->MaxXValue();
+    Bereich b = start;
+    for (int i = 0; i < 20; ++i) {
+        fenster->Taste_Lupe_Vor->click();
+        const Bereich n = Gemeinsam();
+        if (n.min == b.min)
+            break;
+        EXPECT_NEAR(n.min - b.min, 240 * kMin, 1e-9);
+        b = n;
+    }
+    EXPECT_GE(b.max, letzter); // the last window reaches the last point
+    EXPECT_LT(b.min, letzter);
+    fenster->Taste_Lupe_Zurueck->click();
+    EXPECT_NEAR(Gemeinsam().min, b.min - 240 * kMin, 1e-9);
 }
 
 } // namespace
