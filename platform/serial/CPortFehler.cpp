@@ -1,5 +1,6 @@
 // The component's error texts, translated through gettext (text domain "cport").
 #include "serial/CPort.h"
+#include "platform/core/Programmdaten.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,8 +58,7 @@ bool& Geladen() {
 void Laden_Gesperrt(const QString& verzeichnis) {
     QString dir = verzeichnis;
     if (dir.isEmpty())
-        dir = (QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath()) +
-              QStringLiteral("/locale");
+        dir = Programmdaten::Verzeichnis() + QStringLiteral("/locale");
     ::bindtextdomain("cport", QFile::encodeName(dir).constData());
     ::bind_textdomain_codeset("cport", "UTF-8");
     ++_nl_msg_cat_cntr;

@@ -3,6 +3,7 @@
 #include "shell/ui/Einstellungen.h"
 
 #include "platform/ui/Eingabefeld.h"
+#include "platform/core/Programmdaten.h"
 #include "platform/core/Schnittstellen.h"
 #include "platform/ui/Eingabefeld.h"
 #include "platform/ui/UpDown.h"
@@ -89,7 +90,7 @@ TForm_Einstellungen::~TForm_Einstellungen() {
 }
 
 void TForm_Einstellungen::FormCreate() {
-    const QString programm = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    const QString programm = Programmdaten::Verzeichnis(); // beside the program or its installed data
     Definition::Programm_Pfad = programm;
     Definition::Datenbank_Pfad = programm;
     Schnittstellen_Suchen();
