@@ -96,6 +96,10 @@ TForm_Auswertung::TForm_Auswertung(QWidget* parent) : TEingebettetes_Formular(pa
 TForm_Auswertung::~TForm_Auswertung() {
     // mirrors first: the comparison charts may go before the charts they mirror
     Spiegel_Loesen();
+    // the table views outlive the tables they show (Qt children go after the members): nothing of them
+    // may be read while the views are taken down
+    einzelwerte_modell_->Setzen({}, {}, {}, {});
+    stundenmittel_modell_->Setzen({}, {}, {}, {});
 }
 
 Chart::TChartPanel* TForm_Auswertung::Grafik_Und_Tabelle_Erzeugen(const Seitenbau& b) {
