@@ -6,6 +6,7 @@
 #include "reports/ui/PDF_Export.h"
 #include "reports/ui/PrintDlg.h"
 #include "shell/app/Exporte.h"
+#include "shell/app/GDT_Anbindung.h"
 #include "shell/app/Hauptfenster.h"
 #include "shell/app/Rekorder_Befehle.h"
 #include "shell/ui/BitteWarten.h"
@@ -48,6 +49,7 @@ void Fenster_Erzeugen(Fensterliste& liste) {
     liste.Erzeugen(Form_MyPreview, haupt);
     liste.Erzeugen(Form_Einstellungen, haupt);
     Exporte_Anbinden(*haupt, *Form_Auswertung, *Form_PDF_Export);
+    GDT_Anbinden(*static_cast<THauptfenster*>(haupt), *Form_Auswertung);
     Rekorder_Befehle::Anbinden(*static_cast<THauptfenster*>(haupt));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include "platform/ui/Eingabemaske.h"
 #include "platform/ui/UpDown.h"
+#include "reports/gdt/GDT_Satz.h"
 #include "shell/core/Definition.h"
 #include "shell/core/Oberflaeche.h"
 #include "shell/core/Sprache.h"
@@ -288,8 +289,16 @@ void TForm_Einstellungen::GDT_KuerzelChange(QLineEdit* bearbeitet) {
         return;
     const QString geraet = Kuerzel(GDT_Geraete_Kuerzel), edv = Kuerzel(GDT_EDV_Kuerzel);
     const QString muster = QStringLiteral("%4.4s%4.4s.GDT");
-    GDT_Dateiname_Empfangen->setText(Formatierung::Format(muster, {geraet, edv}));
-    GDT_Dateiname_Senden->setText(Formatierung::Format(muster, {edv, geraet}));
+    const QString empfangen = Formatierung::Format(muster, {geraet, edv});
+    const QString senden = Formatierung::Format(muster, {edv, geraet});
+    // equal codes would make the program read its own answer as a request and delete it
+    if (GDT::Dateinamen_Gleich(empfangen, senden)) {
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "GDT_Dateinamen_gleich"), Oberflaeche::Warnung,
+                                     Oberflaeche::Tasten::OK);
+        return;
+    }
+    GDT_Dateiname_Empfangen->setText(empfangen);
+    GDT_Dateiname_Senden->setText(senden);
     Modell_Schreiben();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/DatumZeit.h"
 #include "shell/core/Definition.h"
+#include "shell/core/Einstellungen_Modell.h"
 #include "shell/core/Oberflaeche.h"
 #include "shell/ui/Formulare.h"
 #include "shell/ui/Main.h"
@@ -146,34 +147,39 @@ void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id) {
     f->Felder->Anzeigen(patient);
     f->Tag = index;
 
-    if (zeitpunkt == 0) {
-        f->ListeAuswertungen->clear();
-        QStringList eintraege;
-        for (const Kopf& k : liste.koepfe)
-            eintraege.append(Aufnahmeliste::Eintrag(k.beginn, k.datei));
-        warten.Schliessen();
-        Fehler_Melden(liste.fehler);
-        Aufnahmeliste::Auswertungen_Sortieren(eintraege);
-        f->ListeAuswertungen->addItems(eintraege);
-        Status_Setzen(Statusfeld::Patient_Name,
-                      patient.Name.Getrimmt() + QStringLiteral(", ") + patient.Vorname.Getrimmt());
-        Status_Setzen(Statusfeld::Patient_ID, patient.ID.Getrimmt());
-        const QString status = Form_Main ? Form_Main->Status(Statusfeld::Taetigkeit) : QString();
-        if (f->Anzeigen() == Oberflaeche::Ergebnis::Abbruch) {
-            Patient_Leeren();
-            Status_Setzen(Statusfeld::Taetigkeit, status);
-        }
-        return;
-    }
-
     warten.Schliessen();
     Fehler_Melden(liste.fehler);
-    const std::optional<Kopf> treffer = Angefordert(liste.koepfe, zeitpunkt);
-    if (treffer)
-        f->Auswertung_Laden(treffer->datei);
-    if (treffer || DatumZeit::Ms_des_Tages(zeitpunkt) != 0) {
-        f->AktFormular->hide();
+    if (zeitpunkt != 0) {
+        if (const std::optional<Kopf> treffer = Angefordert(liste.koepfe, zeitpunkt)) {
+            f->Auswertung_Laden(treffer->datei);
+            f->AktFormular->hide();
+            Patient_Leeren();
+            return;
+        }
+        // a request of the practice software that names no recording of the patient is never ended
+        // silently: it says so and offers the patient's recordings
+        QString angefordert = DatumZeit::Datum_Text(zeitpunkt, Einstellungen_Modell::Datumsformat_Text());
+        if (DatumZeit::Ms_des_Tages(zeitpunkt) != 0)
+            angefordert += QStringLiteral("  ") +
+                           DatumZeit::Zeit_Text(zeitpunkt, Einstellungen_Modell::Zeitformat_Text());
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "GDT_Aufnahme_nicht_vorhanden") + QStringLiteral("\r\n") +
+                                         angefordert,
+                                     Oberflaeche::Warnung, Oberflaeche::Tasten::OK);
+    }
+
+    f->ListeAuswertungen->clear();
+    QStringList eintraege;
+    for (const Kopf& k : liste.koepfe)
+        eintraege.append(Aufnahmeliste::Eintrag(k.beginn, k.datei));
+    Aufnahmeliste::Auswertungen_Sortieren(eintraege);
+    f->ListeAuswertungen->addItems(eintraege);
+    Status_Setzen(Statusfeld::Patient_Name,
+                  patient.Name.Getrimmt() + QStringLiteral(", ") + patient.Vorname.Getrimmt());
+    Status_Setzen(Statusfeld::Patient_ID, patient.ID.Getrimmt());
+    const QString status = Form_Main ? Form_Main->Status(Statusfeld::Taetigkeit) : QString();
+    if (f->Anzeigen() == Oberflaeche::Ergebnis::Abbruch) {
         Patient_Leeren();
+        Status_Setzen(Statusfeld::Taetigkeit, status);
     }
 }
 

@@ -286,7 +286,7 @@ TEST_F(AuswertungenTest, ARequestedTimeOpensItsRecordingDirectly) {
     struct Fall {
         const char* fall;
         double zeitpunkt;
-        const char* datei; // nullptr: nothing opens
+        const char* datei; // nullptr: none matches; says so and lists the patient's recordings
     };
     const Fall faelle[] = {
         {"date with several", DatumZeit::Kodieren(QDate(2024, 3, 2)), "Patient_7_3.VEX"},
@@ -301,13 +301,24 @@ TEST_F(AuswertungenTest, ARequestedTimeOpensItsRecordingDirectly) {
         Programmzustand = Z::Auswerten_Patient;
         GDT_Aufnahme_Zeitpunkt = f.zeitpunkt;
         Form_Main->Status_Setzen(3, QStringLiteral("FW: 12"));
-        if (f.datei)
+        int gelistet = 0;
+        if (f.datei) {
             Sobald(Form_Auswertung->AktFormular, [&] {
                 geoeffnet = QFileInfo(Datenbank::Aufnahme_Pfad()).fileName();
                 Form_Auswertung->Taste_Abbruch->click();
             });
+        } else {
+            dialog.Erwarten(Oberflaeche::Warnung);
+            Sobald(L()->AktFormular, [&] {
+                gelistet = L()->ListeAuswertungen->count();
+                L()->Taste_Abbruch->click();
+            });
+        }
+        const size_t meldungen = dialog.Meldungen().size();
         Form_PatientSuchen->Patient_Auswertungen_Oeffnen(QStringLiteral("7"));
         EXPECT_EQ(geoeffnet, f.datei ? QString::fromLatin1(f.datei) : QString());
+        EXPECT_EQ(gelistet, f.datei ? 0 : 5);
+        EXPECT_EQ(dialog.Meldungen().size(), meldungen + (f.datei ? 0 : 1));
         EXPECT_EQ(GDT_Aufnahme_Zeitpunkt, 0.0);
         EXPECT_FALSE(Datenbank::Aufnahme_Offen());
         EXPECT_FALSE(Datenbank::Sperre_Gehalten());
@@ -315,7 +326,6 @@ TEST_F(AuswertungenTest, ARequestedTimeOpensItsRecordingDirectly) {
         EXPECT_FALSE(Ausgaben());
         EXPECT_TRUE(L()->AktFormular->isHidden());
     }
-    EXPECT_TRUE(dialog.Meldungen().empty());
 }
 
 TEST_F(AuswertungenTest, UnknownOrLockedPatientsAreReported) {
