@@ -53,8 +53,8 @@ void TForm_Auswertung::Lupe_Erzeugen() {
         QAction* a = Zoom_Faktoren->addAction(QLatin1String(z.text));
         a->setObjectName(QLatin1String(z.name));
         const int minuten = z.minuten;
-        connect(a, &QAction::triggered, this,
-                [this, minuten, text = QLatin1String(z.text)] { Zoom_10minClick(minuten, text); });
+        // the item's caption as the current language gives it
+        connect(a, &QAction::triggered, this, [this, minuten, a] { Zoom_10minClick(minuten, a->text()); });
     }
     Zoom_Faktor->setMenu(Zoom_Faktoren);
     Zoom_Faktor->setPopupMode(QToolButton::InstantPopup);

@@ -91,8 +91,11 @@ int TForm_PDF_Export::Anzeigen() {
     return exec();
 }
 
-void TForm_PDF_Export::FormShow() {
+void TForm_PDF_Export::Texte_Setzen() {
     // texts as the settings window shows its boxes of the same names
+    setWindowTitle(T("Form_Einstellungen", "Ausdruck_PDF_Export"));
+    Taste_Drucken->setText(T("Form_Einstellungen", "Ausdruck_PDF_Export"));
+    Taste_Abbruch->setText(T("Form_PrintDlg", "Taste_Abbrechen"));
     Gruppe_Anzeige->setTitle(T("Form_Einstellungen", "Ausdruck_PDF_Export"));
     PDF_Export_Zusammenfassung->setText(T("Form_Einstellungen", "Ausdruck_Zusammenfassung"));
     PDF_Export_Einzelwerte_Grafik->setText(T("Form_Einstellungen", "Ausdruck_Einzelwerte_Grafik"));
@@ -107,7 +110,10 @@ void TForm_PDF_Export::FormShow() {
     PDF_Export_Histogramm_Gesamt->setText(T("Form_Auswertung", "Label_Gesamtzeit"));
     PDF_Export_Histogramm_Tagphase->setText(T("Form_Auswertung", "Label_Tagphase"));
     PDF_Export_Histogramm_Nachtphase->setText(T("Form_Auswertung", "Label_Nachtphase"));
+}
 
+void TForm_PDF_Export::FormShow() {
+    Texte_Setzen();
     const Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Werte();
     Oder(PDF_Export_Zusammenfassung, w.PDF_Export_Zusammenfassung);
     Oder(PDF_Export_Einzelwerte_Grafik, w.PDF_Export_Einzelwerte_Grafik);
@@ -127,12 +133,8 @@ void TForm_PDF_Export::FormShow() {
     Oder(PDF_Export_Histogramm_Tagphase, w.PDF_Export_Histogramm_Tagphase);
     Oder(PDF_Export_Histogramm_Nachtphase, w.PDF_Export_Histogramme_Nachtphase);
     Taste_Drucken_Freigeben();
-    if (Form_Main && Form_Main->Taste_PDF_Export) {
-        Taste_Drucken->setText(Form_Main->Taste_PDF_Export->text());
+    if (Form_Main && Form_Main->Taste_PDF_Export)
         Taste_Drucken->setIcon(Form_Main->Taste_PDF_Export->icon());
-    }
-    setWindowTitle(T("Form_Einstellungen", "Ausdruck_PDF_Export"));
-    Taste_Abbruch->setText(T("Form_PrintDlg", "Taste_Abbrechen"));
 }
 
 void TForm_PDF_Export::Taste_Drucken_Freigeben() {

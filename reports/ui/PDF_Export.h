@@ -32,6 +32,8 @@ public:
     int Anzeigen();
 
     void FormShow();
+    // The texts of the current language (the program's translation and each showing).
+    void Texte_Setzen();
     // Enabled exactly when a report part is ticked (a histogram part only under the histogram box).
     void Taste_Drucken_Freigeben();
     void Taste_DruckenClick();

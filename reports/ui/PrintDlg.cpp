@@ -152,7 +152,7 @@ void TForm_PrintDlg::Drucker_Lesen() {
     Listen_Fuellen();
 }
 
-void TForm_PrintDlg::FormShow(bool histogrammseite) {
+void TForm_PrintDlg::Texte_Setzen() {
     Gruppe_Anzeige->setTitle(T("Form_Einstellungen", "Gruppe_Anzeige"));
     Ausdruck_mit_Farbe->setText(T("Form_Einstellungen", "Ausdruck_mit_Farbe"));
     Ausdruck_mit_Vorschau->setText(T("Form_Einstellungen", "Ausdruck_mit_Vorschau"));
@@ -173,7 +173,12 @@ void TForm_PrintDlg::FormShow(bool histogrammseite) {
     Label_Format->setText(T("Form_PrintDlg", "Label_Format"));
     Label_Zufuhr->setText(T("Form_PrintDlg", "Label_Zufuhr"));
     setWindowTitle(T("Form_PrintDlg", "Titel"));
+    Taste_Drucken->setText(T("Form_PrintDlg", "Taste_Drucken"));
     Taste_Abbruch->setText(T("Form_PrintDlg", "Taste_Abbrechen"));
+}
+
+void TForm_PrintDlg::FormShow(bool histogrammseite) {
+    Texte_Setzen();
 
     // 1 to 4: the ticks
     const Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Werte();
@@ -213,9 +218,7 @@ void TForm_PrintDlg::FormShow(bool histogrammseite) {
     if (Form_Main && Form_Main->Taste_Drucken) {
         Taste_Drucken->setText(Form_Main->Taste_Drucken->text());
         Taste_Drucken->setIcon(Form_Main->Taste_Drucken->icon());
-    } else {
-        Taste_Drucken->setText(T("Form_PrintDlg", "Taste_Drucken"));
-    }
+    } // else the dialog's own caption (Texte_Setzen)
 
     // 6: the printer last chosen; one that no longer exists gives way to the default queue, said aloud
     Drucker_Lesen();

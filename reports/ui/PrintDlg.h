@@ -52,6 +52,8 @@ public:
 
     void FormCreate();
     void FormShow(bool histogrammseite);
+    // The texts of the current language (the program's translation and each showing).
+    void Texte_Setzen();
     void ListeDruckerChange();
     void PapierFormatChange();
     void PapierzufuhrChange();

@@ -15,8 +15,10 @@
 #include "store/ui/PatientNeu.h"
 #include "store/ui/PatientSuchen.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -116,6 +118,19 @@ void Texte_Form_Auswertung() {
     label("Label_SpO2_waehrend_BD_Messung", T("Entsaettigung_SPO2", "Werte_waehrend_BD_Messung"));
     label("Label_Datum_Vergleich_1", T("Form_Auswertung", "Tabelle_EinzelWerte_Titel_Datum"));
     label("Label_Datum_Vergleich_2", T("Form_Auswertung", "Tabelle_EinzelWerte_Titel_Datum"));
+    label("Label_Anzahl_Entsaettigung", T("Entsaettigung_SPO2", "Anzahl_Entsaettigung"));
+    label("Label_Dauer_Max_Entsaettigung", T("Entsaettigung_SPO2", "Dauer_Max_Entsaettigung"));
+    f->Taste_SpO2_Uebernahme->setToolTip(T("Neue_Texte_2", "SpO2_Neu_Berechnen"));
+    // the magnifier's widths: the number and the unit of this language
+    const struct {
+        const char *name, *zahl, *einheit;
+    } zoom[] = {{"Zoom_10min", "10 ", "Minute"}, {"Zoom_30min", "30 ", "Minute"}, {"Zoom_1h", "1 ", "Stunde"},
+                {"Zoom_2h", "2 ", "Stunde"},     {"Zoom_3h", "3 ", "Stunde"},     {"Zoom_4h", "4 ", "Stunde"}};
+    if (f->Zoom_Faktoren)
+        for (QAction* a : f->Zoom_Faktoren->actions())
+            for (const auto& z : zoom)
+                if (a->objectName() == QLatin1String(z.name))
+                    a->setText(QLatin1String(z.zahl) + T("Neue_Texte_2", z.einheit));
 
     f->Taste_Speichern->setText(T("Form_Auswertung", "Taste_Speichern"));
     f->Taste_Abbruch->setText(T("Form_Auswertung", "Taste_Abbruch"));

@@ -24,21 +24,13 @@ using Text::T;
 namespace InitForms {
 
 void Texte_Form_PrintDlg() {
-    TForm_PrintDlg* f = Form_PrintDlg;
-    if (!f)
-        return;
-    f->setWindowTitle(T("Form_PrintDlg", "Titel"));
-    f->Taste_Drucken->setText(T("Form_PrintDlg", "Taste_Drucken"));
-    f->Taste_Abbruch->setText(T("Form_PrintDlg", "Taste_Abbrechen"));
+    if (Form_PrintDlg)
+        Form_PrintDlg->Texte_Setzen();
 }
 
 void Texte_Form_PDF_Export() {
-    TForm_PDF_Export* f = Form_PDF_Export;
-    if (!f)
-        return;
-    f->setWindowTitle(T("Form_Einstellungen", "Ausdruck_PDF_Export"));
-    f->Taste_Drucken->setText(T("Form_Einstellungen", "Ausdruck_PDF_Export"));
-    f->Taste_Abbruch->setText(T("Form_PrintDlg", "Taste_Abbrechen"));
+    if (Form_PDF_Export)
+        Form_PDF_Export->Texte_Setzen();
 }
 
 } // namespace InitForms
