@@ -80,17 +80,20 @@ protected:
         return Datenbank::Aufnahme_Lesen(true);
     }
 
-    // A request as the practice software writes it: 8100 right, written ten seconds ago.
-    QString Anfrage(const QString& satzart, const QStringList& felder) {
+    // A request as the practice software writes it: 8100 right, written ten seconds ago; or one that
+    // may still be being written: 8100 not its size, written just now.
+    QString Anfrage(const QString& satzart, const QStringList& felder, bool fertig = true) {
         QStringList z{GDT::GDT_Zeile("8000" + satzart), GDT::GDT_Zeile(QStringLiteral("8100-----"))};
         for (const QString& f : felder)
             z.append(GDT::GDT_Zeile(f));
-        z[1] = GDT::GDT_Zeile(QStringLiteral("8100%1").arg(GDT::GDT_Satzlaenge(z), 5, 10, QChar('0')));
+        const qint64 groesse = GDT::GDT_Satzlaenge(z) + (fertig ? 0 : 1);
+        z[1] = GDT::GDT_Zeile(QStringLiteral("8100%1").arg(groesse, 5, 10, QChar('0')));
         QFile f(gdt.Datei(QStringLiteral("EDV1KARD.GDT")));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(GDT::Satz_Bytes(z, GDT::Zeichensatz::CP1252));
         f.flush();
-        f.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime);
+        if (fertig)
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime);
         return f.fileName();
     }
     QStringList Patientenfelder(const QString& id, const QString& nachname) {
@@ -241,6 +244,27 @@ TEST_F(GdtProgramm, RequestsStartTheirCommandOnlyWhenIdleWithGdtOn) {
         EXPECT_TRUE(Form_Auswertung->AktFormular->isHidden());
         QFile::remove(anfrage);
     }
+}
+
+// A request that may still be being written is not read at the activation; it is taken once it has
+// stayed unchanged long enough, without waiting for the next activation.
+TEST_F(GdtProgramm, ARequestStillBeingWrittenIsTakenOnceWholeWithoutAnotherActivation) {
+    int gestartet = 0;
+    Start::GDT_Starten = [&] { ++gestartet; };
+    const QString anfrage =
+        Anfrage(QStringLiteral("6302"), Patientenfelder(QStringLiteral("9100"), "Neu"), false);
+    Aktivieren();
+    EXPECT_TRUE(QFile::exists(anfrage));
+    EXPECT_EQ(gestartet, 0);
+    QElapsedTimer t;
+    t.start();
+    while (QFile::exists(anfrage) && t.elapsed() < 10'000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_FALSE(QFile::exists(anfrage));
+    EXPECT_EQ(gestartet, 1);
+    EXPECT_EQ(Aktive_Mit_ID(QStringLiteral("9100")), 1);
 }
 
 // A 6311 request that names no recording of the patient, or names it by an invalid date or time, says
