@@ -16,7 +16,7 @@ bool Rekorder_Enthaelt_Daten() {
 }
 
 bool Rekorder_Ausgelesen() {
-    return Rekorder::Auslesestatus != 0;
+    return Rekorder::Auslesestatus == 255;
 }
 
 bool Rekorder_Loeschen() {

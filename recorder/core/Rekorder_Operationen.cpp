@@ -1,5 +1,6 @@
 #include "recorder/core/Rekorder_Operationen.h"
 
+#include "platform/hid/Waechter.h"
 #include "recorder/core/Antworten.h"
 #include "recorder/core/HID_Befehle.h"
 #include "recorder/core/HID_Operationen.h"
@@ -19,7 +20,6 @@ QString T(const char* abschnitt, const char* schluessel) {
 
 constexpr int kStatus_Firmware = 3;
 constexpr uint8_t kSeriell_Ausgelesen = 0;
-constexpr uint8_t kUSB_Ausgelesen = 1;
 const QByteArray kGeloescht("\0\0", 2);
 
 [[noreturn]] void Entfernt() {
@@ -58,7 +58,8 @@ template <typename F> auto TRekorder_Operationen::USB(F&& f) -> decltype(f()) {
     try {
         return f();
     } catch (const Definition::Exception&) {
-        // the removal notice may still wait in the queue: let it through before deciding
+        // the removal may not be noticed yet: look at the devices now and let the notice through
+        Hid::Geraete_Pruefen();
         Oberflaeche::Nachrichten_Verarbeiten();
         if (!USB_Offen())
             Entfernt();
@@ -94,7 +95,7 @@ bool TRekorder_Operationen::Rekorder_Ausgelesen() {
         seriell_.Rekorder_Ausgelesen();
         return Auslesestatus == kSeriell_Ausgelesen;
     }
-    return Auslesestatus == kUSB_Ausgelesen;
+    return HID::Rekorder_Ausgelesen();
 }
 
 bool TRekorder_Operationen::Rekorder_Loeschen() {

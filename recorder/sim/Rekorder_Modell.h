@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Simulator {
@@ -49,6 +50,10 @@ public:
     bool Ausgelesen = false;            // the measurements were downloaded since the last measuring period
     // Fault: erasing the memory fails.
     bool Loeschen_Schlaegt_Fehl = false;
+    // Faults of the replies: this read-out status, and this reply to the erasing (nothing erased), in place
+    // of the true ones.
+    std::optional<uint8_t> Auslesestatus_Falsch;
+    std::optional<QByteArray> Loeschantwort_Falsch;
 
     // ---- the recorder's clock -----------------------------------------------------------------------
     // Runs from the time last set (the PC's clock until then); seconds start at 0 when set.

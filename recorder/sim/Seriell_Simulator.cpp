@@ -146,10 +146,13 @@ void TSeriell_Simulator::Befehl(uint8_t code) {
         Antworten(m.Hat_Daten() ? QByteArray("\x01\x01", 2) : QByteArray(2, '\0'));
         break;
     case 0x07:
-        Antworten(m.Speicher_Loeschen() ? QByteArray(2, '\0') : QByteArray("\x01\x01", 2));
+        if (m.Loeschantwort_Falsch)
+            Antworten(*m.Loeschantwort_Falsch);
+        else
+            Antworten(m.Speicher_Loeschen() ? QByteArray(2, '\0') : QByteArray("\x01\x01", 2));
         break;
     case 0x09:
-        Antworten(QByteArray(1, m.Ausgelesen ? '\0' : '\xff'));
+        Antworten(QByteArray(1, char(m.Auslesestatus_Falsch.value_or(m.Ausgelesen ? 0 : 0xff))));
         break;
     case 0x10:
         m.Akku = true;

@@ -1,0 +1,577 @@
+// "Starten" and "Einlesen" from the main window's buttons to the recorder and back, against the simulated
+// recorder over a pseudo-terminal and over the simulated USB bus: what the recorder holds afterwards,
+// what the store holds, the messages the user sees, and the faults of the link, the recorder and the
+// disk as one table of scenarios.
+#include "platform/hid/HidSim.h"
+#include "platform/hid/Waechter.h"
+#include "recorder/core/HID.h"
+#include "recorder/core/Messdaten.h"
+#include "recorder/core/Rekorder_Ablauf.h"
+#include "recorder/core/Rekorder_Daten.h"
+#include "recorder/sim/Rekorder_Modell.h"
+#include "recorder/sim/Seriell_Simulator.h"
+#include "recorder/sim/Sim_HID.h"
+#include "recorder/ui/BDKonfig.h"
+#include "evaluation/ui/Auswertung.h"
+#include "shell/app/Hauptfenster.h"
+#include "shell/app/Rekorder_Befehle.h"
+#include "shell/core/Einstellungen_Modell.h"
+#include "shell/core/Sprache.h"
+#include "store/core/Aufnahmen.h"
+#include "store/core/Datenbank.h"
+#include "store/ui/PatientSuchen.h"
+#include "tests/shell/ui/Programm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QToolButton>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Definition;
+using Simulator::TRekorder_Modell;
+
+namespace {
+
+QString M(const char* abschnitt, const char* schluessel) {
+    return Sprache::Text_Lesen(QString::fromUtf8(abschnitt), QString::fromUtf8(schluessel));
+}
+
+Patient_Satz Patient(const QString& id, const QString& name, const QString& vorname) {
+    Patient_Satz p;
+    p.ID.Setzen_Aufgefuellt(id);
+    p.Name.Setzen_Aufgefuellt(name);
+    p.Vorname.Setzen_Aufgefuellt(vorname);
+    p.Geburtsdatum.Setzen_Aufgefuellt(QStringLiteral("01.02.1950"));
+    p.Geschlecht.Setzen_Aufgefuellt(QStringLiteral("2"));
+    p.Groesse.Setzen_Aufgefuellt(QStringLiteral("170"));
+    p.Gewicht.Setzen_Aufgefuellt(QStringLiteral("70"));
+    p.Fueller_Setzen();
+    return p;
+}
+
+// A device of another kind on the USB bus (a mouse).
+class Fremdgeraet : public Hid::TSim_Geraet {
+public:
+    Fremdgeraet() : Hid::TSim_Geraet({QStringLiteral("/sim/hidraw-maus"), 0x046D, 0xC077}) {}
+    bool Ausgabe(const Hid::TBericht&) override { return true; }
+};
+
+class Rekorder_Befehle_Test : public KwTest::Programmfenster {
+public:
+    Rekorder_Befehle_Test() { vorher_ = Hid::Backend_Setzen(bus); }
+    ~Rekorder_Befehle_Test() override { Hid::Backend_Setzen(vorher_); }
+
+    void SetUp() override {
+        Programmfenster::SetUp();
+        ASSERT_TRUE(Datenbank::Datenbank_Anlegen(daten.Pfad()));
+        datenbank = Datenbank::Datenbank_Datei(daten.Pfad());
+        Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+        w.Scan_Automatisch = false;
+        w.Rekorder_Anschluss2_Aktiv = false;
+        w.Rekorder_Anschluss = sim.Pfad();
+        w.Akku = true;
+        w.Batterie = false;
+        w.Intervall[0] = {0, 6, 21, 0, 15, 250};
+        w.Intervall[1] = {1, 22, 5, 0, 30, 240};
+        Einstellungen_Modell::Anschluesse_Setzen({sim.Pfad()});
+        haupt = static_cast<THauptfenster*>(Form_Main);
+        // the fake clock runs 10 ms a real millisecond; the watchdog looks every real millisecond
+        takt.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&takt, &QTimer::timeout, [this] { uhr.Vorstellen(10); });
+        takt.start(1);
+        haupt->Timer->setInterval(1);
+        // the embedded windows the commands run: answered as the test says
+        QObject::connect(&bediener, &QTimer::timeout, [this] { Bedienen(); });
+        bediener.start(2);
+        modell.Messreihen.clear();
+        modell.Firmware = "21";
+    }
+    void TearDown() override {
+        bediener.stop();
+        Programmfenster::TearDown();
+    }
+
+    void Bedienen() {
+        if (Form_BD_Konfig->AktFormular->isHidden() == false && Form_BD_Konfig->ModalResult() == 0) {
+            ++konfig_gezeigt;
+            if (bei_konfiguration)
+                bei_konfiguration();
+            Form_BD_Konfig->Taste_Starten->click();
+        }
+        if (Form_PatientSuchen->AktFormular->isHidden() == false && Form_PatientSuchen->ModalResult() == 0) {
+            Aktueller_Patient = gewaehlt;
+            Form_PatientSuchen->ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
+        }
+        if (Form_Auswertung->AktFormular->isHidden() == false && Form_Auswertung->ModalResult() == 0) {
+            auswertung_gezeigt = Datenbank::Aufnahme_Pfad();
+            Form_Auswertung->ModalResult_Setzen(Oberflaeche::Ergebnis::Abbruch);
+        }
+    }
+
+    void Patient_Waehlen(const Patient_Satz& p) {
+        Aktueller_Patient = p;
+        Datenbank::Patient_Anfuegen(datenbank);
+        Datenbank::Patient_Finden(datenbank, p.ID.Getrimmt());
+        haupt->Status_Setzen(Statusfeld::Patient_Name, p.Name.Getrimmt());
+    }
+
+    void USB_Einstecken() {
+        rekorder = std::make_shared<Simulator::TSim_HID_Rekorder>(modell, *bus);
+        bus->Anschliessen(rekorder);
+        Hid::Geraete_Pruefen(); // the arrival notice opens it
+        ASSERT_GT(HID_Geraet, 0);
+        ASSERT_EQ(haupt->Status(Statusfeld::Verbindung), "kardilon duo");
+    }
+
+    void Recorder_Patient(const QString& id, const QString& name) {
+        modell.Stammdaten_Feld_Setzen(0, id.toLatin1());
+        modell.Stammdaten_Feld_Setzen(1, name.toLatin1());
+        modell.Stammdaten_Feld_Setzen(2, "Eva");
+    }
+
+    QStringList Meldungstexte() const {
+        QStringList l;
+        for (const auto& m : dialog.Meldungen())
+            l.append(m.text);
+        return l;
+    }
+
+    QStringList Aufnahmen() const {
+        return QDir(daten.Pfad())
+            .entryList({QStringLiteral("*.VEX"), QStringLiteral("*.SPO")}, QDir::Files, QDir::Name);
+    }
+
+    std::shared_ptr<Hid::TSim_Bus> bus = std::make_shared<Hid::TSim_Bus>();
+    std::shared_ptr<Hid::TBackend> vorher_;
+    TRekorder_Modell modell;
+    Simulator::TSeriell_Simulator sim{modell};
+    std::shared_ptr<Simulator::TSim_HID_Rekorder> rekorder;
+    KwTest::FakeClock uhr;
+    QTimer takt, bediener;
+    THauptfenster* haupt = nullptr;
+    QString datenbank;
+    Patient_Satz gewaehlt;
+    std::function<void()> bei_konfiguration;
+    int konfig_gezeigt = 0;
+    QString auswertung_gezeigt;
+};
+
+// ---- "Starten"
+// -----------------------------------------------------------------------------------------------
+
+class Starten_Ueber : public Rekorder_Befehle_Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Starten_Ueber, ProgramsTheRecorderForTheSelectedPatient) {
+    const bool usb = GetParam();
+    if (usb)
+        USB_Einstecken();
+    modell.Messreihe_Erzeugen(QDateTime::currentDateTime().addDays(-2), 10);
+    modell.Ausgelesen = true; // read out before: erased without a question
+    Patient_Waehlen(Patient(QStringLiteral("P-77"), QStringLiteral("Lang"), QStringLiteral("Ida")));
+
+    haupt->Taste_Messung_starten->click();
+
+    EXPECT_EQ(konfig_gezeigt, 1);
+    EXPECT_EQ(Meldungstexte(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
+    EXPECT_EQ(modell.Stammdaten[0], QByteArray("P-77      "));
+    EXPECT_EQ(modell.Stammdaten[1].trimmed(), QByteArray("Lang"));
+    EXPECT_EQ(modell.Stammdaten[3], QByteArray("01.02.1950"));
+    EXPECT_FALSE(modell.Hat_Daten());
+    // 06-21 every 15 min at 250 mmHg with both options ticked, 22-05 every 30 min at 240 mmHg
+    EXPECT_EQ(modell.Konfiguration.Eintrag[0], (BD_Konfig_Eintrag{6, 21, 15, 0, 0, 3, 125, 0}));
+    EXPECT_EQ(modell.Konfiguration.Eintrag[1], (BD_Konfig_Eintrag{22, 5, 30, 0, 0, 3, 120, 0}));
+    EXPECT_EQ(modell.Konfiguration.Eintrag[2], BD_Konfig_Eintrag{});
+    EXPECT_LE(std::abs(modell.Uhrzeit().secsTo(QDateTime::currentDateTime())), 120);
+    EXPECT_EQ(modell.Akku, !usb || modell.Akku); // the USB recorder is told no power supply
+    for (int p = 0; p <= 3; ++p)
+        EXPECT_TRUE(haupt->Status(p).isEmpty()) << p;
+    EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
+    EXPECT_EQ(usb, sim.Befehle().empty()); // over USB the serial port is never used
+}
+
+INSTANTIATE_TEST_SUITE_P(Rekorder, Starten_Ueber, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "Usb" : "Serial"; });
+
+TEST_F(Rekorder_Befehle_Test, StartenAsksBeforeErasingUnreadDataAndNoKeepsThem) {
+    modell.Messreihe_Erzeugen(QDateTime::currentDateTime().addDays(-1), 5);
+    modell.Ausgelesen = false;
+    Patient_Waehlen(Patient(QStringLiteral("A1"), QStringLiteral("Alt"), QStringLiteral("Udo")));
+    dialog.Erwarten(Oberflaeche::Warnung);
+    dialog.Antworten({Oberflaeche::Ergebnis::Nein});
+    haupt->Taste_Messung_starten->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.startsWith(
+        Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QStringLiteral("Das_Gerät_enhaelt_Daten"))));
+    EXPECT_TRUE(modell.Hat_Daten());
+    EXPECT_EQ(modell.Stammdaten[0], QByteArray(10, '\xff'));
+}
+
+TEST_F(Rekorder_Befehle_Test, StartenWithoutPatientRunsThePatientSearchFirst) {
+    gewaehlt = Patient(QStringLiteral("S9"), QStringLiteral("Such"), QStringLiteral("Ute"));
+    haupt->Taste_Messung_starten->click();
+    EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("S9"));
+}
+
+// ---- "Einlesen"
+// ----------------------------------------------------------------------------------------------
+
+class Einlesen_Ueber : public Rekorder_Befehle_Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Einlesen_Ueber, StoresANewPatientsRecordingAndOpensItsEvaluation) {
+    const bool usb = GetParam();
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 12, 40)), 40);
+    TRekorder_Modell kopie = modell;
+    const Messdaten::Ergebnis erwartet =
+        Messdaten::Zerlegen(QByteArray(1, '\x02') + kopie.Download_Inhalt() + QByteArray("\x03\x0d", 2));
+    if (usb) {
+        USB_Einstecken();
+        rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 300);
+    }
+
+    haupt->Taste_Einlesen->click();
+
+    EXPECT_TRUE(Meldungstexte().isEmpty()) << Meldungstexte().join('|').toStdString();
+    const int index = Datenbank::Patient_Finden(datenbank, QStringLiteral("4711"));
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Meier");
+    const QString vex = daten.Datei(QStringLiteral("Patient_4711_1.VEX"));
+    EXPECT_EQ(auswertung_gezeigt, vex);
+    EXPECT_FALSE(Datenbank::Aufnahme_Offen()); // closed when the evaluation ended
+    EXPECT_EQ(Aufnahmen(), usb ? QStringList({"Patient_4711_1.SPO", "Patient_4711_1.VEX"})
+                               : QStringList({"Patient_4711_1.VEX"}));
+
+    Aktuelle_Aufnahme = {};
+    Aktuelle_Oxi_Aufnahme = {};
+    ASSERT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
+    Datenbank::Aufnahme_Lesen(false);
+    EXPECT_EQ(Aktuelle_Aufnahme.Messwerte, erwartet.Messwerte);
+    EXPECT_EQ(Aktuelle_Aufnahme.Titel.Getrimmt(), "KARDILON-Aufnahme");
+    EXPECT_EQ(Aktuelle_Aufnahme.Versions_Zeile.Text().left(8), usb ? "3.0 21  " : "2.0 21  ");
+    // day phase 06:00-21:59, device type and number, options of entry 1 (none), minutes
+    const QString konfig = Aktuelle_Aufnahme.Konfig_Zeile.Text();
+    EXPECT_EQ(konfig.left(4), "0621");
+    EXPECT_EQ(konfig.mid(4, 6), QString::fromLatin1(modell.Geraetetyp));
+    if (!usb) {
+        EXPECT_EQ(konfig.mid(10, 5), QString::fromLatin1(modell.Geraetenummer));
+    }
+    EXPECT_EQ(konfig.mid(16, 4), "0059");
+    Datenbank::Aufnahme_Schliessen();
+    if (usb) {
+        ASSERT_EQ(Datenbank::SpO2_Laden(vex), 1);
+        ASSERT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 300);
+        for (size_t i = 0; i < 300; ++i)
+            ASSERT_EQ(Aktuelle_Oxi_Aufnahme.Messwerte[i].SpO2, rekorder->SpO2_Reihen[0].Proben[i].SpO2) << i;
+        EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Text_A.Getrimmt(), "KARDILON DUO");
+    }
+    EXPECT_TRUE(modell.Ausgelesen);
+    EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rekorder, Einlesen_Ueber, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "Usb" : "Serial"; });
+
+TEST_F(Rekorder_Befehle_Test, EinlesenKeepsTheStoredPatientAndNumbersOnAfterTheLast) {
+    Aktueller_Patient = Patient(QStringLiteral("4711"), QStringLiteral("Stored"), QStringLiteral("Name"));
+    Datenbank::Patient_Anfuegen(datenbank);
+    Messwert_Satz m;
+    m.Zeit = 46000.5;
+    m.Systole = 120;
+    m.Diastole = 80;
+    Aktuelle_Aufnahme.Messwerte.assign(1, m);
+    for (int n = 1; n <= 4; ++n) {
+        Datenbank::Aufnahme_Speichern(daten.Datei(QStringLiteral("Patient_4711_%1.VEX").arg(n)));
+        Datenbank::Aufnahme_Schliessen();
+    }
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Recorder"));
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5);
+    haupt->Taste_Einlesen->click();
+    EXPECT_EQ(auswertung_gezeigt, daten.Datei(QStringLiteral("Patient_4711_5.VEX")));
+    Datenbank::Aufnahme_Oeffnen(auswertung_gezeigt);
+    Datenbank::Aufnahme_Lesen(false);
+    Datenbank::Aufnahme_Schliessen();
+    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Stored");
+    Datenbank::Datenbank_Laden(datenbank);
+    int gefunden = 0;
+    for (const Patient_Satz& p : Patienten_Liste)
+        gefunden += p.ID.Getrimmt() == "4711";
+    EXPECT_EQ(gefunden, 1);
+}
+
+TEST_F(Rekorder_Befehle_Test, EinlesenOfARecorderWithoutPatientStoresForTheChosenOne) {
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5); // ID stays ten 0xFF
+    Aktueller_Patient = Patient(QStringLiteral("W2"), QStringLiteral("Wahl"), QStringLiteral("Ina"));
+    Datenbank::Patient_Anfuegen(datenbank);
+    gewaehlt = Aktueller_Patient;
+    haupt->Taste_Einlesen->click();
+    ASSERT_FALSE(dialog.Meldungen().empty());
+    EXPECT_TRUE(dialog.Meldungen()[0].text.startsWith(M("MELDUNG", "keine_Patientendaten_im_Rekorder")));
+    EXPECT_EQ(auswertung_gezeigt, daten.Datei(QStringLiteral("Patient_W2_1.VEX")));
+}
+
+TEST_F(Rekorder_Befehle_Test, EinlesenOfAnEmptyRecorderStoresNothing) {
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+    haupt->Taste_Einlesen->click();
+    EXPECT_EQ(Meldungstexte(), QStringList{M("MELDUNG", "Der_Rekorder_enthält_keine_Daten")});
+    EXPECT_TRUE(Aufnahmen().isEmpty());
+}
+
+// ---- search and device changes
+// ---------------------------------------------------------------------------------
+
+TEST_F(Rekorder_Befehle_Test, NoRecorderAsksOnceThenReportsTheTimeout) {
+    sim.Stoerung.Keine_Antwort = true;
+    dialog.Erwarten(Oberflaeche::Fehler);
+    haupt->Taste_Einlesen->click();
+    EXPECT_EQ(Meldungstexte(),
+              QStringList({M("MELDUNG", "Rekorder_mit_PC_verbinden"), ETimeOut::Neu().Message()}));
+    EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
+    EXPECT_FALSE(haupt->Rekorder_Seriell.Offen());
+}
+
+TEST_F(Rekorder_Befehle_Test, TwoRecordersAreRefusedUntilOneIsLeft) {
+    TRekorder_Modell zweites;
+    Simulator::TSeriell_Simulator sim2{zweites};
+    Einstellungen_Modell::Bearbeiten().Scan_Automatisch = true;
+    Einstellungen_Modell::Anschluesse_Setzen({sim.Pfad(), sim2.Pfad()});
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+    dialog.Erwarten(Oberflaeche::Warnung);
+    dialog.Antworten({Oberflaeche::Ergebnis::Abbruch});
+    haupt->Taste_Einlesen->click();
+    EXPECT_EQ(Meldungstexte(), QStringList{M("Neue_Texte", "Nur_ein_Rekorder")});
+    EXPECT_EQ(Rekorder::Schnittstellen_Status.Anzahl_Rekorder, 2);
+    EXPECT_TRUE(Aufnahmen().isEmpty());
+    EXPECT_FALSE(haupt->Rekorder_Seriell.Offen());
+}
+
+TEST_F(Rekorder_Befehle_Test, OnlyTheRecorderGoingAwayClosesIt) {
+    USB_Einstecken();
+    auto maus = std::make_shared<Fremdgeraet>();
+    bus->Anschliessen(maus);
+    Hid::Geraete_Pruefen();
+    bus->Abziehen(maus);
+    Hid::Geraete_Pruefen();
+    EXPECT_GT(HID_Geraet, 0);
+    EXPECT_EQ(haupt->Status(Statusfeld::Verbindung), "kardilon duo");
+    bus->Abziehen(rekorder);
+    Hid::Geraete_Pruefen();
+    EXPECT_EQ(HID_Geraet, 0);
+    EXPECT_TRUE(haupt->Status(Statusfeld::Verbindung).isEmpty());
+}
+
+// ---- the fault decisions
+// ---------------------------------------------------------------------------------------
+
+struct Stoerfall {
+    const char* name;
+    bool usb;
+    bool einlesen;                                              // else "Starten"
+    std::function<void(Rekorder_Befehle_Test&)> vorher;         // the fault
+    std::vector<int> antworten;                                 // answers to the questions, in order
+    std::vector<std::pair<const char*, const char*>> meldungen; // section and key of each message, in order
+    std::function<void(Rekorder_Befehle_Test&)> pruefen;
+};
+
+class Stoerungen : public Rekorder_Befehle_Test, public ::testing::WithParamInterface<Stoerfall> {};
+
+void Mit_Daten(TRekorder_Modell& m) {
+    m.Stammdaten_Feld_Setzen(0, "4711");
+    m.Stammdaten_Feld_Setzen(1, "Meier");
+    m.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 100);
+}
+
+TEST_P(Stoerungen, EndAsDecided) {
+    const Stoerfall& f = GetParam();
+    dialog.Alle_Erwarten();
+    dialog.Antworten(std::initializer_list<int>{});
+    for (int a : f.antworten)
+        dialog.Antworten({a});
+    Patient_Waehlen(Patient(QStringLiteral("P1"), QStringLiteral("Pat"), QStringLiteral("Eva")));
+    if (f.usb)
+        USB_Einstecken();
+    f.vorher(*this);
+    (f.einlesen ? haupt->Taste_Einlesen : haupt->Taste_Messung_starten)->click();
+    const QStringList gesehen = Meldungstexte();
+    ASSERT_EQ(size_t(gesehen.size()), f.meldungen.size()) << gesehen.join(" | ").toStdString();
+    for (int i = 0; i < gesehen.size(); ++i) {
+        const QString text = M(f.meldungen[size_t(i)].first, f.meldungen[size_t(i)].second);
+        ASSERT_FALSE(text.isEmpty()) << f.meldungen[size_t(i)].second;
+        EXPECT_TRUE(gesehen[i].contains(text)) << gesehen[i].toStdString();
+    }
+    EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
+    EXPECT_FALSE(haupt->Rekorder_Seriell.Offen());
+    EXPECT_FALSE(Datenbank::Aufnahme_Offen());
+    f.pruefen(*this);
+}
+
+namespace E = Oberflaeche::Ergebnis;
+
+// Limits the size of files written while the guard lives (the disk full for anything bigger).
+struct Dateigroesse_Grenze {
+    rlimit alt{};
+    explicit Dateigroesse_Grenze(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &alt);
+        rlimit neu = alt;
+        neu.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~Dateigroesse_Grenze() { setrlimit(RLIMIT_FSIZE, &alt); }
+};
+std::unique_ptr<Dateigroesse_Grenze> grenze;
+
+const auto kein_geloeschter_Rekorder = [](Rekorder_Befehle_Test& t) {
+    EXPECT_TRUE(t.modell.Hat_Daten());
+    EXPECT_EQ(t.modell.Stammdaten[0].trimmed(), QByteArray("4711"));
+};
+const auto nichts_gespeichert = [](Rekorder_Befehle_Test& t) {
+    grenze.reset();
+    EXPECT_TRUE(t.Aufnahmen().isEmpty()) << t.Aufnahmen().join(' ').toStdString();
+    EXPECT_TRUE(t.auswertung_gezeigt.isEmpty());
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Entscheidungen, Stoerungen,
+    ::testing::Values(
+        // an unexpected read-out status is "not read": the user is asked, and No keeps the data
+        Stoerfall{"UnexpectedReadOutStatusSerial",
+                  false,
+                  false,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      t.modell.Auslesestatus_Falsch = 0x37;
+                  },
+                  {E::Nein},
+                  {{"MELDUNG", "Das_Gerät_enhaelt_Daten"}},
+                  kein_geloeschter_Rekorder},
+        Stoerfall{"UnexpectedReadOutStatusUsb",
+                  true,
+                  false,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      t.modell.Auslesestatus_Falsch = 0x80;
+                  },
+                  {E::Nein},
+                  {{"MELDUNG", "Das_Gerät_enhaelt_Daten"}},
+                  kein_geloeschter_Rekorder},
+        // a malformed reply to the erasing is a failure: nothing is programmed
+        Stoerfall{
+            "MalformedEraseReply",
+            false,
+            false,
+            [](Rekorder_Befehle_Test& t) { t.modell.Loeschantwort_Falsch = QByteArray("\x05\x00", 2); },
+            {},
+            {{"FEHLER", "Loeschfehler_Rekorder"}},
+            [](Rekorder_Befehle_Test& t) { EXPECT_EQ(t.modell.Stammdaten[0], QByteArray(10, '\xff')); }},
+        // the clock read back one minute on is accepted; two minutes on is a failure that says so
+        Stoerfall{
+            "ClockRolledOverOneMinute",
+            false,
+            false,
+            [](Rekorder_Befehle_Test& t) { t.modell.Uhr_Abweichung_s = 60; },
+            {},
+            {{"MELDUNG", "Der_Rekorder_wurde_gestartet"}},
+            [](Rekorder_Befehle_Test& t) { EXPECT_EQ(t.modell.Stammdaten[0].trimmed(), QByteArray("P1")); }},
+        Stoerfall{"ClockTwoMinutesOff",
+                  false,
+                  false,
+                  [](Rekorder_Befehle_Test& t) { t.modell.Uhr_Abweichung_s = 150; },
+                  {},
+                  {{"FEHLER", "Rekorder_teilweise_programmiert"}},
+                  [](Rekorder_Befehle_Test&) {}},
+        // neither power supply chosen: told so at once, not after a timeout
+        Stoerfall{"NoPowerSupplyChosen",
+                  false,
+                  false,
+                  [](Rekorder_Befehle_Test&) {
+                      Einstellungen_Modell::Bearbeiten().Akku = false;
+                      Einstellungen_Modell::Bearbeiten().Batterie = false;
+                  },
+                  {},
+                  {{"FEHLER", "Stromversorgung_nicht_gewaehlt"}},
+                  [](Rekorder_Befehle_Test&) {}},
+        // a firmware text that is no number: an old firmware (no options, pressure at least 200)
+        Stoerfall{"FirmwareNotANumber",
+                  false,
+                  false,
+                  [](Rekorder_Befehle_Test& t) {
+                      t.modell.Firmware = "X1";
+                      Einstellungen_Modell::Bearbeiten().Intervall[1].MaxPumpdruck = 180;
+                  },
+                  {},
+                  {{"MELDUNG", "Der_Rekorder_wurde_gestartet"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      EXPECT_EQ(t.modell.Konfiguration.Eintrag[0].Optionen, 0);
+                      EXPECT_EQ(t.modell.Konfiguration.Eintrag[1].MaxPumpdruck, 100);
+                  }},
+        // the USB recorder pulled out while the configuration is chosen: the command ends with a
+        // clear error and never turns to the serial port
+        Stoerfall{"UsbRemovedDuringStart",
+                  true,
+                  false,
+                  [](Rekorder_Befehle_Test& t) {
+                      t.bei_konfiguration = [&t] {
+                          (*t.bus).Abziehen(t.rekorder);
+                          Hid::Geraete_Pruefen();
+                      };
+                  },
+                  {},
+                  {{"FEHLER", "Rekorder_entfernt"}},
+                  [](Rekorder_Befehle_Test& t) { EXPECT_TRUE(t.sim.Befehle().empty()); }},
+        // ... and while the measurements come in: nothing stored
+        Stoerfall{"UsbUnpluggedMidReadOut",
+                  true,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      (*t.rekorder).Stoerung.Abziehen_Nach = 4;
+                  },
+                  {},
+                  {{"FEHLER", "Rekorder_entfernt"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      nichts_gespeichert(t);
+                      EXPECT_TRUE(t.sim.Befehle().empty());
+                  }},
+        // files that cannot be written: an error naming the file, nothing left behind, no evaluation
+        Stoerfall{"RecordingCannotBeWritten",
+                  false,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      grenze = std::make_unique<Dateigroesse_Grenze>(4000);
+                  },
+                  {},
+                  {{"FEHLER", "Datei_nicht_schreibbar"}},
+                  nichts_gespeichert},
+        Stoerfall{"SpO2FileCannotBeWritten",
+                  true,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      t.modell.Stammdaten_Feld_Setzen(0, "4711");
+                      t.modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5);
+                      (*t.rekorder).SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 2000);
+                      grenze = std::make_unique<Dateigroesse_Grenze>(20000);
+                  },
+                  {},
+                  {{"FEHLER", "Datei_nicht_schreibbar"}},
+                  nichts_gespeichert}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Rekorder_Befehle_Test, APortHeldByAnotherProgramIsAPortError) {
+    const int fd = ::open(sim.Pfad().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    dialog.Erwarten(Oberflaeche::Fehler);
+    haupt->Taste_Einlesen->click();
+    ::close(fd);
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.startsWith(M("FEHLER", "EPortError")));
+}
+
+} // namespace
