@@ -8,6 +8,9 @@ namespace Auswertung {
 Statistik_Satz Statistik_Gesamt;
 Statistik_Satz Statistik_Tag;
 Statistik_Satz Statistik_Nacht;
+Statistik_Satz Vergleich_Statistik_Gesamt;
+Statistik_Satz Vergleich_Statistik_Tag;
+Statistik_Satz Vergleich_Statistik_Nacht;
 
 uint8_t Entsaettigung_Schwelle = 0;
 int32_t Entsaettigung_Min_Laenge = 0;
@@ -20,6 +23,9 @@ void Globale_Zuruecksetzen() {
     Statistik_Gesamt = {};
     Statistik_Tag = {};
     Statistik_Nacht = {};
+    Vergleich_Statistik_Gesamt = {};
+    Vergleich_Statistik_Tag = {};
+    Vergleich_Statistik_Nacht = {};
     Entsaettigung_Schwelle = 0;
     Entsaettigung_Min_Laenge = 0;
     Entsaettigung_Anzahl = 0;
@@ -31,6 +37,12 @@ void Globale_Zuruecksetzen() {
 namespace {
 const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Auswertung"), &Globale_Zuruecksetzen);
 } // namespace
+
+void Vergleich_Veroeffentlichen(const Vergleich_Ergebnis& v) {
+    Vergleich_Statistik_Gesamt = v.Gesamt;
+    Vergleich_Statistik_Tag = v.Tag;
+    Vergleich_Statistik_Nacht = v.Nacht;
+}
 
 void Veroeffentlichen(const Ergebnis& e) {
     Statistik_Gesamt = e.Statistik_Gesamt;

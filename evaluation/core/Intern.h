@@ -89,4 +89,32 @@ inline QString F(const char* muster, std::initializer_list<Formatierung::Arg> ar
     return Formatierung::Format(QString::fromLatin1(muster), args, par.Dezimal);
 }
 
+// Night against day in percent, of the rounded means; empty when the day's mean rounds to 0.
+inline QString Abweichung_Text(double nacht, double tag, const Parameter& par, bool* ok = nullptr) {
+    long long n = Formatierung::Runden(nacht), t = Formatierung::Runden(tag);
+    if (ok)
+        *ok = t > 0;
+    if (t <= 0)
+        return {};
+    return F("%2.1f%%", {(double(n) / double(t) - 1.0) * 100.0}, par);
+}
+
+inline double Abweichung(double nacht, double tag) {
+    return (double(Formatierung::Runden(nacht)) / double(Formatierung::Runden(tag)) - 1.0) * 100.0;
+}
+
+// Systolic and diastolic deviation together; empty unless both day means round above 0.
+inline QString SysDia_Abweichung_Text(const Statistik_Satz& nacht, const Statistik_Satz& tag,
+                                      const Parameter& par) {
+    bool ok_sys = false, ok_dia = false;
+    Abweichung_Text(nacht.Sys_Werte.Mittelwert, tag.Sys_Werte.Mittelwert, par, &ok_sys);
+    Abweichung_Text(nacht.Dia_Werte.Mittelwert, tag.Dia_Werte.Mittelwert, par, &ok_dia);
+    if (!ok_sys || !ok_dia)
+        return {};
+    return F("%2.1f%% / %-2.1f%%",
+             {Abweichung(nacht.Sys_Werte.Mittelwert, tag.Sys_Werte.Mittelwert),
+              Abweichung(nacht.Dia_Werte.Mittelwert, tag.Dia_Werte.Mittelwert)},
+             par);
+}
+
 } // namespace Auswertung::Intern

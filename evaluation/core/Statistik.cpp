@@ -127,24 +127,6 @@ void Statistik_Fuellen(Statistik_Satz& s, Statistik_Texte& t, const Bereich& b, 
     }
 }
 
-namespace {
-
-// Night against day in percent, of the rounded means; empty when the day's mean rounds to 0.
-QString Abweichung_Text(double nacht, double tag, const Parameter& par, bool* ok = nullptr) {
-    long long n = Formatierung::Runden(nacht), t = Formatierung::Runden(tag);
-    if (ok)
-        *ok = t > 0;
-    if (t <= 0)
-        return {};
-    return F("%2.1f%%", {(double(n) / double(t) - 1.0) * 100.0}, par);
-}
-
-double Abweichung(double nacht, double tag) {
-    return (double(Formatierung::Runden(nacht)) / double(Formatierung::Runden(tag)) - 1.0) * 100.0;
-}
-
-} // namespace
-
 void Analyse_Fuellen(Ergebnis& e, const Parameter& par) {
     const bool mit_bd = e.Aufnahme_Art == Art::Nur_BD || e.Aufnahme_Art == Art::BD_Mit_SpO2;
     e.Analyse = Analyse_Texte{};
@@ -187,15 +169,7 @@ void Analyse_Fuellen(Ergebnis& e, const Parameter& par) {
     if (tag.Gueltig <= 0 || nacht.Gueltig <= 0)
         return;
     if (mit_bd) {
-        bool ok_sys = false, ok_dia = false;
-        Abweichung_Text(nacht.Sys_Werte.Mittelwert, tag.Sys_Werte.Mittelwert, par, &ok_sys);
-        Abweichung_Text(nacht.Dia_Werte.Mittelwert, tag.Dia_Werte.Mittelwert, par, &ok_dia);
-        if (ok_sys && ok_dia)
-            e.Analyse.SysDia_Abweichung =
-                F("%2.1f%% / %-2.1f%%",
-                  {Abweichung(nacht.Sys_Werte.Mittelwert, tag.Sys_Werte.Mittelwert),
-                   Abweichung(nacht.Dia_Werte.Mittelwert, tag.Dia_Werte.Mittelwert)},
-                  par);
+        e.Analyse.SysDia_Abweichung = SysDia_Abweichung_Text(nacht, tag, par);
     }
     if (!e.Texte_Tag.HF.Mittelwert.isEmpty() && !e.Texte_Nacht.HF.Mittelwert.isEmpty())
         e.Analyse.HF_Abweichung = Abweichung_Text(nacht.HF_Werte.Mittelwert, tag.HF_Werte.Mittelwert, par);

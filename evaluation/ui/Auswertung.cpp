@@ -197,6 +197,9 @@ void TForm_Auswertung::Vergleich_Liste_Setzen(const QStringList& eintraege, int 
 // The opening build: the day phase preset from the recording, nothing pending yet.
 void TForm_Auswertung::FormShow() {
     tagphase_ = Auswertung::Tagphase_Voreinstellen(Aktuelle_Aufnahme.Konfig_Zeile.Text());
+    // outside the patient search the comparison offers the open patient's other recordings
+    if (Programmzustand != Zustand::Auswerten_Suche)
+        Vergleich_Liste_Fuellen(Aktueller_Patient.ID.Text());
     Messwerte_Geaendert = false;
     Tagphase_Geaendert = false;
     SpO2_Parameter_Geaendert = false;

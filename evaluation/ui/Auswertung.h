@@ -17,6 +17,7 @@
 //   Auswertung_Histogramme.cpp   the nine histograms
 #include "evaluation/core/Auswertung.h"
 #include "evaluation/core/Tabellen.h"
+#include "evaluation/core/Vergleich.h"
 #include "shell/ui/Eingebettet.h"
 
 #include <QHash>
@@ -148,6 +149,13 @@ public:
     // The recordings list the evaluation was opened from (the first comparison date); its caller sets it
     // before the run when the user chose the recording from a patient's list.
     void Vergleich_Liste_Setzen(const QStringList& eintraege, int gewaehlt);
+    // The patient's other recordings as the first comparison list, newest first, from a scan that only
+    // reads the files (the current and comparison slots stay as they are). Every opening outside the
+    // patient search fills it so for the patient whose recording is open.
+    void Vergleich_Liste_Fuellen(const QString& id);
+    // Shows recording i of the comparison list beside the current one (the second column and the right
+    // charts); what an earlier choice showed goes first.
+    void Datum_Vergleich_2Change(int i);
 
     // ---- editing -------------------------------------------------------------------------------------
     // What the next save writes: the .VEX for edited measurements or a new day phase, the .SPO for
@@ -218,6 +226,7 @@ private:
 
     // charts
     void Zeitachse_Einstellen(Chart::TChartWidget* chart);
+    void Zeitachse_Setzen(Chart::TChartWidget* chart, Auswertung::Art art, double beginn, double ende);
     void Grenzwertlinien(Chart::TChartWidget* chart, Chart::TChartSeries* sys, Chart::TChartSeries* dia);
     void Einzelwerte_Diagramme();
     void Spiegel_Verbinden();
@@ -252,6 +261,10 @@ private:
     void Chart_SpOMouseDown(Chart::TChartWidget* chart, QPoint pos);
     void Taste_Lupe_VorClick();
     void Taste_Lupe_ZurueckClick();
+    // comparison (Auswertung_Vergleich.cpp)
+    void Vergleich_Leeren();
+    void Vergleich_Verbinden();
+    void Vergleich_Zeigen(const Auswertung::Vergleich_Ergebnis& v);
     void Schwelle_Zeichnen(Chart::TChartWidget* chart, QPainter& p, const QRect& flaeche);
 
     Auswertung::Ergebnis ergebnis_;

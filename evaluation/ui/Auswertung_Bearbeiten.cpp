@@ -16,6 +16,7 @@
 #include "store/core/Aufnahmen.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,6 +77,8 @@ void TForm_Auswertung::Bearbeitung_Verbinden() {
     connect(PageControl2, &QTabWidget::currentChanged, this, [this] { Seiten_Tasten(); });
 
     Lupe_Erzeugen();
+    connect(Datum_Vergleich_2, &QComboBox::activated, this,
+            [this](int i) { Fehlerschutz::Ausfuehren([&] { Datum_Vergleich_2Change(i); }); });
 
     // the desaturation threshold as a red line on the SpO2 charts
     for (Chart::TChartWidget* c : {Chart_SpO, Chart_SpO_StdMW, Chart_Vergleich_1_SpO, Chart_Vergleich_2_SpO})

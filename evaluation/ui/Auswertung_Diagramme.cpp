@@ -208,14 +208,19 @@ void TForm_Auswertung::Reihen_Erzeugen() {
 // last sample, in steps by its length.
 void TForm_Auswertung::Zeitachse_Einstellen(TChartWidget* chart) {
     const Auswertung::Statistik_Satz& g = ergebnis_.Statistik_Gesamt;
-    if (ergebnis_.Aufnahme_Art == Art::Leer)
+    Zeitachse_Setzen(chart, ergebnis_.Aufnahme_Art, g.Beginn, g.Ende);
+}
+
+// The time axis of a recording of a kind from its start to its end.
+void TForm_Auswertung::Zeitachse_Setzen(TChartWidget* chart, Art art, double beginn, double ende) {
+    if (art == Art::Leer)
         return;
-    const int64_t b = DatumZeit::Millisekunden(g.Beginn), e = DatumZeit::Millisekunden(g.Ende);
+    const int64_t b = DatumZeit::Millisekunden(beginn), e = DatumZeit::Millisekunden(ende);
     const int64_t stunde = Auswertung::kMsProStunde;
     const int64_t min = b - ((b % stunde) + stunde) % stunde;
     int64_t max;
     double schritt;
-    if (ergebnis_.Aufnahme_Art != Art::Nur_SpO2) {
+    if (art != Art::Nur_SpO2) {
         const int64_t tag_spaeter = b - ((b % 1000) + 1000) % 1000 + DatumZeit::kMsProTag;
         max = std::max(tag_spaeter, e);
         schritt = 1.0 / 12;

@@ -74,7 +74,7 @@ void TForm_Auswertung::Lupe_Erzeugen() {
 // After a build: not zoomed, 2 h, the charts' whole range remembered.
 void TForm_Auswertung::Lupe_Zuruecksetzen() {
     lupe_breite_ = kZoomstufen[kStandard].minuten;
-    Taste_Lupe->setText(QLatin1String(kZoomstufen[kStandard].text));
+    Taste_Lupe->setText(Zoom_Faktoren->actions().at(kStandard)->text()); // as the language names it
     Taste_Lupe->setEnabled(true);
     Taste_Lupe->setChecked(false);
     Zoom_Faktor->setEnabled(true);

@@ -1,6 +1,7 @@
 // Editing an evaluation: the day phase with its re-split, the SpO2 parameters with their rebuild, what a
 // save writes into the files, and what leaving the window or the program asks while changes are pending.
 #include "evaluation/core/Globale.h"
+#include "store/core/Aufnahmeliste.h"
 #include "evaluation/ui/Tabellen_Modell.h"
 #include "platform/ui/UpDown.h"
 #include "shell/core/Oberflaeche.h"
@@ -11,6 +12,7 @@
 #include "tests/support/Support.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
@@ -61,9 +63,16 @@ protected:
         vex = daten.Datei(QStringLiteral("Patient_7_1.VEX"));
         spo = daten.Datei(QStringLiteral("Patient_7_1.SPO"));
         Definition::Datenbank_Pfad = daten.Pfad();
-        Schreiben(vex, Datenbank::Aufnahme_Kodieren(a.bd, {}, {}, a.bd.Messwerte.front().Zeit, {}));
+        Schreiben(vex, Datenbank::Aufnahme_Kodieren(a.bd, Patient("7"), {}, a.bd.Messwerte.front().Zeit, {}));
         Schreiben(spo, Datenbank::SpO2_Kodieren(a.oxi));
         Oeffnen();
+    }
+
+    static Definition::Patient_Satz Patient(const char* id) {
+        Definition::Patient_Satz p;
+        p.ID.Setzen(QLatin1String(id));
+        p.Name.Setzen(QStringLiteral("Muster"));
+        return p;
     }
 
     // As the recordings list opens a recording: files into the slots, Save offered, the opening build.
@@ -584,6 +593,109 @@ TEST_F(Lupe, ForwardAndBackStopAtTheEnds) {
     EXPECT_LT(b.min, letzter);
     fenster->Taste_Lupe_Zurueck->click();
     EXPECT_NEAR(Gemeinsam().min, b.min - 240 * kMin, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// Two recordings of one patient side by side; the list offers only this patient's other recordings and
+// reading one leaves the current recording's slots alone.
+class Vergleichsseite : public Bearbeitung {
+protected:
+    void SetUp() override {
+        Bearbeitung::SetUp();
+        Aufnahme_Bauer zweite; // a week earlier, day and night
+        for (int i = 0; i < 8; ++i)
+            zweite.Messung(Z(10 + 2 * i, 0, 0, -7), 140 + i, 90 - i, 75);
+        zweite.Messung(Z(3, 0, 0, -6), 120, 75, 58);
+        Ablegen("Patient_7_2.VEX", zweite, "7");
+        Aufnahme_Bauer dritte; // two days earlier, nothing at night
+        dritte.Messung(Z(10, 0, 0, -2), 150, 95, 80).Messung(Z(14, 0, 0, -2), 152, 96, 82);
+        Ablegen("Patient_7_3.VEX", dritte, "7");
+        Ablegen("Patient_8_1.VEX", zweite, "8");     // another patient
+        Ablegen("Patient_7_2_1.VEX", zweite, "7_2"); // another patient's name pattern
+        Definition::Programmzustand = Definition::Zustand::Auswerten_Patient;
+        Oeffnen();
+        fenster->PageControl1->setCurrentWidget(fenster->Seite_Vergleich);
+    }
+    void Ablegen(const char* name, const Aufnahme_Bauer& a, const char* id) {
+        Schreiben(daten.Datei(QLatin1String(name)),
+                  Datenbank::Aufnahme_Kodieren(a.bd, Patient(id), {}, a.bd.Messwerte.front().Zeit, {}));
+    }
+    QStringList Dateien() const {
+        QStringList d;
+        for (int i = 0; i < fenster->Datum_Vergleich_1->count(); ++i)
+            d.append(Aufnahmeliste::Datei(fenster->Datum_Vergleich_1->itemText(i)));
+        return d;
+    }
+    Vergleich_Ergebnis Erwartet(const char* name) const {
+        const auto inhalt = Datenbank::Aufnahme_Dekodieren(Lesen(daten.Datei(QLatin1String(name))), 0);
+        Auswertung::Parameter par;
+        par.Sprache = Texte::Aus_Sprachdatei();
+        return Vergleich_Auswerten(inhalt.Aufnahme, {}, fenster->Ergebnis().Tagphase_Fenster, 0, par);
+    }
+};
+
+TEST_F(Vergleichsseite, TwoRecordingsOfOnePatientSideBySide) {
+    // what an earlier evaluation of another patient left in the list is gone with the opening
+    fenster->Vergleich_Liste_Setzen({Aufnahmeliste::Eintrag(Z(9, 0), QStringLiteral("Patient_8_1.VEX"))}, 0);
+    Oeffnen();
+    EXPECT_EQ(Dateien(), (QStringList{"Patient_7_3.VEX", "Patient_7_2.VEX"})); // newest first
+    EXPECT_EQ(fenster->Datum_Vergleich_2->count(), 2);
+
+    const int anzahl = Definition::Aktuelle_Aufnahme.Anzahl();
+    fenster->Datum_Vergleich_2Change(1);
+    const Vergleich_Ergebnis v = Erwartet("Patient_7_2.VEX");
+    EXPECT_FALSE(v.Texte.BD_Abweichung.isEmpty());
+    EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Gesamtzeit"), v.Texte.BD_Gesamtzeit);
+    EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Nachtphase"), v.Texte.BD_Nachtphase);
+    EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Abweichung"), v.Texte.BD_Abweichung);
+    EXPECT_EQ(L("Vergleich_2_Tabelle_HF_Tagphase"), v.Texte.HF_Tagphase);
+    EXPECT_EQ(L("Vergleich_2_Tabelle_Datum"), fenster->Datum_Vergleich_2->itemText(1));
+    EXPECT_EQ(Auswertung::Vergleich_Statistik_Gesamt.Anzahl, 9);
+    EXPECT_EQ(Auswertung::Vergleich_Statistik_Nacht, v.Nacht);
+    EXPECT_EQ(fenster->LineSeries3->Count(), 9);
+    EXPECT_EQ(fenster->ArrowSeries2->Count(), 9);
+    EXPECT_GT(fenster->FastLineSeries3->Count(), 0);
+    EXPECT_FALSE(fenster->Chart_Vergleich_2->isHidden());
+    EXPECT_FALSE(fenster->Chart_Vergleich_2_HF->isHidden());
+    // the current recording is untouched, the comparison slots are empty again
+    EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), anzahl);
+    EXPECT_EQ(Definition::Aktueller_Patient.ID.Text(), "7");
+    EXPECT_TRUE(Definition::Vergleich_Aufnahme.Messwerte.empty());
+    EXPECT_EQ(L("Vergleich_Tabelle_BD_Gesamtzeit"), fenster->Ergebnis().Analyse.Gesamt.SysDia);
+
+    // another choice shows only its own: no night, so no pressure cells, and its own points
+    fenster->Datum_Vergleich_2Change(0);
+    EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Gesamtzeit"), "");
+    EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Abweichung"), "");
+    EXPECT_EQ(L("Vergleich_2_Tabelle_HF_Tagphase"), "");
+    EXPECT_EQ(fenster->LineSeries3->Count(), 2);
+    EXPECT_EQ(Auswertung::Vergleich_Statistik_Gesamt.Anzahl, 2);
+
+    // a new opening empties the second column
+    Oeffnen();
+    EXPECT_EQ(L("Vergleich_2_Tabelle_Datum"), "");
+    EXPECT_EQ(fenster->LineSeries3->Count(), 0);
+    EXPECT_TRUE(fenster->Chart_Vergleich_2->isHidden());
+}
+
+// Opened from the patient's list: choosing the recording being evaluated reads no file and shows the
+// left side's curves and figures.
+TEST_F(Vergleichsseite, TheRecordingShownComparesWithItself) {
+    Definition::Programmzustand = Definition::Zustand::Auswerten_Suche;
+    fenster->Vergleich_Liste_Setzen(
+        {Aufnahmeliste::Eintrag(Z(9, 0), QStringLiteral("Patient_7_1.VEX")),
+         Aufnahmeliste::Eintrag(Z(10, 0, 0, -7), QStringLiteral("Patient_7_2.VEX"))},
+        0);
+    Oeffnen();
+    fenster->Datum_Vergleich_2Change(0);
+    EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Tagphase"), L("Vergleich_Tabelle_BD_Tagphase"));
+    EXPECT_EQ(L("Vergleich_2_Tabelle_SpO_Gesamtzeit"), L("Vergleich_Tabelle_SpO_Gesamtzeit"));
+    EXPECT_EQ(fenster->LineSeries3->Count(), fenster->LineSeries1->Count());
+    EXPECT_EQ(fenster->LineSeries9->Count(), fenster->LineSeries7->Count());
+    EXPECT_FALSE(fenster->Chart_Vergleich_2_SpO->isHidden());
 }
 
 } // namespace
