@@ -1,0 +1,240 @@
+// The recorder configuration window: counts and info line, the checks of "Starten" with the user's
+// answers, the records it fills for a serial and a USB recorder, and its run loop.
+#include "platform/ui/UpDown.h"
+#include "recorder/core/HID_Daten.h"
+#include "recorder/core/Rekorder_Daten.h"
+#include "recorder/ui/BDKonfig.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Einstellungen_Modell.h"
+#include "shell/core/Sprache.h"
+#include "tests/support/Support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace Definition;
+namespace O = Oberflaeche;
+
+namespace {
+
+using Zeilen = std::vector<std::array<uint32_t, 4>>; // von, bis, abstand, druck
+
+struct Fall {
+    const char* name;
+    bool usb;
+    QByteArray firmware;
+    Zeilen zeilen;
+    std::function<void(TForm_BD_Konfig&)> bedienen; // before "Starten"
+    std::vector<int> antworten;
+    std::vector<std::pair<int, const char*>> meldungen; // type and key
+    int ergebnis;                                       // of the run (1 start, 0 the window stays open)
+    std::function<void(TForm_BD_Konfig&)> pruefen;
+};
+
+class Konfig : public ::testing::TestWithParam<Fall> {
+protected:
+    void SetUp() override { KwTest::Sprachdateien_Aus_Quelle(); }
+    KwTest::ScriptedDialog dialog;
+};
+
+void Einstellen(const Zeilen& zeilen) {
+    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+    for (size_t k = 0; k < 4; ++k) {
+        const auto z = k < zeilen.size() ? zeilen[k] : std::array<uint32_t, 4>{0, 23, 30, 250};
+        w.Intervall[k] = {k + 1 == zeilen.size() ? 1u : 0u, z[0], z[1], 0, z[2], z[3]};
+    }
+    w.Mit_BD = true;
+    w.Mit_SpO = true;
+    w.SpO_Abtastrate = 2; // "5"
+}
+
+TEST_P(Konfig, StartenChecksAndFills) {
+    const Fall& f = GetParam();
+    dialog.Alle_Erwarten();
+    for (int a : f.antworten)
+        dialog.Antworten({a});
+    HID_Geraet = f.usb ? 1 : 0;
+    Rekorder::Firmware_Version = f.firmware;
+    Einstellen(f.zeilen);
+    for (auto& e : Aktuelle_Konfiguration.Eintrag)
+        e.Rekorder_Byte = 0x42;
+    TForm_BD_Konfig fenster;
+    int ergebnis = -1;
+    QTimer::singleShot(0, [&] {
+        if (f.bedienen)
+            f.bedienen(fenster);
+        fenster.Taste_Starten->click();
+        ergebnis = fenster.ModalResult();
+        if (ergebnis == 0)
+            fenster.Taste_Abbruch->click(); // the window stayed open
+    });
+    const int lauf = fenster.Anzeigen();
+    EXPECT_EQ(ergebnis, f.ergebnis);
+    EXPECT_EQ(lauf, f.ergebnis == 0 ? O::Ergebnis::Abbruch : f.ergebnis);
+    ASSERT_EQ(dialog.Meldungen().size(), f.meldungen.size());
+    for (size_t i = 0; i < f.meldungen.size(); ++i) {
+        EXPECT_EQ(dialog.Meldungen()[i].typ, f.meldungen[i].first);
+        EXPECT_TRUE(dialog.Meldungen()[i].text.contains(Sprache::Text_Lesen(
+                        QStringLiteral("MELDUNG"), QString::fromLatin1(f.meldungen[i].second))) ||
+                    dialog.Meldungen()[i].text.contains(Sprache::Text_Lesen(
+                        QStringLiteral("Neue_Texte"), QString::fromLatin1(f.meldungen[i].second))))
+            << dialog.Meldungen()[i].text.toStdString();
+    }
+    for (const auto& e : Aktuelle_Konfiguration.Eintrag)
+        EXPECT_EQ(e.Rekorder_Byte, 0x42);
+    if (f.pruefen)
+        f.pruefen(fenster);
+}
+
+const auto tag_und_nacht = [](TForm_BD_Konfig& k) {
+    EXPECT_EQ(k.Anzahl[0]->text().trimmed(), "64");
+    EXPECT_EQ(k.Anzahl[1]->text().trimmed(), "16");
+    EXPECT_EQ(k.Messungen_Gesamt, 80);
+    EXPECT_TRUE(k.Infozeile->text().contains("80"));
+    EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[0], (BD_Konfig_Eintrag{6, 21, 15, 0x42, 0, 3, 125, 0}));
+    EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[1], (BD_Konfig_Eintrag{22, 5, 30, 0x42, 0, 3, 125, 0}));
+    EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[2], (BD_Konfig_Eintrag{0, 0, 0, 0x42, 0, 0, 0, 0}));
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Fenster, Konfig,
+    ::testing::Values(
+        Fall{"DayAndNightStartsWithoutQuestion",
+             false,
+             "21",
+             {{6, 21, 15, 250}, {22, 5, 30, 250}},
+             {},
+             {},
+             {},
+             1,
+             tag_und_nacht},
+        Fall{"TooManyMeasurementsAsks",
+             false,
+             "21",
+             {{6, 5, 2, 250}},
+             {},
+             {O::Ergebnis::Nein},
+             {{O::Warnung, "Zu_viele_Messungen"}},
+             0,
+             [](TForm_BD_Konfig& k) { EXPECT_EQ(k.Messungen_Gesamt, 720); }},
+        Fall{"PartOfTheDayAsksAboutTheGap",
+             false,
+             "21",
+             {{8, 19, 15, 250}},
+             {},
+             {O::Ergebnis::Ja},
+             {{O::Warnung, "MessLuecke_Vorhanden"}},
+             1,
+             {}},
+        Fall{"GapAfterMidnightIsAGap",
+             false,
+             "21",
+             {{6, 21, 15, 250}, {22, 23, 30, 250}},
+             {},
+             {O::Ergebnis::Nein},
+             {{O::Warnung, "MessLuecke_Vorhanden"}},
+             0,
+             {}},
+        Fall{"OverlapRefuses",
+             false,
+             "21",
+             {{6, 21, 15, 250}, {20, 5, 30, 250}},
+             {},
+             {},
+             {{O::Fehler, "Ueberlappung_Vorhanden"}},
+             0,
+             {}},
+        Fall{"OldFirmwareRaisesThePressureAndSendsNoOptions",
+             false,
+             "13",
+             {{6, 21, 15, 180}, {22, 5, 30, 250}},
+             [](TForm_BD_Konfig& k) { k.Taste_TagNacht_Aktivieren->setChecked(false); },
+             {},
+             {},
+             1,
+             [](TForm_BD_Konfig& k) {
+                 EXPECT_EQ(k.UpDown_MaxPumpdruck[0]->Position(), 200);
+                 EXPECT_FALSE(k.UpDown_MaxPumpdruck[0]->Position_Setzen(190));
+                 EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[0].MaxPumpdruck, 100);
+                 EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[0].Optionen, 0);
+                 EXPECT_TRUE(k.Gruppe_Messung_SpO2->isHidden());
+             }},
+        Fall{"FirmwareTextNotANumberIsOld",
+             false,
+             "?1",
+             {{6, 21, 15, 250}, {22, 5, 30, 250}},
+             {},
+             {},
+             {},
+             1,
+             [](TForm_BD_Konfig& k) {
+                 EXPECT_EQ(k.Firmware_Nummer, 0);
+                 EXPECT_EQ(k.Min_Pumpdruck, 200);
+             }},
+        Fall{"NewFirmwareSendsTheOptions",
+             false,
+             "21",
+             {{6, 21, 15, 180}, {22, 5, 30, 250}},
+             [](TForm_BD_Konfig& k) { k.Messergebnis_anzeigen->setChecked(false); },
+             {},
+             {},
+             1,
+             [](TForm_BD_Konfig&) {
+                 EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[0].Optionen, 2);
+                 EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[0].MaxPumpdruck, 90);
+             }},
+        Fall{"UsbSpO2OnlyIsNotChecked",
+             true,
+             "",
+             {{8, 19, 15, 250}},
+             [](TForm_BD_Konfig& k) { k.Mit_Blutdruck->click(); },
+             {},
+             {},
+             1,
+             [](TForm_BD_Konfig&) {
+                 EXPECT_EQ(Rekorder::SpO2_Konfiguration, (Rekorder::TSpO2_Konfiguration{22, 5, 5, 0}));
+                 EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[0].Von, 8);
+             }},
+        Fall{"UsbSpO2WithoutSamplingTakesTheDefault",
+             true,
+             "",
+             {{6, 21, 15, 250}, {22, 5, 30, 250}},
+             [](TForm_BD_Konfig& k) { k.SpO_Abtastrate->setCurrentIndex(-1); },
+             {},
+             {},
+             1,
+             [](TForm_BD_Konfig& k) {
+                 EXPECT_EQ(Rekorder::SpO2_Konfiguration.Abtastrate, 2);
+                 EXPECT_EQ(Rekorder::SpO2_Konfiguration.Mit_BD, 1);
+                 EXPECT_FALSE(k.Batterie->isEnabled());
+                 EXPECT_TRUE(k.Akku->isChecked());
+             }}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST(Konfig_Lauf, TheChoiceGoesBackToTheSettingsAndClosingEndsWithZero) {
+    KwTest::Sprachdateien_Aus_Quelle();
+    Einstellen({{6, 21, 15, 250}, {22, 5, 30, 250}});
+    Rekorder::Firmware_Version = "21";
+    TForm_BD_Konfig fenster;
+    QTimer::singleShot(0, [&] {
+        fenster.UpDown_Messabstand[0]->Hoch();
+        fenster.MI_Anzahl[0]->click(); // one row: 06:00-05:59
+        Programmzustand = Zustand::Beenden;
+    });
+    EXPECT_EQ(fenster.Anzeigen(), 0);
+    const Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Werte();
+    EXPECT_EQ(w.Intervall[0].Messabstand, 16u);
+    EXPECT_EQ(w.Intervall[0].MI, 1u);
+    EXPECT_EQ(w.Intervall[1].MI, 0u);
+    EXPECT_EQ(w.Intervall[0].Bis, 5u);
+    EXPECT_EQ(fenster.Anzahl[0]->text().trimmed(), QString::number(1440 / 16));
+}
+
+} // namespace
