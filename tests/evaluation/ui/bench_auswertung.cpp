@@ -6,6 +6,7 @@
 #include "evaluation/ui/Auswertung.h"
 #include "shell/core/Definition.h"
 #include "shell/core/Einstellungen_Modell.h"
+#include "platform/ui/UpDown.h"
 #include "store/core/Formate.h"
 #include "tests/evaluation/core/Aufnahme_Bauer.h"
 
@@ -102,6 +103,39 @@ void Nur_Berechnung_24h(benchmark::State& state) {
     }
 }
 BENCHMARK(Nur_Berechnung_24h)->Unit(benchmark::kMillisecond);
+
+// A day-start click (06:00 <-> 06:10 in turn), from the editor's change to every page updated: the
+// re-split, the statistics and analysis captions, the histograms and the limit lines. Goal: one frame.
+void Tagphase_Bearbeiten_24h(benchmark::State& state) {
+    Umgebung& u = U();
+    u.Laden();
+    u.fenster->FormShow();
+    bool hoch = true;
+    for (auto _ : state) {
+        hoch ? u.fenster->UpDown_TagPhase_Von->Hoch() : u.fenster->UpDown_TagPhase_Von->Runter();
+        hoch = !hoch;
+        benchmark::DoNotOptimize(u.fenster->Ergebnis().Statistik_Tag.Gueltig);
+    }
+    if (!u.fenster->Tagphase_Geaendert)
+        state.SkipWithError("the day phase did not change");
+}
+BENCHMARK(Tagphase_Bearbeiten_24h)->Unit(benchmark::kMillisecond);
+
+// An SpO2 baseline click (96 <-> 97): the whole evaluation built anew. Goal: below opening the recording.
+void SpO2_Parameter_24h(benchmark::State& state) {
+    Umgebung& u = U();
+    u.Laden();
+    u.fenster->FormShow();
+    bool hoch = true;
+    for (auto _ : state) {
+        hoch ? u.fenster->UpDown_Oxi_Basislinie->Hoch() : u.fenster->UpDown_Oxi_Basislinie->Runter();
+        hoch = !hoch;
+        benchmark::DoNotOptimize(u.fenster->LineSeries5->Count());
+    }
+    if (!u.fenster->SpO2_Parameter_Geaendert)
+        state.SkipWithError("the parameter did not change");
+}
+BENCHMARK(SpO2_Parameter_24h)->Unit(benchmark::kMillisecond);
 
 // One repaint of a sub-page of the single values.
 void Neuzeichnen(benchmark::State& state, bool tabelle) {
