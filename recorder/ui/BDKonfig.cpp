@@ -87,11 +87,11 @@ void TForm_BD_Konfig::Erzeugen_Auswahl() {
     Stromversorgung->setGeometry(350, 0, kBreite - 16 - 350, 56);
     Akku = Neu<QRadioButton>(Stromversorgung, "Akku");
     Akku->setText(QStringLiteral("Akku"));
-    Akku->setGeometry(10, 24, 130, 24);
+    Akku->setGeometry(10, 24, 160, 24); // "Rechargeable battery" whole
     Akku->setChecked(true);
     Batterie = Neu<QRadioButton>(Stromversorgung, "Batterie");
     Batterie->setText(QStringLiteral("Batterie"));
-    Batterie->setGeometry(145, 24, 120, 24);
+    Batterie->setGeometry(175, 24, 90, 24);
 }
 
 void TForm_BD_Konfig::Erzeugen_Blutdruck() {
