@@ -43,6 +43,14 @@ QLineEdit* Anzeige(QWidget* eltern, const QString& name, int x, int breite) {
     return e;
 }
 
+QLabel* Titel(QWidget* eltern, const char* name, const QString& text, const QRect& platz) {
+    auto* l = Neu<QLabel>(eltern, name);
+    l->setText(text);
+    l->setAlignment(Qt::AlignCenter);
+    l->setGeometry(platz);
+    return l;
+}
+
 TUpDown* Spinner(QWidget* eltern, const QString& name, int x, int min, int max, int position,
                  int schritt = 1) {
     auto* u = new TUpDown(eltern);
@@ -115,12 +123,8 @@ void TForm_BD_Konfig::Erzeugen_Blutdruck() {
     }
     MI_Anzahl[1]->setChecked(true);
 
-    auto titel = [&](const char* name, const QString& text, int x, int breite) {
-        auto* l = Neu<QLabel>(g, name);
-        l->setText(text);
-        l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(x, 48, breite, 34);
-        return l;
+    auto titel = [g](const char* name, const QString& text, int x, int breite) {
+        return Titel(g, name, text, QRect(x, 48, breite, 34));
     };
     Titel_Von = titel("Titel_Von", QStringLiteral("Von"), 40, 70);
     Titel_Bis = titel("Titel_Bis", QStringLiteral("Bis"), 120, 70);
@@ -185,12 +189,8 @@ void TForm_BD_Konfig::Erzeugen_SpO2() {
     QGroupBox* g = Gruppe_Messung_SpO2;
     auto* zeile = Neu<QWidget>(g, "Panel_SpO2");
     zeile->setGeometry(0, 36, kBreite - 16, 28);
-    auto titel = [&](const char* name, const QString& text, int x, int breite) {
-        auto* l = Neu<QLabel>(g, name);
-        l->setText(text);
-        l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(x, 18, breite, 18);
-        return l;
+    auto titel = [g](const char* name, const QString& text, int x, int breite) {
+        return Titel(g, name, text, QRect(x, 18, breite, 18));
     };
     Titel_SpO_Von = titel("Titel_SpO_Von", QStringLiteral("Von"), 40, 70);
     Titel_SpO_Bis = titel("Titel_SpO_Bis", QStringLiteral("Bis"), 120, 70);
