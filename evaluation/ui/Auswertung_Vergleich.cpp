@@ -99,6 +99,7 @@ void TForm_Auswertung::Datum_Vergleich_2Change(int i) {
             f->Chart_Vergleich_2->setVisible(!f->Chart_Vergleich_1->isHidden());
             f->Chart_Vergleich_2_SpO->setVisible(!f->Chart_Vergleich_1_SpO->isHidden());
             f->Chart_Vergleich_2_HF->setVisible(!f->Chart_Vergleich_1_HF->isHidden());
+            f->Diagramm_Hoehen(); // a chart shown again takes its share of the column
         }
     } am_ende{this};
 

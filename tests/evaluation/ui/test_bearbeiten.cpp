@@ -660,6 +660,8 @@ TEST_F(Vergleichsseite, TwoRecordingsOfOnePatientSideBySide) {
     EXPECT_GT(fenster->FastLineSeries3->Count(), 0);
     EXPECT_FALSE(fenster->Chart_Vergleich_2->isHidden());
     EXPECT_FALSE(fenster->Chart_Vergleich_2_HF->isHidden());
+    QApplication::processEvents();
+    EXPECT_EQ(fenster->Chart_Vergleich_2->height(), fenster->Chart_Vergleich_1->height()); // side by side
     // the current recording is untouched, the comparison slots are empty again
     EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), anzahl);
     EXPECT_EQ(Definition::Aktueller_Patient.ID.Text(), "7");
