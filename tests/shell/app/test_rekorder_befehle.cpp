@@ -350,6 +350,23 @@ TEST_F(Rekorder_Befehle_Test, TwoRecordersAreRefusedUntilOneIsLeft) {
     EXPECT_FALSE(haupt->Rekorder_Seriell.Offen());
 }
 
+TEST_F(Rekorder_Befehle_Test, TheScanSkipsAPortHeldByAnotherProgram) {
+    TRekorder_Modell zweites;
+    Simulator::TSeriell_Simulator sim2{zweites};
+    const int fd = ::open(sim2.Pfad().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    Einstellungen_Modell::Bearbeiten().Scan_Automatisch = true;
+    Einstellungen_Modell::Anschluesse_Setzen({sim2.Pfad(), sim.Pfad()});
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5);
+    haupt->Taste_Einlesen->click();
+    ::close(fd);
+    EXPECT_TRUE(Meldungstexte().isEmpty()) << Meldungstexte().join('|').toStdString();
+    EXPECT_TRUE(sim2.Befehle().empty());
+    EXPECT_EQ(auswertung_gezeigt, daten.Datei(QStringLiteral("Patient_4711_1.VEX")));
+}
+
 TEST_F(Rekorder_Befehle_Test, OnlyTheRecorderGoingAwayClosesIt) {
     USB_Einstecken();
     auto maus = std::make_shared<Fremdgeraet>();
