@@ -55,8 +55,9 @@ void TForm_Auswertung::Vergleich_Liste_Fuellen(const QString& id) {
                 const TAufnahme& r = inhalt.Aufnahme;
                 eintraege.append(
                     Aufnahmeliste::Eintrag(r.Messwerte.empty() ? r.Beginn : r.Messwerte.front().Zeit, name));
-            } catch (const Definition::Exception&) {
+            } catch (const Datenbank::EFormat&) {
                 // a damaged file is no comparison; the list goes on
+            } catch (const Definition::Exception&) {
             }
         }
     }

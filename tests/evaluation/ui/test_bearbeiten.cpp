@@ -615,6 +615,7 @@ protected:
         Ablegen("Patient_7_3.VEX", dritte, "7");
         Ablegen("Patient_8_1.VEX", zweite, "8");     // another patient
         Ablegen("Patient_7_2_1.VEX", zweite, "7_2"); // another patient's name pattern
+        Schreiben(daten.Datei(QStringLiteral("Patient_7_4.VEX")), {}); // damaged: left out
         Definition::Programmzustand = Definition::Zustand::Auswerten_Patient;
         Oeffnen();
         fenster->PageControl1->setCurrentWidget(fenster->Seite_Vergleich);
