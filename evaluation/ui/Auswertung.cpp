@@ -200,10 +200,7 @@ void TForm_Auswertung::FormShow() {
     // outside the patient search the comparison offers the open patient's other recordings
     if (Programmzustand != Zustand::Auswerten_Suche)
         Vergleich_Liste_Fuellen(Aktueller_Patient.ID.Text());
-    Messwerte_Geaendert = false;
-    Tagphase_Geaendert = false;
-    SpO2_Parameter_Geaendert = false;
-    Befund->document()->setModified(false);
+    Aenderungen_Verwerfen();
     Aufbauen();
 }
 
