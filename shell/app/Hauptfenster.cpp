@@ -83,13 +83,15 @@ THauptfenster::THauptfenster(QWidget* parent) : TForm_Main(parent) {
         auto* feld = new QLabel(StatusBar);
         feld->setFrameShape(QFrame::Panel);
         feld->setFrameShadow(QFrame::Sunken);
-        feld->setFixedWidth(breiten[i]);
-        if (i < 4)
+        if (i < 4) {
+            feld->setFixedWidth(breiten[i]);
             feld->setAlignment(Qt::AlignCenter);
+        } else {
+            feld->setMinimumWidth(breiten[i]); // the connection: a device path needs more than a COM name
+        }
         Status_Panel[i] = feld;
-        zeile->addWidget(feld);
+        zeile->addWidget(feld, i < 4 ? 0 : 1);
     }
-    zeile->addStretch(1);
     spalte->addWidget(StatusBar);
 
     Panel_Main = new QWidget(this);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
@@ -233,4 +234,16 @@ TEST(MainDruck, ChartFontHeightFollowsTheScreenWidth) {
     EXPECT_EQ(TForm_Main::Druck_Schrifthoehe_Fuer(1000), -16);
     EXPECT_EQ(TForm_Main::Druck_Schrifthoehe_Fuer(1199), -16);
     EXPECT_EQ(TForm_Main::Druck_Schrifthoehe_Fuer(1200), -20);
+}
+
+TEST_F(MainTest, ConnectionPanelShowsADevicePathWhole) {
+    Form_Main->setWindowState(Qt::WindowNoState);
+    Form_Main->resize(1280, 700); // a screen of the usual width
+    Form_Main->show();
+    Form_Main->Status_Setzen(Statusfeld::Verbindung, QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R-if00"));
+    const QLabel* feld = Form_Main->Status_Panel[Statusfeld::Verbindung];
+    QCoreApplication::processEvents();
+    feld->parentWidget()->layout()->activate();
+    EXPECT_GE(feld->contentsRect().width(), feld->fontMetrics().horizontalAdvance(feld->text()));
+    EXPECT_EQ(Form_Main->Status_Panel[Statusfeld::Patient_Name]->width(), 350); // the others keep their widths
 }
