@@ -17,4 +17,17 @@ inline QString Anzeige(QString text) {
     return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
+// A caption without its access-key mark ("&PDF export" -> "PDF export", "&&" -> "&"), for a window title
+// or a second place that must not claim the key again.
+inline QString Ohne_Zugriffstaste(const QString& text) {
+    QString ergebnis;
+    ergebnis.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i; // the marked character (or the second '&' of "&&") stays
+        ergebnis += text[i];
+    }
+    return ergebnis;
+}
+
 } // namespace Text

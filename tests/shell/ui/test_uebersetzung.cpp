@@ -10,6 +10,7 @@
 #include "shell/core/Definition.h"
 #include "shell/core/Sprache.h"
 #include "shell/ui/Einstellungen.h"
+#include "shell/ui/Text.h"
 #include "shell/ui/Verzeichnis_Auswahl.h"
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "store/ui/PatientBearbeiten.h"
@@ -25,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -97,6 +99,7 @@ struct Anderswo {
     std::function<QString()> gezeigt;
     const char* abschnitt;
     const char* schluessel;
+    bool ohne_zugriffstaste = false; // a title: the text without its access-key mark
 };
 
 QString Tab(QWidget* seite) {
@@ -168,7 +171,9 @@ std::vector<Anderswo> Texte_Anderswo() {
          "Neue_Texte_2", "Messung_SpO2"},
         {"print dialog: title", [] { return Form_PrintDlg->windowTitle(); }, "Form_PrintDlg", "Titel"},
         {"PDF dialog: title", [] { return Form_PDF_Export->windowTitle(); }, "Form_Einstellungen",
-         "Ausdruck_PDF_Export"},
+         "Ausdruck_PDF_Export", true},
+        {"PDF dialog: frame", [] { return Form_PDF_Export->Gruppe_Anzeige->title(); }, "Form_Einstellungen",
+         "Ausdruck_PDF_Export", true},
         {"PDF dialog: night histogram", [] { return Form_PDF_Export->PDF_Export_Histogramm_Nachtphase->text(); },
          "Form_Auswertung", "Label_Nachtphase"},
         {"PDF dialog: cancel", [] { return Form_PDF_Export->Taste_Abbruch->text(); }, "Form_PrintDlg",
@@ -210,8 +215,14 @@ TEST_F(Uebersetzung, EveryWindowShowsTheChosenLanguage) {
             }
         }
         EXPECT_GT(geprueft, 120); // the walk reaches the controls
+        for (QWidget* fenster : std::initializer_list<QWidget*>{Form_Main, Form_PrintDlg, Form_PDF_Export,
+                                                                 Form_Verzeichnis_Auswahl})
+            EXPECT_FALSE(fenster->windowTitle().contains(QRegularExpression(QStringLiteral("&[^&]"))))
+                << fenster->windowTitle().toStdString();
         for (const Anderswo& a : Texte_Anderswo()) {
-            const QString erwartet = Sprachtext(datei, QLatin1String(a.abschnitt), QLatin1String(a.schluessel));
+            QString erwartet = Sprachtext(datei, QLatin1String(a.abschnitt), QLatin1String(a.schluessel));
+            if (a.ohne_zugriffstaste)
+                erwartet = Text::Ohne_Zugriffstaste(erwartet);
             const QString gezeigt = a.gezeigt();
             EXPECT_TRUE(!erwartet.isEmpty() && gezeigt.contains(erwartet))
                 << a.was << ": \"" << gezeigt.toStdString() << "\", expected \"" << erwartet.toStdString() << "\"";
