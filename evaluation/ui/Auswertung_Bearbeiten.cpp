@@ -134,6 +134,11 @@ void TForm_Auswertung::TagPhase_VonChange(const Auswertung::Tagphase& phase) {
         if (!ergebnis_.Stunden_Zeilen.empty())
             Grenzwertlinien(Chart_SysDia_StdMW, Series9, Series10);
     }
+    // a comparison shown was split by the previous phase: it goes, to be chosen again
+    if (!Beschriftung(QStringLiteral("Vergleich_2_Tabelle_Datum")).isEmpty()) {
+        Vergleich_Leeren();
+        Datum_Vergleich_2->setCurrentIndex(-1);
+    }
     Tagphase_Geaendert = true;
     Speichern_Freigeben();
 }

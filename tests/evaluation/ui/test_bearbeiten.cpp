@@ -613,8 +613,8 @@ protected:
         Aufnahme_Bauer dritte; // two days earlier, nothing at night
         dritte.Messung(Z(10, 0, 0, -2), 150, 95, 80).Messung(Z(14, 0, 0, -2), 152, 96, 82);
         Ablegen("Patient_7_3.VEX", dritte, "7");
-        Ablegen("Patient_8_1.VEX", zweite, "8");     // another patient
-        Ablegen("Patient_7_2_1.VEX", zweite, "7_2"); // another patient's name pattern
+        Ablegen("Patient_8_1.VEX", zweite, "8");                       // another patient
+        Ablegen("Patient_7_2_1.VEX", zweite, "7_2");                   // another patient's name pattern
         Schreiben(daten.Datei(QStringLiteral("Patient_7_4.VEX")), {}); // damaged: left out
         Definition::Programmzustand = Definition::Zustand::Auswerten_Patient;
         Oeffnen();
@@ -676,6 +676,13 @@ TEST_F(Vergleichsseite, TwoRecordingsOfOnePatientSideBySide) {
     EXPECT_EQ(L("Vergleich_2_Tabelle_HF_Tagphase"), "");
     EXPECT_EQ(fenster->LineSeries3->Count(), 2);
     EXPECT_EQ(Auswertung::Vergleich_Statistik_Gesamt.Anzahl, 2);
+
+    // a day-phase edit takes away the comparison split by the old phase
+    Klicks(fenster->UpDown_TagPhase_Von, 1);
+    EXPECT_EQ(L("Vergleich_2_Tabelle_Datum"), "");
+    EXPECT_EQ(fenster->LineSeries3->Count(), 0);
+    fenster->Datum_Vergleich_2Change(1);
+    EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Nachtphase"), Erwartet("Patient_7_2.VEX").Texte.BD_Nachtphase);
 
     // a new opening empties the second column
     Oeffnen();
