@@ -118,6 +118,18 @@ void Texte_Form_Auswertung() {
     label("Label_SpO2_waehrend_BD_Messung", T("Entsaettigung_SPO2", "Werte_waehrend_BD_Messung"));
     label("Label_Datum_Vergleich_1", T("Form_Auswertung", "Tabelle_EinzelWerte_Titel_Datum"));
     label("Label_Datum_Vergleich_2", T("Form_Auswertung", "Tabelle_EinzelWerte_Titel_Datum"));
+    // the comparison table's titles (rows and columns), as the labels they repeat
+    label("Vergleich_Tabelle_Titel_Datum", T("Form_Auswertung", "Tabelle_EinzelWerte_Titel_Datum"));
+    label("Vergleich_Tabelle_Titel_BD", T("Form_Ausdruck", "Blutdruck"));
+    label("Vergleich_Tabelle_Titel_HF", T("Form_Ausdruck", "HF"));
+    label("Vergleich_Tabelle_Titel_SpO", QStringLiteral("SpO2 [%]"));
+    for (const char* groesse : {"BD", "HF", "SpO"}) {
+        const QString v = QStringLiteral("Vergleich_Tabelle_Titel_") + QLatin1String(groesse);
+        label((v + QStringLiteral("_Gesamtzeit")).toLatin1().constData(), T("Form_Auswertung", "Label_Gesamtzeit"));
+        label((v + QStringLiteral("_Tagphase")).toLatin1().constData(), T("Form_Auswertung", "Label_Tagphase"));
+        label((v + QStringLiteral("_Nachtphase")).toLatin1().constData(), T("Form_Auswertung", "Label_Nachtphase"));
+        label((v + QStringLiteral("_Abweichung")).toLatin1().constData(), T("Form_Auswertung", "Label_Abweichung"));
+    }
     label("Label_Anzahl_Entsaettigung", T("Entsaettigung_SPO2", "Anzahl_Entsaettigung"));
     label("Label_Dauer_Max_Entsaettigung", T("Entsaettigung_SPO2", "Dauer_Max_Entsaettigung"));
     f->Taste_SpO2_Uebernahme->setToolTip(T("Neue_Texte_2", "SpO2_Neu_Berechnen"));
