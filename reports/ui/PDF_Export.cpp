@@ -1,4 +1,5 @@
 #include "reports/ui/PDF_Export.h"
+#include "reports/ui/Teileboxen.h"
 
 #include "shell/core/Definition.h"
 #include "shell/core/Einstellungen_Modell.h"
@@ -15,29 +16,6 @@
 
 using Text::T;
 
-namespace {
-
-QCheckBox* Box(QWidget* eltern, QVBoxLayout* l, const char* name, bool eingerueckt = false) {
-    auto* b = new QCheckBox(eltern);
-    b->setObjectName(QLatin1String(name));
-    if (eingerueckt) {
-        auto* h = new QHBoxLayout;
-        h->addSpacing(20);
-        h->addWidget(b);
-        l->addLayout(h);
-    } else {
-        l->addWidget(b);
-    }
-    return b;
-}
-
-// Ticked when it is ticked already or the settings tick it.
-void Oder(QCheckBox* b, bool einstellung) {
-    b->setChecked(b->isChecked() || einstellung);
-}
-
-} // namespace
-
 TForm_PDF_Export::TForm_PDF_Export(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form_PDF_Export"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -45,18 +23,22 @@ TForm_PDF_Export::TForm_PDF_Export(QWidget* parent) : QDialog(parent) {
     Gruppe_Anzeige = new QGroupBox(this);
     Gruppe_Anzeige->setObjectName(QStringLiteral("Gruppe_Anzeige"));
     auto* l = new QVBoxLayout(Gruppe_Anzeige);
-    PDF_Export_Zusammenfassung = Box(Gruppe_Anzeige, l, "PDF_Export_Zusammenfassung");
+    PDF_Export_Zusammenfassung = Teileboxen::Box(Gruppe_Anzeige, l, "PDF_Export_Zusammenfassung");
     PDF_Export_Zusammenfassung->setChecked(true);
-    PDF_Export_Einzelwerte_Grafik = Box(Gruppe_Anzeige, l, "PDF_Export_Einzelwerte_Grafik");
-    PDF_Export_Einzelwerte_Tabelle = Box(Gruppe_Anzeige, l, "PDF_Export_Einzelwerte_Tabelle");
-    PDF_Export_mit_Fehlmessungen = Box(Gruppe_Anzeige, l, "PDF_Export_mit_Fehlmessungen", true);
-    PDF_Export_Stundenmittelwerte_Grafik = Box(Gruppe_Anzeige, l, "PDF_Export_Stundenmittelwerte_Grafik");
-    PDF_Export_Stundenmittelwerte_Tabelle = Box(Gruppe_Anzeige, l, "PDF_Export_Stundenmittelwerte_Tabelle");
-    PDF_Export_Statistik = Box(Gruppe_Anzeige, l, "PDF_Export_Statistik");
-    PDF_Export_Histogramme = Box(Gruppe_Anzeige, l, "PDF_Export_Histogramme");
-    PDF_Export_Histogramm_Gesamt = Box(Gruppe_Anzeige, l, "PDF_Export_Histogramm_Gesamt", true);
-    PDF_Export_Histogramm_Tagphase = Box(Gruppe_Anzeige, l, "PDF_Export_Histogramm_Tagphase", true);
-    PDF_Export_Histogramm_Nachtphase = Box(Gruppe_Anzeige, l, "PDF_Export_Histogramm_Nachtphase", true);
+    PDF_Export_Einzelwerte_Grafik = Teileboxen::Box(Gruppe_Anzeige, l, "PDF_Export_Einzelwerte_Grafik");
+    PDF_Export_Einzelwerte_Tabelle = Teileboxen::Box(Gruppe_Anzeige, l, "PDF_Export_Einzelwerte_Tabelle");
+    PDF_Export_mit_Fehlmessungen = Teileboxen::Box(Gruppe_Anzeige, l, "PDF_Export_mit_Fehlmessungen", true);
+    PDF_Export_Stundenmittelwerte_Grafik =
+        Teileboxen::Box(Gruppe_Anzeige, l, "PDF_Export_Stundenmittelwerte_Grafik");
+    PDF_Export_Stundenmittelwerte_Tabelle =
+        Teileboxen::Box(Gruppe_Anzeige, l, "PDF_Export_Stundenmittelwerte_Tabelle");
+    PDF_Export_Statistik = Teileboxen::Box(Gruppe_Anzeige, l, "PDF_Export_Statistik");
+    PDF_Export_Histogramme = Teileboxen::Box(Gruppe_Anzeige, l, "PDF_Export_Histogramme");
+    PDF_Export_Histogramm_Gesamt = Teileboxen::Box(Gruppe_Anzeige, l, "PDF_Export_Histogramm_Gesamt", true);
+    PDF_Export_Histogramm_Tagphase =
+        Teileboxen::Box(Gruppe_Anzeige, l, "PDF_Export_Histogramm_Tagphase", true);
+    PDF_Export_Histogramm_Nachtphase =
+        Teileboxen::Box(Gruppe_Anzeige, l, "PDF_Export_Histogramm_Nachtphase", true);
     haupt->addWidget(Gruppe_Anzeige);
 
     auto* tasten = new QHBoxLayout;
@@ -115,38 +97,34 @@ void TForm_PDF_Export::Texte_Setzen() {
 void TForm_PDF_Export::FormShow() {
     Texte_Setzen();
     const Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Werte();
-    Oder(PDF_Export_Zusammenfassung, w.PDF_Export_Zusammenfassung);
-    Oder(PDF_Export_Einzelwerte_Grafik, w.PDF_Export_Einzelwerte_Grafik);
-    Oder(PDF_Export_Einzelwerte_Tabelle, w.PDF_Export_Einzelwerte_Tabelle);
+    Teileboxen::Oder(PDF_Export_Zusammenfassung, w.PDF_Export_Zusammenfassung);
+    Teileboxen::Oder(PDF_Export_Einzelwerte_Grafik, w.PDF_Export_Einzelwerte_Grafik);
+    Teileboxen::Oder(PDF_Export_Einzelwerte_Tabelle, w.PDF_Export_Einzelwerte_Tabelle);
     // the settings enable their box exactly when their table box is ticked
     PDF_Export_mit_Fehlmessungen->setEnabled(w.PDF_Export_Einzelwerte_Tabelle);
-    Oder(PDF_Export_mit_Fehlmessungen, w.PDF_Export_Mit_Fehlermeldungen);
-    Oder(PDF_Export_Stundenmittelwerte_Grafik, w.PDF_Export_Stundenmittelwerte_Grafik);
-    Oder(PDF_Export_Stundenmittelwerte_Tabelle, w.PDF_Export_Stundenmittelwerte_Tabelle);
-    Oder(PDF_Export_Statistik, w.PDF_Export_Statistik);
-    Oder(PDF_Export_Histogramme, w.PDF_Export_Histogramme);
+    Teileboxen::Oder(PDF_Export_mit_Fehlmessungen, w.PDF_Export_Mit_Fehlermeldungen);
+    Teileboxen::Oder(PDF_Export_Stundenmittelwerte_Grafik, w.PDF_Export_Stundenmittelwerte_Grafik);
+    Teileboxen::Oder(PDF_Export_Stundenmittelwerte_Tabelle, w.PDF_Export_Stundenmittelwerte_Tabelle);
+    Teileboxen::Oder(PDF_Export_Statistik, w.PDF_Export_Statistik);
+    Teileboxen::Oder(PDF_Export_Histogramme, w.PDF_Export_Histogramme);
     const bool histogramme = PDF_Export_Histogramme->isChecked();
     for (QCheckBox* b :
          {PDF_Export_Histogramm_Gesamt, PDF_Export_Histogramm_Tagphase, PDF_Export_Histogramm_Nachtphase})
         b->setEnabled(histogramme);
-    Oder(PDF_Export_Histogramm_Gesamt, w.PDF_Export_Histogramm_Gesamt);
-    Oder(PDF_Export_Histogramm_Tagphase, w.PDF_Export_Histogramm_Tagphase);
-    Oder(PDF_Export_Histogramm_Nachtphase, w.PDF_Export_Histogramme_Nachtphase);
+    Teileboxen::Oder(PDF_Export_Histogramm_Gesamt, w.PDF_Export_Histogramm_Gesamt);
+    Teileboxen::Oder(PDF_Export_Histogramm_Tagphase, w.PDF_Export_Histogramm_Tagphase);
+    Teileboxen::Oder(PDF_Export_Histogramm_Nachtphase, w.PDF_Export_Histogramme_Nachtphase);
     Taste_Drucken_Freigeben();
     if (Form_Main && Form_Main->Taste_PDF_Export)
         Taste_Drucken->setIcon(Form_Main->Taste_PDF_Export->icon());
 }
 
 void TForm_PDF_Export::Taste_Drucken_Freigeben() {
-    const bool teil = PDF_Export_Zusammenfassung->isChecked() || PDF_Export_Einzelwerte_Grafik->isChecked() ||
-                      PDF_Export_Einzelwerte_Tabelle->isChecked() ||
-                      PDF_Export_Stundenmittelwerte_Grafik->isChecked() ||
-                      PDF_Export_Stundenmittelwerte_Tabelle->isChecked() || PDF_Export_Statistik->isChecked();
-    const bool histogramm =
-        PDF_Export_Histogramme->isChecked() &&
-        (PDF_Export_Histogramm_Gesamt->isChecked() || PDF_Export_Histogramm_Tagphase->isChecked() ||
-         PDF_Export_Histogramm_Nachtphase->isChecked());
-    Taste_Drucken->setEnabled(teil || histogramm);
+    Taste_Drucken->setEnabled(Teileboxen::Gewaehlt(
+        {PDF_Export_Zusammenfassung, PDF_Export_Einzelwerte_Grafik, PDF_Export_Einzelwerte_Tabelle,
+         PDF_Export_Stundenmittelwerte_Grafik, PDF_Export_Stundenmittelwerte_Tabelle, PDF_Export_Statistik},
+        PDF_Export_Histogramme,
+        {PDF_Export_Histogramm_Gesamt, PDF_Export_Histogramm_Tagphase, PDF_Export_Histogramm_Nachtphase}));
 }
 
 void TForm_PDF_Export::PDF_Export_Einzelwerte_TabelleClick() {

@@ -1,4 +1,5 @@
 #include "reports/ui/PrintDlg.h"
+#include "reports/ui/Teileboxen.h"
 
 #include "reports/core/Verbindungen.h"
 #include "shell/core/Definition.h"
@@ -22,25 +23,6 @@
 using Text::T;
 
 namespace {
-
-QCheckBox* Box(QWidget* eltern, QVBoxLayout* l, const char* name, bool eingerueckt = false) {
-    auto* b = new QCheckBox(eltern);
-    b->setObjectName(QLatin1String(name));
-    if (eingerueckt) {
-        auto* h = new QHBoxLayout;
-        h->addSpacing(20);
-        h->addWidget(b);
-        l->addLayout(h);
-    } else {
-        l->addWidget(b);
-    }
-    return b;
-}
-
-// Ticked when it is ticked already or the settings tick it.
-void Oder(QCheckBox* b, bool einstellung) {
-    b->setChecked(b->isChecked() || einstellung);
-}
 
 QComboBox* Liste(QWidget* eltern, const char* name) {
     auto* c = new QComboBox(eltern);
@@ -74,19 +56,22 @@ TForm_PrintDlg::TForm_PrintDlg(QWidget* parent) : QDialog(parent) {
     Gruppe_Anzeige = new QGroupBox(this);
     Gruppe_Anzeige->setObjectName(QStringLiteral("Gruppe_Anzeige"));
     auto* l = new QVBoxLayout(Gruppe_Anzeige);
-    Ausdruck_mit_Farbe = Box(Gruppe_Anzeige, l, "Ausdruck_mit_Farbe");
-    Ausdruck_mit_Vorschau = Box(Gruppe_Anzeige, l, "Ausdruck_mit_Vorschau");
-    Ausdruck_Zusammenfassung = Box(Gruppe_Anzeige, l, "Ausdruck_Zusammenfassung");
-    Ausdruck_Einzelwerte_Grafik = Box(Gruppe_Anzeige, l, "Ausdruck_Einzelwerte_Grafik");
-    Ausdruck_Einzelwerte_Tabelle = Box(Gruppe_Anzeige, l, "Ausdruck_Einzelwerte_Tabelle");
-    Ausdruck_mit_Fehlmessungen = Box(Gruppe_Anzeige, l, "Ausdruck_mit_Fehlmessungen", true);
-    Ausdruck_Stundenmittelwerte_Grafik = Box(Gruppe_Anzeige, l, "Ausdruck_Stundenmittelwerte_Grafik");
-    Ausdruck_Stundenmittelwerte_Tabelle = Box(Gruppe_Anzeige, l, "Ausdruck_Stundenmittelwerte_Tabelle");
-    Ausdruck_Statistik = Box(Gruppe_Anzeige, l, "Ausdruck_Statistik");
-    Ausdruck_Histogramme = Box(Gruppe_Anzeige, l, "Ausdruck_Histogramme");
-    Ausdruck_Histogramm_Gesamt = Box(Gruppe_Anzeige, l, "Ausdruck_Histogramm_Gesamt", true);
-    Ausdruck_Histogramm_Tagphase = Box(Gruppe_Anzeige, l, "Ausdruck_Histogramm_Tagphase", true);
-    Ausdruck_Histogramm_Nachtphase = Box(Gruppe_Anzeige, l, "Ausdruck_Histogramm_Nachtphase", true);
+    Ausdruck_mit_Farbe = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_mit_Farbe");
+    Ausdruck_mit_Vorschau = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_mit_Vorschau");
+    Ausdruck_Zusammenfassung = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Zusammenfassung");
+    Ausdruck_Einzelwerte_Grafik = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Einzelwerte_Grafik");
+    Ausdruck_Einzelwerte_Tabelle = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Einzelwerte_Tabelle");
+    Ausdruck_mit_Fehlmessungen = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_mit_Fehlmessungen", true);
+    Ausdruck_Stundenmittelwerte_Grafik =
+        Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Stundenmittelwerte_Grafik");
+    Ausdruck_Stundenmittelwerte_Tabelle =
+        Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Stundenmittelwerte_Tabelle");
+    Ausdruck_Statistik = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Statistik");
+    Ausdruck_Histogramme = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Histogramme");
+    Ausdruck_Histogramm_Gesamt = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Histogramm_Gesamt", true);
+    Ausdruck_Histogramm_Tagphase = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Histogramm_Tagphase", true);
+    Ausdruck_Histogramm_Nachtphase =
+        Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Histogramm_Nachtphase", true);
     haupt->addWidget(Gruppe_Anzeige);
 
     auto* tasten = new QHBoxLayout;
@@ -182,18 +167,18 @@ void TForm_PrintDlg::FormShow(bool histogrammseite) {
 
     // 1 to 4: the ticks
     const Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Werte();
-    Oder(Ausdruck_mit_Farbe, w.Ausdruck_Farbe);
-    Oder(Ausdruck_mit_Vorschau, w.Ausdruck_Vorschau);
-    Oder(Ausdruck_Zusammenfassung, w.Ausdruck_Zusammenfassung);
-    Oder(Ausdruck_Einzelwerte_Grafik, w.Ausdruck_Einzelwerte_Grafik);
-    Oder(Ausdruck_Einzelwerte_Tabelle, w.Ausdruck_Einzelwerte_Tabelle);
+    Teileboxen::Oder(Ausdruck_mit_Farbe, w.Ausdruck_Farbe);
+    Teileboxen::Oder(Ausdruck_mit_Vorschau, w.Ausdruck_Vorschau);
+    Teileboxen::Oder(Ausdruck_Zusammenfassung, w.Ausdruck_Zusammenfassung);
+    Teileboxen::Oder(Ausdruck_Einzelwerte_Grafik, w.Ausdruck_Einzelwerte_Grafik);
+    Teileboxen::Oder(Ausdruck_Einzelwerte_Tabelle, w.Ausdruck_Einzelwerte_Tabelle);
     // the settings enable their box exactly when their table box is ticked
     Ausdruck_mit_Fehlmessungen->setEnabled(w.Ausdruck_Einzelwerte_Tabelle);
-    Oder(Ausdruck_mit_Fehlmessungen, w.Ausdruck_Mit_Fehlermeldungen);
-    Oder(Ausdruck_Stundenmittelwerte_Grafik, w.Ausdruck_Stundenmittelwerte_Grafik);
-    Oder(Ausdruck_Stundenmittelwerte_Tabelle, w.Ausdruck_Stundenmittelwerte_Tabelle);
-    Oder(Ausdruck_Statistik, w.Ausdruck_Statistik);
-    Oder(Ausdruck_Histogramme, w.Ausdruck_Histogramme);
+    Teileboxen::Oder(Ausdruck_mit_Fehlmessungen, w.Ausdruck_Mit_Fehlermeldungen);
+    Teileboxen::Oder(Ausdruck_Stundenmittelwerte_Grafik, w.Ausdruck_Stundenmittelwerte_Grafik);
+    Teileboxen::Oder(Ausdruck_Stundenmittelwerte_Tabelle, w.Ausdruck_Stundenmittelwerte_Tabelle);
+    Teileboxen::Oder(Ausdruck_Statistik, w.Ausdruck_Statistik);
+    Teileboxen::Oder(Ausdruck_Histogramme, w.Ausdruck_Histogramme);
     const bool histogramme = Ausdruck_Histogramme->isChecked();
     for (QCheckBox* b :
          {Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase, Ausdruck_Histogramm_Nachtphase})
@@ -202,9 +187,9 @@ void TForm_PrintDlg::FormShow(bool histogrammseite) {
         for (QCheckBox* b : {Ausdruck_Histogramme, Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase,
                              Ausdruck_Histogramm_Nachtphase})
             b->setEnabled(true);
-        Oder(Ausdruck_Histogramm_Gesamt, w.Ausdruck_Histogramm_Gesamt);
-        Oder(Ausdruck_Histogramm_Tagphase, w.Ausdruck_Histogramm_Tagphase);
-        Oder(Ausdruck_Histogramm_Nachtphase, w.Ausdruck_Histogramme_Nachtphase);
+        Teileboxen::Oder(Ausdruck_Histogramm_Gesamt, w.Ausdruck_Histogramm_Gesamt);
+        Teileboxen::Oder(Ausdruck_Histogramm_Tagphase, w.Ausdruck_Histogramm_Tagphase);
+        Teileboxen::Oder(Ausdruck_Histogramm_Nachtphase, w.Ausdruck_Histogramme_Nachtphase);
     } else {
         for (QCheckBox* b : {Ausdruck_Histogramme, Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase,
                              Ausdruck_Histogramm_Nachtphase})
@@ -321,15 +306,11 @@ void TForm_PrintDlg::PapierzufuhrChange() {
 }
 
 void TForm_PrintDlg::Auswahl_Pruefen() {
-    const bool teil = Ausdruck_Zusammenfassung->isChecked() || Ausdruck_Einzelwerte_Grafik->isChecked() ||
-                      Ausdruck_Einzelwerte_Tabelle->isChecked() ||
-                      Ausdruck_Stundenmittelwerte_Grafik->isChecked() ||
-                      Ausdruck_Stundenmittelwerte_Tabelle->isChecked() || Ausdruck_Statistik->isChecked();
-    const bool histogramm =
-        Ausdruck_Histogramme->isChecked() &&
-        (Ausdruck_Histogramm_Gesamt->isChecked() || Ausdruck_Histogramm_Tagphase->isChecked() ||
-         Ausdruck_Histogramm_Nachtphase->isChecked());
-    Taste_Drucken->setEnabled(teil || histogramm);
+    Taste_Drucken->setEnabled(Teileboxen::Gewaehlt(
+        {Ausdruck_Zusammenfassung, Ausdruck_Einzelwerte_Grafik, Ausdruck_Einzelwerte_Tabelle,
+         Ausdruck_Stundenmittelwerte_Grafik, Ausdruck_Stundenmittelwerte_Tabelle, Ausdruck_Statistik},
+        Ausdruck_Histogramme,
+        {Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase, Ausdruck_Histogramm_Nachtphase}));
 }
 
 void TForm_PrintDlg::Ausdruck_Einzelwerte_TabelleClick() {
