@@ -24,7 +24,6 @@
 #include "store/core/Datenbank.h"
 #include "store/ui/PatientSuchen.h"
 
-#include <QComboBox>
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QPushButton>
@@ -254,12 +253,8 @@ void Schnittstellen_Pruefen() {
             alle.append(p);
             Einstellungen_Modell::Anschluesse_Setzen(alle);
         }
-        if (TForm_Einstellungen* f = Form_Einstellungen) {
-            for (QComboBox* liste : {f->Rekorder_Anschluss, f->Rekorder_Anschluss_2})
-                if (liste->findData(p) < 0)
-                    liste->addItem(p, p);
-            f->Taste_Speichern->setEnabled(true);
-        }
+        if (TForm_Einstellungen* f = Form_Einstellungen)
+            f->Anschluss_Angekommen(p);
     }
     for (const QString& p : E().ports)
         if (!jetzt.contains(p)) {
