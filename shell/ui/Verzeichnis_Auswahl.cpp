@@ -109,8 +109,8 @@ TForm_Verzeichnis_Auswahl::TForm_Verzeichnis_Auswahl(QWidget* parent)
     spalte->addLayout(oben, 1);
     spalte->addWidget(Panel3);
 
-    connect(Taste_Ok, &QPushButton::clicked, this, [this] { done(1); });
-    connect(Taste_Abbruch, &QPushButton::clicked, this, [this] { done(2); });
+    connect(Taste_Ok, &QPushButton::clicked, this, [this] { done(Oberflaeche::Ergebnis::OK); });
+    connect(Taste_Abbruch, &QPushButton::clicked, this, [this] { done(Oberflaeche::Ergebnis::Abbruch); });
     connect(Verzeichnis, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem* k) { Fehlerschutz::Ausfuehren([&] { VerzeichnisExpanding(k); }); });
     connect(Verzeichnis, &QTreeWidget::itemCollapsed, this,
@@ -261,7 +261,7 @@ void TForm_Verzeichnis_Auswahl::FileListBoxDblClick() {
     if (gewaehlt.isEmpty())
         return;
     Gewaehlter_Pfad = gewaehlt.front()->data(kPfad).toString();
-    done(1);
+    done(Oberflaeche::Ergebnis::OK);
 }
 
 bool TForm_Verzeichnis_Auswahl::eventFilter(QObject* o, QEvent* e) {

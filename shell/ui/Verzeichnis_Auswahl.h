@@ -1,6 +1,8 @@
 #pragma once
 // The modal chooser of a directory or, with its file list shown, of a backup file. The tree's roots are
 // the mounted file systems (removable media among them); directories are read when their node opens.
+#include "shell/core/Oberflaeche.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -52,7 +54,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    void reject() override { done(2); }
+    void reject() override { done(Oberflaeche::Ergebnis::Abbruch); }
 
 private:
     void FormShow();
