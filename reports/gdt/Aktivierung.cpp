@@ -33,8 +33,8 @@ int64_t Anwendung_Aktiviert(const Befehle& befehle) {
     if (!imp.Erfolg)
         return 0;
     if (befehle.Status_Setzen) {
-        befehle.Status_Setzen(0, imp.Status_Name);
-        befehle.Status_Setzen(1, imp.Status_ID);
+        befehle.Status_Setzen(Statusfeld::Patient_Name, imp.Status_Name);
+        befehle.Status_Setzen(Statusfeld::Patient_ID, imp.Status_ID);
     }
     if (ab.Gelesen->Art == Satzart::Neue_Untersuchung && befehle.Starten)
         befehle.Starten();

@@ -76,7 +76,7 @@ Berichte::TAnzeige Anzeige(const TForm_Auswertung& f) {
 }
 
 bool PDF_Export(const TForm_Auswertung& f, TForm_PDF_Export& dialog) {
-    if (dialog.Anzeigen() != 1)
+    if (dialog.Anzeigen() != Oberflaeche::Ergebnis::OK)
         return false;
     Berichte::Fusszeile_Erstellen();
     const QString pfad = Exportpfad(QStringLiteral(".PDF"));

@@ -55,9 +55,9 @@ TForm_PDF_Export::TForm_PDF_Export(QWidget* parent) : QDialog(parent) {
 
     connect(Taste_Drucken, &QPushButton::clicked, this, [this] {
         Taste_DruckenClick();
-        done(1);
+        done(Oberflaeche::Ergebnis::OK);
     });
-    connect(Taste_Abbruch, &QPushButton::clicked, this, [this] { done(2); });
+    connect(Taste_Abbruch, &QPushButton::clicked, this, [this] { done(Oberflaeche::Ergebnis::Abbruch); });
     connect(PDF_Export_Einzelwerte_Tabelle, &QCheckBox::clicked, this,
             [this] { PDF_Export_Einzelwerte_TabelleClick(); });
     connect(PDF_Export_Histogramme, &QCheckBox::clicked, this, [this] { PDF_Export_HistogrammeClick(); });

@@ -132,7 +132,7 @@ void THauptfenster::FormCreate() {
     Fehlerschutz::Portfehler_Test_Setzen(
         [](const std::exception& e) { return dynamic_cast<const CPort::EComPort*>(&e) != nullptr; });
     Definition::Programmzustand = Z::Leerlauf;
-    Status_Setzen(4, QString());
+    Status_Setzen(Statusfeld::Verbindung, QString());
     QFont fett = StatusBar->font();
     fett.setBold(true);
     StatusBar->setFont(fett);
@@ -217,14 +217,14 @@ void THauptfenster::Fehler_Anzeigen(std::exception_ptr fehler) {
 }
 
 bool THauptfenster::Patient_Auswaehlen() {
-    Status_Setzen(2, T("MELDUNG", "Patient_Suchen"));
+    Status_Setzen(Statusfeld::Taetigkeit, T("MELDUNG", "Patient_Suchen"));
     bool gewaehlt = true;
     if (Form_PatientSuchen->Anzeigen() == Oberflaeche::Ergebnis::Abbruch) {
-        Status_Setzen(0, QString());
-        Status_Setzen(1, QString());
+        Status_Setzen(Statusfeld::Patient_Name, QString());
+        Status_Setzen(Statusfeld::Patient_ID, QString());
         gewaehlt = false;
     }
-    Status_Setzen(2, QString());
+    Status_Setzen(Statusfeld::Taetigkeit, QString());
     return gewaehlt;
 }
 
@@ -239,14 +239,14 @@ void THauptfenster::Taste_AuswertenClick() {
         Definition::Programmzustand = Z::Auswerten_Patient;
         Form_PatientSuchen->Patient_Auswertungen_Oeffnen(Definition::Aktueller_Patient.ID.Getrimmt());
     } else {
-        Status_Setzen(2, T("MELDUNG", "Patient_Suchen"));
+        Status_Setzen(Statusfeld::Taetigkeit, T("MELDUNG", "Patient_Suchen"));
         Definition::Aktuelle_Oxi_Aufnahme.Messwerte.clear();
         Definition::Aktuelle_Aufnahme.Messwerte.clear();
         if (Form_PatientSuchen->Anzeigen() == Oberflaeche::Ergebnis::Abbruch) {
-            Status_Setzen(0, QString());
-            Status_Setzen(1, QString());
+            Status_Setzen(Statusfeld::Patient_Name, QString());
+            Status_Setzen(Statusfeld::Patient_ID, QString());
         }
-        Status_Setzen(2, QString());
+        Status_Setzen(Statusfeld::Taetigkeit, QString());
     }
 }
 
@@ -254,7 +254,7 @@ void THauptfenster::Taste_EinstellungenClick() {
     Befehlsrahmen rahmen(Z::Leerlauf);
     Status_Meldung_Setzen(Statusfeld::Taetigkeit, "Einstellungen"); // follows a language chosen there
     if (Form_Einstellungen->Anzeigen() != 0)
-        Status_Setzen(2, QString());
+        Status_Setzen(Statusfeld::Taetigkeit, QString());
 }
 
 void THauptfenster::Taste_BeendenClick() {

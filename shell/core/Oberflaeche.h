@@ -5,6 +5,16 @@
 #include <cstdint>
 #include <functional>
 
+// The status bar's panels.
+namespace Statusfeld {
+constexpr int Patient_Name = 0;
+constexpr int Patient_ID = 1;
+constexpr int Taetigkeit = 2; // what the program does now
+constexpr int Firmware = 3;
+constexpr int Verbindung = 4; // the recorder connection
+constexpr int Anzahl = 5;
+} // namespace Statusfeld
+
 namespace Oberflaeche {
 
 // Dialog types.

@@ -3,6 +3,8 @@
 // panels, the host panel of the embedded windows, and the frame of a command (buttons off and program
 // state while it runs, both restored at its end). The program (shell/app, THauptfenster) builds the window
 // and fills in its commands; the window libraries see only this class, through Form_Main.
+#include "shell/core/Oberflaeche.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -11,16 +13,6 @@
 class QLabel;
 class QTimer;
 class QToolButton;
-
-// The status bar's panels.
-namespace Statusfeld {
-constexpr int Patient_Name = 0;
-constexpr int Patient_ID = 1;
-constexpr int Taetigkeit = 2; // what the program does now
-constexpr int Firmware = 3;
-constexpr int Verbindung = 4; // the recorder connection
-constexpr int Anzahl = 5;
-} // namespace Statusfeld
 
 class TForm_Main : public QWidget {
     Q_OBJECT
