@@ -277,7 +277,9 @@ void TForm_Auswertung::Anzeige_Leeren() {
     Spiegel_Loesen();
     for (QLabel* l : labels_) {
         const QString n = l->objectName();
-        if (n.startsWith(QLatin1String("Txt")) || n.startsWith(QLatin1String("Vergleich_")) ||
+        if (n.startsWith(QLatin1String("Txt")) ||
+            (n.startsWith(QLatin1String("Vergleich_")) &&
+             !n.startsWith(QLatin1String("Vergleich_Tabelle_Titel_"))) ||
             n == QLatin1String("Aufnahme_Beginn") || n == QLatin1String("Aufnahme_Ende") ||
             n == QLatin1String("Aufnahme_Dauer") || n == QLatin1String("Anzahl_der_Messungen") ||
             n == QLatin1String("Erfolgreiche_Messungen") || n == QLatin1String("Anzahl_der_Entsaettigung") ||

@@ -122,13 +122,23 @@ void TForm_Auswertung::Vergleich_Erzeugen() {
     QWidget* p = Vergleich_Tabelle_Panel;
     const char* const groessen[3] = {"BD", "HF", "SpO"};
     const char* const bereiche[4] = {"Gesamtzeit", "Tagphase", "Nachtphase", "Abweichung"};
+    // the titles in the first column: the dates' row, each quantity's heading over its four rows, the rows
+    g->addWidget(Neues_Label(p, QStringLiteral("Vergleich_Tabelle_Titel_Datum")), 0, 0);
+    int titelzeile = 1;
+    for (const char* gr : groessen) {
+        const QString titel = QStringLiteral("Vergleich_Tabelle_Titel_") + QLatin1String(gr);
+        g->addWidget(Neues_Label(p, titel), titelzeile++, 0);
+        for (const char* b : bereiche)
+            g->addWidget(Neues_Label(p, titel + QLatin1Char('_') + QLatin1String(b)), titelzeile++, 0);
+    }
     for (int s = 0; s < 2; ++s) {
         const QString vor = s == 0 ? QStringLiteral("Vergleich_") : QStringLiteral("Vergleich_2_");
         g->addWidget(Neues_Label(p, s == 0 ? QStringLiteral("Vergleich_1_Tabelle_Datum")
                                            : QStringLiteral("Vergleich_2_Tabelle_Datum")),
                      0, s + 1);
         int zeile = 1;
-        for (const char* gr : groessen)
+        for (const char* gr : groessen) {
+            ++zeile; // the quantity's heading
             for (const char* b : bereiche) {
                 QLabel* l = Neues_Label(p, vor + QStringLiteral("Tabelle_") + QLatin1String(gr) +
                                                QLatin1Char('_') + QLatin1String(b));
@@ -136,6 +146,7 @@ void TForm_Auswertung::Vergleich_Erzeugen() {
                 l->setMinimumWidth(140);
                 g->addWidget(l, zeile++, s + 1);
             }
+        }
     }
 }
 
