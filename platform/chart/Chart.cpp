@@ -442,14 +442,29 @@ void TChart::DrawPlot(QPainter& g, const TLayout& l) {
             x += dir * a.labelExtent;
         }
         if (!axis.TitleCaption().isEmpty()) {
-            const QFontMetricsF fm(a.titleFont);
+            // A title longer than the chart is high is drawn smaller, never cut: it stays centred on the
+            // plotting area and within the chart's bounds.
+            const double mitte = (py0 + py1) / 2.0;
+            const double platz =
+                std::max(1.0, 2.0 * std::min(mitte - l.bounds.top(), l.bounds.bottom() - mitte) - 2.0);
+            QFont font = a.titleFont;
+            const double breite = QFontMetricsF(font).horizontalAdvance(axis.TitleCaption());
+            if (breite > platz) {
+                const double faktor = platz / breite;
+                if (font.pixelSize() > 0)
+                    font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * faktor))));
+                else
+                    font.setPointSizeF(std::max(1.0, font.pointSizeF() * faktor * 0.98));
+            }
+            const QFontMetricsF fm(a.titleFont); // the column the layout reserved
             g.save();
-            g.setFont(a.titleFont);
+            g.setFont(font);
             g.setPen(axis.TitleColor());
             const double cx = x + dir * (kLabelGap + fm.height() / 2.0);
-            g.translate(cx, (py0 + py1) / 2.0);
+            g.translate(cx, mitte);
             g.rotate(onLeft ? -90.0 : 90.0);
-            g.drawText(QRectF(-plot.height() / 2.0 - 40, -fm.height() / 2.0, plot.height() + 80, fm.height()),
+            const double laenge = std::max(platz, plot.height() + 80.0);
+            g.drawText(QRectF(-laenge / 2.0, -fm.height() / 2.0, laenge, fm.height()),
                        Qt::AlignCenter | Qt::TextSingleLine, axis.TitleCaption());
             g.restore();
         }

@@ -329,3 +329,25 @@ TEST(ChartRender, DemoPictures) {
     EXPECT_TRUE(print.save(dir + "/chart_sysdia_print300.png"));
     EXPECT_TRUE(print.copy(0, 0, 1200, 700).save(dir + "/chart_sysdia_print300_corner.png"));
 }
+
+TEST(ChartRender, AnAxisTitleLongerThanTheChartIsHighIsDrawnWholeInsideIt) {
+    TChart c;
+    c.LeftAxis().SetLabelsVisible(false);
+    c.LeftAxis().SetTitleCaption(QStringLiteral("Systolic/ Mean pressure/ Diastolic [mmHg]"));
+    const QImage img = Render(c, QSize(400, 120));
+    const QRect plot = c.ChartRect();
+    ASSERT_GT(plot.left(), 12);
+    // the title's column: everything left of the axis line and its ticks, inside the bevelled frame
+    const int rand = 3;
+    int oben = img.height(), unten = -1;
+    for (int y = rand; y < img.height() - rand; ++y)
+        for (int x = 0; x < plot.left() - 8; ++x)
+            if (!Near(img.pixelColor(x, y), clBtnFace, 60)) {
+                oben = std::min(oben, y);
+                unten = std::max(unten, y);
+            }
+    ASSERT_GE(unten, 0) << "no title drawn";
+    EXPECT_GT(oben, rand) << "title cut at the top";
+    EXPECT_LT(unten, img.height() - 1 - rand) << "title cut at the bottom";
+    EXPECT_GT(unten - oben, img.height() / 2) << "title drawn far smaller than the room it has";
+}
