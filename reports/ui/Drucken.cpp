@@ -40,6 +40,12 @@ Definition::Exception Druckfehler(const Druck::EDruck_Fehler& e) {
     return Definition::Exception(Fehlertext("Druckauftrag_Abgelehnt") + QStringLiteral("\r\n") + e.Details());
 }
 
+// Printing with no report chosen (or only tables without rows) says so in its own words.
+void Nichts_Zu_Drucken_Pruefen(const Einstellungen_Modell::Berichtsteile& teile, const Berichte::TAnzeige& a) {
+    if (Berichte::PDF_Berichte(teile, a).isEmpty())
+        throw Definition::Exception(Fehlertext("Ausdruck_Keine_Auswahl"));
+}
+
 bool Histogrammseite(const TForm_Auswertung& f) {
     return f.PageControl1 && f.Seite_Histogramme &&
            f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.Seite_Histogramme));
@@ -64,12 +70,13 @@ int Auftrag_Senden(const Berichte::TAnzeige& a, const TForm_PrintDlg& dialog) {
     const QString drucker = dialog.Drucker();
     if (drucker.isEmpty())
         throw Definition::Exception(Fehlertext("Kein_Drucker"));
+    Nichts_Zu_Drucken_Pruefen(dialog.Teile(), a);
     QTemporaryDir verzeichnis;
     if (!verzeichnis.isValid())
         throw Berichte::EBericht_Fehler::PDF(verzeichnis.errorString());
     const QString pfad = verzeichnis.filePath(QStringLiteral("Ausdruck.pdf"));
     Oberflaeche::Warten_Waehrend warten(Text::T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
-    Berichte::PDF_Erzeugen(pfad, a, Einstellungen_Modell::Ausdruck_Teile(),
+    Berichte::PDF_Erzeugen(pfad, a, dialog.Teile(),
                            Einstellungen_Modell::Programm_Verzeichnis());
     try {
         return Druck::Dienst().Drucken(drucker, pfad, a.Aufnahme_Titel, dialog.Optionen());
@@ -92,9 +99,8 @@ bool Drucken(const TForm_Auswertung& f, TForm_PrintDlg& dialog, QWidget* haupt) 
     std::shared_ptr<const Bericht::TDokument> dokument;
     {
         Oberflaeche::Warten_Waehrend warten(Text::T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
-        const QStringList berichte = Berichte::PDF_Berichte(Einstellungen_Modell::Ausdruck_Teile(), a);
-        if (berichte.isEmpty())
-            throw Berichte::EBericht_Fehler::Keine_Auswahl();
+        Nichts_Zu_Drucken_Pruefen(dialog.Teile(), a);
+        const QStringList berichte = Berichte::PDF_Berichte(dialog.Teile(), a);
         const Auswertung::Art art = a.Ergebnis ? a.Ergebnis->Aufnahme_Art : Auswertung::Art::Leer;
         dokument = std::make_shared<const Bericht::TDokument>(Berichte::Dokument_Aufbauen(
             Berichte::Layout_Laden(Einstellungen_Modell::Programm_Verzeichnis(), art), berichte, a));

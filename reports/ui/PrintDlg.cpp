@@ -1,6 +1,7 @@
 #include "reports/ui/PrintDlg.h"
 #include "reports/ui/Teileboxen.h"
 
+#include "reports/core/Auswahl.h"
 #include "reports/core/Verbindungen.h"
 #include "shell/core/Definition.h"
 #include "shell/core/Einstellungen_Modell.h"
@@ -23,6 +24,26 @@
 using Text::T;
 
 namespace {
+
+// The box's part is chosen: ticked, and not disabled itself (a disabled box keeps its tick for a later
+// recording but never chooses its part).
+bool Gilt(const QCheckBox* b) {
+    return b->isChecked() && b->isEnabledTo(b->parentWidget());
+}
+
+// The entry for a stored name: the one shown under that name, else the one whose keyword it is (names
+// stored while the lists showed keywords); -1 when none is.
+int Index_Zu(const std::vector<Druck::TWahl>& liste, const QString& name) {
+    if (name.isEmpty())
+        return -1;
+    for (size_t i = 0; i < liste.size(); ++i)
+        if (liste[i].Text == name)
+            return int(i);
+    for (size_t i = 0; i < liste.size(); ++i)
+        if (liste[i].Schluessel == name)
+            return int(i);
+    return -1;
+}
 
 QComboBox* Liste(QWidget* eltern, const char* name) {
     auto* c = new QComboBox(eltern);
@@ -98,7 +119,7 @@ TForm_PrintDlg::TForm_PrintDlg(QWidget* parent) : QDialog(parent) {
             [this] { Ausdruck_Einzelwerte_TabelleClick(); });
     connect(Ausdruck_Histogramme, &QCheckBox::clicked, this, [this] { Ausdruck_HistogrammeClick(); });
     for (QCheckBox* b :
-         {Ausdruck_mit_Farbe, Ausdruck_Zusammenfassung, Ausdruck_Einzelwerte_Grafik,
+         {Ausdruck_mit_Farbe, Ausdruck_mit_Vorschau, Ausdruck_Zusammenfassung, Ausdruck_Einzelwerte_Grafik,
           Ausdruck_Stundenmittelwerte_Grafik, Ausdruck_Stundenmittelwerte_Tabelle, Ausdruck_Statistik,
           Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase, Ausdruck_Histogramm_Nachtphase})
         connect(b, &QCheckBox::clicked, this, [this] { Auswahl_Pruefen(); });
@@ -116,8 +137,13 @@ int TForm_PrintDlg::Anzeigen(bool histogrammseite) {
 
 void TForm_PrintDlg::FormCreate() {
     ListeDrucker->addItems(Druck::Dienst().Drucker());
-    ListeDrucker->setCurrentIndex(ListeDrucker->findText(Druck::Dienst().Standarddrucker()));
+    ListeDrucker->setCurrentIndex(Standard_Index());
     Listen_Fuellen();
+}
+
+int TForm_PrintDlg::Standard_Index() const {
+    const int i = ListeDrucker->findText(Druck::Dienst().Standarddrucker());
+    return i >= 0 || ListeDrucker->count() == 0 ? i : 0;
 }
 
 void TForm_PrintDlg::Drucker_Lesen() {
@@ -132,7 +158,7 @@ void TForm_PrintDlg::Drucker_Lesen() {
     ListeDrucker->addItems(drucker);
     int i = ListeDrucker->findText(gezeigt);
     if (i < 0)
-        i = ListeDrucker->findText(Druck::Dienst().Standarddrucker());
+        i = Standard_Index();
     ListeDrucker->setCurrentIndex(i);
     Listen_Fuellen();
 }
@@ -205,10 +231,14 @@ void TForm_PrintDlg::FormShow(bool histogrammseite) {
         Taste_Drucken->setIcon(Form_Main->Taste_Drucken->icon());
     } // else the dialog's own caption (Texte_Setzen)
 
-    // 6: the printer last chosen; one that no longer exists gives way to the default queue, said aloud
+    // 6: the printer last chosen; one that no longer exists gives way to the default queue (else the
+    // first), said aloud. With no queue at all the stored name stays for when one is set up again.
     Drucker_Lesen();
     Einstellungen_Speicher::Werte& e = Einstellungen_Modell::Bearbeiten();
-    if (e.DruckerName.isEmpty()) {
+    if (ListeDrucker->count() == 0) {
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Kein_Drucker_Eingerichtet"), Oberflaeche::Information,
+                                     Oberflaeche::Tasten::OK);
+    } else if (e.DruckerName.isEmpty()) {
         e.DruckerName = ListeDrucker->currentText();
     } else if (ListeDrucker->currentText() != e.DruckerName) {
         const int i = ListeDrucker->findText(e.DruckerName);
@@ -227,7 +257,7 @@ void TForm_PrintDlg::FormShow(bool histogrammseite) {
         ListeDrucker->setCurrentIndex(-1);
 
     // 7 and 8: a stored name the lists no longer hold matches nothing, the queue's default stays
-    if (const int i = PapierFormat->findText(e.PapierFormat); i >= 0)
+    if (const int i = Index_Zu(angaben_.Formate, e.PapierFormat); i >= 0)
         PapierFormat->setCurrentIndex(i);
     Zufuhr_Waehlen();
     Zufuhr_Sichtbar();
@@ -264,7 +294,7 @@ int TForm_PrintDlg::PrintDlg_Papierzufuhr_Index() const {
 
 void TForm_PrintDlg::Zufuhr_Waehlen() {
     Einstellungen_Speicher::Werte& e = Einstellungen_Modell::Bearbeiten();
-    Papierzufuhr->setCurrentIndex(Papierzufuhr->findText(e.PapierZufuhr));
+    Papierzufuhr->setCurrentIndex(Index_Zu(angaben_.Zufuhren, e.PapierZufuhr));
     if (Papierzufuhr->currentIndex() < 0) {
         Papierzufuhr->setCurrentIndex(PrintDlg_Papierzufuhr_Index());
         if (Papierzufuhr->currentIndex() < 0)
@@ -285,32 +315,35 @@ void TForm_PrintDlg::ListeDruckerChange() {
         Einstellungen_Speicher::Werte& e = Einstellungen_Modell::Bearbeiten();
         e.DruckerName = ListeDrucker->currentText();
         Listen_Fuellen();
-        if (const int i = PapierFormat->findText(e.PapierFormat); i >= 0)
+        if (const int i = Index_Zu(angaben_.Formate, e.PapierFormat); i >= 0)
             PapierFormat->setCurrentIndex(i);
         else
             e.PapierFormat.clear();
         Zufuhr_Waehlen();
         Zufuhr_Sichtbar();
     }
-    Taste_Drucken->setEnabled(ListeDrucker->currentIndex() >= 0 && PapierFormat->currentIndex() >= 0);
+    Auswahl_Pruefen();
 }
 
 void TForm_PrintDlg::PapierFormatChange() {
     Einstellungen_Modell::Bearbeiten().PapierFormat = PapierFormat->currentText();
-    Taste_Drucken->setEnabled(PapierFormat->currentIndex() >= 0);
+    Auswahl_Pruefen();
 }
 
 void TForm_PrintDlg::PapierzufuhrChange() {
     Einstellungen_Modell::Bearbeiten().PapierZufuhr = Papierzufuhr->currentText();
-    Taste_Drucken->setEnabled(PapierFormat->currentIndex() >= 0 && Papierzufuhr->currentIndex() >= 0);
+    Auswahl_Pruefen();
+}
+
+bool TForm_PrintDlg::Geraet_Gewaehlt() const {
+    return ListeDrucker->currentIndex() >= 0 && PapierFormat->currentIndex() >= 0 &&
+           (Papierzufuhr->count() == 0 || Papierzufuhr->currentIndex() >= 0);
 }
 
 void TForm_PrintDlg::Auswahl_Pruefen() {
-    Taste_Drucken->setEnabled(Teileboxen::Gewaehlt(
-        {Ausdruck_Zusammenfassung, Ausdruck_Einzelwerte_Grafik, Ausdruck_Einzelwerte_Tabelle,
-         Ausdruck_Stundenmittelwerte_Grafik, Ausdruck_Stundenmittelwerte_Tabelle, Ausdruck_Statistik},
-        Ausdruck_Histogramme,
-        {Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase, Ausdruck_Histogramm_Nachtphase}));
+    // a part is chosen when it would print with its tables filled; a disabled box chooses nothing
+    const bool teil = !Berichte::Berichte_Auswaehlen(Teile(), 2, 2).isEmpty();
+    Taste_Drucken->setEnabled(teil && (Ausdruck_mit_Vorschau->isChecked() || Geraet_Gewaehlt()));
 }
 
 void TForm_PrintDlg::Ausdruck_Einzelwerte_TabelleClick() {
@@ -319,11 +352,11 @@ void TForm_PrintDlg::Ausdruck_Einzelwerte_TabelleClick() {
 }
 
 void TForm_PrintDlg::Ausdruck_HistogrammeClick() {
-    Auswahl_Pruefen();
     const bool an = Ausdruck_Histogramme->isChecked();
     for (QCheckBox* b :
          {Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase, Ausdruck_Histogramm_Nachtphase})
         b->setEnabled(an);
+    Auswahl_Pruefen();
 }
 
 void TForm_PrintDlg::Taste_DruckenClick() {
@@ -344,15 +377,33 @@ void TForm_PrintDlg::Taste_DruckenClick() {
     Definition::Mit_Fehlmessungen = Ausdruck_mit_Fehlmessungen->isChecked() ? 1 : 0;
 }
 
+Einstellungen_Modell::Berichtsteile TForm_PrintDlg::Teile() const {
+    Einstellungen_Modell::Berichtsteile t;
+    t.Farbe = Ausdruck_mit_Farbe->isChecked();
+    t.Vorschau = Ausdruck_mit_Vorschau->isChecked();
+    t.Zusammenfassung = Gilt(Ausdruck_Zusammenfassung);
+    t.Einzelwerte_Grafik = Gilt(Ausdruck_Einzelwerte_Grafik);
+    t.Einzelwerte_Tabelle = Gilt(Ausdruck_Einzelwerte_Tabelle);
+    t.Mit_Fehlmessungen = Ausdruck_mit_Fehlmessungen->isChecked();
+    t.Stundenmittelwerte_Grafik = Gilt(Ausdruck_Stundenmittelwerte_Grafik);
+    t.Stundenmittelwerte_Tabelle = Gilt(Ausdruck_Stundenmittelwerte_Tabelle);
+    t.Statistik = Gilt(Ausdruck_Statistik);
+    t.Histogramme = Gilt(Ausdruck_Histogramme);
+    t.Histogramm_Gesamt = Gilt(Ausdruck_Histogramm_Gesamt);
+    t.Histogramm_Tagphase = Gilt(Ausdruck_Histogramm_Tagphase);
+    t.Histogramm_Nachtphase = Gilt(Ausdruck_Histogramm_Nachtphase);
+    return t;
+}
+
 QString TForm_PrintDlg::Drucker() const {
     return ListeDrucker->currentIndex() >= 0 ? ListeDrucker->currentText() : QString();
 }
 
 Druck::TAuftrag_Optionen TForm_PrintDlg::Optionen() const {
     Druck::TAuftrag_Optionen o;
-    if (PapierFormat->currentIndex() >= 0)
-        o.Format = Druck::Schluessel_Zu(angaben_.Formate, PapierFormat->currentText());
-    if (Papierzufuhr->currentIndex() >= 0)
-        o.Zufuhr = Druck::Schluessel_Zu(angaben_.Zufuhren, Papierzufuhr->currentText());
+    if (const int i = PapierFormat->currentIndex(); i >= 0 && size_t(i) < angaben_.Formate.size())
+        o.Format = angaben_.Formate[size_t(i)].Schluessel;
+    if (const int i = Papierzufuhr->currentIndex(); i >= 0 && size_t(i) < angaben_.Zufuhren.size())
+        o.Zufuhr = angaben_.Zufuhren[size_t(i)].Schluessel;
     return o;
 }

@@ -7,8 +7,14 @@
 //
 // The printers come from the installed print service (platform/print), read again at every opening so a
 // queue set up or removed meanwhile shows; a stored printer that no longer exists is replaced by the
-// default queue, and the user is told so.
+// default queue (the first queue when none is the default), and the user is told so. With no queue at
+// all the user is told that there is none and the stored printer stays.
+//
+// The print button is decided from all its conditions at every change: a report part chosen (a disabled
+// box chooses nothing, though it keeps its tick), and, unless the report goes to the preview first, a
+// printer, a paper format and, where the queue has bins, a bin.
 #include "platform/print/Drucker.h"
+#include "shell/core/Einstellungen_Modell.h"
 
 #include <QDialog>
 
@@ -57,8 +63,8 @@ public:
     void ListeDruckerChange();
     void PapierFormatChange();
     void PapierzufuhrChange();
-    // Taste_Drucken enabled exactly when a report part is ticked (a histogram part only under the
-    // histogram box).
+    // Taste_Drucken enabled exactly when a report part is chosen (a histogram part only under the
+    // histogram box) and, without the preview, a printer, paper and bin are.
     void Auswahl_Pruefen();
     void Ausdruck_Einzelwerte_TabelleClick();
     void Ausdruck_HistogrammeClick();
@@ -66,6 +72,8 @@ public:
 
     // What the job needs: the chosen printer (empty: none), and the keywords of the chosen paper and bin.
     QString Drucker() const;
+    // The parts to print: ticked boxes that are not disabled.
+    Einstellungen_Modell::Berichtsteile Teile() const;
     Druck::TAuftrag_Optionen Optionen() const;
 
 protected:
@@ -73,6 +81,10 @@ protected:
 
 private:
     Druck::TDrucker_Angaben angaben_;
+    // The default queue's index; the first queue when none is the default; -1 without queues.
+    int Standard_Index() const;
+    // A printer, a paper format and (where the queue has bins) a bin are chosen.
+    bool Geraet_Gewaehlt() const;
     // Reads the printer list again, keeping the shown printer when it still exists.
     void Drucker_Lesen();
     // Refills the paper and bin lists from the shown printer, each with the queue's default selected.
