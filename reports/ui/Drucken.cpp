@@ -41,7 +41,8 @@ Definition::Exception Druckfehler(const Druck::EDruck_Fehler& e) {
 }
 
 // Printing with no report chosen (or only tables without rows) says so in its own words.
-void Nichts_Zu_Drucken_Pruefen(const Einstellungen_Modell::Berichtsteile& teile, const Berichte::TAnzeige& a) {
+void Nichts_Zu_Drucken_Pruefen(const Einstellungen_Modell::Berichtsteile& teile,
+                               const Berichte::TAnzeige& a) {
     if (Berichte::PDF_Berichte(teile, a).isEmpty())
         throw Definition::Exception(Fehlertext("Ausdruck_Keine_Auswahl"));
 }
@@ -76,8 +77,7 @@ int Auftrag_Senden(const Berichte::TAnzeige& a, const TForm_PrintDlg& dialog) {
         throw Berichte::EBericht_Fehler::PDF(verzeichnis.errorString());
     const QString pfad = verzeichnis.filePath(QStringLiteral("Ausdruck.pdf"));
     Oberflaeche::Warten_Waehrend warten(Text::T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
-    Berichte::PDF_Erzeugen(pfad, a, dialog.Teile(),
-                           Einstellungen_Modell::Programm_Verzeichnis());
+    Berichte::PDF_Erzeugen(pfad, a, dialog.Teile(), Einstellungen_Modell::Programm_Verzeichnis());
     try {
         return Druck::Dienst().Drucken(drucker, pfad, a.Aufnahme_Titel, dialog.Optionen());
     } catch (const Druck::EDruck_Fehler& e) {

@@ -23,6 +23,15 @@
 #include <QThread>
 #include <QTimer>
 
+#include <ostream>
+
+namespace Druck {
+// gtest: a paper format or bin as keyword=text
+inline void PrintTo(const TWahl& w, std::ostream* os) {
+    *os << (w.Schluessel + '=' + w.Text).toStdString();
+}
+} // namespace Druck
+
 namespace {
 
 QString Ausfuehren(const QString& programm, const QStringList& argumente) {
@@ -95,8 +104,7 @@ TEST_F(Druckserver, DruckenSendsTheReportAsPdfOnTheChosenPaperFromTheChosenBin) 
     for (const Druck::TWahl& f : angaben.Formate)
         formate << f.Schluessel + '=' + f.Text;
     ASSERT_FALSE(letter.isEmpty()) << formate.join(", ").toStdString();
-    // the PPD's two bins ("Upper", "Lower") under their IPP names; the server states no default bin for a
-    // PPD queue, so a job without a bin takes the PPD's default
+    // the PPD's two bins ("Upper", "Lower") under their IPP names
     EXPECT_EQ(angaben.Zufuhren[0].Schluessel, "top");
     EXPECT_EQ(angaben.Zufuhren[1].Schluessel, "bottom");
     const Druck::TWahl oben = angaben.Zufuhren[0];
@@ -141,6 +149,28 @@ TEST_F(Druckserver, DruckenSendsTheReportAsPdfOnTheChosenPaperFromTheChosenBin) 
     cupsFreeJobs(n, auftraege);
     EXPECT_EQ(Auftragsattribut(auftrag, "media-source"), oben.Schluessel);
     EXPECT_EQ(Auftragsattribut(auftrag, "media"), "na_letter_8.5x11in");
+}
+
+// The server states no default bin for a PPD queue and localises neither sizes nor bins through its
+// own socket: the names and the default bin come from the queue's PPD.
+TEST_F(Druckserver, APpdQueueShowsItsOwnNamesAndPreselectsItsDefaultBin) {
+    const Druck::TDrucker_Angaben a = Druck::Dienst().Angaben(drucker);
+    const std::vector<Druck::TWahl> formate = {
+        {"iso_a4_210x297mm", "A4"}, {"na_letter_8.5x11in", "US Letter"}, {"iso_a5_148x210mm", "A5"}};
+    const std::vector<Druck::TWahl> zufuhren = {{"top", "Upper Tray"}, {"bottom", "Lower Tray"}};
+    EXPECT_EQ(a.Formate, formate);
+    EXPECT_EQ(a.Zufuhren, zufuhren);
+    EXPECT_EQ(a.Standard_Format, "iso_a4_210x297mm");
+    EXPECT_EQ(a.Standard_Zufuhr, "bottom");
+
+    // nothing stored: the queue's own defaults are chosen, and the job carries them
+    TForm_PrintDlg d;
+    d.FormShow(true);
+    EXPECT_EQ(d.ListeDrucker->currentText(), drucker);
+    EXPECT_EQ(d.PapierFormat->currentText(), "A4");
+    EXPECT_EQ(d.Papierzufuhr->currentText(), "Lower Tray");
+    EXPECT_EQ(d.Optionen().Format, "iso_a4_210x297mm");
+    EXPECT_EQ(d.Optionen().Zufuhr, "bottom");
 }
 
 TEST_F(Druckserver, AQueueThatIsGoneIsNamedInTheFailure) {

@@ -6,6 +6,7 @@
 #include "shell/core/Definition.h"
 #include "shell/core/Einstellungen_Modell.h"
 #include "shell/core/Oberflaeche.h"
+#include "shell/ui/Text.h"
 #include "tests/reports/ui/Sim_Drucker.h"
 #include "tests/support/Support.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +92,18 @@ TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
          {"iso_a4_210x297mm", "tray-2"},
          "Buero",
          "",
+         false},
+        {"paper and bin stored under their keywords",
+         "Buero",
+         "na_letter_8.5x11in",
+         "tray-1",
+         "Buero",
+         "Letter",
+         "Schacht 1",
+         true,
+         {"na_letter_8.5x11in", "tray-1"},
+         "Buero",
+         "tray-1",
          false},
         {"a printer that is gone gives way to the default queue, said aloud",
          "Alt",
@@ -173,6 +187,147 @@ TEST_F(Druckdialog, WithoutAnyPrinterNothingIsChosen) {
     EXPECT_EQ(d.Drucker(), "");
     // the preview needs no printer: the parts alone decide the button
     EXPECT_TRUE(d.Taste_Drucken->isEnabled());
+}
+
+TEST_F(Druckdialog, WithoutQueuesItSaysSoAndWithoutADefaultTheFirstQueueIsChosen) {
+    struct Fall {
+        const char* name;
+        bool queues; // else none at all
+        QString stored;
+        QString zeigt, drucker_danach;
+        const char* meldung; // MELDUNG key, nullptr: none
+    };
+    const Fall faelle[] = {
+        {"no queue: said, the stored printer stays", false, "Buero", "", "Buero",
+         "Kein_Drucker_Eingerichtet"},
+        {"no queue and none stored: said", false, "", "", "", "Kein_Drucker_Eingerichtet"},
+        {"no default queue: the first", true, "", "Buero", "Buero", nullptr},
+        {"no default queue, the stored one gone: the first, said", true, "Alt", "Buero", "Buero",
+         "Drucker_Ersetzt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        *dienst = *KwTest::Buero_Und_Etiketten();
+        dienst->Standard.clear();
+        if (!f.queues)
+            dienst->Katalog.clear();
+        Einstellungen_Modell::Bearbeiten().DruckerName = f.stored;
+        KwTest::ScriptedDialog meldungen;
+        TForm_PrintDlg d;
+        d.FormShow(true);
+        EXPECT_EQ(d.ListeDrucker->currentText(), f.zeigt);
+        EXPECT_EQ(d.Drucker(), f.zeigt);
+        EXPECT_EQ(Einstellungen_Modell::Werte().DruckerName, f.drucker_danach);
+        if (f.queues) { // the first queue's defaults with it
+            EXPECT_EQ(d.Optionen().Zufuhr, "tray-2");
+        }
+        ASSERT_EQ(meldungen.Meldungen().size(), f.meldung ? 1u : 0u);
+        if (f.meldung) {
+            const QString anfang = Text::T("MELDUNG", f.meldung).section("%s", 0, 0);
+            EXPECT_TRUE(meldungen.Meldungen()[0].text.startsWith(anfang))
+                << meldungen.Meldungen()[0].text.toStdString();
+            EXPECT_EQ(meldungen.Meldungen()[0].typ, Oberflaeche::Information);
+        }
+    }
+}
+
+// The print button after each event of a sequence: it weighs every condition each time, not the last
+// event's alone.
+TEST_F(Druckdialog, ThePrintButtonWeighsEveryConditionAtEveryChange) {
+    using D = TForm_PrintDlg;
+    struct Schritt {
+        const char* was;
+        std::function<void(D&)> tun;
+        bool frei;
+    };
+    const auto waehle = [](QComboBox* D::*liste, void (D::*change)(), const char* text) {
+        return [liste, change, text](D& d) {
+            (d.*liste)->setCurrentIndex((d.*liste)->findText(text));
+            (d.*change)();
+        };
+    };
+    const auto klick = [](QCheckBox* D::*box) { return [box](D& d) { (d.*box)->click(); }; };
+    const auto drucker = [&](const char* t) { return waehle(&D::ListeDrucker, &D::ListeDruckerChange, t); };
+    const auto format = [&](const char* t) { return waehle(&D::PapierFormat, &D::PapierFormatChange, t); };
+    const auto zufuhr = [&](const char* t) { return waehle(&D::Papierzufuhr, &D::PapierzufuhrChange, t); };
+    struct Fall {
+        const char* name;
+        bool vorschau, histogrammseite, zusammenfassung, histogramme;
+        std::vector<Schritt> schritte;
+    };
+    const Fall faelle[] = {
+        {"no part chosen stays off whatever the paper does",
+         false,
+         true,
+         true,
+         false,
+         {{"open", [](D&) {}, true},
+          {"untick the summary", klick(&D::Ausdruck_Zusammenfassung), false},
+          {"choose a bin", zufuhr("Schacht 1"), false},
+          {"choose a paper", format("Letter"), false},
+          {"choose the other printer", drucker("Etiketten"), false},
+          {"tick the statistics", klick(&D::Ausdruck_Statistik), true}}},
+        {"printing straight needs printer, paper and bin",
+         false,
+         true,
+         true,
+         false,
+         {{"open", [](D&) {}, true},
+          {"a queue without defaults", drucker("Ohne"), false},
+          {"choose a paper", format("A3"), false},
+          {"choose a bin", zufuhr("Fach B"), true},
+          {"untick the summary", klick(&D::Ausdruck_Zusammenfassung), false},
+          {"tick it again", klick(&D::Ausdruck_Zusammenfassung), true}}},
+        {"the preview needs a part only",
+         true,
+         true,
+         true,
+         false,
+         {{"open", [](D&) {}, true},
+          {"a queue without defaults", drucker("Ohne"), true},
+          {"untick the preview", klick(&D::Ausdruck_mit_Vorschau), false},
+          {"tick it again", klick(&D::Ausdruck_mit_Vorschau), true}}},
+        {"a disabled histogram box chooses nothing",
+         false,
+         false,
+         false,
+         true,
+         {{"open", [](D&) {}, false},
+          {"tick the statistics", klick(&D::Ausdruck_Statistik), true},
+          {"untick it", klick(&D::Ausdruck_Statistik), false}}},
+        {"the histogram parts count once their box is ticked",
+         false,
+         true,
+         false,
+         false,
+         {{"open", [](D&) {}, false},
+          {"tick the histograms (their parts are ticked)", klick(&D::Ausdruck_Histogramme), true},
+          {"untick the whole-time part", klick(&D::Ausdruck_Histogramm_Gesamt), false},
+          {"untick the histograms", klick(&D::Ausdruck_Histogramme), false}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Einstellungen_Modell::Zuruecksetzen();
+        *dienst = *KwTest::Buero_Und_Etiketten();
+        Druck::TDrucker_Angaben ohne; // neither default paper nor default bin
+        ohne.Formate = {{"iso_a3_297x420mm", "A3"}};
+        ohne.Zufuhren = {{"a", "Fach A"}, {"b", "Fach B"}};
+        dienst->Katalog.push_back({"Ohne", ohne});
+        Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+        w.Ausdruck_Vorschau = f.vorschau;
+        w.Ausdruck_Zusammenfassung = f.zusammenfassung;
+        w.Ausdruck_Einzelwerte_Grafik = w.Ausdruck_Einzelwerte_Tabelle = w.Ausdruck_Statistik = false;
+        w.Ausdruck_Stundenmittelwerte_Grafik = w.Ausdruck_Stundenmittelwerte_Tabelle = false;
+        w.Ausdruck_Histogramme = f.histogramme;
+        w.Ausdruck_Histogramm_Gesamt = true;
+        w.Ausdruck_Histogramm_Tagphase = w.Ausdruck_Histogramme_Nachtphase = false;
+        TForm_PrintDlg d;
+        d.FormShow(f.histogrammseite);
+        for (const Schritt& s : f.schritte) {
+            s.tun(d);
+            EXPECT_EQ(d.Taste_Drucken->isEnabled(), s.frei) << s.was;
+        }
+    }
 }
 
 TEST_F(Druckdialog, TicksComeFromTheSettingsAndOkCopiesThemBack) {

@@ -1,6 +1,7 @@
 // "Drucken" of a real recording shown in the evaluation window against a simulated print service: the
 // job it receives, straight or through the preview, and the failures of a job.
 #include "platform/print/DruckSim.h"
+#include "reports/core/Ausgabe.h"
 #include "reports/ui/Drucken.h"
 #include "reports/ui/Export.h"
 #include "reports/ui/MyPreview.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QCheckBox>
 #include <QToolButton>
 
 namespace {
@@ -116,6 +118,67 @@ TEST_F(Drucken, ThroughThePreviewItsPrintButtonSendsTheJobAndItsCloseBoxNone) {
     ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
     EXPECT_EQ(Definition::Vorschau_Beendet, 0);
     EXPECT_EQ(dienst->Auftraege.size(), 1u);
+}
+
+// Blood pressure, then SpO2 only (no histogram page), then blood pressure again, each printed with the
+// histograms ticked: the SpO2 recording prints no histogram pages, and the tick stays for the next one.
+TEST_F(Drucken, ADisabledPartBoxNeverPrintsAndKeepsItsTickForTheNextRecording) {
+    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+    w.Ausdruck_Vorschau = false;
+    w.Ausdruck_Zusammenfassung = false;
+    w.Ausdruck_Histogramme = true;
+    w.Ausdruck_Histogramm_Gesamt = true;
+    KwTest::Aufnahme_Bauer bd;
+    bd.bd = inhalt.Aufnahme;
+    KwTest::Aufnahme_Bauer spo2;
+    for (int s = 0; s < 3 * 3600; s += 2)
+        spo2.Probe(KwTest::Z(9, 0) + s / 86400.0, s % 600 < 20 ? 88 : 96, 60 + (s / 60) % 20);
+    spo2.bd.Konfig_Zeile.Setzen(QStringLiteral("0621"));
+    // the pages of the statistics alone, and with the whole-time histogram, for what is shown
+    const auto seiten_von = [this](bool histogramm) {
+        Einstellungen_Modell::Berichtsteile t;
+        t.Statistik = true;
+        t.Histogramme = t.Histogramm_Gesamt = histogramm;
+        QTemporaryDir tmp;
+        return Berichte::PDF_Erzeugen(tmp.filePath("x.pdf"), Berichte_Fenster::Anzeige(*fenster), t,
+                                      programm.path());
+    };
+
+    TForm_PrintDlg d;
+    struct Schritt {
+        const char* was;
+        const KwTest::Aufnahme_Bauer& aufnahme;
+        bool histogramm;
+    };
+    const Schritt schritte[] = {
+        {"blood pressure", bd, true}, {"SpO2 only", spo2, false}, {"blood pressure again", bd, true}};
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.was);
+        Zeigen(s.aufnahme, inhalt.Konfiguration);
+        const size_t vorher = dienst->Auftraege.size();
+        Ablauf(d);
+        ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
+        ASSERT_EQ(dienst->Auftraege.size(), vorher + 1);
+        const int erwartet = seiten_von(s.histogramm);
+        EXPECT_NE(erwartet, seiten_von(!s.histogramm));
+        EXPECT_EQ(Text(dienst->Auftraege.back().Daten).count('\f'), erwartet);
+        EXPECT_EQ(d.Ausdruck_Histogramme->isEnabled(), s.histogramm);
+        EXPECT_TRUE(d.Ausdruck_Histogramme->isChecked());
+        EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Histogramme);
+    }
+
+    // SpO2 only with nothing but the histograms ticked: the button stays off, and a job says why
+    Zeigen(spo2, inhalt.Konfiguration);
+    d.FormShow(false);
+    d.Ausdruck_Statistik->click();
+    EXPECT_FALSE(d.Taste_Drucken->isEnabled());
+    try {
+        Berichte_Fenster::Auftrag_Senden(Berichte_Fenster::Anzeige(*fenster), d);
+        ADD_FAILURE() << "no failure";
+    } catch (const Definition::Exception& e) {
+        EXPECT_EQ(e.Message(), Text::T("FEHLER", "Ausdruck_Keine_Auswahl"));
+    }
+    EXPECT_EQ(dienst->Auftraege.size(), 3u);
 }
 
 TEST_F(Drucken, CancellingPrintsNothing) {
