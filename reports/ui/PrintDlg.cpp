@@ -261,8 +261,16 @@ void TForm_PrintDlg::FormShow(bool histogrammseite) {
         PapierFormat->setCurrentIndex(i);
     Zufuhr_Waehlen();
     Zufuhr_Sichtbar();
+    Wahl_Veroeffentlichen();
     // 9
     Auswahl_Pruefen();
+}
+
+void TForm_PrintDlg::Wahl_Veroeffentlichen() {
+    const Einstellungen_Speicher::Werte& e = Einstellungen_Modell::Werte();
+    Definition::Drucker_Name = e.DruckerName;
+    Definition::Papier_Format = e.PapierFormat;
+    Definition::Papier_Zufuhr = e.PapierZufuhr;
 }
 
 void TForm_PrintDlg::Listen_Fuellen() {
@@ -321,17 +329,20 @@ void TForm_PrintDlg::ListeDruckerChange() {
             e.PapierFormat.clear();
         Zufuhr_Waehlen();
         Zufuhr_Sichtbar();
+        Wahl_Veroeffentlichen();
     }
     Auswahl_Pruefen();
 }
 
 void TForm_PrintDlg::PapierFormatChange() {
     Einstellungen_Modell::Bearbeiten().PapierFormat = PapierFormat->currentText();
+    Wahl_Veroeffentlichen();
     Auswahl_Pruefen();
 }
 
 void TForm_PrintDlg::PapierzufuhrChange() {
     Einstellungen_Modell::Bearbeiten().PapierZufuhr = Papierzufuhr->currentText();
+    Wahl_Veroeffentlichen();
     Auswahl_Pruefen();
 }
 

@@ -94,4 +94,7 @@ private:
     // The index of the printer's default bin in the bin list; -1 when it states none.
     int PrintDlg_Papierzufuhr_Index() const;
     void Zufuhr_Sichtbar();
+    // Drucker_Name, Papier_Format and Papier_Zufuhr := the choice in the settings, which the program's
+    // end (and a save of the settings window) stores from them.
+    void Wahl_Veroeffentlichen();
 };

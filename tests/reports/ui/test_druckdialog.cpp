@@ -7,7 +7,10 @@
 #include "shell/core/Einstellungen_Modell.h"
 #include "shell/core/Oberflaeche.h"
 #include "shell/ui/Text.h"
+#include "shell/core/Einstellungen_Speicher.h"
+#include "shell/ui/Formulare.h"
 #include "tests/reports/ui/Sim_Drucker.h"
+#include "tests/shell/ui/Programm.h"
 #include "tests/support/Support.h"
 
 #include <QCheckBox>
@@ -360,6 +363,50 @@ TEST_F(Druckdialog, TicksComeFromTheSettingsAndOkCopiesThemBack) {
     EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Mit_Fehlermeldungen);
     EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Histogramm_Tagphase);
     EXPECT_EQ(Definition::Mit_Fehlmessungen, 1);
+}
+
+// The whole program: what is chosen in its print dialog, also when the dialog is cancelled, is what the
+// program's end stores and what the dialog opens with after a new start.
+class Druckwahl : public KwTest::Programmfenster {
+protected:
+    void SetUp() override {
+        KwTest::Benutzerdaten_Umleiten(konfig.Pfad(), benutzer.Pfad());
+        Druck::Dienst_Setzen(KwTest::Buero_Und_Etiketten());
+        Programmfenster::SetUp();
+    }
+    void TearDown() override {
+        Programmfenster::TearDown();
+        Druck::Dienst_Setzen(nullptr);
+        KwTest::Benutzerdaten_Abschirmen();
+    }
+    KwTest::TempDir konfig, benutzer;
+};
+
+TEST_F(Druckwahl, TheChoiceSurvivesTheEndOfTheProgram) {
+    TForm_PrintDlg& d = *Form_PrintDlg;
+    KwTest::Danach([&d] {
+        for (auto [liste, text] : {std::pair{d.ListeDrucker, "Etiketten"},
+                                   {d.ListeDrucker, "Buero"},
+                                   {d.PapierFormat, "Letter"},
+                                   {d.Papierzufuhr, "Schacht 1"}}) {
+            liste->setCurrentIndex(liste->findText(text));
+            emit liste->activated(liste->currentIndex());
+        }
+        d.Taste_Abbruch->click();
+    });
+    EXPECT_EQ(d.Anzeigen(true), Oberflaeche::Ergebnis::Abbruch);
+
+    fenster.reset();
+    const auto speicher = Einstellungen_Speicher::Oeffnen();
+    EXPECT_EQ(speicher->value("DruckerName").toString(), "Buero");
+    EXPECT_EQ(speicher->value("PapierFormat").toString(), "Letter");
+    EXPECT_EQ(speicher->value("PapierZufuhr").toString(), "Schacht 1");
+
+    fenster = std::make_unique<Start::Fensterliste>();
+    Start::Fenster_Erzeugen(*fenster);
+    Form_PrintDlg->FormShow(true);
+    EXPECT_EQ(Form_PrintDlg->Optionen().Format, "na_letter_8.5x11in");
+    EXPECT_EQ(Form_PrintDlg->Optionen().Zufuhr, "tray-1");
 }
 
 TEST(Vorschau_Zoom, FollowsTheScreenWidth) {
