@@ -74,10 +74,11 @@ TEST_F(PDF_Export, AllNineReportsOfEachKindOfRecording) {
     struct Fall {
         const char* name;
         KwTest::Berichtsfall* fall;
-        int bilder; // pictures at least: summary, single values, hourly, 3 x 3 histograms
+        int bilder; // pictures at least: summary, single values, hourly, 3 x 3 histograms (only with
+                    // blood pressure)
     };
     for (const Fall& f : {Fall{"real blood pressure", &real, 2 + 2 + 2 + 9},
-                          Fall{"combined", &beide, 3 + 3 + 3 + 9}, Fall{"SpO2 only", &spo2, 2 + 2 + 2 + 9}}) {
+                          Fall{"combined", &beide, 3 + 3 + 3 + 9}, Fall{"SpO2 only", &spo2, 2 + 2 + 2}}) {
         SCOPED_TRACE(f.name);
         const QString pfad = dir.Datei(QStringLiteral("%1.pdf").arg(f.name));
         const int seiten = PDF_Erzeugen(pfad, f.fall->anzeige, Alle(), kLayouts);
@@ -100,6 +101,8 @@ TEST_F(PDF_Export, AllNineReportsOfEachKindOfRecording) {
         if (f.fall != &real) {
             EXPECT_TRUE(text.contains(e.Texte_Gesamt.SpO2.Mittelwert.trimmed()));
         }
+        // the three histogram pages only where there are blood-pressure histograms
+        EXPECT_EQ(text.count(f.fall->anzeige.Seite_Histogramme + " / "), f.fall == &spo2 ? 0 : 3);
         // every row of the single-values table is printed (failed measurements left out)
         const auto& t = f.fall->einzelwerte;
         const QString letzte = t.Cells(0, t.RowCount() - 1).section(' ', -1);
@@ -135,4 +138,29 @@ TEST_F(PDF_Export, RunsThatMustWriteNothing) {
                  Datenbank::EDatei_Fehler);
     EXPECT_FALSE(QFile::exists(pfad));
     EXPECT_EQ(QDir(dir.Pfad()).entryList(QDir::Files | QDir::Hidden), QStringList{"Ausdruck.rav"});
+}
+
+// An SpO2-only table printed without failed measurements: every reading is a row, those with a module
+// code included; only the error rows (no SpO2, a status) are left out.
+TEST_F(PDF_Export, SpO2OnlyTableKeepsReadingsWithModuleCodes) {
+    KwTest::Berichtsfall fall(KwTest::Fallart::SpO2, 1);
+    int lesungen = 0, mit_code = 0, fehlerzeilen = 0;
+    for (const auto& p : fall.oxi.Messwerte) {
+        lesungen += p.SpO2 > 45;
+        mit_code += p.SpO2 > 45 && p.Status != 0;
+        fehlerzeilen += p.SpO2 == 0 && p.Status != 0;
+    }
+    ASSERT_GT(mit_code, 0);
+    ASSERT_GT(fehlerzeilen, 0);
+    ASSERT_EQ(fall.einzelwerte.RowCount() - 1, lesungen + fehlerzeilen);
+    Einstellungen_Modell::Berichtsteile nur_tabelle;
+    nur_tabelle.Einzelwerte_Tabelle = true;
+    const QString pfad = dir.Datei("spo2.pdf");
+    PDF_Erzeugen(pfad, fall.anzeige, nur_tabelle, kLayouts);
+    const QString text = Pruefen(pfad, 0);
+    const QRegularExpression zeile(QStringLiteral("^\\s*10\\.03\\.2024\\s+\\d\\d:\\d\\d:\\d\\d\\s"),
+                                   QRegularExpression::MultilineOption);
+    EXPECT_EQ(text.count(zeile), lesungen);
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("\\sC02\\s"))), mit_code);
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("\\sC01\\s"))), 0);
 }
