@@ -19,7 +19,12 @@ public:
     // A recording of the kind from 10.03.2024 09:00: measurements every `abstand_min` minutes for
     // `stunden` hours (every 7th failed with error 3), and with SpO2 one sample every second (every 997th
     // reading with module code C02, every 1009th an error row without SpO2).
-    explicit Berichtsfall(Fallart art, int stunden = 24, int abstand_min = 15) {
+    // Dates and times in the given formats of the settings.
+    explicit Berichtsfall(Fallart art, int stunden = 24, int abstand_min = 15,
+                          const QString& datumsformat = QStringLiteral("DD.MM.YYYY"),
+                          const QString& zeitformat = QStringLiteral("hh:mm")) {
+        par.Datumsformat = datumsformat;
+        par.Zeitformat = zeitformat;
         patient.Name.Setzen(QStringLiteral("Müller"));
         patient.Vorname.Setzen(QStringLiteral("Jürgen"));
         patient.ID.Setzen(QStringLiteral("4711"));
