@@ -73,8 +73,9 @@ void TForm_Auswertung::Einzelwerte_Anzeigen() {
         // the editor holds the comment alone, never the texts the row adds to it
         quelle.bearbeiten = [tabelle](int zeile) -> QString {
             const size_t i = static_cast<size_t>(tabelle->Index(zeile));
-            return i < Aktuelle_Aufnahme.Messwerte.size() ? Aktuelle_Aufnahme.Messwerte[i].Bemerkung.Text().trimmed()
-                                                          : QString();
+            return i < Aktuelle_Aufnahme.Messwerte.size()
+                       ? Aktuelle_Aufnahme.Messwerte[i].Bemerkung.Text().trimmed()
+                       : QString();
         };
         quelle.schreiben = [this](int zeile, const QString& text) { Bemerkung_Speichern(zeile, text); };
     }

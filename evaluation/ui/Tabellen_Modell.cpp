@@ -58,7 +58,8 @@ public:
 
     void scrollTo(const QModelIndex& index, ScrollHint hint) override {
         const QRect zelle = visualRect(index);
-        const bool links_sichtbar = index.isValid() && zelle.left() >= 0 && zelle.left() < viewport()->width();
+        const bool links_sichtbar =
+            index.isValid() && zelle.left() >= 0 && zelle.left() < viewport()->width();
         const int seitlich = horizontalScrollBar()->value();
         QTableView::scrollTo(index, hint);
         if (links_sichtbar)

@@ -229,8 +229,9 @@ TEST_F(Berichtsdaten, SingleValuesWithoutFailedMeasurementsDropOnlyFailedMeasure
         int gueltig_mit_fehlertext = 0, fehlerzeilen = 0;
         for (int r = 1; r < t.RowCount(); ++r) {
             const bool fehlertext = !t.Cells(t.Spalten().Fehler, r).isEmpty();
-            const bool weg = f.art == KwTest::Fallart::SpO2 ? fall.oxi.Messwerte[size_t(t.Index(r))].SpO2 == 0
-                                                            : fall.bd.Messwerte[size_t(t.Index(r))].Diastole < 30;
+            const bool weg = f.art == KwTest::Fallart::SpO2
+                                 ? fall.oxi.Messwerte[size_t(t.Index(r))].SpO2 == 0
+                                 : fall.bd.Messwerte[size_t(t.Index(r))].Diastole < 30;
             gueltig_mit_fehlertext += !weg && fehlertext;
             fehlerzeilen += weg;
             if (f.mit_fehlmessungen || !weg)

@@ -181,15 +181,16 @@ struct Wort {
 // The words of one page with their boxes, in lines from the top: words of one font size on one line share
 // their top exactly. The page's footer is left out.
 std::vector<std::vector<Wort>> Wortzeilen(const QString& pfad, int seite) {
-    const QString html = Ausfuehren("pdftotext", {"-bbox", "-f", QString::number(seite), "-l",
-                                                  QString::number(seite), pfad, "-"});
+    const QString html = Ausfuehren(
+        "pdftotext", {"-bbox", "-f", QString::number(seite), "-l", QString::number(seite), pfad, "-"});
     static const QRegularExpression wort(
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
     std::map<long long, std::vector<Wort>> zeilen;
     double fuss = 1e9;
     for (auto it = wort.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        const Wort w{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)};
+        const Wort w{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                     m.captured(4)};
         if (w.text == Sprache::Text_Lesen("Form_Ausdruck", "Seite"))
             fuss = std::min(fuss, w.y0 - 2);
         zeilen[std::llround(w.y0 * 100)].push_back(w);
@@ -233,7 +234,8 @@ TEST_F(PDF_Export, LongestTimesStayOnOneLineAndStatisticsSitUnderTheirTitles) {
                 << fall.stundenmittel.Cells(0, r).toStdString();
         if (art != KwTest::Fallart::SpO2) {
             for (const auto* s : {&fall.ergebnis.Texte_Tag, &fall.ergebnis.Texte_Nacht})
-                for (const QString& zeit : {s->Kl_Sys_Datum, s->Gr_Sys_Datum, s->Kl_Dia_Datum, s->Gr_Dia_Datum})
+                for (const QString& zeit :
+                     {s->Kl_Sys_Datum, s->Gr_Sys_Datum, s->Kl_Dia_Datum, s->Gr_Dia_Datum})
                     EXPECT_TRUE(auf_einer_zeile(zeit)) << zeit.toStdString();
         }
 
@@ -267,22 +269,26 @@ TEST_F(PDF_Export, LongestTimesStayOnOneLineAndStatisticsSitUnderTheirTitles) {
                 EXPECT_EQ(titel_enden.size(), 4u);
                 continue;
             }
-            if (titel_enden.empty() ||
-                std::any_of(zeile.begin(), zeile.end(), [](const Wort& w) { return w.text.startsWith("N="); }))
+            if (titel_enden.empty() || std::any_of(zeile.begin(), zeile.end(),
+                                                   [](const Wort& w) { return w.text.startsWith("N="); }))
                 continue;
             for (const Wort& w : zeile) {
                 if (!zahl.match(w.text).hasMatch())
                     continue;
                 ++geprueft;
-                const double abstand =
-                    std::ranges::min(titel_enden | std::views::transform([&](double e) { return std::abs(e - w.x1 - blank); }));
+                const double abstand = std::ranges::min(titel_enden | std::views::transform([&](double e) {
+                                                            return std::abs(e - w.x1 - blank);
+                                                        }));
                 EXPECT_LT(abstand, 1.0) << w.text.toStdString() << " at " << w.x1;
             }
         }
         EXPECT_EQ(titelzeilen, 3);
         // three sections of four values in each row: two rows of SpO2 only, four with blood pressure, five
         // with both
-        EXPECT_EQ(geprueft, 3 * 4 * (art == KwTest::Fallart::SpO2 ? 2 : art == KwTest::Fallart::Blutdruck ? 4 : 5));
+        EXPECT_EQ(geprueft, 3 * 4 *
+                                (art == KwTest::Fallart::SpO2        ? 2
+                                 : art == KwTest::Fallart::Blutdruck ? 4
+                                                                     : 5));
     }
 }
 
@@ -310,7 +316,8 @@ TEST_F(PDF_Export, EveryLayoutHoldsTheLongestTimesOnOneLine) {
                     for (const auto& z : band.Zellen)
                         if (z.Feld == QLatin1String(f.name)) {
                             ++gefunden;
-                            EXPECT_LE(Bericht::Schrift::Breite(f.laengste, z.Groesse, z.Fett) + kRand, z.Breite)
+                            EXPECT_LE(Bericht::Schrift::Breite(f.laengste, z.Groesse, z.Fett) + kRand,
+                                      z.Breite)
                                 << f.name;
                         }
             EXPECT_EQ(gefunden, 1) << f.name;

@@ -76,8 +76,8 @@ TEST(Textexport, SpO2RowsWhenTheFirstTimeCellHasNoBlank) {
 TEST(Textexport, CombinedRowsAsWorkedOutByHand) {
     using P = Auswertung::Spaltenplan;
     const Raster r = {
-        {"Time", "Systolic [mmHg]", "Diastolic [mmHg]", "Mean pressure [mmHg]", "Heart rate [min-1]\r\nMin..Max",
-         "SpO2 [%]\r\nMin..Max", "Desaturations", "Error", "Comments"},
+        {"Time", "Systolic [mmHg]", "Diastolic [mmHg]", "Mean pressure [mmHg]",
+         "Heart rate [min-1]\r\nMin..Max", "SpO2 [%]\r\nMin..Max", "Desaturations", "Error", "Comments"},
         {"10.03.2024   09:00   ", "       125", "        80", "        95", "62..71", "94..98", "", "",
          "nach dem Frühstück"},
         {"10.03.2024   09:15*  ", "------", "------", "------", "", "91..97", "1", "E 03\r\nC 01",

@@ -33,9 +33,16 @@ protected:
         // four measurements five minutes apart, the second failed; samples every 2 s beside them whose
         // module codes land in the intervals of the first three
         KwTest::Aufnahme_Bauer a;
-        a.Messung(Z(9, 0), 120, 80).Fehlmessung(Z(9, 5), 3).Messung(Z(9, 10), 124, 82).Messung(Z(9, 15), 118, 78);
+        a.Messung(Z(9, 0), 120, 80)
+            .Fehlmessung(Z(9, 5), 3)
+            .Messung(Z(9, 10), 124, 82)
+            .Messung(Z(9, 15), 118, 78);
         for (int k = 0; k < 600; ++k) {
-            const int status = k == 10 ? 0x0001 : k == 20 ? 0x0100 : k == 160 ? 0x0002 : k == 310 ? 0x0001 : 0;
+            const int status = k == 10    ? 0x0001
+                               : k == 20  ? 0x0100
+                               : k == 160 ? 0x0002
+                               : k == 310 ? 0x0001
+                                          : 0;
             a.Probe(Z(9, 0, 0) + k * 2 / 86400.0, 96, 70, status);
         }
         a.bd.Messwerte[2].Bemerkung.Setzen_Aufgefuellt(QStringLiteral("alt"));
@@ -116,7 +123,8 @@ TEST_F(Einzelwerte_Bemerkung, TheCommentAloneIsEditedStoredAndSaved) {
         const QString crlf = QStringLiteral("\r\n");
         ASSERT_EQ(f->Einzelwerte().Cells(spalte, 1), C("C01") + crlf + C("C256"));
         ASSERT_EQ(f->Einzelwerte().Cells(spalte, 2),
-                  Sprache::Text_Lesen(QStringLiteral("Fehlermeldung"), QStringLiteral("E03")) + crlf + C("C02"));
+                  Sprache::Text_Lesen(QStringLiteral("Fehlermeldung"), QStringLiteral("E03")) + crlf +
+                      C("C02"));
         // the comments begin inside the view and reach beyond it
         const int links = t->columnViewportPosition(spalte);
         ASSERT_GT(links, 0);
@@ -132,7 +140,8 @@ TEST_F(Einzelwerte_Bemerkung, TheCommentAloneIsEditedStoredAndSaved) {
         Taste(feld, 0, QStringLiteral("Husten"));
         Taste(feld, Qt::Key_Return);
         EXPECT_EQ(Aktuelle_Aufnahme.Messwerte[0].Bemerkung.Text().trimmed(), QStringLiteral("Husten"));
-        EXPECT_EQ(f->Einzelwerte().Cells(spalte, 1), QStringLiteral("Husten") + crlf + C("C01") + crlf + C("C256"));
+        EXPECT_EQ(f->Einzelwerte().Cells(spalte, 1),
+                  QStringLiteral("Husten") + crlf + C("C01") + crlf + C("C256"));
         EXPECT_EQ(t->rowHeight(0), 3 * zeile_hoch + 10); // as many lines as it shows
         EXPECT_EQ(t->columnViewportPosition(0), 0);
 
@@ -144,7 +153,8 @@ TEST_F(Einzelwerte_Bemerkung, TheCommentAloneIsEditedStoredAndSaved) {
         Taste(feld, Qt::Key_Return);
         EXPECT_EQ(Aktuelle_Aufnahme.Messwerte[1].Bemerkung.Text().trimmed(), QString());
         EXPECT_EQ(f->Einzelwerte().Cells(spalte, 2),
-                  Sprache::Text_Lesen(QStringLiteral("Fehlermeldung"), QStringLiteral("E03")) + crlf + C("C02"));
+                  Sprache::Text_Lesen(QStringLiteral("Fehlermeldung"), QStringLiteral("E03")) + crlf +
+                      C("C02"));
 
         // a stored comment opens as it is; its row already shows it above the module text
         EXPECT_EQ(t->rowHeight(2), 2 * zeile_hoch + 10);
