@@ -76,8 +76,12 @@ void Entsaettigung_Texte(Ergebnis& e, const Parameter& par) {
     z.Anzahl_Text = F("%d", {z.Anzahl}, par);
     z.Dauer_Max_Text = F("%d sec", {z.Max_Dauer}, par);
     const QString schwelle = F("(SpO2 < %d%%)", {int(z.Schwelle)}, par);
-    z.Label_Anzahl = par.Sprache.Anzahl_Entsaettigung + schwelle;
-    z.Label_Dauer_Max = par.Sprache.Dauer_Max_Entsaettigung + schwelle;
+    // language texts come trimmed: one blank between the text and the threshold
+    const auto mit_schwelle = [&schwelle](const QString& text) {
+        return text.isEmpty() || text.endsWith(QChar(' ')) ? text + schwelle : text + QChar(' ') + schwelle;
+    };
+    z.Label_Anzahl = mit_schwelle(par.Sprache.Anzahl_Entsaettigung);
+    z.Label_Dauer_Max = mit_schwelle(par.Sprache.Dauer_Max_Entsaettigung);
 }
 
 } // namespace Auswertung::Intern

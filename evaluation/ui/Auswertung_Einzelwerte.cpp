@@ -18,6 +18,21 @@ using Auswertung_Intern::TTabellen_Modell;
 using Definition::Aktuelle_Aufnahme;
 using Definition::Aktuelle_Oxi_Aufnahme;
 
+namespace {
+
+// With SpO2 beside the measurements a row is as high as the most lines it shows: the error codes, one per
+// line, and beside them the comment followed by the codes' texts.
+void Zeilenhoehe_Setzen(QTableView* t, const Auswertung::Einzelwerte_Tabelle& tabelle, int zeile) {
+    const Auswertung::Spaltenplan& s = tabelle.Spalten();
+    qsizetype zeilen = 1;
+    for (int c : {s.Fehler, s.Bemerkungen})
+        zeilen = std::max(zeilen, tabelle.Cells(c, zeile).count(QStringLiteral("\r\n")) + 1);
+    t->verticalHeader()->resizeSection(zeile - 1,
+                                       static_cast<int>(zeilen) * QFontMetrics(t->font()).height() + 10);
+}
+
+} // namespace
+
 void TForm_Auswertung::Einzelwerte_Erzeugen() {
     grafik_einzelwerte_ = Grafik_Und_Tabelle_Erzeugen(
         {Seite_Einzelwerte, &PageControl2, "PageControl2", &Seite_Grafik_Einzelwerte,
@@ -55,6 +70,13 @@ void TForm_Auswertung::Einzelwerte_Anzeigen() {
         quelle.oben += {s.HF, s.SpO2, s.Entsaettigung};
     else if (ergebnis_.Aufnahme_Art != Art::Leer) {
         quelle.schreibbar = s.Bemerkungen;
+        // the editor holds the comment alone, never the texts the row adds to it
+        quelle.bearbeiten = [tabelle](int zeile) -> QString {
+            const size_t i = static_cast<size_t>(tabelle->Index(zeile));
+            return i < Aktuelle_Aufnahme.Messwerte.size()
+                       ? Aktuelle_Aufnahme.Messwerte[i].Bemerkung.Text().trimmed()
+                       : QString();
+        };
         quelle.schreiben = [this](int zeile, const QString& text) { Bemerkung_Speichern(zeile, text); };
     }
     // the first row of a later download series (an SpO2-only table compares with the row shown before)
@@ -98,18 +120,13 @@ void TForm_Auswertung::Einzelwerte_Anzeigen() {
     }
     kopf->setMinimumHeight(mit_spo2 && ergebnis_.Aufnahme_Art == Art::BD_Mit_SpO2 ? 2 * fm.height() + 14
                                                                                   : 30);
-    // with SpO2 beside the measurements a row is as high as its error codes, one per line
-    if (ergebnis_.Aufnahme_Art == Art::BD_Mit_SpO2) {
-        QHeaderView* zeilen = Tabelle_EinzelWerte->verticalHeader();
-        for (int r = 1; r < einzelwerte_.RowCount(); ++r) {
-            const int n = static_cast<int>(einzelwerte_.Cells(s.Fehler, r).count(QStringLiteral("\r\n"))) + 1;
-            zeilen->resizeSection(r - 1, n * fm.height() + 10);
-        }
-    }
+    if (ergebnis_.Aufnahme_Art == Art::BD_Mit_SpO2)
+        for (int r = 1; r < einzelwerte_.RowCount(); ++r)
+            Zeilenhoehe_Setzen(Tabelle_EinzelWerte, einzelwerte_, r);
 }
 
-// A comment typed into a measurement's row: stored in the measurement, padded to its 80 characters; the
-// file follows with the next save.
+// A comment typed into a measurement's row: stored in the measurement, padded to its 80 characters, and the
+// row made as high as what it now shows; the file follows with the next save.
 void TForm_Auswertung::Bemerkung_Speichern(int zeile, const QString& text) {
     auto& messungen = Aktuelle_Aufnahme.Messwerte;
     const size_t i = static_cast<size_t>(einzelwerte_.Index(zeile));
@@ -117,11 +134,13 @@ void TForm_Auswertung::Bemerkung_Speichern(int zeile, const QString& text) {
         return;
     ShortString<80> neu;
     neu.Setzen_Aufgefuellt(text.left(80));
-    if (neu.Text() == messungen[i].Bemerkung.Text())
+    if (neu.Text().trimmed() == messungen[i].Bemerkung.Text().trimmed())
         return;
     messungen[i].Bemerkung = neu;
     Messwerte_Geaendert = true;
     Speichern_Freigeben();
+    if (ergebnis_.Aufnahme_Art == Art::BD_Mit_SpO2)
+        Zeilenhoehe_Setzen(Tabelle_EinzelWerte, einzelwerte_, zeile);
 }
 
 // Deletes the measurement of the selected row, after asking; the last measurement stays. Everything is

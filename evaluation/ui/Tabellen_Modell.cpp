@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -51,10 +52,25 @@ private:
     TTabellen_Modell* modell_;
 };
 
+class TTabellen_Ansicht : public QTableView {
+public:
+    using QTableView::QTableView;
+
+    void scrollTo(const QModelIndex& index, ScrollHint hint) override {
+        const QRect zelle = visualRect(index);
+        const bool links_sichtbar =
+            index.isValid() && zelle.left() >= 0 && zelle.left() < viewport()->width();
+        const int seitlich = horizontalScrollBar()->value();
+        QTableView::scrollTo(index, hint);
+        if (links_sichtbar)
+            horizontalScrollBar()->setValue(seitlich);
+    }
+};
+
 } // namespace
 
 QTableView* Neue_Tabelle(QWidget* eltern, const char* name, TTabellen_Modell* modell) {
-    auto* t = new QTableView(eltern);
+    auto* t = new TTabellen_Ansicht(eltern);
     t->setObjectName(QLatin1String(name));
     t->setModel(modell);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -118,6 +134,8 @@ QVariant TTabellen_Modell::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return Anzeige(quelle_.zelle(c, index.row() + 1));
     case Qt::EditRole:
+        if (c == quelle_.schreibbar && quelle_.bearbeiten)
+            return quelle_.bearbeiten(index.row() + 1);
         return quelle_.zelle(c, index.row() + 1);
     case Qt::TextAlignmentRole:
         if (quelle_.oben.contains(c))

@@ -14,7 +14,9 @@ namespace Auswertung_Intern {
 
 class TTabellen_Modell;
 
-// A read-only table of whole rows over a model, as the evaluation shows its tables.
+// A read-only table of whole rows over a model, as the evaluation shows its tables. Making a cell current
+// whose left edge is in view (a click into the comments) scrolls up or down only, never sideways, so the
+// time column stays in view.
 QTableView* Neue_Tabelle(QWidget* eltern, const char* name, TTabellen_Modell* modell);
 
 // The shared column numbers of a layout: a number whose column the layout lacks keeps its previous value.
@@ -29,8 +31,10 @@ public:
         std::function<int()> zeilen;
         std::function<int()> spalten;
         std::function<QString(int, int)> zelle;
-        // Optional: the one column whose cells take typed text, and what stores it (row, text).
+        // Optional: the one column whose cells take typed text, what the editor opens with (row; when
+        // not given, the cell's text) and what stores it (row, text).
         int schreibbar = -1;
+        std::function<QString(int)> bearbeiten;
         std::function<void(int, const QString&)> schreiben;
         // Optional: rows that begin a later download series get a red line along their top.
         std::function<bool(int)> serienbeginn;

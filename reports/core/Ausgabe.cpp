@@ -54,8 +54,10 @@ Bericht::TDokument Dokument_Aufbauen(std::shared_ptr<const Bericht::TProjekt> pr
 }
 
 QStringList PDF_Berichte(const Einstellungen_Modell::Berichtsteile& teile, const TAnzeige& a) {
+    const TTabellenart art = Tabellenart(a);
     return Berichte_Auswaehlen(teile, a.Einzelwerte ? a.Einzelwerte->RowCount() : 1,
-                               a.Stundenmittelwerte ? a.Stundenmittelwerte->RowCount() : 1);
+                               a.Stundenmittelwerte ? a.Stundenmittelwerte->RowCount() : 1,
+                               art == TTabellenart::Blutdruck || art == TTabellenart::Beide);
 }
 
 int PDF_Erzeugen(const QString& pfad, const TAnzeige& a, const Einstellungen_Modell::Berichtsteile& teile,

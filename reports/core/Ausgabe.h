@@ -35,7 +35,8 @@ std::shared_ptr<const Bericht::TProjekt> Layout_Laden(const QString& verzeichnis
 Bericht::TDokument Dokument_Aufbauen(std::shared_ptr<const Bericht::TProjekt> projekt,
                                      const QStringList& berichte, const TAnzeige& a);
 
-// The reports the PDF parts choose for what is shown (the table reports only with rows).
+// The reports the PDF parts choose for what is shown (the table reports only with rows, the histograms
+// only with blood-pressure measurements).
 QStringList PDF_Berichte(const Einstellungen_Modell::Berichtsteile& teile, const TAnzeige& a);
 
 // Writes the PDF of the reports chosen by `teile` for what is shown into the file `pfad`, with the layout

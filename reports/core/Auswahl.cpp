@@ -14,7 +14,8 @@ const QStringList& Alle_Berichte() {
 }
 
 QStringList Berichte_Auswaehlen(const Einstellungen_Modell::Berichtsteile& t, int einzelwerte_zeilen,
-                                int stundenmittel_zeilen) {
+                                int stundenmittel_zeilen, bool mit_blutdruck) {
+    const bool histogramme = t.Histogramme && mit_blutdruck;
     const bool an[9] = {
         t.Zusammenfassung,
         t.Einzelwerte_Tabelle && einzelwerte_zeilen > 1,
@@ -22,9 +23,9 @@ QStringList Berichte_Auswaehlen(const Einstellungen_Modell::Berichtsteile& t, in
         t.Einzelwerte_Grafik,
         t.Stundenmittelwerte_Grafik,
         t.Statistik,
-        t.Histogramme && t.Histogramm_Gesamt,
-        t.Histogramme && t.Histogramm_Tagphase,
-        t.Histogramme && t.Histogramm_Nachtphase,
+        histogramme && t.Histogramm_Gesamt,
+        histogramme && t.Histogramm_Tagphase,
+        histogramme && t.Histogramm_Nachtphase,
     };
     QStringList liste;
     for (int i = 0; i < 9; ++i)

@@ -27,7 +27,7 @@ std::vector<Spalte> Spalten(const Auswertung::Spaltenplan& s, TTextlayout layout
     case TTextlayout::Beide:
         break;
     }
-    return {{s.Systole, 15}, {s.Diastole, 15},      {s.MD, 15},     {s.HF, 15},
+    return {{s.Systole, 15}, {s.Diastole, 15},      {s.MD, 15},     {s.HF, 20},
             {s.SpO2, 20},    {s.Entsaettigung, 15}, {s.Fehler, 10}, {s.Bemerkungen, 80, true}};
 }
 

@@ -429,10 +429,16 @@ std::shared_ptr<Bericht::TDatenverbindung> Einzelwerte(const TAnzeige& a) {
     const int zeilen = t && !werte.isEmpty() ? t->RowCount() : 1;
     Tabellenverbindung::Auslassen auslassen;
     if (!a.Mit_Fehlmessungen && t) {
-        if (art == TTabellenart::SpO2) {
-            const int fehler = t->Spalten().Fehler;
-            auslassen = [t, fehler](int z) { return fehler >= 0 && !t->Cells(fehler, z).isEmpty(); };
-        } else if (a.Aufnahme) {
+        if (art == TTabellenart::SpO2 && a.Oxi) {
+            // an error row (a sample without SpO2 that carries a status); a reading with a module code
+            // is a reading
+            const Definition::TOxi_Aufnahme* oxi = a.Oxi;
+            auslassen = [t, oxi](int z) {
+                const int32_t i = t->Index(z);
+                return i >= 0 && i < oxi->Anzahl() &&
+                       !Auswertung::Probe_Liefert_Werte(oxi->Messwerte[static_cast<size_t>(i)]);
+            };
+        } else if (art != TTabellenart::SpO2 && a.Aufnahme) {
             const Definition::TAufnahme* bd = a.Aufnahme;
             auslassen = [t, bd](int z) {
                 const int32_t i = t->Index(z);

@@ -7,7 +7,8 @@
 // The single-values table without failed measurements leaves out exactly the failed blood-pressure
 // measurements (their diastolic field holds the recorder's error number); in a combined recording a
 // successful measurement whose SpO2 interval reports sensor errors is a valid reading and is printed.
-// In an SpO2-only recording a sample row with an error text is left out.
+// In an SpO2-only recording only the error rows (samples without SpO2 that carry a status) are left out;
+// a reading whose status shows a module code is printed with it.
 #include "platform/report/Bericht.h"
 #include "reports/core/Anzeige.h"
 

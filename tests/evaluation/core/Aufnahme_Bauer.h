@@ -70,8 +70,8 @@ public:
         p.Zeitformat = QStringLiteral("hh:mm");
         p.SpO2 = Auswertung::SpO2_Parameter::Aus_Aufnahme(oxi);
         p.Sprache.Stunden = QStringLiteral("hours");
-        p.Sprache.Anzahl_Entsaettigung = QStringLiteral("Desaturations ");
-        p.Sprache.Dauer_Max_Entsaettigung = QStringLiteral("Longest ");
+        p.Sprache.Anzahl_Entsaettigung = QStringLiteral("Desaturations"); // as the language file gives
+        p.Sprache.Dauer_Max_Entsaettigung = QStringLiteral("Longest");
         return p;
     }
 

@@ -17,8 +17,14 @@ enum class Fallart { Blutdruck, Kombiniert, SpO2 };
 class Berichtsfall {
 public:
     // A recording of the kind from 10.03.2024 09:00: measurements every `abstand_min` minutes for
-    // `stunden` hours (every 7th failed with error 3), and with SpO2 one sample every second.
-    explicit Berichtsfall(Fallart art, int stunden = 24, int abstand_min = 15) {
+    // `stunden` hours (every 7th failed with error 3), and with SpO2 one sample every second (every 997th
+    // reading with module code C02, every 1009th an error row without SpO2).
+    // Dates and times in the given formats of the settings.
+    explicit Berichtsfall(Fallart art, int stunden = 24, int abstand_min = 15,
+                          const QString& datumsformat = QStringLiteral("DD.MM.YYYY"),
+                          const QString& zeitformat = QStringLiteral("hh:mm")) {
+        par.Datumsformat = datumsformat;
+        par.Zeitformat = zeitformat;
         patient.Name.Setzen(QStringLiteral("Müller"));
         patient.Vorname.Setzen(QStringLiteral("Jürgen"));
         patient.ID.Setzen(QStringLiteral("4711"));
@@ -53,6 +59,10 @@ public:
                 p.SpO2 = static_cast<uint8_t>(k % 600 < 30 ? 88 : 95 + (k / 7) % 4);
                 p.Puls = static_cast<uint16_t>(60 + (k / 5) % 30);
                 p.Status = static_cast<uint16_t>(k % 997 == 0 ? 2 : 0);
+                if (k % 1009 == 500) { // the module found no finger: an error row
+                    p.SpO2 = 0;
+                    p.Status = 1;
+                }
                 oxi.Messwerte.push_back(p);
             }
         }

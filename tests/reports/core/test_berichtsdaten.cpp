@@ -129,6 +129,8 @@ TEST_F(Berichtsdaten, ReportsAreChosenInTheFixedOrder) {
         alle.Stundenmittelwerte_Grafik = alle.Stundenmittelwerte_Tabelle = alle.Statistik = alle.Histogramme =
             alle.Histogramm_Gesamt = alle.Histogramm_Tagphase = alle.Histogramm_Nachtphase = true;
     EXPECT_EQ(Berichte_Auswaehlen(alle, 10, 5), Alle_Berichte());
+    // without blood-pressure measurements there are no histograms to print
+    EXPECT_EQ(Berichte_Auswaehlen(alle, 10, 5, false), Alle_Berichte().mid(0, 6));
     // tables with only their title row are left out
     EXPECT_FALSE(Berichte_Auswaehlen(alle, 1, 1).contains("ReportTabelleEinzelwerte"));
     EXPECT_FALSE(Berichte_Auswaehlen(alle, 1, 1).contains("ReportStundenmittelwerte"));
@@ -224,23 +226,24 @@ TEST_F(Berichtsdaten, SingleValuesWithoutFailedMeasurementsDropOnlyFailedMeasure
         for (v->First(); !v->Eof(); v->Next())
             zeilen.push_back(v->Marke());
         std::vector<long long> erwartet;
-        int gueltig_mit_fehlertext = 0;
+        int gueltig_mit_fehlertext = 0, fehlerzeilen = 0;
         for (int r = 1; r < t.RowCount(); ++r) {
             const bool fehlertext = !t.Cells(t.Spalten().Fehler, r).isEmpty();
-            bool weg = false;
-            if (f.art == KwTest::Fallart::SpO2)
-                weg = fehlertext;
-            else {
-                weg = fall.bd.Messwerte[size_t(t.Index(r))].Diastole < 30;
-                gueltig_mit_fehlertext += !weg && fehlertext;
-            }
+            const bool weg = f.art == KwTest::Fallart::SpO2
+                                 ? fall.oxi.Messwerte[size_t(t.Index(r))].SpO2 == 0
+                                 : fall.bd.Messwerte[size_t(t.Index(r))].Diastole < 30;
+            gueltig_mit_fehlertext += !weg && fehlertext;
+            fehlerzeilen += weg;
             if (f.mit_fehlmessungen || !weg)
                 erwartet.push_back(r);
         }
         EXPECT_EQ(zeilen, erwartet);
-        if (f.art == KwTest::Fallart::Kombiniert) {
-            EXPECT_GT(gueltig_mit_fehlertext, 0); // valid readings with SpO2 sensor texts are printed
+        // both kinds of row are there: valid readings with module codes or sensor texts are printed,
+        // failed measurements and error rows are not
+        if (f.art != KwTest::Fallart::Blutdruck) {
+            EXPECT_GT(gueltig_mit_fehlertext, 0);
         }
+        EXPECT_GT(fehlerzeilen, 0);
         // the row's cells, column by column
         v->First();
         EXPECT_EQ(Feld(*v, "Zeit"), t.Cells(0, int(zeilen.front())));

@@ -71,6 +71,27 @@ TEST(Textexport, SpO2RowsWhenTheFirstTimeCellHasNoBlank) {
               Zeilen(Golden("text_export_spo2.txt")));
 }
 
+// Every column of a combined table: heart-rate and SpO2 ranges 20 wide, a failed measurement with its
+// codes and texts on one line, a heart rate taken from the measurement where the interval gave none.
+TEST(Textexport, CombinedRowsAsWorkedOutByHand) {
+    using P = Auswertung::Spaltenplan;
+    const Raster r = {
+        {"Time", "Systolic [mmHg]", "Diastolic [mmHg]", "Mean pressure [mmHg]",
+         "Heart rate [min-1]\r\nMin..Max", "SpO2 [%]\r\nMin..Max", "Desaturations", "Error", "Comments"},
+        {"10.03.2024   09:00   ", "       125", "        80", "        95", "62..71", "94..98", "", "",
+         "nach dem Frühstück"},
+        {"10.03.2024   09:15*  ", "------", "------", "------", "", "91..97", "1", "E 03\r\nC 01",
+         "Manschette locker\r\nSensor ab"},
+        {"10.03.2024   09:30+  ", "       131", "        85", "       100", "        70", "", "", "C 02",
+         "Kein Sensor"},
+    };
+    const QByteArray datei = Text_Export(
+        Plan({&P::Systole, &P::Diastole, &P::MD, &P::HF, &P::SpO2, &P::Entsaettigung, &P::Fehler,
+              &P::Bemerkungen}),
+        int(r.size()), [&](int s, int z) { return r[size_t(z)].value(s); }, TTextlayout::Beide, "Date");
+    EXPECT_EQ(Zeilen(datei), Zeilen(Golden("text_export_beide.txt")));
+}
+
 TEST(Textexport, CombinedTitlesLoseTheirFirstLineBreakAndATitleRowAloneIsOneLine) {
     using P = Auswertung::Spaltenplan;
     const auto plan = Plan({&P::Systole, &P::Diastole, &P::MD, &P::HF, &P::SpO2, &P::Entsaettigung,
@@ -78,7 +99,7 @@ TEST(Textexport, CombinedTitlesLoseTheirFirstLineBreakAndATitleRowAloneIsOneLine
     const Raster r = {{"Zeit", "S", "D", "M", "HF\r\n[1/min]\r\nPuls", "SpO2\r\n[%]", "E", "F", "B"}};
     const QByteArray datei = Export(plan, r, TTextlayout::Beide);
     EXPECT_EQ(datei.count("\r\n"), 1) << datei.toStdString();
-    EXPECT_TRUE(datei.contains("; HF[1/min] Puls;"));
+    EXPECT_TRUE(datei.contains(";      HF[1/min] Puls;")); // 20 wide
     EXPECT_TRUE(datei.contains(";             SpO2[%];"));
     EXPECT_EQ(Textlayout(true, 0, 5), TTextlayout::SpO2);
     EXPECT_EQ(Textlayout(true, 3, 5), TTextlayout::Beide);
