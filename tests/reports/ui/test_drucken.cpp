@@ -160,7 +160,10 @@ TEST_F(Drucken, ADisabledPartBoxNeverPrintsAndKeepsItsTickForTheNextRecording) {
         ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
         ASSERT_EQ(dienst->Auftraege.size(), vorher + 1);
         const int erwartet = seiten_von(s.histogramm);
-        EXPECT_NE(erwartet, seiten_von(!s.histogramm));
+        // with blood pressure the histogram pages count; without, the reports leave them out as well
+        if (s.histogramm) {
+            EXPECT_NE(erwartet, seiten_von(false));
+        }
         EXPECT_EQ(Text(dienst->Auftraege.back().Daten).count('\f'), erwartet);
         EXPECT_EQ(d.Ausdruck_Histogramme->isEnabled(), s.histogramm);
         EXPECT_TRUE(d.Ausdruck_Histogramme->isChecked());
