@@ -153,6 +153,10 @@ void Aufnahme_Einlesen_Speichern(int index, const QString& basis, const QString&
         return;
     }
     Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
+    // a query that timed out after the downloads cleared the patient's panels
+    Haupt().Status_Setzen(Statusfeld::Patient_Name, Aktueller_Patient.Name.Getrimmt() + QStringLiteral(", ") +
+                                                        Aktueller_Patient.Vorname.Getrimmt());
+    Haupt().Status_Setzen(Statusfeld::Patient_ID, Aktueller_Patient.ID.Getrimmt());
     if (geraetetexte_fehlen)
         e.fehlt.prepend(M("Ohne_Geraetetexte"));
     if (!e.fehlt.isEmpty())

@@ -112,6 +112,7 @@ public:
         }
         if (Form_Auswertung->AktFormular->isHidden() == false && Form_Auswertung->ModalResult() == 0) {
             auswertung_gezeigt = Datenbank::Aufnahme_Pfad();
+            patient_bei_auswertung = haupt->Status(Statusfeld::Patient_Name);
             Form_Auswertung->ModalResult_Setzen(Oberflaeche::Ergebnis::Abbruch);
         }
     }
@@ -164,6 +165,7 @@ public:
     std::function<void()> bei_konfiguration;
     int konfig_gezeigt = 0;
     QString auswertung_gezeigt;
+    QString patient_bei_auswertung; // status panel 0 while the evaluation is shown
 };
 
 // ---- "Starten"
@@ -610,6 +612,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(Aktuelle_Aufnahme.Versions_Zeile.Text(),
                                 QStringLiteral("2.0 21  ").leftJustified(20));
                       EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
+                      EXPECT_EQ(t.patient_bei_auswertung, "Meier, "); // the timeout cleared it meanwhile
                   }},
         Stoerfall{"ConfigurationQueryUnansweredSerial",
                   false,
