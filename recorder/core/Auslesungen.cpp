@@ -43,13 +43,24 @@ QStringList Alle() {
     return l;
 }
 
+// Whether a remembered identity may be this recorder's: the same transport and patient, and the same
+// device texts unless either side could not read them (unknown texts match any: the safe side).
+bool Passt(const QString& gemerkt, const QString& kennung) {
+    const QStringList a = gemerkt.split(QLatin1Char(':')), b = kennung.split(QLatin1Char(':'));
+    if (a.size() != 4 || b.size() != 4 || a[0] != b[0] || a[3] != b[3])
+        return gemerkt == kennung;
+    const bool unbekannt = (a[1].isEmpty() && a[2].isEmpty()) || (b[1].isEmpty() && b[2].isEmpty());
+    return unbekannt || (a[1] == b[1] && a[2] == b[2]);
+}
+
 QString Hex(const QByteArray& b) {
     return QString::fromLatin1(b.trimmed().toHex());
 }
 
 void Zuruecksetzen() {
     Im_Lauf().clear();
-    Speichern({});
+    if (!Gespeichert().isEmpty())
+        Speichern({});
 }
 
 const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Auslesungen"), &Zuruecksetzen);
@@ -86,7 +97,10 @@ QString Kennung_Lesen(TRekorder_Operationen& o, bool* texte_fehlen) {
 namespace Auslesungen {
 
 bool Offen(const QString& kennung) {
-    return !kennung.isEmpty() && Alle().contains(kennung);
+    if (kennung.isEmpty())
+        return false;
+    const QStringList alle = Alle();
+    return std::any_of(alle.begin(), alle.end(), [&](const QString& k) { return Passt(k, kennung); });
 }
 
 bool Keine() {

@@ -11,8 +11,9 @@
 //
 // A recorder's identity is what can be read before its memory is touched: the transport, its device
 // type and number where it has them (USB; serial from firmware 14 on) and the patient ID its memory holds.
-// A recorder without device texts shares its identity with every other one of the same patient; that
-// errs on the side of asking.
+// Device texts that are unknown on either side (older firmware, or the recorder did not give them) match
+// any: such a recorder shares its identity with every other one of the same patient, which errs on the
+// side of asking. Forgetting takes only the identity itself.
 //
 // Main thread. Nothing here throws: a store that cannot be read or written leaves the running memory.
 #include "recorder/core/Rekorder_Operationen.h"
@@ -29,7 +30,8 @@ QString Kennung_Lesen(TRekorder_Operationen& o, bool* texte_fehlen = nullptr);
 
 namespace Auslesungen {
 
-// True when a read-out of this recorder began and nothing stored all it held since.
+// True when a read-out of this recorder (or of one it cannot be told from) began and nothing stored all
+// it held since.
 bool Offen(const QString& kennung);
 // True when no read-out is remembered at all (the start sequence then reads no identity).
 bool Keine();

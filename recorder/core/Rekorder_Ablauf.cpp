@@ -46,13 +46,14 @@ bool Anfragen(TRekorder_Operationen& o, const QString& port) {
 bool Nicht_Gespeichert(TRekorder_Operationen& o, QString& kennung) {
     if (Auslesungen::Keine())
         return false;
+    bool texte_fehlen = false;
     try {
         o.Stammdaten_Lesen();
-        kennung = Kennung_Lesen(o);
+        kennung = Kennung_Lesen(o, &texte_fehlen);
     } catch (const std::exception&) {
         return true;
     }
-    return Auslesungen::Offen(kennung);
+    return texte_fehlen || Auslesungen::Offen(kennung);
 }
 
 // Closes the serial port and clears panels 0-3 at the end of the start sequence, on every path.

@@ -768,6 +768,30 @@ TEST_P(Nicht_Gespeichert_Ueber, IsNeverErasedWithoutAskingUntilStored) {
     EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("P1"));
 }
 
+// The device texts failed during the read-out and answer at the start (or the other way round): the
+// recorder cannot be told from the one remembered, so the start asks.
+TEST_F(Rekorder_Befehle_Test, ARecorderWhoseDeviceTextsFailedOnceStillCountsAsNotStored) {
+    Mit_Daten(modell);
+    dialog.Alle_Erwarten();
+    for (bool texte_beim_einlesen : {false, true}) {
+        SCOPED_TRACE(texte_beim_einlesen);
+        sim.Stoerung.Stumm = texte_beim_einlesen ? std::vector<uint8_t>{} : std::vector<uint8_t>{0x23, 0x25};
+        {
+            Dateigroesse_Grenze voll(4000);
+            haupt->Taste_Einlesen->click();
+        }
+        ASSERT_TRUE(Aufnahmen().isEmpty());
+        sim.Stoerung.Stumm = texte_beim_einlesen ? std::vector<uint8_t>{0x23, 0x25} : std::vector<uint8_t>{};
+        haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
+        const size_t vorher = dialog.Meldungen().size();
+        dialog.Antworten({E::Nein});
+        haupt->Taste_Messung_starten->click();
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
+        EXPECT_TRUE(dialog.Meldungen().back().text.startsWith(M("MELDUNG", "Das_Gerät_enhaelt_Daten")));
+        EXPECT_TRUE(modell.Hat_Daten());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Rekorder, Nicht_Gespeichert_Ueber, ::testing::Values(false, true),
                          [](const auto& i) { return i.param ? "Usb" : "Serial"; });
 
