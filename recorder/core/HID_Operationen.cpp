@@ -50,12 +50,21 @@ void Geraetetyp_Lesen() {
     HID_Geraetetyp_Lesen();
 }
 
+Messdaten::Ergebnis Blutdruck_Einlesen() {
+    return Messdaten::Zerlegen(HID_Blutdruck_Daten_Lesen());
+}
+
+void SpO2_Einlesen() {
+    // no recorder to ask (it went away after the blood-pressure download) is no empty oximetry memory
+    if (!HID_SpO2_Daten_Lesen())
+        throw Definition::ETimeOut::Neu();
+}
+
 Messdaten::Ergebnis Messwerte_Einlesen() {
-    const QByteArray strom = HID_Blutdruck_Daten_Lesen();
-    Messdaten::Ergebnis e = Messdaten::Zerlegen(strom);
+    Messdaten::Ergebnis e = Blutdruck_Einlesen();
     // the SpO2 download comes before anything is replaced, so a failed one leaves both recordings as they
     // were
-    HID_SpO2_Daten_Lesen();
+    SpO2_Einlesen();
     if (e.Daten)
         Definition::Aktuelle_Aufnahme.Messwerte = e.Messwerte;
     return e;

@@ -32,5 +32,10 @@ void Geraetetyp_Lesen();
 // Aktuelle_Oxi_Aufnahme. Returns the parse result; the caller shows the messages for its series with a
 // bad date. ETimeOut when either download fails: the recordings then hold no part of this read-out.
 Messdaten::Ergebnis Messwerte_Einlesen();
+// Its two steps: the blood-pressure download, parsed (no recording touched; ETimeOut when it fails), and
+// the SpO2 download into Aktuelle_Oxi_Aufnahme (ETimeOut when it fails or no recorder is open; the
+// recording is then unchanged).
+Messdaten::Ergebnis Blutdruck_Einlesen();
+void SpO2_Einlesen();
 
 } // namespace HID

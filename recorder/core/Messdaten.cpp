@@ -103,6 +103,16 @@ Ergebnis Zerlegen(QByteArrayView strom) {
         if (e.Unvollstaendig)
             break;
     }
+    // past the series of the count only end-marker fill and the trailer may remain; measurements there
+    // (a count smaller than the series sent, or series after an empty one) refuse the stream as a
+    // shorter one is refused, so none is ever dropped silently
+    if (!e.Unvollstaendig) {
+        qsizetype q = p;
+        while (q < d.size() && uint8_t(d[q]) == 0xFF)
+            ++q;
+        if (d.size() - q >= kMesswert_Laenge)
+            e.Unvollstaendig = true;
+    }
     return e;
 }
 

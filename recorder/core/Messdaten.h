@@ -12,6 +12,10 @@
 //
 // Every bound is checked: the parse never reads past the end of the stream, and a stream that ends inside
 // a series header or measurement is reported (Unvollstaendig) with the measurements complete before it.
+// The count and the stream must agree in both directions: a stream that ends before the series its count
+// announces (no end marker closing the data) is reported, and so is one that holds measurements past
+// them (more series than counted, or series after an empty one). Past the last series only end markers
+// and a trailer shorter than one measurement may follow (serial: ETX; USB: the closing 0xFF run).
 // Series and measurements of any number are kept. Ticks of the second and later series count from the
 // series' first measurement, their difference taken modulo 65536 (a counter that wrapped).
 #include "shell/core/Records.h"
@@ -41,7 +45,9 @@ struct Ergebnis {
     std::vector<Definition::Messwert_Satz> Messwerte;
     // Numbers (from 1) of the series whose header held no valid date, for the messages after parsing.
     std::vector<int> Fehlerhafte_Serien;
-    // The stream ended inside a series: what came before is in Messwerte, the rest is lost.
+    // The stream does not hold what its count says (it ended inside a series or before the counted
+    // series, or holds measurements past them): Messwerte holds what came before; the download is to be
+    // refused.
     bool Unvollstaendig = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Globaler_Zustand.h"
 #include "platform/core/Schnittstellen.h"
+#include "recorder/core/Auslesungen.h"
 #include "shell/core/Definition.h"
 #include "shell/core/Einstellungen_Modell.h"
 #include "shell/core/Oberflaeche.h"
@@ -37,6 +38,22 @@ bool Anfragen(TRekorder_Operationen& o, const QString& port) {
         s.Oeffnen();
     }
     return s.Firmware_Lesen();
+}
+
+// A recorder that calls itself read out, but whose read-out this program remembers as not stored
+// (Auslesungen.h); kennung := its identity. A recorder that cannot tell who it is while read-outs are
+// remembered counts as not stored: asking is the safe side.
+bool Nicht_Gespeichert(TRekorder_Operationen& o, QString& kennung) {
+    if (Auslesungen::Keine())
+        return false;
+    bool texte_fehlen = false;
+    try {
+        o.Stammdaten_Lesen();
+        kennung = Kennung_Lesen(o, &texte_fehlen);
+    } catch (const std::exception&) {
+        return true;
+    }
+    return texte_fehlen || Auslesungen::Offen(kennung);
 }
 
 // Closes the serial port and clears panels 0-3 at the end of the start sequence, on every path.
@@ -158,7 +175,10 @@ void Messung_Starten(TRekorder_Operationen& o, const std::function<int()>& konfi
 
 void Rekorder_Vorbereiten(TRekorder_Operationen& o) {
     o.Firmware_Lesen();
-    bool loeschen = !o.Rekorder_Enthaelt_Daten() || o.Rekorder_Ausgelesen();
+    QString kennung; // read only while some read-out is remembered
+    bool loeschen = !o.Rekorder_Enthaelt_Daten();
+    if (!loeschen && o.Rekorder_Ausgelesen())
+        loeschen = !Nicht_Gespeichert(o, kennung);
     if (!loeschen)
         loeschen =
             Oberflaeche::Dialog_Anzeigen(
@@ -170,6 +190,7 @@ void Rekorder_Vorbereiten(TRekorder_Operationen& o) {
         return;
     if (!o.Rekorder_Loeschen())
         throw Definition::ESpeicher_Loeschen::Neu();
+    Auslesungen::Erledigt(kennung);
     Rekorder_Starten(o);
 }
 

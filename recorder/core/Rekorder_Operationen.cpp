@@ -178,15 +178,29 @@ void TRekorder_Operationen::Geraetenummer_Lesen() {
         seriell_.Geraetenummer_Lesen();
 }
 
-bool TRekorder_Operationen::Messwerte_Einlesen() {
+bool TRekorder_Operationen::Messwerte_Einlesen(QString* spo2_fehlt) {
+    if (spo2_fehlt)
+        spo2_fehlt->clear();
     if (Weg() == Transport::Seriell)
         return seriell_.Messwerte_Einlesen();
     Oberflaeche::Warten_Waehrend warten(T("MELDUNG", "Die_Messwerte_werden_eingelesen") +
                                         QStringLiteral("\r\n") +
                                         T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
-    Messdaten::Ergebnis e = USB([] { return HID::Messwerte_Einlesen(); });
+    Messdaten::Ergebnis e = USB([] { return HID::Blutdruck_Einlesen(); });
     if (e.Unvollstaendig)
         throw Definition::Exception(T("FEHLER", "Messdaten_unvollstaendig"));
+    try {
+        USB([] { HID::SpO2_Einlesen(); });
+    } catch (const Definition::Exception& x) {
+        // the blood-pressure measurements are whole: a caller that can store them alone takes them, never
+        // a part of the samples
+        Definition::Aktuelle_Oxi_Aufnahme.Messwerte.clear();
+        if (!spo2_fehlt || !e.Daten || e.Messwerte.empty())
+            throw;
+        *spo2_fehlt = x.Message();
+    }
+    if (e.Daten)
+        Definition::Aktuelle_Aufnahme.Messwerte = std::move(e.Messwerte);
     for (int r : e.Fehlerhafte_Serien)
         Oberflaeche::Dialog_Anzeigen(T("FEHLER", "Fehler_in_Messintervall") + QStringLiteral(" (%1)").arg(r),
                                      Oberflaeche::Fehler, Oberflaeche::Tasten::OK);

@@ -78,8 +78,11 @@ public:
     void Geraetetyp_Lesen();
     void Geraetenummer_Lesen();
     // The download into Aktuelle_Aufnahme (and over USB Aktuelle_Oxi_Aufnahme); true when it brought
-    // measurements or samples.
-    bool Messwerte_Einlesen();
+    // measurements or samples. A download whose measurements do not match their count is refused
+    // (FEHLER/Messdaten_unvollstaendig). Over USB a failing SpO2 download after a complete blood-pressure
+    // download with measurements fails the whole download, unless the caller passes spo2_fehlt: it then
+    // keeps the measurements without any sample and gets the failure's text there (empty when whole).
+    bool Messwerte_Einlesen(QString* spo2_fehlt = nullptr);
 
     void Statuszeile_Loeschen(); // panels 0-3
 

@@ -79,7 +79,7 @@ QByteArray TRekorder_Modell::Download_Inhalt() {
         b += marke;
         return b;
     }
-    b.append(char(reihen.size()));
+    b.append(char(Serienanzahl_Falsch.value_or(uint8_t(reihen.size()))));
     b.append(char(1));
     for (const TMessreihe* r : reihen) {
         Ziffern(b, r->Beginn.time().second());

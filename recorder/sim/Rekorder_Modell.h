@@ -54,6 +54,8 @@ public:
     // of the true ones.
     std::optional<uint8_t> Auslesestatus_Falsch;
     std::optional<QByteArray> Loeschantwort_Falsch;
+    // Fault of the download: it announces this number of series, whatever it sends.
+    std::optional<uint8_t> Serienanzahl_Falsch;
 
     // ---- the recorder's clock -----------------------------------------------------------------------
     // Runs from the time last set (the PC's clock until then); seconds start at 0 when set.

@@ -3,6 +3,7 @@
 #include "platform/core/Uhr.h"
 
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <pty.h>
@@ -110,6 +111,8 @@ void TSeriell_Simulator::Verarbeiten() {
 
 void TSeriell_Simulator::Befehl(uint8_t code) {
     TRekorder_Modell& m = modell_;
+    if (std::find(Stoerung.Stumm.begin(), Stoerung.Stumm.end(), code) != Stoerung.Stumm.end())
+        return;
     if (int n = Daten_Laenge(code); n > 0) {
         erwartet_code_ = code;
         erwartet_laenge_ = n;

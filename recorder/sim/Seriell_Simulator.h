@@ -26,6 +26,7 @@ struct TStoerungen {
     bool Muell = false;         // noise in place of every reply
     bool Muell_Davor = false;   // noise before every reply, the reply whole after it
     bool Abgeschnitten = false; // every reply cut in half
+    std::vector<uint8_t> Stumm; // these commands are received and never answered (e.g. 0x12, the battery)
 };
 
 class TSeriell_Simulator : public QObject {

@@ -91,7 +91,8 @@ std::vector<TBericht> TSim_HID_Rekorder::Blutdruck_Berichte() {
     Lauf(kopf, 4, 0xFF);
     liste.push_back(kopf);
     qsizetype p = 2;
-    for (int r = 1; r <= n && p + 16 <= inhalt.size(); ++r) {
+    // every series held, whatever the count announces (a wrong count is a fault of the model)
+    for (int r = 1; p + 16 <= inhalt.size() && !ff_lauf(inhalt, p); ++r) {
         TBericht serie = Antwort(0x06);
         serie[1] = uint8_t(r);
         Setzen(serie, 2, inhalt.mid(p, 13), 13);
@@ -157,6 +158,8 @@ bool TSim_HID_Rekorder::Ausgabe(const TBericht& b) {
         std::lock_guard<std::mutex> l(sperre_);
         befehle_.push_back(code);
     }
+    if (std::find(Stoerung.Stumm.begin(), Stoerung.Stumm.end(), code) != Stoerung.Stumm.end())
+        return true;
     std::vector<TBericht> antwort;
     bool download = false;
     switch (code) {
@@ -251,11 +254,11 @@ bool TSim_HID_Rekorder::Ausgabe(const TBericht& b) {
     default:
         break;
     }
-    Einreihen(std::move(antwort), download);
+    Einreihen(std::move(antwort), download, code);
     return true;
 }
 
-void TSim_HID_Rekorder::Einreihen(std::vector<TBericht> berichte, bool download) {
+void TSim_HID_Rekorder::Einreihen(std::vector<TBericht> berichte, bool download, uint8_t code) {
     if (Stoerung.Keine_Antwort)
         return;
     if (Stoerung.Fremder_Code)
@@ -266,7 +269,8 @@ void TSim_HID_Rekorder::Einreihen(std::vector<TBericht> berichte, bool download)
         berichte.resize(size_t(Stoerung.Abbrechen_Nach));
     a.berichte = std::move(berichte);
     a.schnell = Stoerung.Schnell;
-    a.abziehen_nach = download ? Stoerung.Abziehen_Nach : -1;
+    const bool abziehen = download && (Stoerung.Abziehen_Bei == 0 || Stoerung.Abziehen_Bei == code);
+    a.abziehen_nach = abziehen ? Stoerung.Abziehen_Nach : -1;
     {
         std::lock_guard<std::mutex> l(sperre_);
         auftraege_.push_back(std::move(a));

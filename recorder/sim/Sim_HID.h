@@ -12,6 +12,8 @@
 //   Schnell         answers as fast as USB allows (one report a millisecond) whether or not the host
 //                   fetches them; what the full queue cannot hold is lost, as on a real device
 //   Abziehen_Nach   the recorder is pulled out after this many reports of a download (-1: off)
+//   Abziehen_Bei    ... of the download with this code only (0x06 blood pressure, 0x05 SpO2; 0: any)
+//   Stumm           these commands are taken and never answered (e.g. 0x0B, the identity)
 #include "platform/hid/HidSim.h"
 #include "recorder/sim/Rekorder_Modell.h"
 
@@ -46,6 +48,8 @@ struct TUSB_Stoerungen {
     int Abbrechen_Nach = -1;
     bool Schnell = false;
     int Abziehen_Nach = -1;
+    uint8_t Abziehen_Bei = 0;
+    std::vector<uint8_t> Stumm;
 };
 
 class TSim_HID_Rekorder : public Hid::TSim_Geraet {
@@ -79,7 +83,7 @@ public:
     std::vector<Hid::TBericht> SpO2_Berichte() const;
 
 private:
-    void Einreihen(std::vector<Hid::TBericht> berichte, bool download);
+    void Einreihen(std::vector<Hid::TBericht> berichte, bool download, uint8_t code);
     void Senden_Schleife();
 
     TRekorder_Modell& modell_;

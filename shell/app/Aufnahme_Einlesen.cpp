@@ -1,12 +1,13 @@
 #include "shell/app/Aufnahme_Einlesen.h"
 
+#include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID_Befehle.h"
 #include "recorder/core/HID_Daten.h"
-#include "recorder/core/Messintervalle.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "shell/core/Definition.h"
 #include "shell/core/Einstellungen_Modell.h"
+#include "shell/core/Sprache.h"
 #include "store/core/Aufnahmen.h"
 
 #include <QFile>
@@ -19,6 +20,20 @@ namespace {
 
 QString Links(const QByteArray& text, int breite) {
     return QString::fromLatin1(text).leftJustified(breite, QChar(' '), true);
+}
+
+QString M(const char* schluessel) {
+    return Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QString::fromLatin1(schluessel));
+}
+
+// Runs a query after the downloads; false when it failed (its failure is not passed on).
+template <typename F> bool Nachher(F&& f) {
+    try {
+        f();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // Removes what this read-out stored when it cannot be completed.
@@ -47,11 +62,22 @@ void Konfigurationszeile_Erstellen() {
     Aktuelle_Aufnahme.Konfig_Zeile.Setzen_Aufgefuellt(z);
 }
 
-QString Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const QString& basis) {
+Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const QString& basis,
+                                     const QString& kennung) {
+    Ergebnis r;
     const bool usb = o.Weg() == Rekorder::Transport::USB;
-    if (!o.Messwerte_Einlesen())
-        return QString();
-    o.Batterietyp_Lesen();
+    Rekorder::Auslesungen::Merken(kennung);
+    QString spo2_fehlt;
+    if (!o.Messwerte_Einlesen(&spo2_fehlt))
+        return r;
+    if (!spo2_fehlt.isEmpty())
+        r.fehlt.append(M("Ohne_SpO2") + QStringLiteral(" (") + spo2_fehlt + QChar(')'));
+    // the downloads are complete: from here on a failing query costs only what it would have added
+    if (!Nachher([&] { o.Batterietyp_Lesen(); })) {
+        Rekorder::Batterietyp_Text.clear();
+        if (!usb)
+            r.fehlt.append(M("Ohne_Batterietyp"));
+    }
 
     const int n = Datenbank::Letzte_Aufnahmenummer(Datenbank_Pfad + QChar('/') + basis);
     const QString name = basis + QChar('_') + QString::number(n < 0 ? 1 : n + 1);
@@ -60,18 +86,24 @@ QString Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const QS
     Aktuelle_Aufnahme.Versions_Zeile.Setzen(Links(usb ? "3.0" : "2.0", 4) +
                                             Links(Rekorder::Firmware_Version, 4) +
                                             Links(Rekorder::Batterietyp_Text, 12));
-    try {
-        if (usb || Messintervalle::Firmware_Nummer(Rekorder::Firmware_Version) >= 14) {
-            o.Geraetetyp_Lesen();
-            o.Geraetenummer_Lesen();
-        }
-    } catch (const std::exception&) {
-        // the read-out goes on with the device texts held
+    if (!Nachher([&] { o.Konfiguration_Lesen(); }) && !usb) {
+        // a configuration held from elsewhere would be another's: the recording gets none
+        Aktuelle_Konfiguration = {};
+        r.fehlt.append(M("Ohne_Konfiguration"));
     }
-    o.Konfiguration_Lesen();
     if (usb) {
-        o.Firmware_Lesen();
-        HID::HID_Geraeteinfo_Lesen();
+        // the configuration and SpO2 settings of the read-out's start stay when the refresh fails
+        const QByteArray firmware = Rekorder::Firmware_Version;
+        Nachher([&] { o.Firmware_Lesen(); });
+        if (Rekorder::Firmware_Version.isEmpty())
+            Rekorder::Firmware_Version = firmware;
+        bool identitaet = false;
+        Nachher([&] { identitaet = HID::HID_Geraeteinfo_Lesen(); });
+        if (!identitaet) {
+            Rekorder::Geraeteinfo = Rekorder::TGeraeteinfo::Vorbelegung();
+            if (Aktuelle_Oxi_Aufnahme.Anzahl() > 0)
+                r.fehlt.append(M("Ohne_Geraeteinfo"));
+        }
     }
     Konfigurationszeile_Erstellen();
     Datenbank::Befund_Text.clear();
@@ -89,7 +121,11 @@ QString Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const QS
     const QString spo = Datenbank::SpO2_Pfad(teil.vex);
     Datenbank::SpO2_Speichern(spo, v);
     SpO2_Datei_Name = Aktuelle_Oxi_Aufnahme.Anzahl() > 0 ? spo : QString();
-    return std::exchange(teil.vex, QString()); // stored whole
+    r.vex = std::exchange(teil.vex, QString()); // stored whole
+    // samples left in the recorder keep it remembered
+    if (spo2_fehlt.isEmpty())
+        Rekorder::Auslesungen::Erledigt(kennung);
+    return r;
 }
 
 } // namespace Aufnahme_Einlesen

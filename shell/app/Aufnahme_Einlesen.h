@@ -1,12 +1,21 @@
 #pragma once
 // The part of "Einlesen" that needs no window: the download of the recorder found, the recording's
-// header (title, version line, device texts, configuration line) and the new recording's files.
+// header (title, version line, configuration line with the device texts that Rekorder::Kennung_Lesen
+// read before) and the new recording's files.
 //
 // The recording takes the next number after the patient's highest one ("Patient_<ID>_<n>.VEX", the .SPO
 // beside it when samples came), created exclusively by the store, so an existing recording is never
 // overwritten. Either both files are stored whole or neither is left behind: a failure of either write
 // removes what this read-out created and passes the store's error (which names the file) on.
+//
+// Once the downloads are complete the recording is stored: a query after them that fails (the battery
+// type, the serial configuration, the USB identity texts, the USB configuration refresh) costs only what
+// it would have added, and the result names what is missing. The same holds for a USB SpO2 download that
+// fails after a complete blood-pressure download: the measurements are stored without any sample.
+// The read-out is remembered as not stored (Rekorder::Auslesungen) from the start of the download until
+// everything the recorder held is stored.
 #include <QString>
+#include <QStringList>
 
 namespace Rekorder {
 class TRekorder_Operationen;
@@ -14,10 +23,18 @@ class TRekorder_Operationen;
 
 namespace Aufnahme_Einlesen {
 
-// Downloads and stores; returns the path of the new .VEX, which stays open as the current recording
-// (the caller closes it), or an empty path when the recorder delivered no measurements and no samples.
-// basis: "Patient_" + the cleaned ID.
-QString Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const QString& basis);
+struct Ergebnis {
+    // The new .VEX, which stays open as the current recording (the caller closes it); empty when the
+    // recorder delivered no measurements and no samples.
+    QString vex;
+    // What the stored recording lacks, one language text each, for the message after storing.
+    QStringList fehlt;
+};
+
+// Downloads and stores. basis: "Patient_" + the cleaned ID; kennung: the recorder's identity
+// (Rekorder::Kennung_Lesen), empty to remember nothing.
+Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const QString& basis,
+                                     const QString& kennung);
 
 // Konfig_Zeile of the current recording: day phase hours of the settings, device type and number,
 // options of entry 1, day phase minutes.

@@ -2,6 +2,7 @@
 
 #include "evaluation/ui/Auswertung.h"
 #include "platform/core/Schnittstellen.h"
+#include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID.h"
 #include "recorder/core/HID_Befehle.h"
 #include "recorder/core/HID_Daten.h"
@@ -141,17 +142,29 @@ bool Patientendaten_Uebernehmen() {
     return true;
 }
 
-void Aufnahme_Einlesen_Speichern(int index, const QString& basis) {
+void Aufnahme_Einlesen_Speichern(int index, const QString& basis, const QString& kennung,
+                                 bool geraetetexte_fehlen) {
     Form_Auswertung->Befund->clear();
-    const QString vex = Aufnahme_Einlesen::Herunterladen_Und_Speichern(Operationen(), basis);
-    if (vex.isEmpty()) {
+    Aufnahme_Einlesen::Ergebnis e =
+        Aufnahme_Einlesen::Herunterladen_Und_Speichern(Operationen(), basis, kennung);
+    if (e.vex.isEmpty()) {
         Oberflaeche::Dialog_Anzeigen(M("Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
                                      Oberflaeche::Tasten::OK);
         return;
     }
+    Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
+    // a query that timed out after the downloads cleared the patient's panels
+    Haupt().Status_Setzen(Statusfeld::Patient_Name, Aktueller_Patient.Name.Getrimmt() + QStringLiteral(", ") +
+                                                        Aktueller_Patient.Vorname.Getrimmt());
+    Haupt().Status_Setzen(Statusfeld::Patient_ID, Aktueller_Patient.ID.Getrimmt());
+    if (geraetetexte_fehlen)
+        e.fehlt.prepend(M("Ohne_Geraetetexte"));
+    if (!e.fehlt.isEmpty())
+        Oberflaeche::Dialog_Anzeigen(M("Aufnahme_gespeichert_ohne") + kCRLF + QStringLiteral("- ") +
+                                         e.fehlt.join(kCRLF + QStringLiteral("- ")),
+                                     Oberflaeche::Warnung, Oberflaeche::Tasten::OK);
     Oberflaeche::Warten_Waehrend warten(T("Neue_Texte_2", "Die_Messwerte_werden_berechnet") + kCRLF +
                                         M("Warten_Sie_bitte_einen_Augenblick"));
-    Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
     TForm_Auswertung* a = Form_Auswertung;
     a->Taste_Speichern->setVisible(true);
     a->Taste_Speichern->setEnabled(false);
@@ -185,6 +198,8 @@ void Rekorder_Auslesen() {
         return;
     }
     o.Stammdaten_Lesen();
+    bool geraetetexte_fehlen = false;
+    const QString kennung = Rekorder::Kennung_Lesen(o, &geraetetexte_fehlen);
     if (!Patientendaten_Uebernehmen())
         return;
     Haupt().Status_Setzen(Statusfeld::Patient_Name, Aktueller_Patient.Name.Getrimmt() + QStringLiteral(", ") +
@@ -192,19 +207,23 @@ void Rekorder_Auslesen() {
     Haupt().Status_Setzen(Statusfeld::Patient_ID, Aktueller_Patient.ID.Getrimmt());
     const QString datei = Datenbank::Datenbank_Datei(Datenbank_Pfad);
     const QString id = Aktueller_Patient.ID.Getrimmt();
+    const QString basis = Datenbank::Patient_Praefix(id);
     int index = Datenbank::Patient_Finden(datei, id);
     if (index < 0) {
+        // a new patient gets its own file prefix, never the name the program held before
+        Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(basis);
         Datenbank::Patient_Anfuegen(datei);
         index = Datenbank::Patient_Finden(datei, id);
     }
-    const QString basis = Datenbank::Patient_Praefix(id);
-    if (o.Rekorder_Ausgelesen() &&
+    Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(basis);
+    // a recorder whose read-out this program never stored is not called read out
+    if (!Rekorder::Auslesungen::Offen(kennung) && o.Rekorder_Ausgelesen() &&
         Oberflaeche::Dialog_Anzeigen(
             M("Der_Rekorder_wurde_schoneinmal_ausgelesen") + kCRLF + M("Daten_nocheinmal_auslesen"),
             Oberflaeche::Warnung,
             Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) != Oberflaeche::Ergebnis::Ja)
         return;
-    Aufnahme_Einlesen_Speichern(index, basis);
+    Aufnahme_Einlesen_Speichern(index, basis, kennung, geraetetexte_fehlen);
 }
 
 // ---- device changes

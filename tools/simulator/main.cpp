@@ -2,12 +2,14 @@
 // stopped (Ctrl+C). Start the program with KARDILON_SERIAL_PORTS set to that path and choose the port in
 // the settings.
 //
-//   kardilon-simulator [--messwerte N] [--baud B] [--leer]
+//   kardilon-simulator [--messwerte N] [--baud B] [--leer] [--usb PFAD] [--stumm CODE]
 //     --messwerte N  measurements in the recorder's memory (default 60, one every 15 minutes)
 //     --baud B       pace the replies like a line of B baud (default 9600; 0: as fast as possible)
 //     --leer         an erased recorder: no measurements, no patient
 //     --usb PFAD     also be the USB recorder (with SpO2 samples over the measuring period), served on the
 //                    local socket PFAD; start the program with KARDILON_USB_SIMULATOR=PFAD
+//     --stumm CODE   never answer this command (e.g. 0x12, the battery query; 0x0B, the USB identity);
+//                    may be given more than once
 #include "platform/hid/HidSocket.h"
 #include "recorder/sim/Seriell_Simulator.h"
 #include "recorder/sim/Sim_HID.h"
@@ -39,8 +41,20 @@ int main(int argc, char** argv) {
     QCommandLineOption leer(QStringLiteral("leer"), QStringLiteral("An erased recorder."));
     QCommandLineOption usb(QStringLiteral("usb"), QStringLiteral("Also serve the USB recorder on this socket."),
                            QStringLiteral("PFAD"));
-    p.addOptions({messwerte, baud, leer, usb});
+    QCommandLineOption stumm(QStringLiteral("stumm"), QStringLiteral("Never answer this command code."),
+                             QStringLiteral("CODE"));
+    p.addOptions({messwerte, baud, leer, usb, stumm});
     p.process(app);
+    std::vector<uint8_t> stumme;
+    for (const QString& c : p.values(stumm)) {
+        bool ok = false;
+        const uint code = c.toUInt(&ok, 0);
+        if (!ok || code > 0xFF) {
+            std::fprintf(stderr, "--stumm: not a command code: %s\n", qPrintable(c));
+            return 1;
+        }
+        stumme.push_back(uint8_t(code));
+    }
 
     Simulator::TRekorder_Modell modell;
     if (!p.isSet(leer)) {
@@ -57,6 +71,7 @@ int main(int argc, char** argv) {
     }
     Simulator::TSeriell_Simulator sim(modell);
     sim.Baud = p.value(baud).toInt();
+    sim.Stoerung.Stumm = stumme;
 
     // the USB recorder: its front end on a simulated bus, served to the program over a local socket
     // (the program talks to one recorder at a time, so the model is never used from both sides at once)
@@ -65,6 +80,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<Hid::TSocket_Bruecke> bruecke;
     if (p.isSet(usb)) {
         usb_rekorder = std::make_shared<Simulator::TSim_HID_Rekorder>(modell, *bus);
+        usb_rekorder->Stoerung.Stumm = stumme;
         const int n = p.isSet(leer) ? 0 : p.value(messwerte).toInt();
         if (n > 0 && modell.Abtastrate > 0)
             usb_rekorder->SpO2_Reihe_Erzeugen(QDateTime::currentDateTime().addSecs(-60LL * 15 * n),

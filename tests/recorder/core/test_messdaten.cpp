@@ -86,9 +86,8 @@ TEST(Messdaten, TicksBecomeMinutesAfterTheSeriesStartAndValuesAreTakenOver) {
 
 TEST(Messdaten, AnEmptySeriesEndsTheDataAndTheLastByteIsNeverRead) {
     QByteArray serie = Serienkopf(kTag, QTime(8, 0)) + Messwert(0, 120, 80, 90, 60, 0) + Endmarke();
-    QByteArray nach = Serienkopf(kTag, QTime(9, 0)) + Messwert(0, 125, 85, 95, 65, 0) + Endmarke();
-    // series 2 is only its marker: series 3 reads the same marker, the bytes after it are never parsed
-    Messdaten::Ergebnis e = Messdaten::Zerlegen(Download(3, serie + Endmarke() + nach));
+    // series 2 is only its marker: series 3 reads the same marker
+    Messdaten::Ergebnis e = Messdaten::Zerlegen(Download(3, serie + Endmarke()));
     EXPECT_EQ(e.Messwerte.size(), 1u);
     EXPECT_EQ(e.Serien.size(), 1u);
     EXPECT_FALSE(e.Unvollstaendig);
@@ -96,6 +95,43 @@ TEST(Messdaten, AnEmptySeriesEndsTheDataAndTheLastByteIsNeverRead) {
     // USB stream: code 0x06 first and 0xFF last, no ETX CR
     QByteArray usb = QByteArray("\x06\x01\x01", 3) + serie + QByteArray(14, '\xff');
     EXPECT_EQ(Messdaten::Zerlegen(usb).Messwerte.size(), 1u);
+}
+
+TEST(Messdaten, ACountThatDisagreesWithTheSeriesSentIsRefusedEitherWay) {
+    auto serie = [](int stunde, uint8_t sys) {
+        return Serienkopf(kTag, QTime(stunde, 0)) + Messwert(0, sys, 80, 90, 60, 0) +
+               Messwert(3, sys, 81, 91, 61, 0) + Endmarke();
+    };
+    const QByteArray zwei = serie(8, 120) + serie(12, 130);
+    auto usb = [](uint8_t n, const QByteArray& serien) {
+        return QByteArray("\x06", 1) + char(n) + '\x01' + serien + QByteArray(14, '\xff');
+    };
+    struct {
+        const char* name;
+        QByteArray strom;
+        bool verweigert;
+        size_t messwerte; // when taken
+    } faelle[] = {
+        {"count as sent, serial", Download(2, zwei), false, 4},
+        {"count as sent, USB", usb(2, zwei), false, 4},
+        {"count smaller, serial", Download(1, zwei), true, 0},
+        {"count smaller, USB", usb(1, zwei), true, 0},
+        {"count smaller by two", Download(1, zwei + serie(20, 140)), true, 0},
+        {"count larger, the stream ends", Download(3, zwei), true, 0},
+        // the end markers close the data: nothing is left out
+        {"count larger, closed by a marker", Download(3, zwei + Endmarke()), false, 4},
+        {"count larger, USB", usb(4, zwei), false, 4},
+        {"a series after an empty one", Download(3, serie(8, 120) + Endmarke() + serie(12, 130)), true, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Messdaten::Ergebnis e = Messdaten::Zerlegen(f.strom);
+        EXPECT_TRUE(e.Daten);
+        EXPECT_EQ(e.Unvollstaendig, f.verweigert);
+        if (!f.verweigert) {
+            EXPECT_EQ(e.Messwerte.size(), f.messwerte);
+        }
+    }
 }
 
 TEST(Messdaten, ABadSeriesDateTakesTheFallbackAndIsReportedAfterwards) {

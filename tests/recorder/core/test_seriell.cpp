@@ -278,9 +278,9 @@ TEST_F(Seriell, FaultyRepliesGiveATimeoutOrTheSoundResult) {
         Simulator::TStoerungen stoerung;
         bool timeout;
     } faelle[] = {
-        {"noise in place of the reply", {false, 0, true, false, false}, true},
-        {"reply cut in half", {false, 0, false, false, true}, true},
-        {"noise holding 03 0D before the reply", {false, 0, false, true, false}, false},
+        {"noise in place of the reply", {false, 0, true, false, false, {}}, true},
+        {"reply cut in half", {false, 0, false, false, true, {}}, true},
+        {"noise holding 03 0D before the reply", {false, 0, false, true, false, {}}, false},
     };
     modell.Konfiguration.Eintrag[0] = {3, 13, 13, 0, 0, 0, 75, 0};
     for (const auto& f : faelle) {

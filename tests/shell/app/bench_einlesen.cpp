@@ -3,6 +3,7 @@
 // download through the reader thread, the decoding, the header lines and both files written exclusively
 // and synced. The evaluation window that follows is measured by its own benchmark.
 #include "platform/hid/HidSim.h"
+#include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID.h"
 #include "recorder/core/HID_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
@@ -40,8 +41,11 @@ void Einlesen_24h_USB(benchmark::State& state) {
     Definition::Programmzustand = Definition::Zustand::Einlesen;
     for (auto _ : state) {
         o.Festlegen();
-        o.Firmware_Lesen(); // the read-out begins with it: the SpO2 settings come from the recorder
-        const QString vex = Aufnahme_Einlesen::Herunterladen_Und_Speichern(o, QStringLiteral("Patient_4711"));
+        o.Firmware_Lesen();         // the read-out begins with it: the SpO2 settings come from the recorder
+        Rekorder::Kennung_Lesen(o); // the device texts, read before the download
+        // no identity: the benchmark remembers no read-out in the settings
+        const QString vex =
+            Aufnahme_Einlesen::Herunterladen_Und_Speichern(o, QStringLiteral("Patient_4711"), QString()).vex;
         Datenbank::Aufnahme_Schliessen();
         if (vex.isEmpty() || Definition::Aktuelle_Aufnahme.Anzahl() != kMessungen ||
             Definition::Aktuelle_Oxi_Aufnahme.Anzahl() != kProben) {

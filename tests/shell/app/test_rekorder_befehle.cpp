@@ -4,6 +4,7 @@
 // disk as one table of scenarios.
 #include "platform/hid/HidSim.h"
 #include "platform/hid/Waechter.h"
+#include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID.h"
 #include "recorder/core/Messdaten.h"
 #include "recorder/core/Rekorder_Ablauf.h"
@@ -16,6 +17,7 @@
 #include "shell/app/Hauptfenster.h"
 #include "shell/app/Rekorder_Befehle.h"
 #include "shell/core/Einstellungen_Modell.h"
+#include "shell/core/Einstellungen_Speicher.h"
 #include "shell/core/Sprache.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
@@ -110,6 +112,7 @@ public:
         }
         if (Form_Auswertung->AktFormular->isHidden() == false && Form_Auswertung->ModalResult() == 0) {
             auswertung_gezeigt = Datenbank::Aufnahme_Pfad();
+            patient_bei_auswertung = haupt->Status(Statusfeld::Patient_Name);
             Form_Auswertung->ModalResult_Setzen(Oberflaeche::Ergebnis::Abbruch);
         }
     }
@@ -142,6 +145,8 @@ public:
         return l;
     }
 
+    QString Datei(const QString& name) const { return daten.Datei(name); }
+
     QStringList Aufnahmen() const {
         return QDir(daten.Pfad())
             .entryList({QStringLiteral("*.VEX"), QStringLiteral("*.SPO")}, QDir::Files, QDir::Name);
@@ -160,6 +165,7 @@ public:
     std::function<void()> bei_konfiguration;
     int konfig_gezeigt = 0;
     QString auswertung_gezeigt;
+    QString patient_bei_auswertung; // status panel 0 while the evaluation is shown
 };
 
 // ---- "Starten"
@@ -234,6 +240,8 @@ TEST_P(Einlesen_Ueber, StoresANewPatientsRecordingAndOpensItsEvaluation) {
         USB_Einstecken();
         rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 300);
     }
+    // the program still holds the recording name of another patient's evaluation
+    Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(QStringLiteral("Patient_12_3"));
 
     haupt->Taste_Einlesen->click();
 
@@ -241,6 +249,8 @@ TEST_P(Einlesen_Ueber, StoresANewPatientsRecordingAndOpensItsEvaluation) {
     const int index = Datenbank::Patient_Finden(datenbank, QStringLiteral("4711"));
     ASSERT_GE(index, 0);
     EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Meier");
+    // the new patient's record carries its own file prefix
+    EXPECT_EQ(Aktueller_Patient.Dateiname.Text(), QStringLiteral("Patient_4711").leftJustified(30));
     const QString vex = daten.Datei(QStringLiteral("Patient_4711_1.VEX"));
     EXPECT_EQ(auswertung_gezeigt, vex);
     EXPECT_FALSE(Datenbank::Aufnahme_Offen()); // closed when the evaluation ended
@@ -452,6 +462,27 @@ const auto nichts_gespeichert = [](Rekorder_Befehle_Test& t) {
     EXPECT_TRUE(t.Aufnahmen().isEmpty()) << t.Aufnahmen().join(' ').toStdString();
     EXPECT_TRUE(t.auswertung_gezeigt.isEmpty());
 };
+// The read-out was stored and evaluated; the stored recording is loaded into the current records, and the
+// message after storing names each of `fehlt` (MELDUNG keys).
+void Gespeichert_Ohne(Rekorder_Befehle_Test& t, QStringList dateien,
+                      std::initializer_list<const char*> fehlt) {
+    EXPECT_EQ(t.Aufnahmen(), dateien);
+    const QString vex = t.Datei(QStringLiteral("Patient_4711_1.VEX"));
+    EXPECT_EQ(t.auswertung_gezeigt, vex);
+    const QStringList gesehen = t.Meldungstexte();
+    ASSERT_FALSE(gesehen.isEmpty());
+    for (const char* k : fehlt)
+        EXPECT_TRUE(gesehen[0].contains(M("MELDUNG", k))) << k << ": " << gesehen[0].toStdString();
+    Aktuelle_Aufnahme = {};
+    ASSERT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
+    Datenbank::Aufnahme_Lesen(false);
+    Datenbank::Aufnahme_Schliessen();
+    EXPECT_EQ(Aktuelle_Aufnahme.Anzahl(), 100);
+}
+// Whether the program remembers a read-out of this recorder as not stored.
+bool Nicht_Gespeichert_Gemerkt() {
+    return !Rekorder::Auslesungen::Keine();
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Entscheidungen, Stoerungen,
@@ -566,6 +597,114 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {{"FEHLER", "Datei_nicht_schreibbar"}},
                   nichts_gespeichert},
+        // queries after the downloads that go unanswered cost only what they would have added
+        Stoerfall{"BatteryQueryUnansweredSerial",
+                  false,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      t.sim.Stoerung.Stumm = {0x12};
+                  },
+                  {},
+                  {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Batterietyp"});
+                      EXPECT_EQ(Aktuelle_Aufnahme.Versions_Zeile.Text(),
+                                QStringLiteral("2.0 21  ").leftJustified(20));
+                      EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
+                      EXPECT_EQ(t.patient_bei_auswertung, "Meier, "); // the timeout cleared it meanwhile
+                  }},
+        Stoerfall{"ConfigurationQueryUnansweredSerial",
+                  false,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      t.sim.Stoerung.Stumm = {0x02};
+                      // the configuration window's choice, held from an earlier start
+                      Aktuelle_Konfiguration.Eintrag[0] = {6, 21, 15, 0, 3, 0, 125, 0};
+                  },
+                  {},
+                  {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Konfiguration"});
+                      EXPECT_EQ(Aktuelle_Konfiguration, BD_Konfiguration{});
+                      EXPECT_EQ(Aktuelle_Aufnahme.Konfig_Zeile.Text().mid(15, 1), " ");
+                  }},
+        Stoerfall{"DeviceTextsUnansweredSerial",
+                  false,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      t.sim.Stoerung.Stumm = {0x23, 0x25};
+                      Rekorder::Geraetetyp_Text = "OTHER1"; // another recorder's, read before
+                      Rekorder::Geraetenummer_Text = "99999";
+                  },
+                  {},
+                  {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Geraetetexte"});
+                      EXPECT_EQ(Aktuelle_Aufnahme.Konfig_Zeile.Text().mid(4, 11), QString(11, ' '));
+                  }},
+        Stoerfall{"IdentityQueryUnansweredUsb",
+                  true,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      (*t.rekorder).SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 200);
+                      (*t.rekorder).Stoerung.Stumm = {0x0B};
+                  },
+                  {},
+                  {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      Gespeichert_Ohne(t, {"Patient_4711_1.SPO", "Patient_4711_1.VEX"}, {"Ohne_Geraeteinfo"});
+                      ASSERT_EQ(Datenbank::SpO2_Laden(t.Datei(QStringLiteral("Patient_4711_1.VEX"))), 1);
+                      EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 200);
+                      EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
+                  }},
+        // pulled out during the SpO2 download: the complete measurements are stored without any sample,
+        // and the recorder, which still holds them, stays remembered as not stored
+        Stoerfall{"UsbUnpluggedDuringTheSpO2Download",
+                  true,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      (*t.rekorder).SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 2000);
+                      (*t.rekorder).Stoerung.Abziehen_Bei = 0x05;
+                      (*t.rekorder).Stoerung.Abziehen_Nach = 20;
+                  },
+                  {},
+                  {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_SpO2"});
+                      EXPECT_TRUE(t.Meldungstexte()[0].contains(M("FEHLER", "Rekorder_entfernt")));
+                      EXPECT_TRUE(Nicht_Gespeichert_Gemerkt());
+                  }},
+        // a series count smaller than the series sent: refused, never the first series alone
+        Stoerfall{"SeriesCountSmallerSerial",
+                  false,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      t.modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 31), QTime(8, 0, 0)), 20);
+                      t.modell.Serienanzahl_Falsch = 1;
+                  },
+                  {},
+                  {{"FEHLER", "Messdaten_unvollstaendig"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      nichts_gespeichert(t);
+                      EXPECT_TRUE(Nicht_Gespeichert_Gemerkt());
+                  }},
+        Stoerfall{"SeriesCountSmallerUsb",
+                  true,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      t.modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 31), QTime(8, 0, 0)), 20);
+                      t.modell.Serienanzahl_Falsch = 1;
+                  },
+                  {},
+                  {{"FEHLER", "Messdaten_unvollstaendig"}},
+                  nichts_gespeichert},
         Stoerfall{"SpO2FileCannotBeWritten",
                   true,
                   true,
@@ -579,6 +718,82 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"FEHLER", "Datei_nicht_schreibbar"}},
                   nichts_gespeichert}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// A read-out that failed after its download (the recorder then calls itself read out): "Starten" asks
+// before erasing, as for data never read out, and "Einlesen" does not call the recorder read out, until a
+// read-out of it is stored.
+class Nicht_Gespeichert_Ueber : public Rekorder_Befehle_Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Nicht_Gespeichert_Ueber, IsNeverErasedWithoutAskingUntilStored) {
+    if (GetParam())
+        USB_Einstecken();
+    Mit_Daten(modell);
+    dialog.Alle_Erwarten();
+    auto neue_meldungen = [this, n = size_t(0)]() mutable {
+        QStringList l;
+        for (; n < dialog.Meldungen().size(); ++n)
+            l.append(dialog.Meldungen()[n].text);
+        return l;
+    };
+    {
+        Dateigroesse_Grenze voll(4000);
+        haupt->Taste_Einlesen->click();
+    }
+    ASSERT_EQ(neue_meldungen().size(), 1); // the file error
+    ASSERT_TRUE(Aufnahmen().isEmpty());
+    ASSERT_TRUE(modell.Ausgelesen);
+    // kept in the settings store for the program's next run
+    EXPECT_EQ(
+        Einstellungen_Speicher::Oeffnen()->value(QStringLiteral("Offene_Auslesungen")).toStringList().size(),
+        1);
+
+    Patient_Waehlen(Patient(QStringLiteral("P1"), QStringLiteral("Pat"), QStringLiteral("Eva")));
+    dialog.Antworten({E::Nein});
+    haupt->Taste_Messung_starten->click();
+    QStringList l = neue_meldungen();
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_TRUE(l[0].startsWith(M("MELDUNG", "Das_Gerät_enhaelt_Daten")));
+    EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("4711"));
+    EXPECT_TRUE(modell.Hat_Daten());
+
+    haupt->Taste_Einlesen->click();
+    EXPECT_TRUE(neue_meldungen().isEmpty()); // no "already read out"
+    EXPECT_EQ(auswertung_gezeigt, Datei(QStringLiteral("Patient_4711_1.VEX")));
+    EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
+
+    Datenbank::Patient_Finden(datenbank, QStringLiteral("P1"));
+    haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
+    haupt->Taste_Messung_starten->click();
+    EXPECT_EQ(neue_meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
+    EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("P1"));
+}
+
+// The device texts failed during the read-out and answer at the start (or the other way round): the
+// recorder cannot be told from the one remembered, so the start asks.
+TEST_F(Rekorder_Befehle_Test, ARecorderWhoseDeviceTextsFailedOnceStillCountsAsNotStored) {
+    Mit_Daten(modell);
+    dialog.Alle_Erwarten();
+    for (bool texte_beim_einlesen : {false, true}) {
+        SCOPED_TRACE(texte_beim_einlesen);
+        sim.Stoerung.Stumm = texte_beim_einlesen ? std::vector<uint8_t>{} : std::vector<uint8_t>{0x23, 0x25};
+        {
+            Dateigroesse_Grenze voll(4000);
+            haupt->Taste_Einlesen->click();
+        }
+        ASSERT_TRUE(Aufnahmen().isEmpty());
+        sim.Stoerung.Stumm = texte_beim_einlesen ? std::vector<uint8_t>{0x23, 0x25} : std::vector<uint8_t>{};
+        haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
+        const size_t vorher = dialog.Meldungen().size();
+        dialog.Antworten({E::Nein});
+        haupt->Taste_Messung_starten->click();
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
+        EXPECT_TRUE(dialog.Meldungen().back().text.startsWith(M("MELDUNG", "Das_Gerät_enhaelt_Daten")));
+        EXPECT_TRUE(modell.Hat_Daten());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rekorder, Nicht_Gespeichert_Ueber, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "Usb" : "Serial"; });
 
 TEST_F(Rekorder_Befehle_Test, APortHeldByAnotherProgramIsAPortError) {
     const int fd = ::open(sim.Pfad().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
