@@ -266,6 +266,7 @@ void TForm_Auswertung::Aufbauen() {
     Taste_SpO2_Uebernahme->setEnabled(false);
     Lupe_Zuruecksetzen();
 
+    Uebersicht_Masse_Erneuern();
     Seiten_Tasten();
     Speichern_Freigeben();
     Statuszeile_Firmware();
