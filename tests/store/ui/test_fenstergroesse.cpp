@@ -167,8 +167,11 @@ TEST_F(Fenstergroesse, EveryControlOfEveryPageStaysInSightWhenTheWindowShrinksAn
         Groesse(kKlein);
         Fuellt_Den_Wirt("restored");
         int seiten = 0;
+        const QRect schliessen(f->Taste_Abbruch->mapTo(Form_Main, QPoint(0, 0)), f->Taste_Abbruch->size());
         Jede_Seite(f->PageControl1, QString(), [&](const QString& seite) {
             ++seiten;
+            EXPECT_EQ(QRect(f->Taste_Abbruch->mapTo(Form_Main, QPoint(0, 0)), f->Taste_Abbruch->size()), schliessen)
+                << seite.toStdString() << ": the bottom bar keeps its place";
             const std::vector<QWidget*> elemente = Bedienelemente();
             EXPECT_GE(elemente.size(), 2u) << seite.toStdString(); // the bottom bar at least
             for (QWidget* w : elemente)
