@@ -8,6 +8,7 @@
 #include "shell/ui/Main.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/AuswertungenBearbeiten.h"
+#include "tests/evaluation/core/Aufnahme_Bauer.h"
 #include "tests/store/ui/Patientenfenster.h"
 
 #include <QAbstractButton>
@@ -150,6 +151,28 @@ protected:
         Form_Main->Taste_Auswerten->click();
         EXPECT_TRUE(gesehen) << "the evaluation was shown";
     }
+    // Stores a new recording of a day for the patient: a measurement every hour and an SpO2 sample every
+    // minute, as asked; the newest of the patient's recordings.
+    void Speichern(const QString& id, bool mit_bd, bool mit_spo2) {
+        KwTest::Aufnahme_Bauer a;
+        for (int h = 0; mit_bd && h < 24; ++h)
+            a.Messung(KwTest::Z(8 + h % 16, 5, 0, h / 16), 115 + h % 30, 70 + h % 15, 60 + h % 20);
+        for (int m = 0; mit_spo2 && m < 24 * 60; ++m)
+            a.Probe(KwTest::Z(8, 0, 0) + m / 1440.0, 90 + m % 9, 60 + m % 25);
+        const Patient_Satz vorher = Aktueller_Patient;
+        Aktueller_Patient = Patient(QStringLiteral("Rec"), QStringLiteral("Ord"), id);
+        Aktuelle_Aufnahme = a.bd;
+        Aktuelle_Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("3.0 14"));
+        Aktuelle_Oxi_Aufnahme = a.oxi;
+        const QString vex = Datenbank::Aufnahme_Speichern(
+            daten.Datei(Datenbank::Patient_Praefix(id) + QStringLiteral("_9.VEX")));
+        if (mit_spo2)
+            Datenbank::SpO2_Speichern(Datenbank::SpO2_Pfad(vex), {});
+        Datenbank::Aufnahme_Schliessen();
+        Aktuelle_Aufnahme = TAufnahme{};
+        Aktuelle_Oxi_Aufnahme = TOxi_Aufnahme{};
+        Aktueller_Patient = vorher;
+    }
     static void Fuellt_Den_Wirt(const char* wann) {
         EXPECT_EQ(Form_Auswertung->AktFormular->geometry(), Form_Main->Panel_Main->rect()) << wann;
     }
@@ -158,46 +181,66 @@ protected:
 } // namespace
 
 // Restored to a 1280 x 720 work area, every control of every page is wholly in sight and drawn where it
-// is; maximised again, the panel fills the window once more; the recordings list beneath it follows too.
+// is, and the bottom bar keeps its place from page to page; maximised again, the panel fills the window
+// once more; the recordings list beneath it follows too. For each kind of recording, whose pages differ.
 TEST_F(Fenstergroesse, EveryControlOfEveryPageStaysInSightWhenTheWindowShrinksAndGrows) {
+    Anfuegen(Patient(QStringLiteral("Kombi"), QStringLiteral("A"), QStringLiteral("81")));
+    Anfuegen(Patient(QStringLiteral("Oxi"), QStringLiteral("B"), QStringLiteral("82")));
+    Speichern(QStringLiteral("81"), true, true);
+    Speichern(QStringLiteral("82"), false, true);
+    const struct {
+        const char* name;
+        const char* id;
+        Auswertung::Art art;
+        int seiten; // pages and sub-pages
+    } faelle[] = {{"blood pressure", "70417", Auswertung::Art::Nur_BD, 14},
+                  {"with SpO2", "81", Auswertung::Art::BD_Mit_SpO2, 14},
+                  {"SpO2 only", "82", Auswertung::Art::Nur_SpO2, 11}};
     TForm_AuswertungenBearbeiten* liste = Form_AuswertungenBearbeiten;
-    Oeffnen(QStringLiteral("70417"), [&] {
-        TForm_Auswertung* f = Form_Auswertung;
-        Fuellt_Den_Wirt("opened in a large window");
-        Groesse(kKlein);
-        Fuellt_Den_Wirt("restored");
-        int seiten = 0;
-        const QRect schliessen(f->Taste_Abbruch->mapTo(Form_Main, QPoint(0, 0)), f->Taste_Abbruch->size());
-        Jede_Seite(f->PageControl1, QString(), [&](const QString& seite) {
-            ++seiten;
-            EXPECT_EQ(QRect(f->Taste_Abbruch->mapTo(Form_Main, QPoint(0, 0)), f->Taste_Abbruch->size()), schliessen)
-                << seite.toStdString() << ": the bottom bar keeps its place";
-            const std::vector<QWidget*> elemente = Bedienelemente();
-            EXPECT_GE(elemente.size(), 2u) << seite.toStdString(); // the bottom bar at least
-            for (QWidget* w : elemente)
-                EXPECT_TRUE(Ganz_Sichtbar(w)) << seite.toStdString() << ": " << w->objectName().toStdString();
-        });
-        EXPECT_EQ(seiten, 14) << "pages and sub-pages of a blood-pressure recording";
-        // the bottom bar is drawn where its buttons are, inside the window
-        const QImage fenster = Form_Main->grab().toImage();
-        for (QPushButton* t : {f->Taste_Loeschen, f->Taste_Text_Export, f->Taste_Speichern, f->Taste_Abbruch}) {
-            if (!t->isVisible())
-                continue;
-            const QRect r(t->mapTo(Form_Main, QPoint(0, 0)), t->size());
-            ASSERT_TRUE(fenster.rect().contains(r)) << t->objectName().toStdString();
-            EXPECT_LT(Abweichend(fenster.copy(r), t->grab().toImage()), 0.02) << t->objectName().toStdString();
-        }
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
         Groesse(kGross);
-        Fuellt_Den_Wirt("maximised again");
-        const int unten = f->Panel1->mapTo(Form_Main->Panel_Main, QPoint(0, f->Panel1->height())).y();
-        EXPECT_LE(unten, Form_Main->Panel_Main->height());
-        EXPECT_GE(unten, Form_Main->Panel_Main->height() - 12) << "the bottom bar at the bottom of the window";
-        EXPECT_TRUE(liste->AktFormular->isHidden());
-    });
-    // the list comes back centred in the window as it is now
-    QWidget* wirt = Form_Main->Panel_Main;
-    EXPECT_EQ(liste->AktFormular->x(), (wirt->width() - liste->AktFormular->width()) / 2);
-    EXPECT_TRUE(Ganz_Sichtbar(liste->AktFormular));
+        Oeffnen(QLatin1String(fall.id), [&] {
+            TForm_Auswertung* f = Form_Auswertung;
+            ASSERT_EQ(f->Ergebnis().Aufnahme_Art, fall.art);
+            Fuellt_Den_Wirt("opened in a large window");
+            Groesse(kKlein);
+            Fuellt_Den_Wirt("restored");
+            int seiten = 0;
+            const QRect schliessen(f->Taste_Abbruch->mapTo(Form_Main, QPoint(0, 0)), f->Taste_Abbruch->size());
+            Jede_Seite(f->PageControl1, QString(), [&](const QString& seite) {
+                ++seiten;
+                EXPECT_EQ(QRect(f->Taste_Abbruch->mapTo(Form_Main, QPoint(0, 0)), f->Taste_Abbruch->size()),
+                          schliessen)
+                    << seite.toStdString() << ": the bottom bar keeps its place";
+                const std::vector<QWidget*> elemente = Bedienelemente();
+                EXPECT_GE(elemente.size(), 2u) << seite.toStdString(); // the bottom bar at least
+                for (QWidget* w : elemente)
+                    EXPECT_TRUE(Ganz_Sichtbar(w))
+                        << seite.toStdString() << ": " << w->objectName().toStdString();
+            });
+            EXPECT_EQ(seiten, fall.seiten);
+            // the bottom bar is drawn where its buttons are, inside the window
+            const QImage fenster = Form_Main->grab().toImage();
+            for (QPushButton* t : {f->Taste_Loeschen, f->Taste_Text_Export, f->Taste_Speichern, f->Taste_Abbruch}) {
+                if (!t->isVisible())
+                    continue;
+                const QRect r(t->mapTo(Form_Main, QPoint(0, 0)), t->size());
+                ASSERT_TRUE(fenster.rect().contains(r)) << t->objectName().toStdString();
+                EXPECT_LT(Abweichend(fenster.copy(r), t->grab().toImage()), 0.02) << t->objectName().toStdString();
+            }
+            Groesse(kGross);
+            Fuellt_Den_Wirt("maximised again");
+            const int unten = f->Panel1->mapTo(Form_Main->Panel_Main, QPoint(0, f->Panel1->height())).y();
+            EXPECT_LE(unten, Form_Main->Panel_Main->height());
+            EXPECT_GE(unten, Form_Main->Panel_Main->height() - 12) << "the bottom bar at the bottom of the window";
+            EXPECT_TRUE(liste->AktFormular->isHidden());
+        });
+        // the list comes back centred in the window as it is now
+        QWidget* wirt = Form_Main->Panel_Main;
+        EXPECT_EQ(liste->AktFormular->x(), (wirt->width() - liste->AktFormular->width()) / 2);
+        EXPECT_TRUE(Ganz_Sichtbar(liste->AktFormular));
+    }
 }
 
 // The overview box is as wide and as far left on each statistics sub-page, whichever was shown first,
