@@ -5,9 +5,11 @@
 #include "chart/ChartWidget.h"
 #include "evaluation/ui/Auswertung.h"
 #include "platform/ui/UpDown.h"
+#include "shell/ui/Einstellungen.h"
 #include "shell/ui/Main.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/AuswertungenBearbeiten.h"
+#include "store/ui/PatientSuchen.h"
 #include "tests/evaluation/core/Aufnahme_Bauer.h"
 #include "tests/store/ui/Patientenfenster.h"
 
@@ -286,4 +288,46 @@ TEST_F(Fenstergroesse, PressureAndHeartRateChartsShareTheirValueAxisLine) {
                 << s.width();
         }
     });
+}
+
+// The other panels keep their own size (the patient search its width, taking the window's height) and
+// follow the window too: restored and maximised again, each is centred with its buttons in sight.
+TEST_F(Fenstergroesse, OtherPanelsFollowTheWindowAtTheirOwnSize) {
+    const struct {
+        const char* name;
+        TEingebettetes_Formular* fenster;
+        QAbstractButton* befehl;
+        QAbstractButton* ende;
+        bool hoehe_folgt;
+    } faelle[] = {
+        {"patient search", Form_PatientSuchen, Form_Main->Taste_Auswerten, Form_PatientSuchen->Taste_Abbruch, true},
+        {"settings", Form_Einstellungen, Form_Main->Taste_Einstellungen, Form_Einstellungen->Taste_Abbruch, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Groesse(kGross);
+        bool gesehen = false;
+        Sobald(fall.fenster->AktFormular, [&] {
+            QWidget* panel = fall.fenster->AktFormular;
+            QWidget* wirt = Form_Main->Panel_Main;
+            const QSize gross = panel->size();
+            for (const QSize& s : {kKlein, kGross}) {
+                Groesse(s);
+                EXPECT_EQ(panel->x(), (wirt->width() - panel->width()) / 2) << s.width();
+                EXPECT_EQ(panel->width(), gross.width());
+                const int weniger = s == kKlein && fall.hoehe_folgt ? kGross.height() - kKlein.height() : 0;
+                EXPECT_EQ(panel->height(), gross.height() - weniger) << s.width();
+                for (QAbstractButton* t : panel->findChildren<QAbstractButton*>()) {
+                    if (t->isVisible()) {
+                        EXPECT_TRUE(Ganz_Sichtbar(t)) << s.width() << ": " << t->objectName().toStdString();
+                    }
+                }
+            }
+            EXPECT_EQ(panel->size(), gross) << "maximised again";
+            gesehen = true;
+            fall.ende->click();
+        });
+        fall.befehl->click();
+        EXPECT_TRUE(gesehen);
+    }
 }
