@@ -209,7 +209,8 @@ TEST_F(Fenstergroesse, EveryControlOfEveryPageStaysInSightWhenTheWindowShrinksAn
             Groesse(kKlein);
             Fuellt_Den_Wirt("restored");
             int seiten = 0;
-            const QRect schliessen(f->Taste_Abbruch->mapTo(Form_Main, QPoint(0, 0)), f->Taste_Abbruch->size());
+            const QRect schliessen(f->Taste_Abbruch->mapTo(Form_Main, QPoint(0, 0)),
+                                   f->Taste_Abbruch->size());
             Jede_Seite(f->PageControl1, QString(), [&](const QString& seite) {
                 ++seiten;
                 EXPECT_EQ(QRect(f->Taste_Abbruch->mapTo(Form_Main, QPoint(0, 0)), f->Taste_Abbruch->size()),
@@ -224,18 +225,21 @@ TEST_F(Fenstergroesse, EveryControlOfEveryPageStaysInSightWhenTheWindowShrinksAn
             EXPECT_EQ(seiten, fall.seiten);
             // the bottom bar is drawn where its buttons are, inside the window
             const QImage fenster = Form_Main->grab().toImage();
-            for (QPushButton* t : {f->Taste_Loeschen, f->Taste_Text_Export, f->Taste_Speichern, f->Taste_Abbruch}) {
+            for (QPushButton* t :
+                 {f->Taste_Loeschen, f->Taste_Text_Export, f->Taste_Speichern, f->Taste_Abbruch}) {
                 if (!t->isVisible())
                     continue;
                 const QRect r(t->mapTo(Form_Main, QPoint(0, 0)), t->size());
                 ASSERT_TRUE(fenster.rect().contains(r)) << t->objectName().toStdString();
-                EXPECT_LT(Abweichend(fenster.copy(r), t->grab().toImage()), 0.02) << t->objectName().toStdString();
+                EXPECT_LT(Abweichend(fenster.copy(r), t->grab().toImage()), 0.02)
+                    << t->objectName().toStdString();
             }
             Groesse(kGross);
             Fuellt_Den_Wirt("maximised again");
             const int unten = f->Panel1->mapTo(Form_Main->Panel_Main, QPoint(0, f->Panel1->height())).y();
             EXPECT_LE(unten, Form_Main->Panel_Main->height());
-            EXPECT_GE(unten, Form_Main->Panel_Main->height() - 12) << "the bottom bar at the bottom of the window";
+            EXPECT_GE(unten, Form_Main->Panel_Main->height() - 12)
+                << "the bottom bar at the bottom of the window";
             EXPECT_TRUE(liste->AktFormular->isHidden());
         });
         // the list comes back centred in the window as it is now
@@ -300,8 +304,10 @@ TEST_F(Fenstergroesse, OtherPanelsFollowTheWindowAtTheirOwnSize) {
         QAbstractButton* ende;
         bool hoehe_folgt;
     } faelle[] = {
-        {"patient search", Form_PatientSuchen, Form_Main->Taste_Auswerten, Form_PatientSuchen->Taste_Abbruch, true},
-        {"settings", Form_Einstellungen, Form_Main->Taste_Einstellungen, Form_Einstellungen->Taste_Abbruch, false},
+        {"patient search", Form_PatientSuchen, Form_Main->Taste_Auswerten, Form_PatientSuchen->Taste_Abbruch,
+         true},
+        {"settings", Form_Einstellungen, Form_Main->Taste_Einstellungen, Form_Einstellungen->Taste_Abbruch,
+         false},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
