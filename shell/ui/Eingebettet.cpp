@@ -99,10 +99,11 @@ TEingebettetes_Formular::TEingebettetes_Formular(QWidget* parent, int breite, in
     AktFormular->hide();
     // in the main window the panel follows its host; a window without one is placed by its owner
     if (wirt != this)
-        new Groessenwaechter(wirt, this, [this] { Anordnen(); });
+        waechter_ = new Groessenwaechter(wirt, this, [this] { Anordnen(); });
 }
 
 TEingebettetes_Formular::~TEingebettetes_Formular() {
+    delete waechter_; // the host's size changes concern this window no more
     // the panel lives in the main window's host panel; it goes with its window
     if (AktFormular && AktFormular->parent() != this)
         delete AktFormular;

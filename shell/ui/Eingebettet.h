@@ -57,5 +57,6 @@ protected:
 
 private:
     int modal_result_ = 0;
-    QSize entwurf_; // the size the panel was built with
+    QSize entwurf_;               // the size the panel was built with
+    QObject* waechter_ = nullptr; // watches the host's size
 };
