@@ -174,6 +174,11 @@ void TForm_Auswertung::Leiste_Erzeugen() {
     knopf(Zoom_Faktor, "Zoom_Faktor", QString());
     knopf(Taste_Lupe_Vor, "Taste_Lupe_Vor", QStringLiteral(">"));
     Taste_Lupe->setCheckable(true);
+    // hidden on the overview, the magnifier keeps its room: the bar keeps its height and its buttons
+    // their places from page to page
+    QSizePolicy halten = Panel_Lupe->sizePolicy();
+    halten.setRetainSizeWhenHidden(true);
+    Panel_Lupe->setSizePolicy(halten);
     h->addWidget(Panel_Lupe);
     h->addStretch(1);
 
@@ -266,6 +271,7 @@ void TForm_Auswertung::Aufbauen() {
     Taste_SpO2_Uebernahme->setEnabled(false);
     Lupe_Zuruecksetzen();
 
+    Uebersicht_Masse_Erneuern();
     Seiten_Tasten();
     Speichern_Freigeben();
     Statuszeile_Firmware();

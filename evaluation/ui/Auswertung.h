@@ -181,6 +181,10 @@ public:
     // change flags, then builds every page.
     void FormShow() override;
 
+protected:
+    // The panel fills the main window's host panel, whatever size the main window has.
+    QSize Panelgroesse(const QSize& wirt) const override { return wirt; }
+
 private:
     // construction (one per page)
     void Uebersicht_Erzeugen();
@@ -212,6 +216,7 @@ private:
     void Aufbauen(); // every page from the current records, parameters and day phase
     void Anzeige_Leeren();
     void Uebersicht_Anordnen(bool mit_spo2);
+    void Uebersicht_Masse_Erneuern();
     void Uebersicht_Anzeigen();
     void Statistik_Anzeigen();
     void TagNacht_Analyse_Anzeigen();

@@ -126,6 +126,7 @@ void TForm_Auswertung::TagPhase_VonChange(const Auswertung::Tagphase& phase) {
     Auswertung::Veroeffentlichen(ergebnis_);
     Statistik_Anzeigen();
     TagNacht_Analyse_Anzeigen();
+    Uebersicht_Masse_Erneuern();
     Histogramme_Anzeigen();
     // the limit lines step at the day phase (the comparison's first column follows its sources)
     const Art art = ergebnis_.Aufnahme_Art;

@@ -291,6 +291,21 @@ void TForm_Auswertung::Uebersicht_Erzeugen() {
     a->setColumnStretch(8, 1);
 }
 
+// A hidden sub-page lays itself out only when it is shown: texts and rows changed meanwhile leave the
+// cached sizes of its inner layouts behind. The overview box takes its width from the widest sub-page,
+// so it would change its width, and shift sideways, the first time another sub-page is shown. Renewed
+// after everything that changes the pages' texts.
+void TForm_Auswertung::Uebersicht_Masse_Erneuern() {
+    for (int i = 0; i < PageControl4->count(); ++i) {
+        QWidget* seite = PageControl4->widget(i);
+        for (QLayout* l : seite->findChildren<QLayout*>())
+            l->invalidate();
+        if (seite->layout())
+            seite->layout()->activate();
+    }
+    PageControl4->updateGeometry();
+}
+
 void TForm_Auswertung::Uebersicht_Anordnen(bool mit_spo2) {
     // an empty recording keeps the blood-pressure rows, with nothing in them
     const bool mit_bd = ergebnis_.Aufnahme_Art != Art::Nur_SpO2;

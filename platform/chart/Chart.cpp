@@ -158,7 +158,7 @@ double VerticalAxisWidth(const TChartAxis& axis, const TAxisLayout& a) {
 
 } // namespace
 
-void TChart::MakeLayout(const QRectF& rect, TLayout& l) const {
+void TChart::MakeLayout(const QRectF& rect, TLayout& l, bool natural) const {
     l = TLayout();
     l.bounds = rect;
     l.frameInset = bevelOuter_ == TBevel::None ? 0.0 : 1.0;
@@ -208,7 +208,8 @@ void TChart::MakeLayout(const QRectF& rect, TLayout& l) const {
                                                  : detail::FormatNumber(l.bottom.max, 1.0);
         rightW = bfm.horizontalAdvance(probe) / 2.0;
     }
-    const int left = static_cast<int>(std::ceil(area.left() + leftW));
+    const int own = static_cast<int>(std::ceil(area.left() + leftW));
+    const int left = natural ? own : std::max(own, static_cast<int>(std::ceil(rect.left())) + plotLeftMin_);
     const int rightEdge = static_cast<int>(std::floor(area.right() - rightW)); // exclusive
     const int width = std::max(0, rightEdge - left);
     l.plot = QRect(left, top, width, height);
@@ -219,7 +220,8 @@ void TChart::MakeLayout(const QRectF& rect, TLayout& l) const {
     l.left.start = l.right.start = vStart;
     l.left.end = l.right.end = vEnd;
     l.bottom.labelExtent = bfm.height();
-    l.left.labelExtent = WidestLabel(l.left, lfm);
+    // labels stay beside the axis; the title keeps its place at the outer edge
+    l.left.labelExtent = WidestLabel(l.left, lfm) + (left - own);
     l.right.labelExtent = WidestLabel(l.right, rfm);
 }
 
@@ -235,6 +237,20 @@ const TLayout& TChart::CurrentLayout() const {
 
 QRect TChart::ChartRect() const {
     return CurrentLayout().plot;
+}
+
+void TChart::SetPlotLeftMin(int pixels) {
+    pixels = std::max(0, pixels);
+    if (pixels != plotLeftMin_) {
+        plotLeftMin_ = pixels;
+        Invalidate();
+    }
+}
+
+int TChart::NaturalPlotLeft() const {
+    TLayout l;
+    MakeLayout(QRectF(0, 0, width_, height_), l, true);
+    return l.plot.left();
 }
 
 // ---- Drawing ---------------------------------------------------------------------------------------

@@ -114,6 +114,15 @@ public:
     // Plotting area of the current layout (see TChartAxis::CalcPosValue).
     QRect ChartRect() const;
 
+    // The plotting area starts at least this many chart pixels right of the chart's left edge; the
+    // room added goes between the left axis's labels and its title. 0 (the default): where the left
+    // axis needs it. Charts stacked in a TChartPanel get the largest of their needs, so that their
+    // value axes line up.
+    int PlotLeftMin() const { return plotLeftMin_; }
+    void SetPlotLeftMin(int pixels);
+    // Where the plotting area starts at the chart's size without that minimum.
+    int NaturalPlotLeft() const;
+
     void SetOnAfterDraw(TAfterDrawEvent handler) { onAfterDraw_ = std::move(handler); }
 
     // ---- For the widget --------------------------------------------------------------------------
@@ -132,7 +141,7 @@ private:
 
     void AdoptSeries(std::unique_ptr<TChartSeries> series);
     const detail::TLayout& CurrentLayout() const;
-    void MakeLayout(const QRectF& rect, detail::TLayout& out) const;
+    void MakeLayout(const QRectF& rect, detail::TLayout& out, bool natural = false) const;
     void PlaceChanged();
     void DrawContents(QPainter& painter, const detail::TLayout& layout);
     void DrawPlot(QPainter& painter, const detail::TLayout& layout);
@@ -147,6 +156,7 @@ private:
     int width_ = 400;
     int height_ = 250;
     TAlign align_ = TAlign::None;
+    int plotLeftMin_ = 0;
 
     QColor color_ = clBtnFace;
     QColor backColor_ = clWhite;

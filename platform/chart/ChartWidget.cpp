@@ -53,6 +53,8 @@ void TChartWidget::ApplyPlace() {
 }
 
 void TChartWidget::paintEvent(QPaintEvent*) {
+    if (auto* panel = qobject_cast<TChartPanel*>(parentWidget()))
+        panel->AlignPlotAreas();
     QPainter p(this);
     chart_.Draw(p, QRectF(rect()));
 }
@@ -119,6 +121,19 @@ void TChartPanel::Arrange() {
         if (w->chart().Align() == TAlign::None)
             place(w, w->chart().Top(), w->chart().Height());
     arranging_ = false;
+    AlignPlotAreas();
+}
+
+void TChartPanel::AlignPlotAreas() {
+    std::vector<TChartWidget*> charts;
+    int left = 0;
+    for (QObject* o : children())
+        if (auto* w = qobject_cast<TChartWidget*>(o); w && w->chart().Visible()) {
+            charts.push_back(w);
+            left = std::max(left, w->chart().NaturalPlotLeft());
+        }
+    for (TChartWidget* w : charts)
+        w->chart().SetPlotLeftMin(left);
 }
 
 } // namespace Chart

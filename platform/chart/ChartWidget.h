@@ -43,7 +43,8 @@ private:
 // A container that places its TChartWidget children by their chart's Align, Top and Height, as the
 // class library does: top-aligned charts stacked from the top in the order of Top, bottom-aligned
 // ones from the bottom, a client-aligned one in the space left; unaligned charts at their Top with
-// their Height. Every chart takes the panel's full width. Other children are left alone.
+// their Height. Every chart takes the panel's full width, and the plotting areas of the visible
+// charts start at one left edge. Other children are left alone.
 class TChartPanel : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +52,9 @@ public:
 
     // Places the charts now (also done on resize and whenever a chart's place changes).
     void Arrange();
+    // Gives the visible charts one left edge of their plotting areas, the rightmost any of them
+    // needs, so that their value axes line up (done before every drawing of a chart).
+    void AlignPlotAreas();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

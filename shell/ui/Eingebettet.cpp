@@ -7,7 +7,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QEventLoop>
+#include <QEvent>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace Einbettung {
@@ -65,16 +67,43 @@ int Laufen(const int& modal_result) {
 
 } // namespace Einbettung
 
+namespace {
+
+// Runs a routine after every size change of the widget it watches.
+class Groessenwaechter : public QObject {
+public:
+    Groessenwaechter(QWidget* beobachtet, QObject* eltern, std::function<void()> f)
+        : QObject(eltern), f_(std::move(f)) {
+        beobachtet->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize)
+            Fehlerschutz::Ausfuehren(f_);
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
+
+} // namespace
+
 TEingebettetes_Formular::TEingebettetes_Formular(QWidget* parent, int breite, int hoehe)
-    : QWidget(parent, Qt::Window) {
+    : QWidget(parent, Qt::Window), entwurf_(breite, hoehe) {
     QWidget* wirt = Form_Main ? Form_Main->Panel_Main : static_cast<QWidget*>(this);
     AktFormular = new QGroupBox(wirt);
     AktFormular->setObjectName(QStringLiteral("AktFormular"));
     AktFormular->resize(breite, hoehe);
     AktFormular->hide();
+    // in the main window the panel follows its host; a window without one is placed by its owner
+    if (wirt != this)
+        waechter_ = new Groessenwaechter(wirt, this, [this] { Anordnen(); });
 }
 
 TEingebettetes_Formular::~TEingebettetes_Formular() {
+    delete waechter_; // the host's size changes concern this window no more
     // the panel lives in the main window's host panel; it goes with its window
     if (AktFormular && AktFormular->parent() != this)
         delete AktFormular;
@@ -86,14 +115,26 @@ void TEingebettetes_Formular::ModalResult_Setzen(int ergebnis) {
         Einbettung::Pruefen();
 }
 
+QSize TEingebettetes_Formular::Panelgroesse(const QSize&) const {
+    return entwurf_;
+}
+
 QPoint TEingebettetes_Formular::Platz() const {
     QWidget* wirt = AktFormular->parentWidget();
     return {(wirt->width() - AktFormular->width()) / 2, (wirt->height() - AktFormular->height()) / 2};
 }
 
+void TEingebettetes_Formular::Anordnen() {
+    QWidget* wirt = AktFormular->parentWidget();
+    if (wirt != this)
+        AktFormular->resize(Panelgroesse(wirt->size()));
+    const QPoint p = Platz();
+    AktFormular->move(std::max(0, p.x()), std::max(0, p.y()));
+}
+
 int TEingebettetes_Formular::Anzeigen() {
     modal_result_ = 0;
-    AktFormular->move(Platz());
+    Anordnen();
     // the panel goes on every path out, also when filling it or a handler of its run fails: a panel
     // left on screen would take commands while the main window is idle again
     struct Verbergen {

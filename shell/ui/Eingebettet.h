@@ -4,6 +4,7 @@
 // local loop until the window's modal result is set or the program closes (Programmzustand 6). Runs nest.
 #include <QGroupBox>
 #include <QPoint>
+#include <QSize>
 #include <QPointer>
 #include <QWidget>
 
@@ -44,9 +45,18 @@ public:
 protected:
     // Called by Anzeigen once the panel is visible (the window is never shown, so nobody else does).
     virtual void FormShow() {}
+    // The panel's size in a host of the given size: the size it was built with unless a window says
+    // otherwise.
+    virtual QSize Panelgroesse(const QSize& wirt) const;
     // Where the panel goes inside its host; centred unless a window says otherwise.
     virtual QPoint Platz() const;
+    // Sizes the panel for its host (Panelgroesse) and places it (Platz), never above or left of the host's
+    // edge. Done by Anzeigen and whenever the main window's host panel changes its size, so a panel
+    // follows the main window when it is restored or maximised, shown or hidden beneath another.
+    void Anordnen();
 
 private:
     int modal_result_ = 0;
+    QSize entwurf_;               // the size the panel was built with
+    QObject* waechter_ = nullptr; // watches the host's size
 };

@@ -120,10 +120,11 @@ QPoint TForm_AuswertungenBearbeiten::Platz() const {
     return {(wirt->width() - AktFormular->width()) / 2, kOben};
 }
 
+QSize TForm_AuswertungenBearbeiten::Panelgroesse(const QSize& wirt) const {
+    return {kBreite, std::max(300, wirt.height() - (kOben + 53))};
+}
+
 int TForm_AuswertungenBearbeiten::Anzeigen() {
-    QWidget* wirt = AktFormular->parentWidget();
-    if (wirt != this)
-        AktFormular->resize(kBreite, std::max(300, wirt->height() - (kOben + 53)));
     // the search panel makes room while this one runs and comes back afterwards, on every path
     struct Suche_Zurueck {
         QWidget* eigen;

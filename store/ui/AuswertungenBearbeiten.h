@@ -59,6 +59,7 @@ public:
 
 protected:
     void FormShow() override;
+    QSize Panelgroesse(const QSize& wirt) const override;
     QPoint Platz() const override;
     bool eventFilter(QObject* o, QEvent* e) override;
 

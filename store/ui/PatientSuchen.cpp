@@ -155,11 +155,11 @@ QPoint TForm_PatientSuchen::Platz() const {
     return {(wirt->width() - AktFormular->width()) / 2, kOben};
 }
 
+QSize TForm_PatientSuchen::Panelgroesse(const QSize& wirt) const {
+    return {kBreite, std::max(300, wirt.height() - (kOben + Panel_Kommando->sizeHint().height()))};
+}
+
 int TForm_PatientSuchen::Anzeigen() {
-    QWidget* wirt = AktFormular->parentWidget();
-    if (wirt != this)
-        AktFormular->resize(kBreite,
-                            std::max(300, wirt->height() - (kOben + Panel_Kommando->sizeHint().height())));
     Spalten_Einrichten();
     struct Schliessen {
         ~Schliessen() {

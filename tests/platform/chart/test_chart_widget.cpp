@@ -140,3 +140,73 @@ TEST(ChartWidget, PanelAlignsChartsAsTheClassLibrary) {
     EXPECT_EQ(spo->geometry(), QRect(0, 0, 1000, 300));
     EXPECT_EQ(hf->geometry(), QRect(0, 300, 1000, 400));
 }
+
+namespace {
+
+// The column of a chart's picture (left of its plotting area's middle) with the most dark pixels over the
+// plotting area's height: the value axis.
+int Axis_Column(const QImage& bild, const QRect& chart, const QRect& plot) {
+    int best = -1, most = -1;
+    for (int x = chart.left(); x < chart.left() + plot.center().x(); ++x) {
+        int n = 0;
+        for (int y = chart.top() + plot.top(); y <= chart.top() + plot.bottom(); ++y)
+            n += qGray(bild.pixel(x, y)) < 96;
+        if (n > most) {
+            most = n;
+            best = x;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+// Stacked charts line up their value axes whatever their labels need: the blood pressure's "260" and the
+// heart rate's "90" put the axes at one x, on screen and where a click is mapped; a hidden chart takes no
+// part until it is shown.
+TEST(ChartWidget, PanelLinesUpTheValueAxesOfItsCharts) {
+    TChartPanel page;
+    page.resize(800, 600);
+    auto chart = [&](TAlign align, int height, double min, double max, const char* title) {
+        auto* w = new TChartWidget(&page);
+        TChart& c = w->chart();
+        c.SetAlign(align);
+        c.SetHeight(height);
+        c.LeftAxis().SetMinMax(min, max);
+        c.LeftAxis().SetIncrement(10);
+        c.LeftAxis().SetTitleCaption(QString::fromLatin1(title));
+        c.BottomAxis().SetDateTime(true);
+        c.BottomAxis().SetMinMax(At(0, 8, 0), At(1, 8, 0));
+        c.BottomAxis().SetIncrement(1.0 / 12);
+        return w;
+    };
+    TChartWidget* sysDia = chart(TAlign::Top, 300, 40, 260, "mmHg");
+    TChartWidget* hf = chart(TAlign::Client, 0, 30, 95, "min-1");
+    TChartWidget* spo = chart(TAlign::Bottom, 150, 0, 10000, "%");
+    spo->hide();
+    page.show();
+    Settle();
+    ASSERT_LT(hf->chart().NaturalPlotLeft(), sysDia->chart().NaturalPlotLeft()) << "labels of unequal width";
+    ASSERT_GT(spo->chart().NaturalPlotLeft(), sysDia->chart().NaturalPlotLeft());
+
+    QImage bild = page.grab().toImage();
+    Settle();
+    bild = page.grab().toImage();
+    const int links = sysDia->chart().NaturalPlotLeft(); // the hidden chart's wider labels count for nothing
+    EXPECT_EQ(sysDia->chart().ChartRect().left(), links);
+    EXPECT_EQ(hf->chart().ChartRect().left(), links);
+    EXPECT_DOUBLE_EQ(hf->chart().BottomAxis().CalcPosValue(At(0, 12, 0)),
+                     sysDia->chart().BottomAxis().CalcPosValue(At(0, 12, 0)));
+    const int achse = Axis_Column(bild, sysDia->geometry(), sysDia->chart().ChartRect());
+    EXPECT_EQ(Axis_Column(bild, hf->geometry(), hf->chart().ChartRect()), achse);
+    EXPECT_LT(achse, links) << "the axis is drawn beside the plotting area";
+
+    spo->show();
+    Settle();
+    bild = page.grab().toImage();
+    const int breit = spo->chart().NaturalPlotLeft();
+    for (TChartWidget* w : {sysDia, hf, spo})
+        EXPECT_EQ(w->chart().ChartRect().left(), breit) << w->chart().LeftAxis().TitleCaption().toStdString();
+    EXPECT_EQ(Axis_Column(bild, hf->geometry(), hf->chart().ChartRect()),
+              Axis_Column(bild, spo->geometry(), spo->chart().ChartRect()));
+}

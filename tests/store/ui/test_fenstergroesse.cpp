@@ -1,0 +1,339 @@
+// The evaluation where users meet it, in the program's main window, at the sizes of clinic screens: the
+// panel follows the window when it is restored to a small work area and maximised again, every control of
+// every page stays in sight, the overview box keeps its place between its sub-pages and the stacked
+// charts line up their value axes. Real recordings, copied into the test's database.
+#include "chart/ChartWidget.h"
+#include "evaluation/ui/Auswertung.h"
+#include "platform/ui/UpDown.h"
+#include "shell/ui/Einstellungen.h"
+#include "shell/ui/Main.h"
+#include "store/core/Datenbank.h"
+#include "store/ui/AuswertungenBearbeiten.h"
+#include "store/ui/PatientSuchen.h"
+#include "tests/evaluation/core/Aufnahme_Bauer.h"
+#include "tests/store/ui/Patientenfenster.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+using namespace Definition;
+
+namespace {
+
+const QString kAufnahmen = QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos");
+
+// A maximised window on a wide screen, and one restored to a 1280 x 720 work area less its title bar.
+const QSize kGross(1600, 900);
+const QSize kKlein(1280, 690);
+
+void Ruhe() {
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+}
+
+// The widget lies wholly inside each of its parents, up to the main window.
+bool Ganz_Sichtbar(const QWidget* w) {
+    QRect r = w->rect();
+    for (const QWidget* p = w; p->parentWidget(); p = p->parentWidget()) {
+        r.translate(p->pos());
+        if (!p->parentWidget()->rect().contains(r))
+            return false;
+    }
+    return true;
+}
+
+// The controls of the evaluation that are shown now (the page's own and the bottom bar's).
+std::vector<QWidget*> Bedienelemente() {
+    std::vector<QWidget*> l;
+    for (QWidget* w : Form_Auswertung->AktFormular->findChildren<QWidget*>())
+        if (w->isVisible() && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                               qobject_cast<QLineEdit*>(w) || qobject_cast<Steuerelemente::TUpDown*>(w)))
+            l.push_back(w);
+    return l;
+}
+
+QTabWidget* Naechste_Seitenleiste(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* t = qobject_cast<QTabWidget*>(p))
+            return t;
+    return nullptr;
+}
+
+// Makes every page, sub-pages included, the current one in turn and calls f with its path.
+void Jede_Seite(QTabWidget* t, const QString& pfad, const std::function<void(const QString&)>& f) {
+    for (int i = 0; i < t->count(); ++i) {
+        if (!t->isTabVisible(i))
+            continue;
+        t->setCurrentIndex(i);
+        Ruhe();
+        QWidget* seite = t->widget(i);
+        const QString name = pfad + QLatin1Char('/') + seite->objectName();
+        std::vector<QTabWidget*> innen;
+        for (QTabWidget* u : seite->findChildren<QTabWidget*>())
+            if (Naechste_Seitenleiste(u) == t)
+                innen.push_back(u);
+        if (innen.empty())
+            f(name);
+        for (QTabWidget* u : innen)
+            Jede_Seite(u, name, f);
+    }
+}
+
+// The column of an image region with the most dark pixels over the given rows: a chart's value axis.
+int Achsenspalte(const QImage& bild, int x0, int x1, int y0, int y1) {
+    int beste = -1, meiste = -1;
+    for (int x = x0; x < x1; ++x) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            n += qGray(bild.pixel(x, y)) < 96;
+        if (n > meiste) {
+            meiste = n;
+            beste = x;
+        }
+    }
+    return beste;
+}
+
+// The share of pixels of two pictures of one size whose grey levels differ by more than a trace.
+double Abweichend(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull())
+        return 1.0;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 24;
+    return double(n) / (a.width() * a.height());
+}
+
+class Fenstergroesse : public Patientenfenster {
+protected:
+    void SetUp() override {
+        Patientenfenster::SetUp();
+        for (const QString& n : QDir(kAufnahmen).entryList({"KARDILON.DB", "*.VEX"}, QDir::Files)) {
+            QFile::remove(daten.Datei(n));
+            ASSERT_TRUE(QFile::copy(kAufnahmen + QChar('/') + n, daten.Datei(n)));
+            QFile::setPermissions(daten.Datei(n), QFile::ReadOwner | QFile::WriteOwner);
+        }
+        Form_Main->setWindowState(Qt::WindowNoState);
+        Groesse(kGross);
+        Form_Main->show();
+        Ruhe();
+    }
+    static void Groesse(const QSize& s) {
+        Form_Main->resize(s);
+        Ruhe();
+    }
+    // "Auswerten" for the patient with this ID opens the newest recording; pruefen runs while it is shown.
+    void Oeffnen(const QString& id, const std::function<void()>& pruefen) {
+        ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), id), 0);
+        Form_Main->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Patient ") + id);
+        Form_Main->Status_Setzen(Statusfeld::Patient_ID, id);
+        bool gesehen = false;
+        TForm_AuswertungenBearbeiten* liste = Form_AuswertungenBearbeiten;
+        Sobald(liste->AktFormular, [&] {
+            Sobald(Form_Auswertung->AktFormular, [&] {
+                Ruhe();
+                pruefen();
+                gesehen = true;
+                Form_Auswertung->Taste_Abbruch->click();
+            });
+            liste->Taste_Auswaehlen->click();
+            liste->Taste_Abbruch->click();
+        });
+        Form_Main->Taste_Auswerten->click();
+        EXPECT_TRUE(gesehen) << "the evaluation was shown";
+    }
+    // Stores a new recording of a day for the patient: a measurement every hour and an SpO2 sample every
+    // minute, as asked; the newest of the patient's recordings.
+    void Speichern(const QString& id, bool mit_bd, bool mit_spo2) {
+        KwTest::Aufnahme_Bauer a;
+        for (int h = 0; mit_bd && h < 24; ++h)
+            a.Messung(KwTest::Z(8 + h % 16, 5, 0, h / 16), 115 + h % 30, 70 + h % 15, 60 + h % 20);
+        for (int m = 0; mit_spo2 && m < 24 * 60; ++m)
+            a.Probe(KwTest::Z(8, 0, 0) + m / 1440.0, 90 + m % 9, 60 + m % 25);
+        const Patient_Satz vorher = Aktueller_Patient;
+        Aktueller_Patient = Patient(QStringLiteral("Rec"), QStringLiteral("Ord"), id);
+        Aktuelle_Aufnahme = a.bd;
+        Aktuelle_Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("3.0 14"));
+        Aktuelle_Oxi_Aufnahme = a.oxi;
+        const QString vex = Datenbank::Aufnahme_Speichern(
+            daten.Datei(Datenbank::Patient_Praefix(id) + QStringLiteral("_9.VEX")));
+        if (mit_spo2)
+            Datenbank::SpO2_Speichern(Datenbank::SpO2_Pfad(vex), {});
+        Datenbank::Aufnahme_Schliessen();
+        Aktuelle_Aufnahme = TAufnahme{};
+        Aktuelle_Oxi_Aufnahme = TOxi_Aufnahme{};
+        Aktueller_Patient = vorher;
+    }
+    static void Fuellt_Den_Wirt(const char* wann) {
+        EXPECT_EQ(Form_Auswertung->AktFormular->geometry(), Form_Main->Panel_Main->rect()) << wann;
+    }
+};
+
+} // namespace
+
+// Restored to a 1280 x 720 work area, every control of every page is wholly in sight and drawn where it
+// is, and the bottom bar keeps its place from page to page; maximised again, the panel fills the window
+// once more; the recordings list beneath it follows too. For each kind of recording, whose pages differ.
+TEST_F(Fenstergroesse, EveryControlOfEveryPageStaysInSightWhenTheWindowShrinksAndGrows) {
+    Anfuegen(Patient(QStringLiteral("Kombi"), QStringLiteral("A"), QStringLiteral("81")));
+    Anfuegen(Patient(QStringLiteral("Oxi"), QStringLiteral("B"), QStringLiteral("82")));
+    Speichern(QStringLiteral("81"), true, true);
+    Speichern(QStringLiteral("82"), false, true);
+    const struct {
+        const char* name;
+        const char* id;
+        Auswertung::Art art;
+        int seiten; // pages and sub-pages
+    } faelle[] = {{"blood pressure", "70417", Auswertung::Art::Nur_BD, 14},
+                  {"with SpO2", "81", Auswertung::Art::BD_Mit_SpO2, 14},
+                  {"SpO2 only", "82", Auswertung::Art::Nur_SpO2, 11}};
+    TForm_AuswertungenBearbeiten* liste = Form_AuswertungenBearbeiten;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Groesse(kGross);
+        Oeffnen(QLatin1String(fall.id), [&] {
+            TForm_Auswertung* f = Form_Auswertung;
+            ASSERT_EQ(f->Ergebnis().Aufnahme_Art, fall.art);
+            Fuellt_Den_Wirt("opened in a large window");
+            Groesse(kKlein);
+            Fuellt_Den_Wirt("restored");
+            int seiten = 0;
+            const QRect schliessen(f->Taste_Abbruch->mapTo(Form_Main, QPoint(0, 0)),
+                                   f->Taste_Abbruch->size());
+            Jede_Seite(f->PageControl1, QString(), [&](const QString& seite) {
+                ++seiten;
+                EXPECT_EQ(QRect(f->Taste_Abbruch->mapTo(Form_Main, QPoint(0, 0)), f->Taste_Abbruch->size()),
+                          schliessen)
+                    << seite.toStdString() << ": the bottom bar keeps its place";
+                const std::vector<QWidget*> elemente = Bedienelemente();
+                EXPECT_GE(elemente.size(), 2u) << seite.toStdString(); // the bottom bar at least
+                for (QWidget* w : elemente)
+                    EXPECT_TRUE(Ganz_Sichtbar(w))
+                        << seite.toStdString() << ": " << w->objectName().toStdString();
+            });
+            EXPECT_EQ(seiten, fall.seiten);
+            // the bottom bar is drawn where its buttons are, inside the window
+            const QImage fenster = Form_Main->grab().toImage();
+            for (QPushButton* t :
+                 {f->Taste_Loeschen, f->Taste_Text_Export, f->Taste_Speichern, f->Taste_Abbruch}) {
+                if (!t->isVisible())
+                    continue;
+                const QRect r(t->mapTo(Form_Main, QPoint(0, 0)), t->size());
+                ASSERT_TRUE(fenster.rect().contains(r)) << t->objectName().toStdString();
+                EXPECT_LT(Abweichend(fenster.copy(r), t->grab().toImage()), 0.02)
+                    << t->objectName().toStdString();
+            }
+            Groesse(kGross);
+            Fuellt_Den_Wirt("maximised again");
+            const int unten = f->Panel1->mapTo(Form_Main->Panel_Main, QPoint(0, f->Panel1->height())).y();
+            EXPECT_LE(unten, Form_Main->Panel_Main->height());
+            EXPECT_GE(unten, Form_Main->Panel_Main->height() - 12)
+                << "the bottom bar at the bottom of the window";
+            EXPECT_TRUE(liste->AktFormular->isHidden());
+        });
+        // the list comes back centred in the window as it is now
+        QWidget* wirt = Form_Main->Panel_Main;
+        EXPECT_EQ(liste->AktFormular->x(), (wirt->width() - liste->AktFormular->width()) / 2);
+        EXPECT_TRUE(Ganz_Sichtbar(liste->AktFormular));
+    }
+}
+
+// The overview box is as wide and as far left on each statistics sub-page, whichever was shown first,
+// for one recording and for the next one opened.
+TEST_F(Fenstergroesse, OverviewBoxKeepsItsPlaceBetweenItsSubPages) {
+    for (const char* id : {"70417", "70439"}) {
+        Oeffnen(QLatin1String(id), [&] {
+            TForm_Auswertung* f = Form_Auswertung;
+            f->PageControl1->setCurrentWidget(f->Seite_Uebersicht);
+            f->PageControl4->setCurrentIndex(0);
+            Ruhe();
+            const QRect box = f->Panel_Uebersicht->geometry();
+            for (int i : {1, 2, 3, 0, 3}) {
+                f->PageControl4->setCurrentIndex(i);
+                Ruhe();
+                EXPECT_EQ(f->Panel_Uebersicht->x(), box.x()) << id << " sub-page " << i;
+                EXPECT_EQ(f->Panel_Uebersicht->width(), box.width()) << id << " sub-page " << i;
+            }
+        });
+    }
+}
+
+// A heart rate of 70 gives heart-rate labels of two digits beside the pressure's three: the two charts
+// still share one value-axis line, in their layout and in what is drawn, at both window sizes.
+TEST_F(Fenstergroesse, PressureAndHeartRateChartsShareTheirValueAxisLine) {
+    Aufnahme(QStringLiteral("70417"), 3, Zeit(1, 8)); // the newest recording: one measurement, 120/80, 70
+    Oeffnen(QStringLiteral("70417"), [&] {
+        TForm_Auswertung* f = Form_Auswertung;
+        ASSERT_LT(f->Chart_HF->chart().LeftAxis().Maximum(), 100) << "two-digit heart-rate labels";
+        f->PageControl1->setCurrentWidget(f->Seite_Einzelwerte);
+        f->PageControl2->setCurrentWidget(f->Seite_Grafik_Einzelwerte);
+        for (const QSize& s : {kGross, kKlein}) {
+            Groesse(s);
+            QWidget* panel = f->Chart_SysDia->parentWidget();
+            panel->grab();
+            Ruhe();
+            const QImage bild = panel->grab().toImage();
+            const QRect sys = f->Chart_SysDia->chart().ChartRect(), hf = f->Chart_HF->chart().ChartRect();
+            EXPECT_EQ(sys.left(), hf.left()) << s.width();
+            const int y_sys = f->Chart_SysDia->y(), y_hf = f->Chart_HF->y();
+            EXPECT_EQ(Achsenspalte(bild, 0, sys.center().x(), y_sys + sys.top(), y_sys + sys.bottom()),
+                      Achsenspalte(bild, 0, hf.center().x(), y_hf + hf.top(), y_hf + hf.bottom()))
+                << s.width();
+        }
+    });
+}
+
+// The other panels keep their own size (the patient search its width, taking the window's height) and
+// follow the window too: restored and maximised again, each is centred with its buttons in sight.
+TEST_F(Fenstergroesse, OtherPanelsFollowTheWindowAtTheirOwnSize) {
+    const struct {
+        const char* name;
+        TEingebettetes_Formular* fenster;
+        QAbstractButton* befehl;
+        QAbstractButton* ende;
+        bool hoehe_folgt;
+    } faelle[] = {
+        {"patient search", Form_PatientSuchen, Form_Main->Taste_Auswerten, Form_PatientSuchen->Taste_Abbruch,
+         true},
+        {"settings", Form_Einstellungen, Form_Main->Taste_Einstellungen, Form_Einstellungen->Taste_Abbruch,
+         false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Groesse(kGross);
+        bool gesehen = false;
+        Sobald(fall.fenster->AktFormular, [&] {
+            QWidget* panel = fall.fenster->AktFormular;
+            QWidget* wirt = Form_Main->Panel_Main;
+            const QSize gross = panel->size();
+            for (const QSize& s : {kKlein, kGross}) {
+                Groesse(s);
+                EXPECT_EQ(panel->x(), (wirt->width() - panel->width()) / 2) << s.width();
+                EXPECT_EQ(panel->width(), gross.width());
+                const int weniger = s == kKlein && fall.hoehe_folgt ? kGross.height() - kKlein.height() : 0;
+                EXPECT_EQ(panel->height(), gross.height() - weniger) << s.width();
+                for (QAbstractButton* t : panel->findChildren<QAbstractButton*>()) {
+                    if (t->isVisible()) {
+                        EXPECT_TRUE(Ganz_Sichtbar(t)) << s.width() << ": " << t->objectName().toStdString();
+                    }
+                }
+            }
+            EXPECT_EQ(panel->size(), gross) << "maximised again";
+            gesehen = true;
+            fall.ende->click();
+        });
+        fall.befehl->click();
+        EXPECT_TRUE(gesehen);
+    }
+}
