@@ -110,8 +110,6 @@ protected:
                fenster->SpO2_Parameter_Geaendert || fenster->Befund->document()->isModified();
     }
 
-    KwTest::TempDir daten;
-    KwTest::ScriptedDialog dialog;
     QString vex, spo;
 };
 
@@ -174,7 +172,7 @@ TEST_F(Bearbeitung, PhaseEditorsCoupleAndStopAtTheirLimits) {
     };
     for (const Fall& f : faelle) {
         Oeffnen();
-        Klicks(fenster.get()->*f.editor, f.klicks);
+        Klicks(fenster->*f.editor, f.klicks);
         EXPECT_EQ(fenster->UpDown_TagPhase_Von->Position(), f.tag_von) << f.was;
         EXPECT_EQ(fenster->UpDown_TagPhase_Bis->Position(), f.tag_bis) << f.was;
         EXPECT_EQ(fenster->UpDown_NachtPhase_Von->Position(), f.nacht_von) << f.was;
