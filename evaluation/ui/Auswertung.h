@@ -5,14 +5,14 @@
 // then the recording's day phase with Tagphase_Anwenden), hands the result to the program-wide names
 // (Veroeffentlichen) and shows it. The window computes nothing itself: its captions, table cells and
 // chart points are read from that result, so the reports read the same figures through Ergebnis(),
-// Einzelwerte() and Stundenmittelwerte(), the captions by their label names (Beschriftung) and the
-// charts by their names.
+// Einzelwerte() and Stundenmittelwerte(), the captions by their label names (Beschriftung) and build
+// their own charts from Diagrammquelle().
 //
 // The class is split over several sources by concern:
 //   Auswertung.cpp               construction of pages and bottom bar, the run, the pipeline, layout by kind
 //   Auswertung_Uebersicht.cpp    overview, the three statistics pages and the day/night analysis
 //   Auswertung_Einzelwerte.cpp   the single-values table
-//   Auswertung_Stundenmittel.cpp the hourly table and charts
+//   Auswertung_Stundenmittel.cpp the hourly table
 //   Auswertung_Diagramme.cpp     the charts: designed and filled by the chart builder (Diagramme.h)
 //   Auswertung_Histogramme.cpp   the nine histograms' pages
 //
