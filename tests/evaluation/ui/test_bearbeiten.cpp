@@ -631,7 +631,8 @@ TEST_F(Lupe, WidthsWindowsAndLabelSteps) {
 TEST_F(Lupe, TheWindowShownCarriesIntoPrint) {
     using D = Diagramme::TDiagramm;
     auto gedruckt = [this](D d) {
-        const Chart::TChartAxis& a = Diagramme::Erstellen(d, fenster->Diagrammquelle())->BottomAxis();
+        const std::unique_ptr<Chart::TChart> c = Diagramme::Erstellen(d, fenster->Diagrammquelle());
+        const Chart::TChartAxis& a = c->BottomAxis();
         return Bereich{a.Minimum(), a.Maximum(), a.Increment()};
     };
     auto gleich = [](const Bereich& a, const Bereich& b) {
