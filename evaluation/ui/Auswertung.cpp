@@ -94,8 +94,6 @@ TForm_Auswertung::TForm_Auswertung(QWidget* parent) : TEingebettetes_Formular(pa
 }
 
 TForm_Auswertung::~TForm_Auswertung() {
-    // mirrors first: the comparison charts may go before the charts they mirror
-    Spiegel_Loesen();
     // the table views outlive the tables they show (Qt children go after the members): nothing of them
     // may be read while the views are taken down
     einzelwerte_modell_->Setzen({}, {}, {}, {});
@@ -197,6 +195,40 @@ void TForm_Auswertung::Vergleich_Liste_Setzen(const QStringList& eintraege, int 
     Datum_Vergleich_1->setCurrentIndex(gewaehlt);
 }
 
+// ---- the opening ---------------------------------------------------------------------------------------
+
+namespace {
+
+void Ausgaben_Anbieten(bool drucken, bool gdt, bool pdf) {
+    if (!Form_Main)
+        return;
+    Form_Main->Taste_Drucken->setEnabled(drucken);
+    Form_Main->Taste_GDT_Export->setEnabled(gdt);
+    Form_Main->Taste_PDF_Export->setEnabled(pdf);
+}
+
+} // namespace
+
+int TForm_Auswertung::Oeffnen(int tag, const Oeffnung& o) {
+    Taste_Speichern->setVisible(o.Schreibbar);
+    Taste_Speichern->setEnabled(false);
+    Taste_Loeschen->setVisible(o.Schreibbar);
+    Befund->setEnabled(o.Schreibbar);
+    // a recording without measurements and samples is shown empty, with nothing to print or export
+    const bool leer = Aktuelle_Aufnahme.Messwerte.empty() && Aktuelle_Oxi_Aufnahme.Messwerte.empty();
+    Ausgaben_Anbieten(!leer, !leer && o.Schreibbar && o.GDT, !leer && o.Schreibbar && o.PDF);
+    struct Zuruecknehmen {
+        ~Zuruecknehmen() { Ausgaben_Anbieten(false, false, false); }
+    } zuruecknehmen;
+    Tag = tag;
+    // the single values' chart, and every sub-page on its first page
+    PageControl1->setCurrentWidget(Seite_Einzelwerte);
+    for (QTabWidget* t :
+         {PageControl2, PageControl3, PageControl4, PageControl5, Seite_Vergleich_Grafik_Tabelle})
+        t->setCurrentIndex(0);
+    return Anzeigen();
+}
+
 // ---- the pipeline -------------------------------------------------------------------------------------
 
 // The opening build: the day phase preset from the recording, nothing pending yet.
@@ -253,8 +285,6 @@ void TForm_Auswertung::Aufbauen() {
     schritt();
     Einzelwerte_Anzeigen();
     schritt();
-    Einzelwerte_Diagramme();
-    schritt();
     Stundenmittelwerte_Anzeigen();
     schritt();
 
@@ -265,11 +295,12 @@ void TForm_Auswertung::Aufbauen() {
     Oxi_waehrend_BD_Messung->setVisible(mit_bd);
     Label(QStringLiteral("Label_SpO2_waehrend_BD_Messung"))->setVisible(mit_bd);
     Layout_Nach_Art();
-    Histogramme_Anzeigen();
-    Werteachsen_Einstellen();
+    Diagramme_Fuellen();
+    schritt();
 
     Taste_SpO2_Uebernahme->setEnabled(false);
     Lupe_Zuruecksetzen();
+    Vergleich_Anfang();
 
     Uebersicht_Masse_Erneuern();
     Seiten_Tasten();
@@ -280,7 +311,6 @@ void TForm_Auswertung::Aufbauen() {
 
 // Everything a previous recording left: captions, table cells, chart points and both comparison columns.
 void TForm_Auswertung::Anzeige_Leeren() {
-    Spiegel_Loesen();
     for (QLabel* l : labels_) {
         const QString n = l->objectName();
         if (n.startsWith(QLatin1String("Txt")) ||
@@ -292,14 +322,16 @@ void TForm_Auswertung::Anzeige_Leeren() {
             n == QLatin1String("Dauer_Max_Entsaettigung"))
             l->clear();
     }
-    for (Chart::TChartWidget* w : findChildren<Chart::TChartWidget*>(Qt::FindChildrenRecursively))
-        for (int i = 0; i < w->chart().SeriesCount(); ++i)
-            w->chart().Series(i)->Clear();
     ergebnis_ = Auswertung::Ergebnis{};
     einzelwerte_ = Auswertung::Einzelwerte_Tabelle{};
     stundenmittel_ = Auswertung::Stundenmittel_Tabelle{};
     einzelwerte_modell_->Setzen({}, {}, {}, {});
     stundenmittel_modell_->Setzen({}, {}, {}, {});
+    // the charts by the window's own list of them, wherever the panel lives
+    lupe_.reset();
+    vergleich_.reset();
+    vergleich_selbst_ = false;
+    Diagramme_Fuellen();
 }
 
 void TForm_Auswertung::Statuszeile_Firmware() {

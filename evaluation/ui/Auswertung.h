@@ -5,26 +5,32 @@
 // then the recording's day phase with Tagphase_Anwenden), hands the result to the program-wide names
 // (Veroeffentlichen) and shows it. The window computes nothing itself: its captions, table cells and
 // chart points are read from that result, so the reports read the same figures through Ergebnis(),
-// Einzelwerte() and Stundenmittelwerte(), the captions by their label names (Beschriftung) and the
-// charts by their names.
+// Einzelwerte() and Stundenmittelwerte(), the captions by their label names (Beschriftung) and build
+// their own charts from Diagrammquelle().
 //
 // The class is split over several sources by concern:
 //   Auswertung.cpp               construction of pages and bottom bar, the run, the pipeline, layout by kind
 //   Auswertung_Uebersicht.cpp    overview, the three statistics pages and the day/night analysis
 //   Auswertung_Einzelwerte.cpp   the single-values table
-//   Auswertung_Stundenmittel.cpp the hourly table and charts
-//   Auswertung_Diagramme.cpp     the charts: series, time axes, limit lines, mirrors, value axes
-//   Auswertung_Histogramme.cpp   the nine histograms
+//   Auswertung_Stundenmittel.cpp the hourly table
+//   Auswertung_Diagramme.cpp     the charts: designed and filled by the chart builder (Diagramme.h)
+//   Auswertung_Histogramme.cpp   the nine histograms' pages
+//
+// Every chart is filled from scratch by the widget-free builder at each build, from the same source the
+// reports build their own charts from (Diagrammquelle): no point of an earlier recording or build stays.
 #include "evaluation/core/Auswertung.h"
 #include "evaluation/core/Tabellen.h"
 #include "evaluation/core/Vergleich.h"
+#include "evaluation/diagramme/Diagramme.h"
 #include "shell/ui/Eingebettet.h"
 
 #include <QHash>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -72,6 +78,24 @@ public:
     const QString& Berichtslayout() const { return berichtslayout_; }
     // Title text of the reports' second title line.
     QString Titel2_Text;
+    // What the charts are built from: the result, the records, the limits, the magnifier's window while
+    // zoomed and the comparison shown. The reports build their charts from it.
+    Diagramme::TQuelle Diagrammquelle() const;
+    // The chart widget of a chart of the builder.
+    Chart::TChartWidget* Diagramm(Diagramme::TDiagramm d) const;
+
+    // How a recording is opened: for writing (save and delete offered), and which outputs the main window
+    // offers while it is shown.
+    struct Oeffnung {
+        bool Schreibbar = true;
+        bool GDT = false;
+        bool PDF = false;
+    };
+    // Every opening of a recording, from the recordings list, a read-out or a request of the practice
+    // software: the recording is in the current slots. Starts on the single values' chart with every
+    // sub-page on its first page, offers printing and the exports (none for a recording without
+    // measurements and samples), runs the window and takes the outputs back when it ends.
+    int Oeffnen(int tag, const Oeffnung& o);
 
     // ---- pages ---------------------------------------------------------------------------------------
     QTabWidget* PageControl1;
@@ -223,19 +247,14 @@ private:
     void Tagphase_Anzeigen();
     void Einzelwerte_Anzeigen();
     void Stundenmittelwerte_Anzeigen();
-    void Histogramme_Anzeigen();
     void Layout_Nach_Art();
     void Diagramm_Hoehen();
-    void Werteachsen_Einstellen();
     void Statuszeile_Firmware();
 
-    // charts
-    void Zeitachse_Einstellen(Chart::TChartWidget* chart);
-    void Zeitachse_Setzen(Chart::TChartWidget* chart, Auswertung::Art art, double beginn, double ende);
-    void Grenzwertlinien(Chart::TChartWidget* chart, Chart::TChartSeries* sys, Chart::TChartSeries* dia);
-    void Einzelwerte_Diagramme();
-    void Spiegel_Verbinden();
-    void Spiegel_Loesen();
+    // charts: every one from the builder; the comparison column alone
+    void Diagramme_Fuellen();
+    void Vergleich_Fuellen();
+    void Vergleich_Anfang();
 
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
@@ -266,10 +285,11 @@ private:
     void Chart_SpOMouseDown(Chart::TChartWidget* chart, QPoint pos);
     void Taste_Lupe_VorClick();
     void Taste_Lupe_ZurueckClick();
+    void Lupe_Merken();
     // comparison (Auswertung_Vergleich.cpp)
     void Vergleich_Leeren();
     void Vergleich_Verbinden();
-    void Vergleich_Zeigen(const Auswertung::Vergleich_Ergebnis& v);
+    void Vergleich_Zeigen(Auswertung::Vergleich_Ergebnis v);
     void Schwelle_Zeichnen(Chart::TChartWidget* chart, QPainter& p, const QRect& flaeche);
 
     Auswertung::Ergebnis ergebnis_;
@@ -277,7 +297,11 @@ private:
     int lupe_breite_ = 120;
     struct Achsenbereich {
         double min = 0, max = 0, schritt = 0;
-    } lupe_voll_;                   // the single-value charts' whole time range, as the build set it
+    } lupe_voll_;                          // the single-value charts' whole time range, as the build set it
+    std::optional<Diagramme::TLupe> lupe_; // the window shown while zoomed
+    std::optional<Auswertung::Vergleich_Ergebnis> vergleich_; // the comparison recording shown
+    bool vergleich_selbst_ = false;                           // the current recording shown beside itself
+    std::array<Chart::TChartWidget*, Diagramme::kAnzahl> diagramme_{};
     Auswertung::Tagphase tagphase_; // the day phase shown: preset at the opening, then as edited
     Auswertung::Einzelwerte_Tabelle einzelwerte_;
     Auswertung::Stundenmittel_Tabelle stundenmittel_;

@@ -127,14 +127,8 @@ void TForm_Auswertung::TagPhase_VonChange(const Auswertung::Tagphase& phase) {
     Statistik_Anzeigen();
     TagNacht_Analyse_Anzeigen();
     Uebersicht_Masse_Erneuern();
-    Histogramme_Anzeigen();
-    // the limit lines step at the day phase (the comparison's first column follows its sources)
-    const Art art = ergebnis_.Aufnahme_Art;
-    if (art == Art::Nur_BD || art == Art::BD_Mit_SpO2) {
-        Grenzwertlinien(Chart_SysDia, Series7, Series8);
-        if (!ergebnis_.Stunden_Zeilen.empty())
-            Grenzwertlinien(Chart_SysDia_StdMW, Series9, Series10);
-    }
+    // the histograms and the limit lines follow the day phase; the magnifier's window stays
+    Diagramme_Fuellen();
     // a comparison shown was split by the previous phase: it goes, to be chosen again
     if (!Beschriftung(QStringLiteral("Vergleich_2_Tabelle_Datum")).isEmpty()) {
         Vergleich_Leeren();

@@ -1,10 +1,8 @@
-// The charts of the evaluation window: their series and design, the time axes and limit lines, the
-// single-value curves, the mirrors on the comparison page and the value axes of heart rate and SpO2.
+// The charts of the evaluation window: the comparison page's widgets, and every chart designed and filled
+// by the chart builder.
 #include "evaluation/ui/Auswertung.h"
 
 #include "chart/ChartWidget.h"
-#include "evaluation/core/Regeln.h"
-#include "platform/core/DatumZeit.h"
 #include "shell/core/Definition.h"
 
 #include <QComboBox>
@@ -14,41 +12,8 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <cmath>
 
 using namespace Chart;
-using Auswertung::Art;
-
-namespace {
-
-// Design ranges of the value axes.
-constexpr double kBD_Min = 40, kBD_Max = 260, kHF_Min = 20, kHF_Max = 240, kHF_Std_Max = 250, kSpO2_Min = 50,
-                 kSpO2_Max = 102;
-
-template <class S> S* Reihe(TChartWidget* w, const char* name, QColor farbe) {
-    S* s = w->chart().AddSeries<S>(QLatin1String(name));
-    s->SetSeriesColor(farbe);
-    return s;
-}
-
-void Werteachse(TChartWidget* w, double min, double max, double schritt = 0) {
-    TChartAxis& a = w->chart().LeftAxis();
-    a.SetMinMax(min, max);
-    a.SetIncrement(schritt);
-    QPen gitter = a.GridPen();
-    gitter.setStyle(Qt::DotLine);
-    gitter.setWidth(0);
-    a.SetGridPen(gitter);
-}
-
-void Zeitachse_Design(TChartWidget* w) {
-    TChartAxis& a = w->chart().BottomAxis();
-    a.SetDateTime(true);
-    a.SetDateTimeFormat(QStringLiteral("hh:mm"));
-    a.SetMinMax(0, 1);
-}
-
-} // namespace
 
 TChartWidget* TForm_Auswertung::Neues_Diagramm(TChartPanel* panel, const QString& name) {
     auto* w = new TChartWidget(panel);
@@ -150,229 +115,111 @@ void TForm_Auswertung::Vergleich_Erzeugen() {
     }
 }
 
+// Every chart designed by the builder; the window's series names point into them.
 void TForm_Auswertung::Reihen_Erzeugen() {
-    const QColor blau = clBlue, gruen = clGreen, rot = clRed, fuchsia = clFuchsia, aqua = clAqua,
-                 teal = clTeal;
-    // single values
-    Series11 = Reihe<TArrowSeries>(Chart_SysDia, "Series11", aqua);
-    Series11->SetArrowHeight(0);
-    Series11->SetColorEachPoint(false);
-    Series7 = Reihe<TFastLineSeries>(Chart_SysDia, "Series7", rot);
-    Series8 = Reihe<TFastLineSeries>(Chart_SysDia, "Series8", rot);
-    Series13 = Reihe<TLineSeries>(Chart_SysDia, "Series13", fuchsia);
-    Series2 = Reihe<TLineSeries>(Chart_SysDia, "Series2", gruen);
-    Series1 = Reihe<TLineSeries>(Chart_SysDia, "Series1", blau);
-    Series3 = Reihe<TLineSeries>(Chart_HF, "Series3", rot);
-    LineSeries5 = Reihe<TLineSeries>(Chart_SpO, "LineSeries5", blau);
-    // hourly means
-    Series12 = Reihe<TArrowSeries>(Chart_SysDia_StdMW, "Series12", aqua);
-    Series12->SetArrowHeight(0);
-    Series12->SetColorEachPoint(false);
-    Series9 = Reihe<TFastLineSeries>(Chart_SysDia_StdMW, "Series9", rot);
-    Series10 = Reihe<TFastLineSeries>(Chart_SysDia_StdMW, "Series10", rot);
-    Series14 = Reihe<TLineSeries>(Chart_SysDia_StdMW, "Series14", fuchsia);
-    Series5 = Reihe<TLineSeries>(Chart_SysDia_StdMW, "Series5", gruen);
-    Series4 = Reihe<TLineSeries>(Chart_SysDia_StdMW, "Series4", blau);
-    Series6 = Reihe<TLineSeries>(Chart_HF_StdMW, "Series6", rot);
-    LineSeries6 = Reihe<TLineSeries>(Chart_SpO_StdMW, "LineSeries6", rot);
-    for (TLineSeries* s : {Series4, Series5, Series14, Series6, LineSeries6})
-        s->SetPointerVisible(true);
-    // comparison
-    ArrowSeries1 = Reihe<TArrowSeries>(Chart_Vergleich_1, "ArrowSeries1", teal);
-    FastLineSeries1 = Reihe<TFastLineSeries>(Chart_Vergleich_1, "FastLineSeries1", rot);
-    FastLineSeries2 = Reihe<TFastLineSeries>(Chart_Vergleich_1, "FastLineSeries2", rot);
-    Series15 = Reihe<TLineSeries>(Chart_Vergleich_1, "Series15", fuchsia);
-    LineSeries2 = Reihe<TLineSeries>(Chart_Vergleich_1, "LineSeries2", gruen);
-    LineSeries1 = Reihe<TLineSeries>(Chart_Vergleich_1, "LineSeries1", blau);
-    LineSeries7 = Reihe<TLineSeries>(Chart_Vergleich_1_SpO, "LineSeries7", blau);
-    LineSeries8 = Reihe<TLineSeries>(Chart_Vergleich_1_HF, "LineSeries8", rot);
-    ArrowSeries2 = Reihe<TArrowSeries>(Chart_Vergleich_2, "ArrowSeries2", teal);
-    FastLineSeries3 = Reihe<TFastLineSeries>(Chart_Vergleich_2, "FastLineSeries3", rot);
-    FastLineSeries4 = Reihe<TFastLineSeries>(Chart_Vergleich_2, "FastLineSeries4", rot);
-    Series16 = Reihe<TLineSeries>(Chart_Vergleich_2, "Series16", fuchsia);
-    LineSeries4 = Reihe<TLineSeries>(Chart_Vergleich_2, "LineSeries4", gruen);
-    LineSeries3 = Reihe<TLineSeries>(Chart_Vergleich_2, "LineSeries3", blau);
-    LineSeries9 = Reihe<TLineSeries>(Chart_Vergleich_2_SpO, "LineSeries9", blau);
-    LineSeries10 = Reihe<TLineSeries>(Chart_Vergleich_2_HF, "LineSeries10", rot);
-    for (TArrowSeries* a : {ArrowSeries1, ArrowSeries2})
-        a->SetArrowHeight(0);
-
-    // design of the axes
-    for (TChartWidget* w : {Chart_SysDia, Chart_SysDia_StdMW, Chart_Vergleich_1, Chart_Vergleich_2})
-        Werteachse(w, kBD_Min, kBD_Max);
-    for (TChartWidget* w : {Chart_HF, Chart_Vergleich_1_HF, Chart_Vergleich_2_HF})
-        Werteachse(w, kHF_Min, kHF_Max, 10);
-    Werteachse(Chart_HF_StdMW, kHF_Min, kHF_Std_Max);
-    for (TChartWidget* w : {Chart_SpO, Chart_Vergleich_1_SpO, Chart_Vergleich_2_SpO})
-        Werteachse(w, kSpO2_Min, kSpO2_Max, 5);
-    Werteachse(Chart_SpO_StdMW, kSpO2_Min, kSpO2_Max);
-    for (TChartWidget* w : {Chart_SysDia, Chart_HF, Chart_SpO, Chart_SysDia_StdMW, Chart_HF_StdMW,
-                            Chart_SpO_StdMW, Chart_Vergleich_1, Chart_Vergleich_1_SpO, Chart_Vergleich_1_HF,
-                            Chart_Vergleich_2, Chart_Vergleich_2_SpO, Chart_Vergleich_2_HF})
-        Zeitachse_Design(w);
+    using D = Diagramme::TDiagramm;
+    diagramme_ = {Chart_SysDia,
+                  Chart_HF,
+                  Chart_SpO,
+                  Chart_SysDia_StdMW,
+                  Chart_HF_StdMW,
+                  Chart_SpO_StdMW,
+                  Chart_Vergleich_1,
+                  Chart_Vergleich_1_SpO,
+                  Chart_Vergleich_1_HF,
+                  Chart_Vergleich_2,
+                  Chart_Vergleich_2_SpO,
+                  Chart_Vergleich_2_HF,
+                  Chart_Histogramm_Gesamt_Systole,
+                  Chart_Histogramm_Gesamt_Diastole,
+                  Chart_Histogramm_Gesamt_HF,
+                  Chart_Histogramm_Tagphase_Systole,
+                  Chart_Histogramm_Tagphase_Diastole,
+                  Chart_Histogramm_Tagphase_HF,
+                  Chart_Histogramm_NachtPhase_Systole,
+                  Chart_Histogramm_Nachtphase_Diastole,
+                  Chart_Histogramm_Nachtphase_HF};
+    for (int i = 0; i < Diagramme::kAnzahl; ++i)
+        Diagramme::Entwerfen(diagramme_[static_cast<size_t>(i)]->chart(), static_cast<D>(i));
+    auto r = [this](D d, int i) { return Diagramm(d)->chart().Series(i); };
+    auto linie = [&](D d, int i) { return static_cast<TLineSeries*>(r(d, i)); };
+    auto schnell = [&](D d, int i) { return static_cast<TFastLineSeries*>(r(d, i)); };
+    auto pfeil = [&](D d) { return static_cast<TArrowSeries*>(r(d, 0)); };
+    auto balken = [&](D d) { return static_cast<TBarSeries*>(r(d, 0)); };
+    // the pressures: bars, two limit lines, mean, diastolic, systolic
+    Series11 = pfeil(D::SysDia);
+    Series7 = schnell(D::SysDia, 1);
+    Series8 = schnell(D::SysDia, 2);
+    Series13 = linie(D::SysDia, 3);
+    Series2 = linie(D::SysDia, 4);
+    Series1 = linie(D::SysDia, 5);
+    Series3 = linie(D::HF, 0);
+    LineSeries5 = linie(D::SpO, 0);
+    Series12 = pfeil(D::SysDia_StdMW);
+    Series9 = schnell(D::SysDia_StdMW, 1);
+    Series10 = schnell(D::SysDia_StdMW, 2);
+    Series14 = linie(D::SysDia_StdMW, 3);
+    Series5 = linie(D::SysDia_StdMW, 4);
+    Series4 = linie(D::SysDia_StdMW, 5);
+    Series6 = linie(D::HF_StdMW, 0);
+    LineSeries6 = linie(D::SpO_StdMW, 0);
+    ArrowSeries1 = pfeil(D::Vergleich_1);
+    FastLineSeries1 = schnell(D::Vergleich_1, 1);
+    FastLineSeries2 = schnell(D::Vergleich_1, 2);
+    Series15 = linie(D::Vergleich_1, 3);
+    LineSeries2 = linie(D::Vergleich_1, 4);
+    LineSeries1 = linie(D::Vergleich_1, 5);
+    LineSeries7 = linie(D::Vergleich_1_SpO, 0);
+    LineSeries8 = linie(D::Vergleich_1_HF, 0);
+    ArrowSeries2 = pfeil(D::Vergleich_2);
+    FastLineSeries3 = schnell(D::Vergleich_2, 1);
+    FastLineSeries4 = schnell(D::Vergleich_2, 2);
+    Series16 = linie(D::Vergleich_2, 3);
+    LineSeries4 = linie(D::Vergleich_2, 4);
+    LineSeries3 = linie(D::Vergleich_2, 5);
+    LineSeries9 = linie(D::Vergleich_2_SpO, 0);
+    LineSeries10 = linie(D::Vergleich_2_HF, 0);
+    BarSeries3 = balken(D::Histogramm_Gesamt_Systole);
+    BarSeries1 = balken(D::Histogramm_Gesamt_Diastole);
+    BarSeries2 = balken(D::Histogramm_Gesamt_HF);
+    BarSeries4 = balken(D::Histogramm_Tagphase_Systole);
+    BarSeries5 = balken(D::Histogramm_Tagphase_Diastole);
+    BarSeries6 = balken(D::Histogramm_Tagphase_HF);
+    BarSeries7 = balken(D::Histogramm_Nachtphase_Systole);
+    BarSeries8 = balken(D::Histogramm_Nachtphase_Diastole);
+    BarSeries9 = balken(D::Histogramm_Nachtphase_HF);
 }
 
-// ---- time axes and limit lines -------------------------------------------------------------------------
-
-// One rule for every time chart of a recording: from the start's full hour; a blood-pressure recording
-// over 24 hours in steps of 2 hours, and to its end when it lasts longer; an SpO2-only recording to its
-// last sample, in steps by its length.
-void TForm_Auswertung::Zeitachse_Einstellen(TChartWidget* chart) {
-    const Auswertung::Statistik_Satz& g = ergebnis_.Statistik_Gesamt;
-    Zeitachse_Setzen(chart, ergebnis_.Aufnahme_Art, g.Beginn, g.Ende);
+TChartWidget* TForm_Auswertung::Diagramm(Diagramme::TDiagramm d) const {
+    return diagramme_.at(static_cast<size_t>(d));
 }
 
-// The time axis of a recording of a kind from its start to its end.
-void TForm_Auswertung::Zeitachse_Setzen(TChartWidget* chart, Art art, double beginn, double ende) {
-    if (art == Art::Leer)
-        return;
-    const int64_t b = DatumZeit::Millisekunden(beginn), e = DatumZeit::Millisekunden(ende);
-    const int64_t stunde = Auswertung::kMsProStunde;
-    const int64_t min = b - ((b % stunde) + stunde) % stunde;
-    int64_t max;
-    double schritt;
-    if (art != Art::Nur_SpO2) {
-        const int64_t tag_spaeter = b - ((b % 1000) + 1000) % 1000 + DatumZeit::kMsProTag;
-        max = std::max(tag_spaeter, e);
-        schritt = 1.0 / 12;
-    } else {
-        max = e;
-        const int64_t stunden = std::max<int64_t>(0, e - b) / stunde;
-        schritt = stunden < 2 ? 1.0 / 96 : stunden < 5 ? 1.0 / 48 : 1.0 / 24;
-    }
-    TChartAxis& a = chart->chart().BottomAxis();
-    a.SetMinMax(DatumZeit::Aus_Millisekunden(min), DatumZeit::Aus_Millisekunden(std::max(min, max)));
-    a.SetIncrement(schritt);
+Diagramme::TQuelle TForm_Auswertung::Diagrammquelle() const {
+    Diagramme::TQuelle q;
+    q.Ergebnis = &ergebnis_;
+    q.Aufnahme = &Definition::Aktuelle_Aufnahme;
+    q.Oxi = &Definition::Aktuelle_Oxi_Aufnahme;
+    q.Grenzen = parameter_.Grenzen;
+    q.Waehrend_BD_Messung = parameter_.SpO2.Waehrend_BD_Messung;
+    q.Lupe = lupe_;
+    q.Titel = Diagramme::TTitel::Aus_Sprachdatei();
+    q.Vergleich = vergleich_ ? &*vergleich_ : nullptr;
+    q.Vergleich_Selbst = vergleich_selbst_;
+    return q;
 }
 
-// The day and night limits of the settings as two step lines, one point per minute over the chart's
-// time axis; the day phase is the one the evaluation used.
-void TForm_Auswertung::Grenzwertlinien(TChartWidget* chart, TChartSeries* sys, TChartSeries* dia) {
-    sys->Clear();
-    dia->Clear();
-    const TChartAxis& a = chart->chart().BottomAxis();
-    const int64_t min = DatumZeit::Millisekunden(a.Minimum()), max = DatumZeit::Millisekunden(a.Maximum());
-    const Auswertung::Grenzwerte& gw = parameter_.Grenzen;
-    const Auswertung::Tagphase& f = ergebnis_.Tagphase_Fenster;
-    const int64_t minute = Auswertung::kMsProMinute;
-    int64_t t = min;
-    do {
-        const double x = DatumZeit::Aus_Millisekunden(t);
-        const bool tag = f.Enthaelt(x);
-        sys->AddXY(x, tag ? gw.Tag_Systole : gw.Nacht_Systole);
-        dia->AddXY(x, tag ? gw.Tag_Diastole : gw.Nacht_Diastole);
-        t = (t - ((t % minute) + minute) % minute) + minute;
-    } while (t < max);
+// Every chart from the builder: what an earlier recording or build left goes with it.
+void TForm_Auswertung::Diagramme_Fuellen() {
+    const Diagramme::TQuelle q = Diagrammquelle();
+    for (int i = 0; i < Diagramme::kAnzahl; ++i)
+        Diagramme::Fuellen(diagramme_[static_cast<size_t>(i)]->chart(), static_cast<Diagramme::TDiagramm>(i),
+                           q);
 }
 
-// ---- single values ----------------------------------------------------------------------------------
-
-void TForm_Auswertung::Einzelwerte_Diagramme() {
-    using Definition::Aktuelle_Aufnahme;
-    using Definition::Aktuelle_Oxi_Aufnahme;
-    const Art art = ergebnis_.Aufnahme_Art;
-    if (art == Art::Leer)
-        return;
-    for (TChartWidget* c :
-         {Chart_SysDia, Chart_HF, Chart_SpO, Chart_Vergleich_1_SpO, Chart_Vergleich_1_HF,
-          Chart_Vergleich_2_SpO, Chart_Vergleich_2_HF, Chart_Vergleich_1, Chart_Vergleich_2})
-        Zeitachse_Einstellen(c);
-
-    const bool mit_proben = !Aktuelle_Oxi_Aufnahme.Messwerte.empty();
-    const QColor grau(128, 128, 128);
-    if (art != Art::Nur_SpO2) {
-        const auto& messungen = Aktuelle_Aufnahme.Messwerte;
-        for (size_t i = 0; i < messungen.size(); ++i) {
-            const Definition::Messwert_Satz& m = messungen[i];
-            if (!Auswertung::Messung_Erfolgreich(m))
-                continue;
-            Series1->AddXY(m.Zeit, m.Systole);
-            Series2->AddXY(m.Zeit, m.Diastole);
-            Series13->AddXY(m.Zeit, m.MD);
-            Series11->AddArrow(m.Zeit, m.Diastole + 1, m.Zeit, m.Systole - 1, grau);
-            // with samples the heart-rate chart shows the pulse, and a measurement's own heart rate only
-            // where its interval gave no values
-            const bool puls =
-                mit_proben && i < ergebnis_.SpO2_Intervalle.size() && ergebnis_.SpO2_Intervalle[i].Werte;
-            if (!puls)
-                Series3->AddXY(m.Zeit, m.HF);
-        }
-        Grenzwertlinien(Chart_SysDia, Series7, Series8);
-    }
-    if (mit_proben) {
-        const uint16_t waehrend = parameter_.SpO2.Waehrend_BD_Messung;
-        for (const Definition::Oxi_Messwert_Satz& p : Aktuelle_Oxi_Aufnahme.Messwerte)
-            if (Auswertung::Probe_Gueltig(p, waehrend))
-                LineSeries5->AddXY(p.Zeit, p.SpO2);
-        for (const Auswertung::Punkt& p : ergebnis_.Pulsmittel)
-            Series3->AddXY(p.X, p.Y);
-    }
-    Spiegel_Verbinden();
-}
-
-// Column 1 of the comparison page shows the current recording's curves.
-void TForm_Auswertung::Spiegel_Verbinden() {
-    const bool nur_spo2 = ergebnis_.Aufnahme_Art == Art::Nur_SpO2;
-    if (!nur_spo2) {
-        Chart_Vergleich_1->chart().LeftAxis().Assign(Chart_SysDia->chart().LeftAxis());
-        struct Spiegel {
-            TChartSeries *spiegel, *quelle;
-            bool farbe;
-        };
-        const Spiegel spiegel[] = {{LineSeries1, Series1, true},      {LineSeries2, Series2, false},
-                                   {FastLineSeries1, Series7, false}, {FastLineSeries2, Series8, false},
-                                   {ArrowSeries1, Series11, false},   {Series15, Series13, true},
-                                   {LineSeries7, LineSeries5, true},  {LineSeries8, Series3, true}};
-        for (const Spiegel& s : spiegel) {
-            s.spiegel->SetDataSource(s.quelle);
-            if (s.farbe)
-                s.spiegel->SetSeriesColor(s.quelle->SeriesColor());
-        }
-        return;
-    }
-    Chart_Vergleich_1_SpO->chart().LeftAxis().Assign(Chart_SpO->chart().LeftAxis());
-    Chart_Vergleich_1_HF->chart().LeftAxis().Assign(Chart_HF->chart().LeftAxis());
-    LineSeries7->SetDataSource(LineSeries5);
-    LineSeries7->SetSeriesColor(LineSeries5->SeriesColor());
-    LineSeries8->SetDataSource(Series3);
-    LineSeries8->SetSeriesColor(Series3->SeriesColor());
-}
-
-// Every comparison series loses its source, and with it its points.
-void TForm_Auswertung::Spiegel_Loesen() {
-    for (TChartSeries* s :
-         {static_cast<TChartSeries*>(LineSeries1), static_cast<TChartSeries*>(LineSeries2),
-          static_cast<TChartSeries*>(ArrowSeries1), static_cast<TChartSeries*>(Series15),
-          static_cast<TChartSeries*>(Series16), static_cast<TChartSeries*>(LineSeries3),
-          static_cast<TChartSeries*>(LineSeries4), static_cast<TChartSeries*>(ArrowSeries2),
-          static_cast<TChartSeries*>(FastLineSeries1), static_cast<TChartSeries*>(FastLineSeries2),
-          static_cast<TChartSeries*>(FastLineSeries3), static_cast<TChartSeries*>(FastLineSeries4),
-          static_cast<TChartSeries*>(LineSeries7), static_cast<TChartSeries*>(LineSeries8),
-          static_cast<TChartSeries*>(LineSeries9), static_cast<TChartSeries*>(LineSeries10)})
-        s->SetDataSource(nullptr);
-}
-
-// ---- value axes -----------------------------------------------------------------------------------------
-
-// Heart rate 20 beyond the recording's extremes, SpO2 from 10 below its lowest value; the design ranges
-// when the recording has no such values.
-void TForm_Auswertung::Werteachsen_Einstellen() {
-    Werteachse(Chart_HF, kHF_Min, kHF_Max, 10);
-    Werteachse(Chart_HF_StdMW, kHF_Min, kHF_Std_Max);
-    Werteachse(Chart_Vergleich_1_HF, kHF_Min, kHF_Max, 10);
-    for (TChartWidget* w : {Chart_SpO, Chart_Vergleich_1_SpO})
-        Werteachse(w, kSpO2_Min, kSpO2_Max, 5);
-    Werteachse(Chart_SpO_StdMW, kSpO2_Min, kSpO2_Max);
-
-    const Auswertung::Statistik_Satz& g = ergebnis_.Statistik_Gesamt;
-    const Auswertung::Kennwerte& hf = g.HF_Werte;
-    if (Chart_HF->chart().Visible() && hf.Maximum > 0 && hf.Minimum <= hf.Maximum) {
-        for (TChartWidget* w : {Chart_HF, Chart_HF_StdMW})
-            w->chart().LeftAxis().SetMinMax(hf.Minimum - 20, hf.Maximum + 20);
-        Chart_Vergleich_1_HF->chart().LeftAxis().SetMinMax(hf.Minimum - 20, hf.Maximum + 20);
-    }
-    const Auswertung::Kennwerte& spo2 = g.SpO2_Werte;
-    if (Chart_SpO->chart().Visible() && spo2.Maximum > 0 && spo2.Minimum <= kSpO2_Max)
-        for (TChartWidget* w : {Chart_SpO, Chart_SpO_StdMW, Chart_Vergleich_1_SpO})
-            w->chart().LeftAxis().SetMinMax(spo2.Minimum - 10, kSpO2_Max);
+// The comparison page's second column alone.
+void TForm_Auswertung::Vergleich_Fuellen() {
+    const Diagramme::TQuelle q = Diagrammquelle();
+    for (Diagramme::TDiagramm d : {Diagramme::TDiagramm::Vergleich_2, Diagramme::TDiagramm::Vergleich_2_SpO,
+                                   Diagramme::TDiagramm::Vergleich_2_HF})
+        Diagramme::Fuellen(Diagramm(d)->chart(), d, q);
 }

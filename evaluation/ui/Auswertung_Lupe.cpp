@@ -71,6 +71,16 @@ void TForm_Auswertung::Lupe_Erzeugen() {
                 });
 }
 
+// The window shown while zoomed, for the next fill of the charts and for printing.
+void TForm_Auswertung::Lupe_Merken() {
+    if (!Taste_Lupe->isChecked()) {
+        lupe_.reset();
+        return;
+    }
+    const TChartAxis& a = Chart_HF->chart().BottomAxis();
+    lupe_ = Diagramme::TLupe{a.Minimum(), a.Maximum(), a.Increment()};
+}
+
 // After a build: not zoomed, 2 h, the charts' whole range remembered.
 void TForm_Auswertung::Lupe_Zuruecksetzen() {
     lupe_breite_ = kZoomstufen[kStandard].minuten;
@@ -82,6 +92,7 @@ void TForm_Auswertung::Lupe_Zuruecksetzen() {
     Taste_Lupe_Vor->setEnabled(false);
     const TChartAxis& a = Chart_HF->chart().BottomAxis();
     lupe_voll_ = {a.Minimum(), a.Maximum(), a.Increment()};
+    lupe_.reset();
 }
 
 void TForm_Auswertung::Zoom_10minClick(int minuten, const QString& text) {
@@ -98,6 +109,7 @@ void TForm_Auswertung::Taste_LupeClick() {
     Taste_Lupe_Zurueck->setEnabled(true);
     Taste_Lupe_Vor->setEnabled(true);
     Lupe_Bereich(lupe_voll_.min, lupe_voll_.min + lupe_breite_ * kMinute);
+    Lupe_Merken();
 }
 
 // Zoom out: every chart takes the whole range again.
@@ -112,6 +124,7 @@ void TForm_Auswertung::Lupe_Aus() {
             a.SetMinMax(lupe_voll_.min, lupe_voll_.max);
             a.SetIncrement(lupe_voll_.schritt);
         });
+    lupe_.reset();
 }
 
 void TForm_Auswertung::Lupe_Bereich(double beginn, double ende) {
@@ -142,6 +155,7 @@ void TForm_Auswertung::Chart_SpOMouseDown(TChartWidget* chart, QPoint pos) {
     Ignoriert([&] { t = chart->chart().BottomAxis().CalcPosPoint(pos.x()); });
     const double halb = lupe_breite_ * kMinute / 2;
     Lupe_Bereich(t - halb, t + halb);
+    Lupe_Merken();
 }
 
 // One width on, led by the heart-rate chart; nothing moves once the window reaches past the last point.
@@ -165,6 +179,7 @@ void TForm_Auswertung::Taste_Lupe_VorClick() {
         for (TChartWidget* c : {Chart_SysDia, Chart_SpO})
             c->chart().BottomAxis().SetMinMax(hf.Minimum(), hf.Maximum());
     });
+    Lupe_Merken();
 }
 
 // One width back, led by the pressure chart (the SpO2 chart without blood pressure).
@@ -181,4 +196,5 @@ void TForm_Auswertung::Taste_Lupe_ZurueckClick() {
             if (c != fuehrend)
                 c->chart().BottomAxis().SetMinMax(a.Minimum(), a.Maximum());
     });
+    Lupe_Merken();
 }

@@ -1,4 +1,4 @@
-// The hourly-means page: the table of the hours and the three hourly charts.
+// The hourly-means page: the table of the hours (its three charts come from the builder).
 #include "evaluation/ui/Auswertung.h"
 
 #include "chart/ChartWidget.h"
@@ -9,7 +9,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-using Auswertung::Art;
 using Auswertung_Intern::TTabellen_Modell;
 
 void TForm_Auswertung::Stundenmittel_Erzeugen() {
@@ -48,32 +47,5 @@ void TForm_Auswertung::Stundenmittelwerte_Anzeigen() {
                                                       parameter_.Zeitformat + QStringLiteral(":ss"))
                                : fm.horizontalAdvance(stundenmittel_.Cells(c, 0)) + 10;
         kopf->resizeSection(c, breite + 12);
-    }
-
-    // the charts: each hour at its end
-    const Art art = ergebnis_.Aufnahme_Art;
-    const QColor grau(128, 128, 128);
-    if (art == Art::Nur_BD || art == Art::BD_Mit_SpO2) {
-        Zeitachse_Einstellen(Chart_SysDia_StdMW);
-        Zeitachse_Einstellen(Chart_HF_StdMW);
-        for (const Auswertung::Stunden_Zeile& z : ergebnis_.Stunden_Zeilen) {
-            Series4->AddXY(z.Ende, z.Systole);
-            Series5->AddXY(z.Ende, z.Diastole);
-            Series6->AddXY(z.Ende, z.HF);
-            Series14->AddXY(z.Ende, z.MD);
-            Series12->AddArrow(z.Ende, z.Diastole + 1, z.Ende, z.Systole - 1, grau);
-        }
-        if (!ergebnis_.Stunden_Zeilen.empty())
-            Grenzwertlinien(Chart_SysDia_StdMW, Series9, Series10);
-    }
-    if (art == Art::BD_Mit_SpO2 || art == Art::Nur_SpO2) {
-        // with samples the hourly heart-rate chart shows the pulse means
-        Series6->Clear();
-        Zeitachse_Einstellen(Chart_HF_StdMW);
-        Zeitachse_Einstellen(Chart_SpO_StdMW);
-        for (const Auswertung::SpO2_Stunde& h : ergebnis_.SpO2_Stunden) {
-            Series6->AddXY(h.Ende, h.Puls);
-            LineSeries6->AddXY(h.Ende, h.SpO2);
-        }
     }
 }

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSignalBlocker>
 
 using namespace Definition;
 using Auswertung::Art;
@@ -69,12 +70,9 @@ void TForm_Auswertung::Vergleich_Liste_Fuellen(const QString& id) {
 void TForm_Auswertung::Vergleich_Leeren() {
     for (TChartWidget* c : {Chart_Vergleich_2, Chart_Vergleich_2_SpO, Chart_Vergleich_2_HF})
         c->setVisible(false);
-    for (TChartSeries* s :
-         std::initializer_list<TChartSeries*>{LineSeries3, LineSeries4, ArrowSeries2, Series16,
-                                              FastLineSeries3, FastLineSeries4, LineSeries9, LineSeries10}) {
-        s->SetDataSource(nullptr);
-        s->Clear();
-    }
+    vergleich_.reset();
+    vergleich_selbst_ = false;
+    Vergleich_Fuellen();
     for (const char* z : kZellen)
         Label(QStringLiteral("Vergleich_2_Tabelle_") + QLatin1String(z))->clear();
     Label(QStringLiteral("Vergleich_2_Tabelle_Datum"))->clear();
@@ -83,9 +81,6 @@ void TForm_Auswertung::Vergleich_Leeren() {
 void TForm_Auswertung::Datum_Vergleich_2Change(int i) {
     if (i < 0 || i >= Datum_Vergleich_1->count())
         return;
-    Chart_Vergleich_2->chart().LeftAxis().Assign(Chart_Vergleich_1->chart().LeftAxis());
-    Chart_Vergleich_2_SpO->chart().LeftAxis().Assign(Chart_Vergleich_1_SpO->chart().LeftAxis());
-    Chart_Vergleich_2_HF->chart().LeftAxis().Assign(Chart_Vergleich_1_HF->chart().LeftAxis());
     Vergleich_Leeren();
     Label(QStringLiteral("Vergleich_2_Tabelle_Datum"))->setText(Datum_Vergleich_2->itemText(i));
 
@@ -124,58 +119,33 @@ void TForm_Auswertung::Datum_Vergleich_2Change(int i) {
     Vergleich_Zeigen(v);
 }
 
-// The right side mirrors the left one.
+// The right side shows the current recording again, its curves and figures.
 void TForm_Auswertung::Vergleich_Verbinden() {
-    struct Spiegel {
-        TChartSeries *rechts, *links;
-    };
-    const Spiegel spiegel[] = {{LineSeries3, LineSeries1},         {LineSeries4, LineSeries2},
-                               {ArrowSeries2, ArrowSeries1},       {Series16, Series15},
-                               {FastLineSeries3, FastLineSeries1}, {FastLineSeries4, FastLineSeries2},
-                               {LineSeries9, LineSeries7},         {LineSeries10, LineSeries8}};
-    for (const Spiegel& s : spiegel) {
-        s.rechts->SetDataSource(s.links);
-        s.rechts->SetSeriesColor(s.links->SeriesColor());
-    }
-    const std::pair<TChartWidget*, TChartWidget*> achsen[] = {{Chart_Vergleich_2, Chart_Vergleich_1},
-                                                              {Chart_Vergleich_2_SpO, Chart_Vergleich_1_SpO},
-                                                              {Chart_Vergleich_2_HF, Chart_Vergleich_1_HF}};
-    for (const auto& [rechts, links] : achsen)
-        rechts->chart().BottomAxis().Assign(links->chart().BottomAxis());
+    vergleich_.reset();
+    vergleich_selbst_ = true;
+    Vergleich_Fuellen();
     for (const char* z : kZellen)
         Label(QStringLiteral("Vergleich_2_Tabelle_") + QLatin1String(z))
             ->setText(Beschriftung(QStringLiteral("Vergleich_Tabelle_") + QLatin1String(z)));
 }
 
-void TForm_Auswertung::Vergleich_Zeigen(const Auswertung::Vergleich_Ergebnis& v) {
-    const bool mit_bd = v.Aufnahme_Art == Art::Nur_BD || v.Aufnahme_Art == Art::BD_Mit_SpO2;
-    const Auswertung::Statistik_Satz& g = v.Gesamt;
-    for (TChartWidget* c : {Chart_Vergleich_2, Chart_Vergleich_2_HF, Chart_Vergleich_2_SpO})
-        Zeitachse_Setzen(c, v.Aufnahme_Art, g.Beginn, g.Ende);
-    if (mit_bd)
-        Chart_Vergleich_2_SpO->chart().BottomAxis().Assign(Chart_Vergleich_2->chart().BottomAxis());
-    const QColor grau(128, 128, 128);
-    for (size_t k = 0; k < v.Systole.size(); ++k) {
-        const double t = v.Systole[k].X;
-        LineSeries3->AddXY(t, v.Systole[k].Y);
-        LineSeries4->AddXY(t, v.Diastole[k].Y);
-        Series16->AddXY(t, v.MD[k].Y);
-        ArrowSeries2->AddArrow(t, v.Diastole[k].Y + 1, t, v.Systole[k].Y - 1, grau);
+// The comparison page opens with the recording chosen in the list linked on the right, as choosing it
+// there does; outside the patient search nothing is chosen on the right.
+void TForm_Auswertung::Vergleich_Anfang() {
+    const int i = Datum_Vergleich_1->isHidden() ? -1 : Datum_Vergleich_1->currentIndex();
+    {
+        const QSignalBlocker ruhe(Datum_Vergleich_2);
+        Datum_Vergleich_2->setCurrentIndex(i < Datum_Vergleich_2->count() ? i : -1);
     }
-    for (const Auswertung::Punkt& p : v.HF)
-        LineSeries10->AddXY(p.X, p.Y);
-    for (const Auswertung::Punkt& p : v.SpO2)
-        LineSeries9->AddXY(p.X, p.Y);
-    const std::pair<TChartSeries*, TChartSeries*> farben[] = {{LineSeries3, Series1},
-                                                              {LineSeries4, Series2},
-                                                              {Series16, Series13},
-                                                              {LineSeries9, LineSeries5},
-                                                              {LineSeries10, Series3}};
-    for (const auto& [rechts, links] : farben)
-        rechts->SetSeriesColor(links->SeriesColor());
-    if (mit_bd)
-        Grenzwertlinien(Chart_Vergleich_2, FastLineSeries3, FastLineSeries4);
+    if (Datum_Vergleich_2->currentIndex() >= 0)
+        Datum_Vergleich_2Change(Datum_Vergleich_2->currentIndex());
+}
+
+void TForm_Auswertung::Vergleich_Zeigen(Auswertung::Vergleich_Ergebnis v) {
+    const Auswertung::Vergleich_Texte texte = v.Texte;
+    vergleich_ = std::move(v);
+    vergleich_selbst_ = false;
+    Vergleich_Fuellen();
     for (int i = 0; i < 12; ++i)
-        Label(QStringLiteral("Vergleich_2_Tabelle_") + QLatin1String(kZellen[i]))
-            ->setText(*Zelle(v.Texte, i));
+        Label(QStringLiteral("Vergleich_2_Tabelle_") + QLatin1String(kZellen[i]))->setText(*Zelle(texte, i));
 }

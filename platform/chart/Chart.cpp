@@ -152,8 +152,36 @@ double VerticalAxisWidth(const TChartAxis& axis, const TAxisLayout& a) {
     if (axis.LabelsVisible())
         w += kLabelGap + WidestLabel(a, QFontMetricsF(a.labelsFont));
     if (!axis.TitleCaption().isEmpty())
-        w += QFontMetricsF(a.titleFont).height() + kLabelGap;
+        w += a.titleLines.size() * QFontMetricsF(a.titleFont).height() + kLabelGap;
     return w;
+}
+
+// Room along a vertical axis for its title: centred on the plotting area, inside the chart.
+double TitleRoom(const QRectF& bounds, double plotTop, double plotBottom) {
+    const double mitte = (plotTop + plotBottom) / 2.0;
+    return std::max(1.0, 2.0 * std::min(mitte - bounds.top(), bounds.bottom() - mitte) - 2.0);
+}
+
+// A vertical title that does not fit the room in one line is broken at the blank nearest its middle
+// when both halves fit; else it stays one line (and is drawn smaller). Every title keeps its font, so
+// the titles of charts drawn at one font height come out equally large.
+QStringList TitleLines(const QString& title, const QFont& font, double room) {
+    if (title.isEmpty())
+        return {};
+    const QFontMetricsF fm(font);
+    if (fm.horizontalAdvance(title) <= room)
+        return {title};
+    const qsizetype mitte = title.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < title.size(); ++i)
+        if (title.at(i) == QChar(' ') && (best < 0 || std::abs(i - mitte) < std::abs(best - mitte)))
+            best = i;
+    if (best < 0)
+        return {title};
+    const QString a = title.left(best).trimmed(), b = title.mid(best + 1).trimmed();
+    if (a.isEmpty() || b.isEmpty() || fm.horizontalAdvance(a) > room || fm.horizontalAdvance(b) > room)
+        return {title};
+    return {a, b};
 }
 
 } // namespace
@@ -198,6 +226,9 @@ void TChart::MakeLayout(const QRectF& rect, TLayout& l, bool natural) const {
 
     // vertical axes: labels along the plot height
     const double vStart = top + height - 1.0, vEnd = top;
+    const double titelraum = TitleRoom(rect, top, top + height);
+    l.left.titleLines = TitleLines(left_.TitleCaption(), l.left.titleFont, titelraum);
+    l.right.titleLines = TitleLines(right_.TitleCaption(), l.right.titleFont, titelraum);
     detail::MakeTicks(left_, l.left.min, l.left.max, vStart, vEnd, lfm, l.left);
     detail::MakeTicks(right_, l.right.min, l.right.max, vStart, vEnd, rfm, l.right);
     const double leftW = VerticalAxisWidth(left_, l.left);
@@ -458,30 +489,40 @@ void TChart::DrawPlot(QPainter& g, const TLayout& l) {
             x += dir * a.labelExtent;
         }
         if (!axis.TitleCaption().isEmpty()) {
-            // A title longer than the chart is high is drawn smaller, never cut: it stays centred on the
-            // plotting area and within the chart's bounds.
+            // A title longer than the chart is high is broken into two lines, or where that does not fit
+            // either drawn smaller, never cut: it stays centred on the plotting area and within the chart's
+            // bounds.
             const double mitte = (py0 + py1) / 2.0;
-            const double platz =
-                std::max(1.0, 2.0 * std::min(mitte - l.bounds.top(), l.bounds.bottom() - mitte) - 2.0);
+            const double platz = TitleRoom(l.bounds, py0, py1);
             QFont font = a.titleFont;
-            const double breite = QFontMetricsF(font).horizontalAdvance(axis.TitleCaption());
-            if (breite > platz) {
-                const double faktor = platz / breite;
-                if (font.pixelSize() > 0)
-                    font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * faktor))));
-                else
-                    font.setPointSizeF(std::max(1.0, font.pointSizeF() * faktor * 0.98));
+            const QStringList zeilen =
+                a.titleLines.isEmpty() ? QStringList{axis.TitleCaption()} : a.titleLines;
+            if (zeilen.size() == 1) {
+                const double breite = QFontMetricsF(font).horizontalAdvance(zeilen.front());
+                if (breite > platz) {
+                    const double faktor = platz / breite;
+                    if (font.pixelSize() > 0)
+                        font.setPixelSize(
+                            std::max(1, static_cast<int>(std::floor(font.pixelSize() * faktor))));
+                    else
+                        font.setPointSizeF(std::max(1.0, font.pointSizeF() * faktor * 0.98));
+                }
             }
             const QFontMetricsF fm(a.titleFont); // the column the layout reserved
+            const double laenge = std::max(platz, plot.height() + 80.0);
             g.save();
             g.setFont(font);
             g.setPen(axis.TitleColor());
-            const double cx = x + dir * (kLabelGap + fm.height() / 2.0);
-            g.translate(cx, mitte);
-            g.rotate(onLeft ? -90.0 : 90.0);
-            const double laenge = std::max(platz, plot.height() + 80.0);
-            g.drawText(QRectF(-laenge / 2.0, -fm.height() / 2.0, laenge, fm.height()),
-                       Qt::AlignCenter | Qt::TextSingleLine, axis.TitleCaption());
+            for (int i = 0; i < zeilen.size(); ++i) {
+                // the first line farthest from the axis, as the turned text reads
+                const double cx = x + dir * (kLabelGap + (zeilen.size() - i - 0.5) * fm.height());
+                g.save();
+                g.translate(cx, mitte);
+                g.rotate(onLeft ? -90.0 : 90.0);
+                g.drawText(QRectF(-laenge / 2.0, -fm.height() / 2.0, laenge, fm.height()),
+                           Qt::AlignCenter | Qt::TextSingleLine, zeilen.at(i));
+                g.restore();
+            }
             g.restore();
         }
     };

@@ -6,6 +6,7 @@
 #include <QPen>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -53,6 +54,7 @@ struct TAxisLayout {
     std::vector<TTick> ticks;
     double labelExtent = 0;      // widest label (vertical axes) or label height (horizontal)
     QFont labelsFont, titleFont; // resolved
+    QStringList titleLines;      // a vertical axis's title: one line, or two where one does not fit
 
     double Pos(double v) const {
         if (max == min)

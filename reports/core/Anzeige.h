@@ -1,36 +1,18 @@
 #pragma once
 // What the reports print: the evaluation as it is shown. The reports compute nothing; every value is a
 // text of the computations' result or of its tables (the cells the evaluation window shows), a language
-// text, a settings text, a patient field or a picture of one of the window's charts. The caller (the
+// text, a settings text, a patient field or a picture of a chart built from the same result. The caller (the
 // evaluation window, or the GDT answer without a window) fills this from what it holds; everything
 // pointed to must outlive the report run and stay unchanged during it.
 #include "evaluation/core/Auswertung.h"
 #include "evaluation/core/Tabellen.h"
+#include "evaluation/diagramme/Diagramme.h"
 #include "shell/core/Records.h"
 
 #include <QString>
 #include <array>
 
-namespace Chart {
-class TChart;
-}
-
 namespace Berichte {
-
-// The evaluation window's charts, by their names; nullptr for a chart the caller does not have (its
-// picture fields then stay empty).
-struct TDiagramme {
-    Chart::TChart* Chart_SysDia = nullptr;
-    Chart::TChart* Chart_HF = nullptr;
-    Chart::TChart* Chart_SpO = nullptr;
-    Chart::TChart* Chart_SysDia_StdMW = nullptr;
-    Chart::TChart* Chart_HF_StdMW = nullptr;
-    Chart::TChart* Chart_SpO_StdMW = nullptr;
-    std::array<Chart::TChart*, 3> Histogramm_Gesamt{}; // systolic, diastolic, heart rate
-    std::array<Chart::TChart*, 3> Histogramm_Tagphase{};
-    std::array<Chart::TChart*, 3> Histogramm_Nachtphase{};
-    int PageControl2_Hoehe = 0; // height of the page control around the single-value charts
-};
 
 struct TAnzeige {
     const Definition::Patient_Satz* Patient = nullptr;
@@ -39,7 +21,9 @@ struct TAnzeige {
     const Auswertung::Ergebnis* Ergebnis = nullptr;
     const Auswertung::Einzelwerte_Tabelle* Einzelwerte = nullptr;
     const Auswertung::Stundenmittel_Tabelle* Stundenmittelwerte = nullptr;
-    TDiagramme Diagramme;
+    // What the charts are built from: every report builds its own pictures from it at the print size,
+    // whatever the window shows or has shown.
+    Diagramme::TQuelle Diagrammquelle;
 
     // Captions of the histogram tabs (the window's, translated; these are their design captions).
     QString Seite_Histogramme = QStringLiteral("Histogramme");
@@ -47,7 +31,7 @@ struct TAnzeige {
         QStringLiteral("Gesamtzeit"), QStringLiteral("Tagphase"), QStringLiteral("Nachtphase")};
 
     QString Befund;                    // the findings text as shown
-    bool SpO2_Sichtbar = false;        // the SpO2 chart is shown
+    bool SpO2_Sichtbar = false;        // the recording has SpO2 samples (the SpO2 chart is shown)
     QString Aufnahme_Titel;            // the caption of the recording's start
     QString Fusszeile;                 // the footer line (Fusszeile_Erstellen)
     std::array<QString, 6> Kopfzeilen; // letterhead lines of the settings

@@ -3,6 +3,8 @@
 #include "chart/Chart.h"
 
 #include <QPainter>
+#include <cmath>
+#include <mutex>
 
 namespace Berichte {
 
@@ -47,55 +49,31 @@ QFont Mit_Hoehe(QFont f, int pixel) {
     return f;
 }
 
-void Serie_Uebernehmen(TChartSeries& kopie, TChartSeries& quelle) {
-    kopie.SetVisible(quelle.Visible());
-    kopie.SetSeriesColor(quelle.SeriesColor());
-    kopie.SetColorEachPoint(quelle.ColorEachPoint());
-    kopie.SetPen(quelle.Pen());
-    kopie.SetDataSource(&quelle);
-}
-
-TChartSeries& Serie_Kopieren(TChart& ziel, TChartSeries& quelle) {
-    switch (quelle.Kind()) {
-    case TSeriesKind::Line: {
-        auto& q = static_cast<TLineSeries&>(quelle);
-        auto* s = ziel.AddSeries<TLineSeries>(quelle.Name());
-        s->SetPointerVisible(q.PointerVisible());
-        s->SetPointerSize(q.PointerSize());
-        return *s;
-    }
-    case TSeriesKind::FastLine:
-        return *ziel.AddSeries<TFastLineSeries>(quelle.Name());
-    case TSeriesKind::Arrow: {
-        auto& q = static_cast<TArrowSeries&>(quelle);
-        auto* s = ziel.AddSeries<TArrowSeries>(quelle.Name());
-        s->SetArrowHeight(q.ArrowHeight());
-        s->SetArrowWidth(q.ArrowWidth());
-        return *s;
-    }
-    case TSeriesKind::Bar: {
-        auto& q = static_cast<TBarSeries&>(quelle);
-        auto* s = ziel.AddSeries<TBarSeries>(quelle.Name());
-        s->SetBarWidthPercent(q.BarWidthPercent());
-        s->SetYOrigin(q.YOrigin());
-        s->SetBarPen(q.BarPen());
-        return *s;
-    }
-    }
-    return *ziel.AddSeries<TLineSeries>(quelle.Name());
-}
-
 class Diagrammbild : public Bericht::TBild {
 public:
     explicit Diagrammbild(std::unique_ptr<TChart> c) : c_(std::move(c)) {}
     void Zeichnen(QPainter& painter, const QRectF& ziel) const override {
+        const std::lock_guard<std::mutex> sperre(m_);
+        Fuer_Rahmen(ziel.size());
         c_->Print(painter, ziel, TPictureFit::KeepAspect);
     }
     QImage Raster(const QSizeF& millimeter, double dpi) const override {
+        const std::lock_guard<std::mutex> sperre(m_);
+        Fuer_Rahmen(millimeter);
         return c_->Picture(millimeter, dpi, TPictureFit::KeepAspect);
     }
 
 private:
+    // The print width, and the height the frame's shape gives it.
+    void Fuer_Rahmen(const QSizeF& rahmen) const {
+        if (!(rahmen.width() > 0) || !(rahmen.height() > 0))
+            return;
+        c_->SetWidth(kDruckbreite);
+        c_->SetHeight(
+            std::max(1, static_cast<int>(std::lround(kDruckbreite * rahmen.height() / rahmen.width()))));
+    }
+
+    mutable std::mutex m_;
     std::unique_ptr<TChart> c_; // drawing lays the chart out anew, hence not const inside
 };
 
@@ -111,49 +89,37 @@ QColor Serienfarbe(const QString& serie, TSchema schema, bool farbig) {
     return schema == TSchema::Stundenmittel ? suchen(kStundenmittel) : suchen(kEinzelwerte);
 }
 
-std::unique_ptr<TChart> Druckkopie(TChart& quelle, const TDrucklook& look) {
-    auto k = std::make_unique<TChart>();
-    k->SetWidth(quelle.Width());
-    k->SetHeight(look.Hoehe > 0 ? look.Hoehe : quelle.Height());
-    k->SetBackColor(quelle.BackColor());
-    k->SetFramePen(quelle.FramePen());
-    k->SetTitle(quelle.Title());
-    k->BottomAxis().Assign(quelle.BottomAxis());
-    k->LeftAxis().Assign(quelle.LeftAxis());
-    k->RightAxis().Assign(quelle.RightAxis());
-    for (int i = 0; i < quelle.SeriesCount(); ++i) {
-        TChartSeries& q = *quelle.Series(i);
-        Serie_Uebernehmen(Serie_Kopieren(*k, q), q);
-    }
-
-    // Print look: no bevel, white panel, print fonts, the scheme's colours.
-    k->SetBevelOuter(TBevel::None);
-    k->SetColor(look.Weiss ? clWhite : quelle.Color());
+void Drucklook_Anwenden(TChart& k, const TDrucklook& look) {
+    // no bevel, white panel, print fonts, the scheme's colours
+    k.SetBevelOuter(TBevel::None);
+    if (look.Weiss)
+        k.SetColor(clWhite);
     const int h = look.Schrifthoehe;
-    k->LeftAxis().SetLabelsFont(Mit_Hoehe(quelle.LeftAxis().LabelsFont(), h));
-    k->LeftAxis().SetTitleFont(Mit_Hoehe(quelle.LeftAxis().TitleFont(), h));
-    k->BottomAxis().SetLabelsFont(Mit_Hoehe(quelle.BottomAxis().LabelsFont(), h));
-    k->RightAxis().SetLabelsFont(Mit_Hoehe(quelle.RightAxis().LabelsFont(), h));
-    k->SetTitleFont(Mit_Hoehe(quelle.TitleFont(), h));
+    k.LeftAxis().SetLabelsFont(Mit_Hoehe(k.LeftAxis().LabelsFont(), h));
+    k.LeftAxis().SetTitleFont(Mit_Hoehe(k.LeftAxis().TitleFont(), h));
+    k.BottomAxis().SetLabelsFont(Mit_Hoehe(k.BottomAxis().LabelsFont(), h));
+    k.RightAxis().SetLabelsFont(Mit_Hoehe(k.RightAxis().LabelsFont(), h));
+    k.SetTitleFont(Mit_Hoehe(k.TitleFont(), h));
 
-    QPen gitter = quelle.LeftAxis().GridPen();
+    QPen gitter = k.LeftAxis().GridPen();
     gitter.setWidth(0);
     gitter.setStyle(Qt::DotLine);
-    k->LeftAxis().SetGridPen(gitter);
+    k.LeftAxis().SetGridPen(gitter);
     const QColor titel = look.Farbig ? clBlue : clBlack;
-    k->LeftAxis().SetTitleColor(titel);
-    k->SetTitleColor(titel);
-    k->SetTitleFont(k->TitleFont());
-    for (int i = 0; i < k->SeriesCount(); ++i) {
-        const QColor c = Serienfarbe(k->Series(i)->Name(), look.Schema, look.Farbig);
+    k.LeftAxis().SetTitleColor(titel);
+    k.SetTitleColor(titel);
+    for (int i = 0; i < k.SeriesCount(); ++i) {
+        const QColor c = Serienfarbe(k.Series(i)->Name(), look.Schema, look.Farbig);
         if (c.isValid())
-            k->Series(i)->SetSeriesColor(c);
+            k.Series(i)->SetSeriesColor(c);
     }
-    return k;
 }
 
-std::shared_ptr<const Bericht::TBild> Druckbild(TChart& quelle, const TDrucklook& look) {
-    return std::make_shared<Diagrammbild>(Druckkopie(quelle, look));
+std::shared_ptr<const Bericht::TBild> Druckbild(Diagramme::TDiagramm d, const Diagramme::TQuelle& q,
+                                                const TDrucklook& look) {
+    std::unique_ptr<TChart> c = Diagramme::Erstellen(d, q);
+    Drucklook_Anwenden(*c, look);
+    return std::make_shared<Diagrammbild>(std::move(c));
 }
 
 } // namespace Berichte

@@ -88,17 +88,13 @@ QString Titel2(const TAnzeige& a) {
            u.Aufnahme_Dauer;
 }
 
-std::shared_ptr<const Bericht::TBild> Bild(Chart::TChart* c, const TAnzeige& a, TSchema schema,
-                                           bool weiss = true, int hoehe = 0) {
-    if (!c)
-        return nullptr;
+// A chart of the evaluation built for this report alone, in the print look.
+std::shared_ptr<const Bericht::TBild> Bild(Diagramme::TDiagramm d, const TAnzeige& a, TSchema schema) {
     TDrucklook look;
     look.Farbig = a.Farbig;
     look.Schrifthoehe = std::abs(a.Druck_Schrifthoehe);
     look.Schema = schema;
-    look.Weiss = weiss;
-    look.Hoehe = hoehe;
-    return Druckbild(*c, look);
+    return Druckbild(d, a.Diagrammquelle, look);
 }
 
 // ---- one-row connections ----------------------------------------------------------------------------
@@ -156,11 +152,11 @@ Feldliste Zusammenfassung(const TAnzeige& a) {
     f.T("Tagphase_Diastole_gr_Grenzwert", an.Tag.Dia_Gr_GW);
     f.T("Nachtphase_Diastole_gr_Grenzwert", an.Nacht.Dia_Gr_GW);
     f.T("Titel_Grafik_Einzelwerte", L("Form_Ausdruck", "Titel_Grafik_Einzelwerte"));
-    const TDiagramme& d = a.Diagramme;
-    f.G("Grafik_SysDia", Bild(d.Chart_SysDia, a, TSchema::Einzelwerte));
-    f.G("Grafik_HF", Bild(d.Chart_HF, a, TSchema::Einzelwerte));
+    using D = Diagramme::TDiagramm;
+    f.G("Grafik_SysDia", Bild(D::SysDia, a, TSchema::Einzelwerte));
+    f.G("Grafik_HF", Bild(D::HF, a, TSchema::Einzelwerte));
     if (a.SpO2_Sichtbar)
-        f.G("Grafik_SpO2", Bild(d.Chart_SpO, a, TSchema::Einzelwerte));
+        f.G("Grafik_SpO2", Bild(D::SpO, a, TSchema::Einzelwerte));
     f.T("Titel_Befund", L("Form_Ausdruck", "Titel_Befund"));
     f.M("Befund", a.Befund);
     Fussfelder(f, a);
@@ -276,42 +272,45 @@ Feldliste Gesamtstatistik(const TAnzeige& a) {
 }
 
 Feldliste Grafik(const TAnzeige& a, bool stundenmittel) {
-    const TDiagramme& d = a.Diagramme;
-    Chart::TChart* sysdia = stundenmittel ? d.Chart_SysDia_StdMW : d.Chart_SysDia;
-    Chart::TChart* hf = stundenmittel ? d.Chart_HF_StdMW : d.Chart_HF;
-    Chart::TChart* spo = stundenmittel ? d.Chart_SpO_StdMW : d.Chart_SpO;
+    using D = Diagramme::TDiagramm;
+    const D sysdia = stundenmittel ? D::SysDia_StdMW : D::SysDia;
+    const D hf = stundenmittel ? D::HF_StdMW : D::HF;
+    const D spo = stundenmittel ? D::SpO_StdMW : D::SpO;
     const TSchema schema = stundenmittel ? TSchema::Stundenmittel : TSchema::Einzelwerte;
-    const int h = a.SpO2_Sichtbar ? Druckhoehe(a, stundenmittel) : 0;
     Feldliste f;
     Kopffelder(f, a);
     if (stundenmittel) {
         f.T("Titel_Grafik_Stundenmittelwerte", L("Form_Ausdruck", "Titel_Grafik_Stundenmittelwerte"));
         f.T("Titel_Grafik_Stundenmittelwerte2", Titel2(a));
         f.G("Grafik_Stundenmittelwerte_SysDia", Bild(sysdia, a, schema));
-        f.G("Grafik_Stundenmittelwerte_HF", Bild(hf, a, schema, true, h));
+        f.G("Grafik_Stundenmittelwerte_HF", Bild(hf, a, schema));
         if (a.SpO2_Sichtbar)
-            f.G("Grafik_Stundenmittelwerte_SpO2", Bild(spo, a, schema, true, h));
+            f.G("Grafik_Stundenmittelwerte_SpO2", Bild(spo, a, schema));
     } else {
         f.T("Titel_Grafik_Einzelwerte", L("Form_Ausdruck", "Titel_Grafik_Einzelwerte"));
         f.T("Titel_Grafik_Einzelwerte2", Titel2(a));
         f.G("Grafik_Einzelwerte_SysDia", Bild(sysdia, a, schema));
-        f.G("Grafik_Einzelwerte_HF", Bild(hf, a, schema, true, h));
+        f.G("Grafik_Einzelwerte_HF", Bild(hf, a, schema));
         if (a.SpO2_Sichtbar)
-            f.G("Grafik_Einzelwerte_SpO2", Bild(spo, a, schema, true, h));
+            f.G("Grafik_Einzelwerte_SpO2", Bild(spo, a, schema));
     }
     Fussfelder(f, a);
     return f;
 }
 
-Feldliste Histogramm(const TAnzeige& a, int phase, const std::array<Chart::TChart*, 3>& charts) {
+Feldliste Histogramm(const TAnzeige& a, int phase) {
+    const auto d = [phase](int groesse) {
+        return static_cast<Diagramme::TDiagramm>(
+            static_cast<int>(Diagramme::TDiagramm::Histogramm_Gesamt_Systole) + 3 * phase + groesse);
+    };
     Feldliste f;
     Kopffelder(f, a);
     f.T("Titel_Grafik_Histogramm",
         a.Seite_Histogramme + QStringLiteral(" / ") + a.Seite_Histogramme_Phasen[static_cast<size_t>(phase)]);
     f.T("Titel_Grafik_Histogramm2", Titel2(a));
-    f.G("Grafik_Histogramm_Systole", Bild(charts[0], a, TSchema::Einzelwerte));
-    f.G("Grafik_Histogramm_Diastole", Bild(charts[1], a, TSchema::Einzelwerte));
-    f.G("Grafik_Histogramm_HF", Bild(charts[2], a, TSchema::Einzelwerte));
+    f.G("Grafik_Histogramm_Systole", Bild(d(0), a, TSchema::Einzelwerte));
+    f.G("Grafik_Histogramm_Diastole", Bild(d(1), a, TSchema::Einzelwerte));
+    f.G("Grafik_Histogramm_HF", Bild(d(2), a, TSchema::Einzelwerte));
     Fussfelder(f, a);
     return f;
 }
@@ -522,13 +521,6 @@ TTabellenart Tabellenart(const TAnzeige& a) {
     return oxi > 0 ? TTabellenart::SpO2 : TTabellenart::Keine;
 }
 
-int Druckhoehe(const TAnzeige& a, bool stundenmittel) {
-    const Chart::TChart* sysdia = stundenmittel ? a.Diagramme.Chart_SysDia_StdMW : a.Diagramme.Chart_SysDia;
-    if (sysdia && sysdia->Visible())
-        return sysdia->Height();
-    return a.Diagramme.PageControl2_Hoehe / 2;
-}
-
 QString Verbindungsname(const QString& bericht) {
     for (const Eintrag& e : kVerbindungen)
         if (bericht == QLatin1String(e.Bericht))
@@ -550,11 +542,11 @@ std::shared_ptr<Bericht::TDatenverbindung> Verbindung_Erstellen(const QString& v
     if (v == QLatin1String("RvGesamtStatistik"))
         return std::make_shared<Einzeilig>(Gesamtstatistik(a));
     if (v == QLatin1String("RvHistogrammGesamt"))
-        return std::make_shared<Einzeilig>(Histogramm(a, 0, a.Diagramme.Histogramm_Gesamt));
+        return std::make_shared<Einzeilig>(Histogramm(a, 0));
     if (v == QLatin1String("RvHistogrammTagphase"))
-        return std::make_shared<Einzeilig>(Histogramm(a, 1, a.Diagramme.Histogramm_Tagphase));
+        return std::make_shared<Einzeilig>(Histogramm(a, 1));
     if (v == QLatin1String("RvHistogrammNachtphase"))
-        return std::make_shared<Einzeilig>(Histogramm(a, 2, a.Diagramme.Histogramm_Nachtphase));
+        return std::make_shared<Einzeilig>(Histogramm(a, 2));
     return nullptr;
 }
 

@@ -22,11 +22,6 @@ namespace Berichte {
 enum class TTabellenart { Keine, Beide, Blutdruck, SpO2 };
 TTabellenart Tabellenart(const TAnzeige& a);
 
-// The height in chart pixels the heart-rate and SpO2 charts of the single values (or of the hourly means)
-// take in print while the SpO2 chart is shown: that of the blood-pressure chart when it is shown, else half
-// the height of the page control around the charts.
-int Druckhoehe(const TAnzeige& a, bool stundenmittel);
-
 // The connection a named report reads ("RvZusammenfassung" for "ReportZusammenfassung", ...); empty for
 // a name that is none of the nine reports.
 QString Verbindungsname(const QString& bericht);

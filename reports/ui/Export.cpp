@@ -1,6 +1,5 @@
 #include "reports/ui/Export.h"
 
-#include "chart/ChartWidget.h"
 #include "evaluation/ui/Auswertung.h"
 #include "reports/core/Ausgabe.h"
 #include "reports/core/Dateiname.h"
@@ -18,10 +17,6 @@
 namespace Berichte_Fenster {
 
 namespace {
-
-Chart::TChart* C(Chart::TChartWidget* w) {
-    return w ? &w->chart() : nullptr;
-}
 
 // The caption of a tab page in the tab widget that holds it.
 QString Tabtext(QWidget* seite) {
@@ -45,26 +40,13 @@ Berichte::TAnzeige Anzeige(const TForm_Auswertung& f) {
     a.Ergebnis = &f.Ergebnis();
     a.Einzelwerte = &f.Einzelwerte();
     a.Stundenmittelwerte = &f.Stundenmittelwerte();
-    Berichte::TDiagramme& d = a.Diagramme;
-    d.Chart_SysDia = C(f.Chart_SysDia);
-    d.Chart_HF = C(f.Chart_HF);
-    d.Chart_SpO = C(f.Chart_SpO);
-    d.Chart_SysDia_StdMW = C(f.Chart_SysDia_StdMW);
-    d.Chart_HF_StdMW = C(f.Chart_HF_StdMW);
-    d.Chart_SpO_StdMW = C(f.Chart_SpO_StdMW);
-    d.Histogramm_Gesamt = {C(f.Chart_Histogramm_Gesamt_Systole), C(f.Chart_Histogramm_Gesamt_Diastole),
-                           C(f.Chart_Histogramm_Gesamt_HF)};
-    d.Histogramm_Tagphase = {C(f.Chart_Histogramm_Tagphase_Systole), C(f.Chart_Histogramm_Tagphase_Diastole),
-                             C(f.Chart_Histogramm_Tagphase_HF)};
-    d.Histogramm_Nachtphase = {C(f.Chart_Histogramm_NachtPhase_Systole),
-                               C(f.Chart_Histogramm_Nachtphase_Diastole),
-                               C(f.Chart_Histogramm_Nachtphase_HF)};
-    d.PageControl2_Hoehe = f.PageControl2 ? f.PageControl2->height() : 0;
+    a.Diagrammquelle = f.Diagrammquelle();
     a.Seite_Histogramme = Tabtext(f.Seite_Histogramme);
     a.Seite_Histogramme_Phasen = {Tabtext(f.Seite_Histogramme_Gesamt), Tabtext(f.Seite_Histogramme_Tagphase),
                                   Tabtext(f.Seite_Histogramme_Nachtphase)};
     a.Befund = f.Befund ? f.Befund->toPlainText() : QString();
-    a.SpO2_Sichtbar = d.Chart_SpO && d.Chart_SpO->Visible();
+    const Auswertung::Art art = f.Ergebnis().Aufnahme_Art;
+    a.SpO2_Sichtbar = art == Auswertung::Art::BD_Mit_SpO2 || art == Auswertung::Art::Nur_SpO2;
     a.Aufnahme_Titel = Definition::Aufnahme_Titel;
     a.Fusszeile = Definition::Fusszeile_Text;
     a.Kopfzeilen = Einstellungen_Modell::Kopfzeilen();
@@ -88,7 +70,8 @@ bool PDF_Export(const TForm_Auswertung& f, TForm_PDF_Export& dialog) {
 
 void Text_Export(const TForm_Auswertung& f) {
     Oberflaeche::Warten_Waehrend warten(Text::T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
-    const bool spo2 = f.Chart_SpO && f.Chart_SpO->chart().Visible();
+    const Auswertung::Art art = f.Ergebnis().Aufnahme_Art;
+    const bool spo2 = art == Auswertung::Art::BD_Mit_SpO2 || art == Auswertung::Art::Nur_SpO2;
     const int messungen = Definition::Aktuelle_Aufnahme.Anzahl();
     const int proben = Definition::Aktuelle_Oxi_Aufnahme.Anzahl();
     Berichte::Einzelwerte_Exportieren(Exportpfad(QStringLiteral(".TXT")), f.Einzelwerte(),

@@ -125,10 +125,14 @@ void Texte_Form_Auswertung() {
     label("Vergleich_Tabelle_Titel_SpO", QStringLiteral("SpO2 [%]"));
     for (const char* groesse : {"BD", "HF", "SpO"}) {
         const QString v = QStringLiteral("Vergleich_Tabelle_Titel_") + QLatin1String(groesse);
-        label((v + QStringLiteral("_Gesamtzeit")).toLatin1().constData(), T("Form_Auswertung", "Label_Gesamtzeit"));
-        label((v + QStringLiteral("_Tagphase")).toLatin1().constData(), T("Form_Auswertung", "Label_Tagphase"));
-        label((v + QStringLiteral("_Nachtphase")).toLatin1().constData(), T("Form_Auswertung", "Label_Nachtphase"));
-        label((v + QStringLiteral("_Abweichung")).toLatin1().constData(), T("Form_Auswertung", "Label_Abweichung"));
+        label((v + QStringLiteral("_Gesamtzeit")).toLatin1().constData(),
+              T("Form_Auswertung", "Label_Gesamtzeit"));
+        label((v + QStringLiteral("_Tagphase")).toLatin1().constData(),
+              T("Form_Auswertung", "Label_Tagphase"));
+        label((v + QStringLiteral("_Nachtphase")).toLatin1().constData(),
+              T("Form_Auswertung", "Label_Nachtphase"));
+        label((v + QStringLiteral("_Abweichung")).toLatin1().constData(),
+              T("Form_Auswertung", "Label_Abweichung"));
     }
     label("Label_Anzahl_Entsaettigung", T("Entsaettigung_SPO2", "Anzahl_Entsaettigung"));
     label("Label_Dauer_Max_Entsaettigung", T("Entsaettigung_SPO2", "Dauer_Max_Entsaettigung"));
@@ -136,8 +140,9 @@ void Texte_Form_Auswertung() {
     // the magnifier's widths: the number and the unit of this language
     const struct {
         const char *name, *zahl, *einheit;
-    } zoom[] = {{"Zoom_10min", "10 ", "Minute"}, {"Zoom_30min", "30 ", "Minute"}, {"Zoom_1h", "1 ", "Stunde"},
-                {"Zoom_2h", "2 ", "Stunde"},     {"Zoom_3h", "3 ", "Stunde"},     {"Zoom_4h", "4 ", "Stunde"}};
+    } zoom[] = {{"Zoom_10min", "10 ", "Minute"}, {"Zoom_30min", "30 ", "Minute"},
+                {"Zoom_1h", "1 ", "Stunde"},     {"Zoom_2h", "2 ", "Stunde"},
+                {"Zoom_3h", "3 ", "Stunde"},     {"Zoom_4h", "4 ", "Stunde"}};
     if (f->Zoom_Faktoren)
         for (QAction* a : f->Zoom_Faktoren->actions())
             for (const auto& z : zoom)
@@ -149,34 +154,26 @@ void Texte_Form_Auswertung() {
     f->Taste_Loeschen->setText(T("Form_Auswertung", "Taste_Loeschen"));
     f->Taste_Text_Export->setText(T("Form_Auswertung", "Taste_CSV_Export"));
 
-    // axis titles: the pressures without their unit, joined, with one unit at the end
-    auto ohne = [](QString text, const QString& einheit) {
-        return text.remove(text.indexOf(einheit), einheit.size());
-    };
-    const QString s = ohne(sys + mmhg, QStringLiteral("[mmHg]")),
-                  m = ohne(md + mmhg, QStringLiteral("[mmHg]")),
-                  d = ohne(dia + mmhg, QStringLiteral("[mmHg]"));
-    const QString bd_titel =
-        s + QStringLiteral("/ ") + m + QStringLiteral("/ ") + d + QStringLiteral(" [mmHg]");
+    // axis and histogram titles as the chart builder gives them at every build
+    const Diagramme::TTitel titel = Diagramme::TTitel::Aus_Sprachdatei();
     for (Chart::TChartWidget* c :
          {f->Chart_SysDia, f->Chart_SysDia_StdMW, f->Chart_Vergleich_1, f->Chart_Vergleich_2})
-        c->chart().LeftAxis().SetTitleCaption(bd_titel);
+        c->chart().LeftAxis().SetTitleCaption(titel.Blutdruck);
     for (Chart::TChartWidget* c :
          {f->Chart_HF, f->Chart_HF_StdMW, f->Chart_Vergleich_1_HF, f->Chart_Vergleich_2_HF})
-        c->chart().LeftAxis().SetTitleCaption(hf);
+        c->chart().LeftAxis().SetTitleCaption(titel.HF);
     for (Chart::TChartWidget* c :
          {f->Chart_SpO, f->Chart_SpO_StdMW, f->Chart_Vergleich_1_SpO, f->Chart_Vergleich_2_SpO})
-        c->chart().LeftAxis().SetTitleCaption(QStringLiteral("SpO2 [ % ]"));
-    const QString hf_titel = ohne(hf, QStringLiteral("[min-1]"));
+        c->chart().LeftAxis().SetTitleCaption(titel.SpO2);
     for (auto* c : {f->Chart_Histogramm_Gesamt_Systole, f->Chart_Histogramm_Tagphase_Systole,
                     f->Chart_Histogramm_NachtPhase_Systole})
-        c->chart().SetTitle(s);
+        c->chart().SetTitle(titel.Systole);
     for (auto* c : {f->Chart_Histogramm_Gesamt_Diastole, f->Chart_Histogramm_Tagphase_Diastole,
                     f->Chart_Histogramm_Nachtphase_Diastole})
-        c->chart().SetTitle(d);
+        c->chart().SetTitle(titel.Diastole);
     for (auto* c :
          {f->Chart_Histogramm_Gesamt_HF, f->Chart_Histogramm_Tagphase_HF, f->Chart_Histogramm_Nachtphase_HF})
-        c->chart().SetTitle(hf_titel);
+        c->chart().SetTitle(titel.HF_Histogramm);
 }
 
 } // namespace InitForms

@@ -166,22 +166,11 @@ void Aufnahme_Einlesen_Speichern(int index, const QString& basis, const QString&
     Oberflaeche::Warten_Waehrend warten(T("Neue_Texte_2", "Die_Messwerte_werden_berechnet") + kCRLF +
                                         M("Warten_Sie_bitte_einen_Augenblick"));
     TForm_Auswertung* a = Form_Auswertung;
-    a->Taste_Speichern->setVisible(true);
-    a->Taste_Speichern->setEnabled(false);
-    a->Taste_Loeschen->setVisible(true);
-    a->Befund->setEnabled(true);
-    Haupt().Taste_Drucken->setEnabled(true);
-    Haupt().Taste_GDT_Export->setEnabled(Einstellungen_Modell::GDT_Aktiv());
-    Haupt().Taste_PDF_Export->setEnabled(Einstellungen_Modell::PDF_Export_Aktiv());
-    a->PageControl1->setCurrentWidget(a->Seite_Einzelwerte);
-    a->PageControl2->setCurrentIndex(0);
-    a->PageControl3->setCurrentIndex(0);
-    a->PageControl4->setCurrentIndex(0);
     const QString status = Haupt().Status(Statusfeld::Taetigkeit);
-    a->Tag = index;
     Aufnahme_Titel.clear();
     Oberflaeche::Nachrichten_Verarbeiten();
-    if (a->Anzeigen() == Oberflaeche::Ergebnis::Abbruch) {
+    if (a->Oeffnen(index, {true, Einstellungen_Modell::GDT_Aktiv(),
+                           Einstellungen_Modell::PDF_Export_Aktiv()}) == Oberflaeche::Ergebnis::Abbruch) {
         Haupt().Status_Setzen(Statusfeld::Taetigkeit, status);
         Haupt().Status_Setzen(Statusfeld::Firmware, QString());
     }

@@ -50,18 +50,8 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
     const bool schreibbar = Datenbank::Aufnahme_Oeffnen(pfad) == 1;
 
     TForm_Auswertung* a = Form_Auswertung;
-    a->Taste_Speichern->setVisible(schreibbar);
-    a->Taste_Speichern->setEnabled(false);
-    a->Taste_Loeschen->setVisible(schreibbar);
-    a->Befund->setEnabled(schreibbar);
-    Ausgaben_Freigeben(true, schreibbar && Ablauf::GDT_Export_Aktiv(),
-                       schreibbar && Ablauf::PDF_Export_Aktiv());
-
     Datenbank::Aufnahme_Lesen(false);
     Datenbank::SpO2_Laden(pfad);
-    // a recording without measurements and samples is shown empty, with nothing to print or export
-    if (Aktuelle_Aufnahme.Messwerte.empty() && Aktuelle_Oxi_Aufnahme.Messwerte.empty())
-        Ausgaben_Freigeben(false, false, false);
     if (!schreibbar) {
         warten.Schliessen();
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Auswertung_schreibgeschuetzt"), Oberflaeche::Information,
@@ -69,8 +59,6 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
     }
 
     const QString status = Form_Main ? Form_Main->Status(Statusfeld::Taetigkeit) : QString();
-    a->Tag = Tag;
-    a->PageControl1->setCurrentWidget(a->Seite_Einzelwerte);
     if (Programmzustand == Zustand::Auswerten_Suche) {
         QStringList eintraege;
         for (int i = 0; i < ListeAuswertungen->count(); ++i)
@@ -86,7 +74,9 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
         ~Liste_Zurueck() { liste->setVisible(sichtbar); }
     } zurueck{AktFormular, !AktFormular->isHidden()};
     AktFormular->hide();
-    if (a->Anzeigen() == Oberflaeche::Ergebnis::Abbruch && Form_Main) {
+    if (a->Oeffnen(Tag, {schreibbar, Ablauf::GDT_Export_Aktiv(), Ablauf::PDF_Export_Aktiv()}) ==
+            Oberflaeche::Ergebnis::Abbruch &&
+        Form_Main) {
         Form_Main->Status_Setzen(Statusfeld::Taetigkeit, status);
         Form_Main->Status_Setzen(Statusfeld::Firmware, QString());
     }

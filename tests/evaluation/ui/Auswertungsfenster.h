@@ -1,38 +1,35 @@
 #pragma once
-// The evaluation window alone, at its design size, over recordings built in the test or read from files.
+// The evaluation window where users meet it: inside the program's own main window, with all the program's
+// windows created in their order, over recordings built in the test or read from files.
 #include "chart/ChartWidget.h"
 #include "evaluation/ui/Auswertung.h"
 #include "shell/core/Definition.h"
 #include "shell/ui/Formulare.h"
+#include "shell/ui/Main.h"
 #include "tests/evaluation/core/Aufnahme_Bauer.h"
+#include "tests/shell/ui/Programm.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace KwTest {
 
-// tests/support (its header's printer of QString is also in the recordings' builder)
-void Sprachdateien_Aus_Quelle();
-
-class Auswertungsfenster : public ::testing::Test {
+class Auswertungsfenster : public Programmfenster {
 protected:
     void SetUp() override {
-        Sprachdateien_Aus_Quelle();
-        fenster = std::make_unique<TForm_Auswertung>();
-        Form_Auswertung = fenster.get();
-        // without a main window the panel lives in the window itself
-        fenster->resize(1000, 680);
-        fenster->AktFormular->setGeometry(0, 0, 1000, 680);
-        fenster->show();
+        Programmfenster::SetUp();
+        fenster = Form_Auswertung;
+        // the panel lives in the main window's panel, as in the program
+        Form_Main->resize(1366, 768);
+        Form_Main->show();
         fenster->AktFormular->show();
         QApplication::processEvents();
     }
     void TearDown() override {
-        Form_Auswertung = nullptr;
-        fenster.reset();
+        fenster = nullptr;
+        Programmfenster::TearDown();
     }
 
     // Shows a recording as the callers do: the records in the current slots, then the pipeline.
@@ -46,7 +43,7 @@ protected:
     QString L(const char* name) const { return fenster->Beschriftung(QLatin1String(name)); }
     static int Punkte(const Chart::TChartSeries* s) { return s->Count(); }
 
-    std::unique_ptr<TForm_Auswertung> fenster;
+    TForm_Auswertung* fenster = nullptr;
 };
 
 } // namespace KwTest

@@ -1,12 +1,17 @@
-// The evaluation window over a 24-hour combined recording (100 measurements, 86,400 samples at one per
-// second): opening it from its files to the last chart filled, the computations alone on the same
-// recording for comparison, and repainting the single-values page.
+// The evaluation window, inside the program's main window, over a 24-hour combined recording (100
+// measurements, 86,400 samples at one per second): opening it from its files to the last chart filled,
+// opening it five times in a row (the fifth as fast and as small as the first), the computations alone on
+// the same recording for comparison, and repainting the single-values page.
 #include "chart/ChartWidget.h"
 #include "evaluation/core/Auswertung.h"
 #include "evaluation/ui/Auswertung.h"
 #include "shell/core/Definition.h"
 #include "shell/core/Einstellungen_Modell.h"
 #include "platform/ui/UpDown.h"
+#include "shell/app/Start.h"
+#include "shell/ui/Formulare.h"
+#include "shell/ui/InitForms.h"
+#include "shell/ui/Main.h"
 #include "store/core/Formate.h"
 #include "tests/evaluation/core/Aufnahme_Bauer.h"
 
@@ -18,7 +23,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
+#include <unistd.h>
 
 namespace KwTest {
 void Sprachdateien_Aus_Quelle();
@@ -29,7 +36,8 @@ namespace {
 struct Umgebung {
     QTemporaryDir dir;
     QString vex, spo;
-    std::unique_ptr<TForm_Auswertung> fenster;
+    std::unique_ptr<Start::Fensterliste> programm;
+    TForm_Auswertung* fenster = nullptr;
 
     Umgebung() {
         Definition::Globale_Zuruecksetzen();
@@ -50,10 +58,14 @@ struct Umgebung {
         Schreiben(vex, Datenbank::Aufnahme_Kodieren(b.bd, {}, {}, b.bd.Messwerte.front().Zeit, {}));
         Schreiben(spo, Datenbank::SpO2_Kodieren(b.oxi));
 
-        fenster = std::make_unique<TForm_Auswertung>();
-        fenster->resize(1280, 800);
-        fenster->AktFormular->setGeometry(0, 0, 1280, 800);
-        fenster->show();
+        // the program's windows, the evaluation's panel in the main window as the program has it
+        programm = std::make_unique<Start::Fensterliste>();
+        Start::Fenster_Erzeugen(*programm);
+        KwTest::Sprachdateien_Aus_Quelle();
+        InitForms::Texte_Alle_Formulare();
+        fenster = Form_Auswertung;
+        Form_Main->resize(1280, 800);
+        Form_Main->show();
         fenster->AktFormular->show();
         QApplication::processEvents();
     }
@@ -90,6 +102,52 @@ void Fenster_Oeffnen_24h(benchmark::State& state) {
     }
 }
 BENCHMARK(Fenster_Oeffnen_24h)->Unit(benchmark::kMillisecond);
+
+// Resident memory of the process in MB.
+double Resident_MB() {
+    long seiten = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &seiten, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The same recording opened five times in a row: the fifth opening takes no longer than the first and
+// the program holds no more memory after it (goals: within 1.2x and within 5 %).
+void Fuenfmal_Oeffnen_24h(benchmark::State& state) {
+    Umgebung& u = U();
+    double erste = 0, fuenfte = 0, nach_einer = 0, nach_fuenf = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 5; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            u.Laden();
+            u.fenster->FormShow();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            if (i == 0) {
+                erste += ms;
+                nach_einer = Resident_MB();
+            }
+            if (i == 4) {
+                fuenfte += ms;
+                nach_fuenf = Resident_MB();
+            }
+        }
+        benchmark::DoNotOptimize(u.fenster->LineSeries5->Count());
+    }
+    const double n = double(state.iterations());
+    state.counters["erste_ms"] = erste / n;
+    state.counters["fuenfte_ms"] = fuenfte / n;
+    state.counters["zeit_verhaeltnis"] = fuenfte / erste;
+    state.counters["rss_nach_einer_MB"] = nach_einer;
+    state.counters["rss_nach_fuenf_MB"] = nach_fuenf;
+    state.counters["rss_verhaeltnis"] = nach_fuenf / nach_einer;
+    if (u.fenster->LineSeries5->Count() > 86'400)
+        state.SkipWithError("the SpO2 series holds more points than the recording has samples");
+}
+BENCHMARK(Fuenfmal_Oeffnen_24h)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void Nur_Berechnung_24h(benchmark::State& state) {
     Umgebung& u = U();
@@ -175,6 +233,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    U().fenster.reset();
+    U().programm.reset();
     return 0;
 }

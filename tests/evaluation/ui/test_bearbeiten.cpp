@@ -110,8 +110,6 @@ protected:
                fenster->SpO2_Parameter_Geaendert || fenster->Befund->document()->isModified();
     }
 
-    KwTest::TempDir daten;
-    KwTest::ScriptedDialog dialog;
     QString vex, spo;
 };
 
@@ -174,7 +172,7 @@ TEST_F(Bearbeitung, PhaseEditorsCoupleAndStopAtTheirLimits) {
     };
     for (const Fall& f : faelle) {
         Oeffnen();
-        Klicks(fenster.get()->*f.editor, f.klicks);
+        Klicks(fenster->*f.editor, f.klicks);
         EXPECT_EQ(fenster->UpDown_TagPhase_Von->Position(), f.tag_von) << f.was;
         EXPECT_EQ(fenster->UpDown_TagPhase_Bis->Position(), f.tag_bis) << f.was;
         EXPECT_EQ(fenster->UpDown_NachtPhase_Von->Position(), f.nacht_von) << f.was;
@@ -413,6 +411,62 @@ TEST_F(Bearbeitung, TheLastMeasurementCannotBeDeleted) {
     EXPECT_EQ(dialog.Meldungen().size(), 1u);
 }
 
+// A deleted measurement leaves the charts with the table: at once, after saving, and after the recording
+// is closed and opened again; the pictures then equal those of the same file opened first.
+TEST_F(Bearbeitung, ADeletedMeasurementLeavesEveryChart) {
+    const double geloescht = Z(18, 0); // row 3
+    auto hat_punkt = [](const Chart::TChartSeries* s, double x) {
+        for (int i = 0; i < s->Count(); ++i)
+            if (std::abs(s->XValue(i) - x) < 1e-9)
+                return true;
+        return false;
+    };
+    auto pruefen = [&](const char* wann) {
+        SCOPED_TRACE(wann);
+        EXPECT_EQ(fenster->Series1->Count(), 8);
+        EXPECT_EQ(fenster->LineSeries1->Count(), 8);
+        for (const Chart::TChartSeries* s :
+             {fenster->Series1, fenster->Series2, fenster->Series13, fenster->Series3, fenster->LineSeries1})
+            EXPECT_FALSE(hat_punkt(s, geloescht)) << s->Name().toStdString();
+        // the hour 17:00-18:00 (drawn at its end) had only this measurement
+        EXPECT_EQ(fenster->Series4->Count(), int(fenster->Ergebnis().Stunden_Zeilen.size()));
+        for (int i = 0; i < fenster->Series4->Count(); ++i)
+            EXPECT_FALSE(fenster->Series4->XValue(i) > geloescht &&
+                         fenster->Series4->XValue(i) <= Z(19, 0, 1));
+    };
+    fenster->PageControl1->setCurrentWidget(fenster->Seite_Einzelwerte);
+    fenster->PageControl2->setCurrentWidget(fenster->Seite_Tabelle_Einzelwerte);
+    ASSERT_TRUE(hat_punkt(fenster->Series1, geloescht));
+    fenster->Tabelle_EinzelWerte->selectRow(2);
+    dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+    fenster->Taste_Loeschen->click();
+    pruefen("deleted");
+    fenster->Taste_Speichern->click();
+    pruefen("saved");
+    QImage bilder[Diagramme::kAnzahl];
+    Datenbank::Aufnahme_Schliessen();
+    Definition::Aktuelle_Aufnahme = {};
+    Definition::Aktuelle_Oxi_Aufnahme = {};
+    Oeffnen();
+    pruefen("opened again");
+    for (int i = 0; i < Diagramme::kAnzahl; ++i)
+        bilder[i] = fenster->Diagramm(Diagramme::TDiagramm(i))->chart().Picture(QSize(500, 200));
+    // a fresh window over the saved file
+    Programmfenster::fenster.reset();
+    Programmfenster::fenster = std::make_unique<Start::Fensterliste>();
+    Start::Fenster_Erzeugen(*Programmfenster::fenster);
+    KwTest::Sprachdateien_Aus_Quelle();
+    InitForms::Texte_Alle_Formulare();
+    fenster = Form_Auswertung;
+    Form_Main->show();
+    fenster->AktFormular->show();
+    Datenbank::Aufnahme_Schliessen();
+    Oeffnen();
+    for (int i = 0; i < Diagramme::kAnzahl; ++i)
+        EXPECT_TRUE(bilder[i] == fenster->Diagramm(Diagramme::TDiagramm(i))->chart().Picture(QSize(500, 200)))
+            << Diagramme::Name(Diagramme::TDiagramm(i)).toStdString();
+}
+
 // A comment typed into the table is stored padded to 80 characters, keeping what code page 1252 can hold
 // and refusing the rest at typing; the next build shows it trimmed.
 TEST_F(Bearbeitung, CommentTypedIntoTheTable) {
@@ -572,6 +626,33 @@ TEST_F(Lupe, WidthsWindowsAndLabelSteps) {
 }
 
 // Forward and back step one width and stop at the ends of the recording.
+// What the magnifier shows is what the single-value charts of a report show, built anew from the window's
+// source: zoomed, stepped on, kept by a day-phase edit, and the whole range again once zoomed out.
+TEST_F(Lupe, TheWindowShownCarriesIntoPrint) {
+    using D = Diagramme::TDiagramm;
+    auto gedruckt = [this](D d) {
+        const std::unique_ptr<Chart::TChart> c = Diagramme::Erstellen(d, fenster->Diagrammquelle());
+        const Chart::TChartAxis& a = c->BottomAxis();
+        return Bereich{a.Minimum(), a.Maximum(), a.Increment()};
+    };
+    auto gleich = [](const Bereich& a, const Bereich& b) {
+        return std::abs(a.min - b.min) < 1e-9 && std::abs(a.max - b.max) < 1e-9 &&
+               std::abs(a.schritt - b.schritt) < 1e-9;
+    };
+    fenster->Taste_Lupe->click();
+    fenster->Taste_Lupe_Vor->click();
+    const Bereich gezeigt = Gemeinsam();
+    ASSERT_LT(gezeigt.max - gezeigt.min, voll.max - voll.min);
+    for (D d : {D::SysDia, D::HF, D::SpO})
+        EXPECT_TRUE(gleich(gedruckt(d), gezeigt)) << Diagramme::Name(d).toStdString();
+    EXPECT_TRUE(gleich(gedruckt(D::Vergleich_1_HF), voll)) << "the comparison is never zoomed";
+    Klicks(fenster->UpDown_TagPhase_Von, 1);
+    EXPECT_TRUE(gleich(Gemeinsam(), gezeigt)) << "a day-phase edit keeps the window";
+    EXPECT_TRUE(gleich(gedruckt(D::SysDia), gezeigt));
+    fenster->Taste_Lupe->click(); // zoom out
+    EXPECT_TRUE(gleich(gedruckt(D::HF), voll));
+}
+
 TEST_F(Lupe, ForwardAndBackStopAtTheEnds) {
     Breite("Zoom_4h");
     fenster->Taste_Lupe->click();
@@ -700,6 +781,13 @@ TEST_F(Vergleichsseite, TheRecordingShownComparesWithItself) {
          Aufnahmeliste::Eintrag(Z(10, 0, 0, -7), QStringLiteral("Patient_7_2.VEX"))},
         0);
     Oeffnen();
+    // the page opens with it chosen on the right and linked, as choosing it does
+    EXPECT_EQ(fenster->Datum_Vergleich_2->currentIndex(), 0);
+    EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Tagphase"), L("Vergleich_Tabelle_BD_Tagphase"));
+    EXPECT_GT(fenster->LineSeries3->Count(), 0);
+    EXPECT_EQ(fenster->LineSeries3->Count(), fenster->LineSeries1->Count());
+    EXPECT_EQ(fenster->LineSeries9->Count(), fenster->LineSeries7->Count());
+    EXPECT_FALSE(fenster->Chart_Vergleich_2->isHidden());
     fenster->Datum_Vergleich_2Change(0);
     EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Tagphase"), L("Vergleich_Tabelle_BD_Tagphase"));
     EXPECT_EQ(L("Vergleich_2_Tabelle_SpO_Gesamtzeit"), L("Vergleich_Tabelle_SpO_Gesamtzeit"));

@@ -351,3 +351,32 @@ TEST(ChartRender, AnAxisTitleLongerThanTheChartIsHighIsDrawnWholeInsideIt) {
     EXPECT_LT(unten, img.height() - 1 - rand) << "title cut at the bottom";
     EXPECT_GT(unten - oben, img.height() / 2) << "title drawn far smaller than the room it has";
 }
+
+// A title that does not fit in one line but does in two keeps its font: two lines as high as any other
+// title's, so the charts of one print show their titles equally large.
+TEST(ChartRender, ALongAxisTitleBreaksIntoTwoLinesOfItsOwnFont) {
+    auto spalte = [](const QString& titel) {
+        TChart c;
+        c.LeftAxis().SetLabelsVisible(false);
+        QFont f = c.LeftAxis().TitleFont();
+        f.setPixelSize(14);
+        c.LeftAxis().SetTitleFont(f);
+        c.LeftAxis().SetTitleCaption(titel);
+        const QImage img = Render(c, QSize(500, 220));
+        const QRect plot = c.ChartRect();
+        QRect r;
+        for (int y = 3; y < img.height() - 3; ++y)
+            for (int x = 3; x < plot.left() - 8; ++x)
+                if (!Near(img.pixelColor(x, y), clBtnFace, 60))
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    const QRect kurz = spalte(QStringLiteral("Heart rate [min-1]"));
+    const QRect lang = spalte(QStringLiteral("Systolic / Mean pressure / Diastolic [mmHg]"));
+    ASSERT_FALSE(kurz.isEmpty());
+    ASSERT_FALSE(lang.isEmpty());
+    EXPECT_GE(lang.width(), kurz.width() * 17 / 10) << "two lines beside each other";
+    EXPECT_LE(lang.width(), kurz.width() * 25 / 10);
+    EXPECT_GT(lang.top(), 3) << "cut at the top";
+    EXPECT_LT(lang.bottom(), 220 - 4) << "cut at the bottom";
+}

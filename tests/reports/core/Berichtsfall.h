@@ -1,7 +1,6 @@
 #pragma once
 // A recording of each kind as the evaluation shows it, for the report tests: the records, the
-// computations' result, the two tables and charts like the evaluation window's, gathered in a TAnzeige.
-#include "chart/Chart.h"
+// computations' result, the two tables and what the charts are built from, gathered in a TAnzeige.
 #include "evaluation/core/Auswertung.h"
 #include "evaluation/core/Tabellen.h"
 #include "platform/core/DatumZeit.h"
@@ -85,8 +84,6 @@ public:
     Auswertung::Tabellen_Texte texte;
     Auswertung::Einzelwerte_Tabelle einzelwerte;
     Auswertung::Stundenmittel_Tabelle stundenmittel;
-    Chart::TChart sysdia, hf, spo, sysdia_std, hf_std, spo_std;
-    std::array<Chart::TChart, 9> histogramme;
     Berichte::TAnzeige anzeige;
 
 private:
@@ -99,7 +96,6 @@ private:
         texte = Auswertung::Tabellen_Texte::Aus_Sprachdatei();
         einzelwerte = Auswertung::Einzelwerte_Tabelle(bd, oxi, konfig, ergebnis, par, texte);
         stundenmittel = Auswertung::Stundenmittel_Tabelle(ergebnis, texte);
-        Diagramme_Bauen();
 
         anzeige.Patient = &patient;
         anzeige.Aufnahme = &bd;
@@ -113,74 +109,17 @@ private:
         anzeige.Fusszeile = QStringLiteral("KardilonWin 8.1");
         anzeige.Kopfzeilen = {
             QStringLiteral("Praxis Dr. Muster"), QStringLiteral("Hauptstraße 1"), {}, {}, {}, {}};
-        TDiagramme_Setzen(art);
+        Diagrammquelle_Setzen();
     }
 
-    void Diagramme_Bauen() {
-        using namespace Chart;
-        for (TChart* c : {&sysdia, &hf, &spo, &sysdia_std, &hf_std, &spo_std}) {
-            c->SetWidth(900);
-            c->SetHeight(300);
-            c->BottomAxis().SetDateTime(true);
-        }
-        auto* s1 = sysdia.AddSeries<TLineSeries>(QStringLiteral("Series1"));
-        auto* s2 = sysdia.AddSeries<TLineSeries>(QStringLiteral("Series2"));
-        auto* s11 = sysdia.AddSeries<TArrowSeries>(QStringLiteral("Series11"));
-        s11->SetSeriesColor(clAqua);
-        auto* s3 = hf.AddSeries<TLineSeries>(QStringLiteral("Series3"));
-        for (const auto& m : bd.Messwerte)
-            if (m.Diastole >= 30) {
-                s1->AddXY(m.Zeit, m.Systole);
-                s2->AddXY(m.Zeit, m.Diastole);
-                s11->AddArrow(m.Zeit, m.Diastole, m.Zeit, m.Systole);
-                s3->AddXY(m.Zeit, m.HF);
-            }
-        auto* s5 = spo.AddSeries<TFastLineSeries>(QStringLiteral("LineSeries5"));
-        for (size_t k = 0; k < oxi.Messwerte.size(); k += 10)
-            s5->AddXY(oxi.Messwerte[k].Zeit, oxi.Messwerte[k].SpO2);
-        auto* s4 = sysdia_std.AddSeries<TLineSeries>(QStringLiteral("Series4"));
-        auto* s6 = hf_std.AddSeries<TLineSeries>(QStringLiteral("Series6"));
-        auto* l6 = spo_std.AddSeries<TLineSeries>(QStringLiteral("LineSeries6"));
-        for (const auto& z : ergebnis.Stunden_Zeilen) {
-            s4->AddXY(z.Beginn, z.Systole);
-            s6->AddXY(z.Beginn, z.HF);
-        }
-        for (const auto& s : ergebnis.SpO2_Stunden)
-            l6->AddXY(s.Beginn, s.SpO2);
-        const char* namen[9] = {"BarSeries3", "BarSeries1", "BarSeries2", "BarSeries4", "BarSeries5",
-                                "BarSeries6", "BarSeries7", "BarSeries8", "BarSeries9"};
-        const Auswertung::Histogramm_Satz* saetze[3] = {&ergebnis.Histogramm_Gesamt, &ergebnis.Histogramm_Tag,
-                                                        &ergebnis.Histogramm_Nacht};
-        for (int i = 0; i < 9; ++i) {
-            TChart& c = histogramme[static_cast<size_t>(i)];
-            c.SetWidth(600);
-            c.SetHeight(250);
-            c.SetTitle(QString::fromLatin1(namen[i]));
-            auto* b = c.AddSeries<TBarSeries>(QString::fromLatin1(namen[i]));
-            const Auswertung::Histogramm_Satz& h = *saetze[i / 3];
-            const Auswertung::Histogramm& werte = i % 3 == 0 ? h.Systole : i % 3 == 1 ? h.Diastole : h.HF;
-            for (int k = 0; k < Auswertung::Histogramm::kKlassen; ++k)
-                b->AddXY(Auswertung::Histogramm::X(k), werte.Prozent[static_cast<size_t>(k)]);
-        }
-    }
-
-    void TDiagramme_Setzen(Fallart art) {
-        Berichte::TDiagramme& d = anzeige.Diagramme;
-        d.Chart_SysDia = &sysdia;
-        d.Chart_HF = &hf;
-        d.Chart_SpO = &spo;
-        d.Chart_SysDia_StdMW = &sysdia_std;
-        d.Chart_HF_StdMW = &hf_std;
-        d.Chart_SpO_StdMW = &spo_std;
-        for (size_t i = 0; i < 3; ++i) {
-            d.Histogramm_Gesamt[i] = &histogramme[i];
-            d.Histogramm_Tagphase[i] = &histogramme[3 + i];
-            d.Histogramm_Nachtphase[i] = &histogramme[6 + i];
-        }
-        d.PageControl2_Hoehe = 600;
-        sysdia.SetVisible(art != Fallart::SpO2);
-        sysdia_std.SetVisible(art != Fallart::SpO2);
-        spo.SetVisible(art != Fallart::Blutdruck);
+    void Diagrammquelle_Setzen() {
+        Diagramme::TQuelle& q = anzeige.Diagrammquelle;
+        q.Ergebnis = &ergebnis;
+        q.Aufnahme = &bd;
+        q.Oxi = &oxi;
+        q.Grenzen = par.Grenzen;
+        q.Waehrend_BD_Messung = par.SpO2.Waehrend_BD_Messung;
+        q.Titel = Diagramme::TTitel::Aus_Sprachdatei();
     }
 };
 

@@ -2,6 +2,8 @@
 // connections' fields and rows, and the print look of charts.
 #include "Berichtsfall.h"
 
+#include "chart/Chart.h"
+
 #include "reports/core/Auswahl.h"
 #include "reports/core/Dateiname.h"
 #include "reports/core/Druckbild.h"
@@ -11,6 +13,7 @@
 #include "tests/support/Support.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace Berichte;
@@ -257,36 +260,63 @@ TEST_F(Berichtsdaten, LanguageTextsAreNeverUsedAsFormats) {
     EXPECT_EQ(Texte_Einsetzen("ohne", {"x", "y"}), "ohne");
 }
 
-TEST_F(Berichtsdaten, PrintLookIsDrawnOnACopyAndTheScreenChartStaysAsItWas) {
+namespace {
+
+// The box of the non-white pixels of an image.
+QRect Zeichnung(const QImage& bild) {
+    QRect r;
+    const QImage b = bild.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (b.pixel(x, y) != qRgb(255, 255, 255))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+} // namespace
+
+TEST_F(Berichtsdaten, PrintLookOnAChartBuiltForThePrint) {
     KwTest::Berichtsfall fall(KwTest::Fallart::Blutdruck, 2);
-    Chart::TChart& c = fall.sysdia;
-    const QColor vorher_sys = c.Series(0)->SeriesColor();
-    const QFont vorher_font = c.LeftAxis().LabelsFont();
+    const std::unique_ptr<Chart::TChart> c =
+        Diagramme::Erstellen(Diagramme::TDiagramm::SysDia, fall.anzeige.Diagrammquelle);
     TDrucklook sw;
     sw.Farbig = false;
     sw.Schrifthoehe = 20;
-    sw.Hoehe = 123;
-    auto k = Druckkopie(c, sw);
-    EXPECT_EQ(k->Series(0)->SeriesColor(), Chart::clBlack); // systolic line
-    EXPECT_EQ(k->Series(2)->SeriesColor(), Chart::clAqua);  // the bars in black and white
-    EXPECT_EQ(k->Series(0)->Count(), c.Series(0)->Count()); // the points are the chart's own
-    EXPECT_EQ(k->BevelOuter(), Chart::TBevel::None);
-    EXPECT_EQ(k->Color(), Chart::clWhite);
-    EXPECT_EQ(k->LeftAxis().LabelsFont().pixelSize(), 20);
-    EXPECT_EQ(k->Height(), 123);
-    EXPECT_EQ(Druckkopie(c, {})->Series(2)->SeriesColor(), Chart::clBlack); // colour scheme
-    EXPECT_EQ(c.Series(0)->SeriesColor(), vorher_sys);
-    EXPECT_EQ(c.LeftAxis().LabelsFont(), vorher_font);
-    EXPECT_EQ(c.BevelOuter(), Chart::TBevel::Raised);
-    EXPECT_EQ(c.Height(), 300);
-    // with SpO2 the heart-rate and SpO2 charts print as high as the blood-pressure chart, or, without
-    // one, half as high as the page control
-    EXPECT_EQ(Druckhoehe(fall.anzeige, false), 300);
-    KwTest::Berichtsfall nur_spo2(KwTest::Fallart::SpO2, 1);
-    nur_spo2.anzeige.Diagramme.PageControl2_Hoehe = 601;
-    EXPECT_EQ(Druckhoehe(nur_spo2.anzeige, false), 300);
-    EXPECT_EQ(Druckhoehe(nur_spo2.anzeige, true), 300);
+    Drucklook_Anwenden(*c, sw);
+    EXPECT_EQ(c->Series(5)->Name(), "Series1");
+    EXPECT_EQ(c->Series(5)->SeriesColor(), Chart::clBlack); // systolic line
+    EXPECT_EQ(c->Series(0)->SeriesColor(), Chart::clAqua);  // the bars in black and white
+    EXPECT_EQ(c->BevelOuter(), Chart::TBevel::None);
+    EXPECT_EQ(c->Color(), Chart::clWhite);
+    EXPECT_EQ(c->LeftAxis().LabelsFont().pixelSize(), 20);
+    EXPECT_EQ(c->LeftAxis().TitleFont().pixelSize(), 20);
+    Drucklook_Anwenden(*c, {});
+    EXPECT_EQ(c->Series(0)->SeriesColor(), Chart::clBlack); // colour scheme
     EXPECT_EQ(Serienfarbe("Series12", TSchema::Stundenmittel, false), Chart::clAqua);
     EXPECT_EQ(Serienfarbe("LineSeries6", TSchema::Stundenmittel, true), Chart::clRed);
     EXPECT_FALSE(Serienfarbe("Unbekannt", TSchema::Einzelwerte, true).isValid());
+}
+
+// Every picture is laid out for its frame: the drawing reaches the frame's edges whatever the frame's
+// shape, and a frame twice as high gives the same text size, not a picture squeezed into its middle.
+TEST_F(Berichtsdaten, ChartPicturesFillTheirFrames) {
+    KwTest::Berichtsfall fall(KwTest::Fallart::Kombiniert, 3);
+    using D = Diagramme::TDiagramm;
+    struct Fall {
+        D d;
+        QSizeF mm;
+    };
+    const Fall faelle[] = {{D::Histogramm_Gesamt_Systole, {180, 66}},
+                           {D::HF_StdMW, {180, 55}},
+                           {D::SysDia, {180, 120}},
+                           {D::SpO, {180, 32}},
+                           {D::Histogramm_Nachtphase_HF, {90, 90}}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(Diagramme::Name(f.d).toStdString());
+        const auto bild = Druckbild(f.d, fall.anzeige.Diagrammquelle, {});
+        const QImage r = bild->Raster(f.mm, 100);
+        const QRect z = Zeichnung(r);
+        EXPECT_GE(z.width(), r.width() * 95 / 100);
+        EXPECT_GE(z.height(), r.height() * 85 / 100);
+    }
 }

@@ -1,5 +1,6 @@
 // The PDF dialog's choice of parts, and "PDF-Export" and "CSV-Export" of a real recording shown in the
 // evaluation window, written into the export directory.
+#include "reports/core/Ausgabe.h"
 #include "reports/ui/Export.h"
 #include "reports/ui/PDF_Export.h"
 #include "shell/core/Einstellungen_Modell.h"
@@ -9,11 +10,16 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTabWidget>
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -145,4 +151,87 @@ TEST_F(Exporte, PdfAndTextExportOfARealRecordingShownInTheWindow) {
     QFile t(export_dir.filePath(txt[0]));
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     EXPECT_EQ(t.readAll().count("\r\n"), fenster->Einzelwerte().RowCount());
+}
+
+namespace {
+
+// The pictures of a PDF file, decoded, in the order of the file.
+std::vector<QImage> Bilder(const QString& pdf, const QString& ordner) {
+    QDir().mkpath(ordner);
+    QProcess p;
+    p.start("pdfimages", {"-j", pdf, ordner + QStringLiteral("/bild")});
+    EXPECT_TRUE(p.waitForFinished(120000));
+    std::vector<QImage> bilder;
+    for (const QString& n : QDir(ordner).entryList(QDir::Files, QDir::Name))
+        bilder.push_back(QImage(ordner + QChar('/') + n).convertToFormat(QImage::Format_RGB32));
+    return bilder;
+}
+
+// The mean difference of two pictures' channels (255 for pictures of different sizes).
+double Abstand(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull())
+        return 255;
+    double summe = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            summe +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return summe / (3.0 * a.width() * a.height());
+}
+
+// The box of what is drawn (pixels clearly darker than the white page, JPEG noise aside).
+QRect Zeichnung(const QImage& bild) {
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 200)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+} // namespace
+
+// What prints does not depend on what the window has shown: the PDF of every part right after opening
+// equals the PDF after a visit to every page and sub-page, picture for picture, and every chart's drawing
+// fills its frame, the hourly means and histograms of pages never opened included.
+TEST_F(Exporte, EveryPictureIsTheSameWhetherItsPageWasShownOrNot) {
+    KwTest::Aufnahme_Bauer a;
+    for (int i = 0; i < 96; ++i)
+        a.Messung(KwTest::Z(9, 0) + i / 96.0, 118 + (i * 7) % 40, 70 + (i * 5) % 25, 58 + (i * 3) % 30);
+    for (int s = 0; s < 6 * 3600; s += 4)
+        a.Probe(KwTest::Z(22, 0) + s / 86400.0, s % 900 < 60 ? 86 : 95, 60 + (s / 120) % 20);
+    a.oxi.Abtastrate = 4;
+    Definition::Aktueller_Patient.Name.Setzen(QStringLiteral("Muster"));
+    Zeigen(a);
+    Einstellungen_Modell::Berichtsteile alle;
+    alle.Zusammenfassung = alle.Einzelwerte_Grafik = alle.Einzelwerte_Tabelle =
+        alle.Stundenmittelwerte_Grafik = alle.Stundenmittelwerte_Tabelle = alle.Statistik = alle.Histogramme =
+            alle.Histogramm_Gesamt = alle.Histogramm_Tagphase = alle.Histogramm_Nachtphase = true;
+    const QString vorher = export_dir.filePath("vorher.pdf"), nachher = export_dir.filePath("nachher.pdf");
+    ASSERT_GT(Berichte::PDF_Erzeugen(vorher, Berichte_Fenster::Anzeige(*fenster), alle, programm.path()), 0);
+
+    for (int i = 0; i < fenster->PageControl1->count(); ++i) {
+        fenster->PageControl1->setCurrentIndex(i);
+        QApplication::processEvents();
+        for (QTabWidget* t : fenster->PageControl1->widget(i)->findChildren<QTabWidget*>())
+            for (int k = 0; k < t->count(); ++k) {
+                t->setCurrentIndex(k);
+                QApplication::processEvents();
+            }
+    }
+    ASSERT_GT(Berichte::PDF_Erzeugen(nachher, Berichte_Fenster::Anzeige(*fenster), alle, programm.path()), 0);
+
+    const std::vector<QImage> b1 = Bilder(vorher, export_dir.filePath("b1"));
+    const std::vector<QImage> b2 = Bilder(nachher, export_dir.filePath("b2"));
+    ASSERT_EQ(b1.size(), 3u + 3u + 3u + 9u); // summary, single values, hourly means, three histogram pages
+    ASSERT_EQ(b2.size(), b1.size());
+    for (size_t i = 0; i < b1.size(); ++i) {
+        SCOPED_TRACE("picture " + std::to_string(i));
+        EXPECT_LT(Abstand(b1[i], b2[i]), 1.0);
+        const QRect z = Zeichnung(b1[i]);
+        EXPECT_GE(z.width(), b1[i].width() * 90 / 100);
+        EXPECT_GE(z.height(), b1[i].height() * 80 / 100);
+    }
 }

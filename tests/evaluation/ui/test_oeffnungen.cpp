@@ -1,0 +1,216 @@
+// Recordings opened one after another in the program's main window, through the one opening routine: every
+// chart shows the recording opened and nothing of those before it, and draws exactly what a fresh program
+// draws for the same recording.
+#include "evaluation/core/Regeln.h"
+#include "shell/app/Start.h"
+#include "shell/ui/InitForms.h"
+#include "tests/evaluation/ui/Auswertungsfenster.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QTabWidget>
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace KwTest;
+using Diagramme::TDiagramm;
+
+namespace {
+
+Aufnahme_Bauer Lang() { // 90 measurements every 15 minutes from 09:00, every 9th failed
+    Aufnahme_Bauer a;
+    for (int i = 0; i < 90; ++i) {
+        const double t = Z(9, 0) + i * 15.0 / 1440;
+        if (i % 9 == 4)
+            a.Fehlmessung(t, 3);
+        else
+            a.Messung(t, 120 + i % 30, 75 + i % 15, 60 + i % 20);
+    }
+    return a;
+}
+Aufnahme_Bauer Eine() {
+    Aufnahme_Bauer a;
+    a.Messung(Z(10, 0, 0, 5), 150, 95, 88);
+    return a;
+}
+Aufnahme_Bauer Blutdruck_Bis_0745() { // ends at 07:45 the next morning
+    Aufnahme_Bauer a;
+    for (int i = 0; i < 24; ++i)
+        a.Messung(Z(8, 45, 0, -3) + i / 24.0 - (i == 23 ? 1.0 / 24 : 0), 130 + i, 80 + i % 10, 70);
+    return a;
+}
+Aufnahme_Bauer Kombiniert(int tag) { // three hours of samples every 2 s with six measurements inside
+    Aufnahme_Bauer a;
+    a.oxi.Abtastrate = 2;
+    for (int s = 0; s < 3 * 3600; s += 2)
+        a.Probe(Z(13, 0, 0, tag) + s / 86400.0, s % 500 < 40 ? 87 : 96, 64 + (s / 60) % 20);
+    for (int i = 0; i < 6; ++i)
+        a.Messung(Z(13, 10 + 30 * i, 0, tag), 125 + i, 82, 66);
+    return a;
+}
+Aufnahme_Bauer Nur_SpO2(int tag) {
+    Aufnahme_Bauer a;
+    a.oxi.Abtastrate = 1;
+    for (int s = 0; s < 2 * 3600; ++s)
+        a.Probe(Z(22, 0, 0, tag) + s / 86400.0, 92 + s % 7, 58 + (s / 30) % 15);
+    return a;
+}
+
+struct Zeitraum {
+    double von = 0, bis = 0;
+};
+Zeitraum Spanne(const Aufnahme_Bauer& a) {
+    std::vector<double> t;
+    for (const auto& m : a.bd.Messwerte)
+        t.push_back(m.Zeit);
+    for (const auto& p : a.oxi.Messwerte)
+        t.push_back(p.Zeit);
+    if (t.empty())
+        return {};
+    return {*std::min_element(t.begin(), t.end()), *std::max_element(t.begin(), t.end())};
+}
+
+class Oeffnungen : public Auswertungsfenster {
+protected:
+    // Opens the recording as every caller does (the run ended by its cancel button).
+    void Oeffnen(const Aufnahme_Bauer& a) {
+        Definition::Aktuelle_Aufnahme = a.bd;
+        Definition::Aktuelle_Oxi_Aufnahme = a.oxi;
+        Danach([this] { fenster->Taste_Abbruch->click(); });
+        fenster->Oeffnen(0, {});
+        QApplication::processEvents();
+    }
+
+    // A fresh program, the same size.
+    void Neues_Programm() {
+        fenster = nullptr;
+        Programmfenster::fenster.reset();
+        Programmfenster::fenster = std::make_unique<Start::Fensterliste>();
+        Start::Fenster_Erzeugen(*Programmfenster::fenster);
+        Sprachdateien_Aus_Quelle();
+        InitForms::Texte_Alle_Formulare();
+        fenster = Form_Auswertung;
+        Form_Main->resize(1366, 768);
+        Form_Main->show();
+        fenster->AktFormular->show();
+        QApplication::processEvents();
+    }
+
+    // Every chart drawn at one size.
+    std::map<int, QImage> Bilder() const {
+        std::map<int, QImage> b;
+        for (int i = 0; i < Diagramme::kAnzahl; ++i)
+            b[i] = fenster->Diagramm(TDiagramm(i))->chart().Picture(QSize(640, 240));
+        return b;
+    }
+
+    // The series against the recording: its successful measurements, its valid samples, its hours, and
+    // no point of a curve outside its time.
+    void Serien_Pruefen(const Aufnahme_Bauer& a, const std::string& was) {
+        SCOPED_TRACE(was);
+        const TForm_Auswertung& f = *fenster;
+        std::vector<double> erfolgreich;
+        for (const auto& m : a.bd.Messwerte)
+            if (Auswertung::Messung_Erfolgreich(m))
+                erfolgreich.push_back(m.Zeit);
+        int proben = 0;
+        for (const auto& p : a.oxi.Messwerte)
+            proben += Auswertung::Probe_Gueltig(p, a.oxi.Waehrend_BD_Messung);
+        const Chart::TChartSeries* blutdruck[] = {f.Series1,  f.Series2,     f.Series13,
+                                                  f.Series11, f.LineSeries1, f.LineSeries2};
+        for (const Chart::TChartSeries* s : blutdruck)
+            ASSERT_EQ(s->Count(), int(erfolgreich.size())) << s->Name().toStdString();
+        for (size_t i = 0; i < erfolgreich.size(); ++i)
+            EXPECT_DOUBLE_EQ(f.Series1->XValue(int(i)), erfolgreich[i]);
+        EXPECT_EQ(f.LineSeries5->Count(), proben);
+        EXPECT_EQ(f.LineSeries7->Count(), proben);
+        const Auswertung::Art art = f.Ergebnis().Aufnahme_Art;
+        const bool mit_bd = art == Auswertung::Art::Nur_BD || art == Auswertung::Art::BD_Mit_SpO2;
+        EXPECT_EQ(f.Series4->Count(), mit_bd ? int(f.Ergebnis().Stunden_Zeilen.size()) : 0);
+        EXPECT_EQ(f.LineSeries6->Count(), int(f.Ergebnis().SpO2_Stunden.size()));
+        EXPECT_EQ(f.Series7->Count() > 0, mit_bd);
+        if (a.bd.Messwerte.empty() && a.oxi.Messwerte.empty()) {
+            for (int i = 0; i < Diagramme::kAnzahl; ++i)
+                for (int k = 0; k < f.Diagramm(TDiagramm(i))->chart().SeriesCount(); ++k)
+                    EXPECT_EQ(f.Diagramm(TDiagramm(i))->chart().Series(k)->Count(), 0)
+                        << Diagramme::Name(TDiagramm(i)).toStdString();
+            return;
+        }
+        const Zeitraum z = Spanne(a);
+        const double stunde = 1.0 / 24, sekunde = 1.0 / 86400;
+        for (TDiagramm d : {TDiagramm::SysDia, TDiagramm::HF, TDiagramm::SpO, TDiagramm::Vergleich_1,
+                            TDiagramm::Vergleich_1_HF, TDiagramm::Vergleich_1_SpO, TDiagramm::SysDia_StdMW,
+                            TDiagramm::HF_StdMW, TDiagramm::SpO_StdMW}) {
+            const Chart::TChart& c = f.Diagramm(d)->chart();
+            const bool stunden =
+                d == TDiagramm::SysDia_StdMW || d == TDiagramm::HF_StdMW || d == TDiagramm::SpO_StdMW;
+            for (int k = 0; k < c.SeriesCount(); ++k) {
+                const Chart::TChartSeries* s = c.Series(k);
+                if (s->Kind() == Chart::TSeriesKind::FastLine || s->Count() == 0)
+                    continue; // the limit lines run over the whole axis
+                EXPECT_GE(s->MinXValue(), z.von - sekunde) << Diagramme::Name(d).toStdString();
+                EXPECT_LE(s->MaxXValue(), z.bis + (stunden ? stunde : 0) + sekunde)
+                    << Diagramme::Name(d).toStdString();
+            }
+            // the time axis from the first hour of the recording to its end (a day at least with blood
+            // pressure)
+            if (!stunden || c.Series(0)->Count() > 0) {
+                EXPECT_LE(c.BottomAxis().Minimum(), z.von) << Diagramme::Name(d).toStdString();
+                EXPECT_GT(c.BottomAxis().Minimum(), z.von - stunde) << Diagramme::Name(d).toStdString();
+                EXPECT_LE(c.BottomAxis().Maximum(), std::max(z.bis, z.von + 1) + stunde)
+                    << Diagramme::Name(d).toStdString();
+            }
+        }
+    }
+};
+
+// A table of sequences: each opens its recordings in turn, checks every chart after each opening, and
+// the last one's pictures equal those of a fresh program that opened only it.
+TEST_F(Oeffnungen, EachOpeningShowsOnlyTheRecordingOpened) {
+    struct Fall {
+        const char* was;
+        std::vector<Aufnahme_Bauer> folge;
+    };
+    const Fall faelle[] = {
+        {"a long recording, then one of a single measurement", {Lang(), Eine()}},
+        {"a long recording, then an empty one", {Lang(), Aufnahme_Bauer{}}},
+        {"blood pressure, combined, blood pressure ending at 07:45",
+         {Lang(), Kombiniert(1), Blutdruck_Bis_0745()}},
+        {"SpO2 only, combined, SpO2 only", {Nur_SpO2(2), Kombiniert(1), Nur_SpO2(2)}},
+        {"a read-out after a read-out", {Kombiniert(-1), Kombiniert(3)}},
+        {"the same recording twice", {Kombiniert(1), Kombiniert(1)}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Neues_Programm();
+        for (size_t i = 0; i < f.folge.size(); ++i) {
+            Oeffnen(f.folge[i]);
+            Serien_Pruefen(f.folge[i], std::string("opening ") + std::to_string(i + 1));
+        }
+        const std::map<int, QImage> nach_folge = Bilder();
+        Neues_Programm();
+        Oeffnen(f.folge.back());
+        const std::map<int, QImage> frisch = Bilder();
+        for (int i = 0; i < Diagramme::kAnzahl; ++i)
+            EXPECT_TRUE(nach_folge.at(i) == frisch.at(i)) << Diagramme::Name(TDiagramm(i)).toStdString();
+    }
+}
+
+// Every opening starts on the single values' chart with every sub-page on its first page, whatever the
+// previous recording was left on.
+TEST_F(Oeffnungen, EveryOpeningStartsOnTheFirstSubPages) {
+    Oeffnen(Lang());
+    fenster->PageControl1->setCurrentWidget(fenster->Seite_Histogramme);
+    for (QTabWidget* t : {fenster->PageControl2, fenster->PageControl3, fenster->PageControl4,
+                          fenster->PageControl5, fenster->Seite_Vergleich_Grafik_Tabelle})
+        t->setCurrentIndex(t->count() - 1);
+    Oeffnen(Kombiniert(1));
+    EXPECT_EQ(fenster->PageControl1->currentWidget(), fenster->Seite_Einzelwerte);
+    for (QTabWidget* t : {fenster->PageControl2, fenster->PageControl3, fenster->PageControl4,
+                          fenster->PageControl5, fenster->Seite_Vergleich_Grafik_Tabelle})
+        EXPECT_EQ(t->currentIndex(), 0) << t->objectName().toStdString();
+}
+
+} // namespace
