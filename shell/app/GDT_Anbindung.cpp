@@ -89,7 +89,8 @@ void GDT_Anbinden(THauptfenster& haupt, TForm_Auswertung& auswertung) {
     auto* schauen = new QTimer(&haupt);
     schauen->setSingleShot(true);
     auto wenn_frei = std::make_shared<bool>(false);
-    QObject::connect(schauen, &QTimer::timeout, &haupt, Fehlerschutz::Geschuetzt([&haupt, schauen, wenn_frei] {
+    QObject::connect(schauen, &QTimer::timeout, &haupt,
+                     Fehlerschutz::Geschuetzt([&haupt, schauen, wenn_frei] {
                          *wenn_frei = false;
                          const int64_t nochmal_ms = Anwendung_Aktiviert(haupt);
                          if (nochmal_ms == GDT::kWenn_Frei)

@@ -66,7 +66,8 @@ int Listenindex(const QComboBox* liste, uint32_t wert, int standard) {
 // that path ("/dev/pts/0"), whose last part alone ("0") says nothing.
 QString Anzeigename(const QString& port) {
     const QFileInfo info(port);
-    return info.path() == QLatin1String("/dev") || !port.startsWith(QLatin1Char('/')) ? info.fileName() : port;
+    return info.path() == QLatin1String("/dev") || !port.startsWith(QLatin1Char('/')) ? info.fileName()
+                                                                                      : port;
 }
 
 QString Gespeicherter_Name(const QComboBox* liste) {

@@ -268,13 +268,21 @@ TEST_F(Konfig_Im_Programm, StartenWalksTheRowsFromRowOne) {
         const char* fall;
         Zeilen zeilen;
         std::vector<int> antworten;
-        int meldungen;   // gap questions
-        int ergebnis;    // of the run: 1 start, 2 cancelled after the answer
+        int meldungen; // gap questions
+        int ergebnis;  // of the run: 1 start, 2 cancelled after the answer
     };
     const Fall faelle[] = {
         {"in order", {{18, 5, 30, 250}, {6, 11, 15, 250}, {12, 17, 15, 250}}, {}, 0, 1},
-        {"out of order, no", {{6, 11, 15, 250}, {18, 5, 30, 250}, {12, 17, 15, 250}}, {O::Ergebnis::Nein}, 1, 2},
-        {"out of order, yes", {{6, 11, 15, 250}, {18, 5, 30, 250}, {12, 17, 15, 250}}, {O::Ergebnis::Ja}, 1, 1},
+        {"out of order, no",
+         {{6, 11, 15, 250}, {18, 5, 30, 250}, {12, 17, 15, 250}},
+         {O::Ergebnis::Nein},
+         1,
+         2},
+        {"out of order, yes",
+         {{6, 11, 15, 250}, {18, 5, 30, 250}, {12, 17, 15, 250}},
+         {O::Ergebnis::Ja},
+         1,
+         1},
         {"four quarters out of order",
          {{0, 5, 30, 250}, {12, 17, 15, 250}, {6, 11, 15, 250}, {18, 23, 30, 250}},
          {O::Ergebnis::Nein},

@@ -99,11 +99,9 @@ TEST(GdtAnfrage, SteuerzeichenInKennungOderNamen) {
         const char* feld; // the field named in the message; empty: taken
     };
     const Fall faelle[] = {
-        {"NUL inside the ID", QByteArray("0143000") + QByteArray("47\0" "11", 5) + "\r\n0143101Meier\r\n",
-         "3000"},
-        {"ID padded with NULs", QByteArray("0203000") + QByteArray("4711\0\0\0\0\0\0\0", 11) +
-                                    "\r\n0143101Meier\r\n",
-         "3000"},
+        {"NUL inside the ID", QByteArray("014300047") + '\0' + "11" + "\r\n0143101Meier\r\n", "3000"},
+        {"ID padded with NULs",
+         QByteArray("0203000") + QByteArray("4711\0\0\0\0\0\0\0", 11) + "\r\n0143101Meier\r\n", "3000"},
         {"escape in the surname", "01330004711\r\n0143101Mei\x1br\r\n", "3101"},
         {"tab in the first name", "01330004711\r\n0143101Meier\r\n0133102A\tna\r\n", "3102"},
         {"DEL in the first name", "01330004711\r\n0143101Meier\r\n0123102An\x7f\r\n", "3102"},

@@ -256,8 +256,8 @@ TEST_F(GdtProgramm, RequestsStartTheirCommandOnlyWhenIdleWithGdtOn) {
 TEST_F(GdtProgramm, ARequestThatCameWhileBusyRunsOnceTheCommandEnds) {
     struct Fall {
         const char* fall;
-        QWidget* fenster;               // what the command shows while the request comes
-        std::function<void()> oeffnen;  // the user starts the command
+        QWidget* fenster;              // what the command shows while the request comes
+        std::function<void()> oeffnen; // the user starts the command
         std::function<void()> schliessen;
         const char* id;
     };
@@ -269,7 +269,8 @@ TEST_F(GdtProgramm, ARequestThatCameWhileBusyRunsOnceTheCommandEnds) {
         {"an evaluation", Form_Auswertung->AktFormular,
          [&] {
              // as a 6311 request naming the recording leaves it
-             GDT_Aufnahme_Zeitpunkt = *GDT::GDT_Datum(Gdt_Datum(beginn[2])) + *GDT::GDT_Zeit(Gdt_Zeit(beginn[2]));
+             GDT_Aufnahme_Zeitpunkt =
+                 *GDT::GDT_Datum(Gdt_Datum(beginn[2])) + *GDT::GDT_Zeit(Gdt_Zeit(beginn[2]));
              ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), kID), 0);
              Form_Main->Status_Setzen(Statusfeld::Patient_Name, name);
              Form_Main->Taste_Auswerten->click();

@@ -438,7 +438,9 @@ TEST_F(Rekorder_Befehle_Test, ThePortPanelShowsOnlyThePortFound) {
     int gesperrt = -1;
     const Fall faelle[] = {
         {"a recorder answers", [] {}, {}, true},
-        {"no recorder answers", [this] { sim.Stoerung.Keine_Antwort = true; }, {Oberflaeche::Ergebnis::Abbruch},
+        {"no recorder answers",
+         [this] { sim.Stoerung.Keine_Antwort = true; },
+         {Oberflaeche::Ergebnis::Abbruch},
          false},
         {"the port is held by another program",
          [&] {
@@ -487,7 +489,8 @@ TEST_F(Rekorder_Befehle_Test, ThePortListsShowAPseudoTerminalByItsPath) {
             return;
         schauen.stop();
         // (the machine's own ports may be listed too)
-        for (QComboBox* l : {Form_Einstellungen->Rekorder_Anschluss, Form_Einstellungen->Rekorder_Anschluss_2})
+        for (QComboBox* l :
+             {Form_Einstellungen->Rekorder_Anschluss, Form_Einstellungen->Rekorder_Anschluss_2})
             for (int i = 0; i < l->count(); ++i)
                 if (l->itemData(i).toString().startsWith(QStringLiteral("/dev/pts/"))) {
                     texte << l->itemText(i);
