@@ -35,6 +35,14 @@ Abdeckung Pruefen(const std::vector<Zeile>& zeilen) {
         return Abdeckung::Ueberlappung;
     if (std::any_of(belegt.begin(), belegt.end(), [](int n) { return n == 0; }))
         return Abdeckung::Luecke;
+    // Every hour once. Walked as a ring from row 1, each row must start where the one before it ends
+    // (the last row is followed by row 1): rows given out of order leave a gap between two neighbours.
+    for (size_t k = 0; k < zeilen.size(); ++k) {
+        const Zeile& vorige = zeilen[k];
+        const Zeile& naechste = zeilen[(k + 1) % zeilen.size()];
+        if (naechste.Von != (vorige.Bis + 1) % 24)
+            return Abdeckung::Luecke;
+    }
     return Abdeckung::Lueckenlos;
 }
 

@@ -33,9 +33,12 @@ int Intervall_Minuten(int von, int bis);
 int Anzahl(int von, int bis, int messabstand);
 
 enum class Abdeckung { Lueckenlos, Luecke, Ueberlappung };
-// Whether the rows, taken as hours on the 24-hour circle, cover every hour exactly once. An hour covered
-// twice is an overlap (it wins over a gap elsewhere); an hour covered by none is a gap. So 06-21 with
-// 22-23 leaves 00:00-05:59 uncovered: a gap, never an overlap.
+// Whether the rows follow each other around the day. An hour that two rows cover is an overlap (it wins
+// over a gap elsewhere); an hour that none covers is a gap, so 06-21 with 22-23 leaves 00:00-05:59
+// uncovered: a gap, never an overlap. Rows that cover every hour once are walked as a ring from row 1, the
+// last followed by row 1 again: a row that does not start where the one before it ends is a gap between
+// those two, so rows given out of order (06-11, 18-05, 12-17) ask about a gap too. One row is continuous
+// only when it covers the whole day.
 Abdeckung Pruefen(const std::vector<Zeile>& zeilen);
 
 // The serial recorder's firmware number from its two-character version; 0 (an old firmware) for a text

@@ -8,6 +8,7 @@
 #include "shell/core/Oberflaeche.h"
 #include "shell/core/Sprache.h"
 
+#include <QFileInfo>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -56,6 +57,23 @@ bool Nicht_Gespeichert(TRekorder_Operationen& o, QString& kennung) {
     return texte_fehlen || Auslesungen::Offen(kennung);
 }
 
+// The candidates in their order, each device once: a port given twice (both ports of the two-port
+// search alike, as the first-run settings have them) or under two names of one device is probed once,
+// so it never counts as two recorders.
+QStringList Verschiedene_Ports(const QStringList& kandidaten) {
+    QStringList ports, geraete;
+    for (const QString& port : kandidaten) {
+        const QString pfad = Schnittstellen::Pfad(port);
+        const QString geraet = QFileInfo(pfad).canonicalFilePath();
+        const QString schluessel = geraet.isEmpty() ? pfad : geraet;
+        if (geraete.contains(schluessel))
+            continue;
+        geraete << schluessel;
+        ports << port;
+    }
+    return ports;
+}
+
 // Closes the serial port and clears panels 0-3 at the end of the start sequence, on every path.
 struct Sequenz_Ende {
     TRekorder_Operationen& o;
@@ -89,7 +107,7 @@ int Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidate
     {
         Oberflaeche::Warten_Waehrend warten(kCRLF + T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
         Oberflaeche::Nachrichten_Verarbeiten();
-        for (const QString& port : kandidaten) {
+        for (const QString& port : Verschiedene_Ports(kandidaten)) {
             if (!Schnittstelle_Vorhanden(port, false))
                 continue;
             struct Zu {
@@ -126,8 +144,13 @@ int Rekorder_Suchen(TRekorder_Operationen& o) {
     if (Definition::HID_Geraet > 0) {
         Schnittstellen_Status.Anzahl_Rekorder = 1;
         o.Festlegen();
+        // the firmware shows as it does after the serial probe, which asks for it
+        o.Firmware_Lesen();
         return Suche::Gefunden;
     }
+    // the panel shows the port this search finds, else nothing: not the port of an earlier search while
+    // this one looks, nor after an open that fails
+    Verbindung_Zeigen(o, QString());
     const Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Werte();
     int ergebnis = Suche::Keiner;
     QString port;

@@ -35,9 +35,11 @@ constexpr int Gefunden = 0, Keiner = -1, Nochmal = 1, Aufgegeben = 2;
 bool Schnittstelle_Vorhanden(const QString& name, bool besetzt_zaehlt);
 
 // Suche::Gefunden, Keiner or Aufgegeben (the user gave up with several recorders). Status panel 4 shows
-// the port found, or nothing; with USB it keeps its text.
+// the port found, or nothing (also when opening a port fails); with USB it keeps its text, and the USB
+// recorder is asked for its firmware, which status panel 3 shows as after a serial probe.
 int Rekorder_Suchen(TRekorder_Operationen& o);
 // One pass over the candidates: Gefunden, Keiner, Nochmal (the user asked to search again) or Aufgegeben.
+// A device given twice (by the same name or two names of it) is probed once.
 int Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten);
 
 // The start sequence: configuration window (konfiguration() returns its modal result), connection check,

@@ -245,8 +245,11 @@ void TForm_BD_Konfig::Mit_SpO2Click() {
 // ---- buttons ----------------------------------------------------------------------------------------------
 
 void TForm_BD_Konfig::Taste_StandardClick() {
+    // ticked as a click ticks them: the SpO2 group shows now, so its defaults below apply
     Mit_Blutdruck->setChecked(true);
+    Mit_BlutdruckClick();
     Mit_SpO2->setChecked(true);
+    Mit_SpO2Click();
     if (!Panel_BD->isHidden()) {
         MI_Anzahl[1]->setChecked(true);
         MI_AnzahlClick(2);

@@ -9,8 +9,10 @@
 namespace GDT {
 
 int64_t Anwendung_Aktiviert(const Befehle& befehle) {
-    if (Definition::Programmzustand != Definition::Zustand::Leerlauf || !Einstellungen_Modell::GDT_Aktiv())
+    if (!Einstellungen_Modell::GDT_Aktiv())
         return 0;
+    if (Definition::Programmzustand != Definition::Zustand::Leerlauf)
+        return kWenn_Frei;
     const auto& w = Einstellungen_Modell::Werte();
     const QString verzeichnis = Einstellungen_Modell::GDT_Verzeichnis();
     {

@@ -10,7 +10,8 @@
 //   6311  "Auswerten" opens the patient's recordings (the recording asked for, when the request names
 //         one, through GDT_Aufnahme_Zeitpunkt),
 //   6301  nothing further.
-// While a started command runs the program is not idle, so an activation meanwhile reads nothing.
+// While a started command runs the program is not idle, so an activation meanwhile reads nothing; the
+// look comes again when the command has ended.
 // Failures of the database or of reading the file pass to the caller's error display; the request then
 // stays for the next activation.
 #include <QString>
@@ -25,8 +26,12 @@ struct Befehle {
     std::function<void(int panel, const QString& text)> Status_Setzen;
 };
 
-// Returns 0, or the milliseconds after which to look again: a request is there that may still be being
-// written (the caller should then look again without waiting for the next activation).
+// Returned while the program is busy (not idle): the caller looks again once the running command has
+// ended, so a request that came meanwhile is not left until the next activation.
+constexpr int64_t kWenn_Frei = -1;
+
+// Returns 0; the milliseconds after which to look again when a request is there that may still be being
+// written (the caller should then look again without waiting for the next activation); or kWenn_Frei.
 int64_t Anwendung_Aktiviert(const Befehle& befehle);
 
 } // namespace GDT

@@ -13,6 +13,7 @@
 #include "store/core/Reste.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -26,10 +27,37 @@ QString T(const char* abschnitt, const char* schluessel) {
 }
 
 constexpr qsizetype kBefund_Breite = 60;
+// The longest value a 6228 line can carry.
+constexpr qsizetype kBefund_Hoechstens = kMax_Inhalt - 4;
 
 bool Umbruchzeichen(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char(',') ||
            c == QLatin1Char('-') || c == QLatin1Char('.');
+}
+
+// Where a findings line longer than a line of the answer is broken: after the last break character
+// within the first 60 columns; a word that runs past them stays whole up to the break character after
+// it. Break characters before the first other character do not count, so a piece that starts with
+// "-" or a blank never ends right after it. A word with no break character after it, or one longer than
+// a GDT line holds, is cut at 60, and so is every following piece of it (mitten_im_wort).
+qsizetype Befund_Schnitt(const QString& rest, bool& mitten_im_wort) {
+    qsizetype anfang = 0;
+    while (anfang < rest.size() && Umbruchzeichen(rest.at(anfang)))
+        ++anfang;
+    for (qsizetype i = kBefund_Breite - 1; i > anfang; --i) {
+        if (Umbruchzeichen(rest.at(i))) {
+            mitten_im_wort = false;
+            return i + 1;
+        }
+    }
+    if (!mitten_im_wort) {
+        const qsizetype hoechstens = std::min(rest.size(), kBefund_Hoechstens);
+        for (qsizetype i = std::max(anfang + 1, kBefund_Breite); i < hoechstens; ++i)
+            if (Umbruchzeichen(rest.at(i)))
+                return i + 1;
+    }
+    mitten_im_wort = true;
+    return kBefund_Breite;
 }
 
 // The deviations of systolic, diastolic pressure and heart rate; empty when one cannot be computed.
@@ -180,14 +208,9 @@ QStringList GDT_Befund_Zeilen(const QString& befund) {
     if (zeilen.size() > 1 && zeilen.last().isEmpty())
         zeilen.removeLast(); // the line break that ends the last line starts none
     for (QString rest : zeilen) {
+        bool mitten_im_wort = false;
         while (rest.size() > kBefund_Breite) {
-            qsizetype schnitt = kBefund_Breite; // no break character: cut the word
-            for (qsizetype i = kBefund_Breite - 1; i >= 0; --i) {
-                if (Umbruchzeichen(rest.at(i))) {
-                    schnitt = i + 1;
-                    break;
-                }
-            }
+            const qsizetype schnitt = Befund_Schnitt(rest, mitten_im_wort);
             aus << rest.left(schnitt).trimmed();
             rest = rest.mid(schnitt);
         }
@@ -249,9 +272,16 @@ QString GDT_Export(Antwort_Daten d, const Antwort_Einstellungen& e, const Antwor
     const QString ziel = e.Verzeichnis + QLatin1Char('/') + e.Dateiname;
     if (!Datei_Suchen(e.Verzeichnis, e.Dateiname).isEmpty())
         throw EFileExist::Neu();
-
+    // The record is complete before anything is written: a PDF path that its 6305 line cannot hold
+    // refuses the answer with nothing rendered or written.
     if (e.PDF) {
         d.PDF_Pfad = e.Verzeichnis + QLatin1Char('/') + pdf_name;
+        if (4 + QDir::toNativeSeparators(d.PDF_Pfad).size() > kMax_Inhalt)
+            throw EPfad_Zu_Lang::Neu();
+    }
+    const QByteArray satz = Antwort_Bytes(d, e, t, dezimal);
+
+    if (e.PDF) {
         const QString neu = Datenbank::Hilfsname(e.Verzeichnis, pdf_name, true);
         try {
             pdf(neu);
@@ -264,7 +294,7 @@ QString GDT_Export(Antwort_Daten d, const Antwort_Einstellungen& e, const Antwor
         }
     }
 
-    const QString neu = Temporaer_Schreiben(e.Verzeichnis, e.Dateiname, Antwort_Bytes(d, e, t, dezimal));
+    const QString neu = Temporaer_Schreiben(e.Verzeichnis, e.Dateiname, satz);
     if (!DateiSperre::Umbenennen_Ohne_Ersetzen(neu, ziel)) {
         const int fehler = errno;
         Entfernen(neu);
@@ -281,6 +311,9 @@ bool GDT_Export_Ausfuehren(const Antwort_Daten& d, const QString& pdf_name, cons
         GDT_Export(d, Antwort_Einstellungen::Aus_Modell(), Antwort_Texte::Aus_Sprachdatei(),
                    Formatierung::Dezimaltrenner(), pdf_name, pdf);
     } catch (const EFileExist& f) {
+        Oberflaeche::Dialog_Anzeigen(f.Message(), Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+        return false;
+    } catch (const EPfad_Zu_Lang& f) {
         Oberflaeche::Dialog_Anzeigen(f.Message(), Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
         return false;
     }

@@ -71,8 +71,10 @@ std::optional<double> Nacht_Tag_Abweichung(double nacht, double tag);
 // The 6228 lines' contents (without line prefix and field identifier).
 QString GDT_Zusammenfassung_Zeile(const Antwort_Daten& d, const Antwort_Texte& t, QChar dezimal);
 QStringList GDT_Tabelle_Zeilen(const Antwort_Daten& d, const Antwort_Texte& t, QChar dezimal);
-// Every line of the text wrapped at 60 columns after a blank, tab, comma, hyphen or full stop (a word
-// longer than 60 characters is cut at 60), every piece trimmed. An empty text gives no lines.
+// Every line of the text wrapped at 60 columns after a blank, tab, comma, hyphen or full stop, every piece
+// trimmed. A word that runs past column 60 stays whole up to the break character after it; only a word
+// with no break character after it is cut at 60. Break characters that open a piece never end it, so a
+// "-" never becomes a line of its own. An empty text gives no lines.
 QStringList GDT_Befund_Zeilen(const QString& befund);
 
 // The record's lines, field 8100 holding the size of the encoded record.
@@ -86,7 +88,8 @@ QByteArray Antwort_Bytes(const Antwort_Daten& d, const Antwort_Einstellungen& e,
 using PDF_Funktion = std::function<void(const QString& pfad)>;
 
 // Writes the answer into the GDT directory:
-//   1. a file of the answer's name (any letter case) still there: EFileExist, nothing is written;
+//   1. a file of the answer's name (any letter case) still there: EFileExist, nothing is written; with
+//      the PDF chosen, a PDF path longer than its 6305 line can hold: EPfad_Zu_Lang, nothing is written;
 //   2. with the PDF chosen: the report is rendered fresh into a temporary file beside the target
 //      directory + "/" + pdf_name and renamed over it (an older file of that name is replaced; a failed
 //      rendering leaves it as it was); d.PDF_Pfad is set to that path;
@@ -98,7 +101,8 @@ QString GDT_Export(Antwort_Daten d, const Antwort_Einstellungen& e, const Antwor
                    const QString& pdf_name, const PDF_Funktion& pdf);
 
 // The command: GDT_Export with the settings and texts in force; an unread previous answer is reported
-// (GDT_Datei_Ungelesen, then Vorgang_wird_abgebrochen) and the success with
+// (GDT_Datei_Ungelesen, then Vorgang_wird_abgebrochen), a PDF path too long for the answer likewise
+// (GDT_Pfad_zu_lang), and the success with
 // GDT_Export_wurde_erfolgreich_durchgefuehrt. Other failures pass to the caller. True when written.
 bool GDT_Export_Ausfuehren(const Antwort_Daten& d, const QString& pdf_name, const PDF_Funktion& pdf);
 

@@ -39,6 +39,14 @@ EKennung_Zu_Lang EKennung_Zu_Lang::Neu(const QString& kennung) {
     return EKennung_Zu_Lang(Mit_Abbruch(Mit_Wert(T("FEHLER", "GDT_Kennung_zu_lang"), kennung)));
 }
 
+ESteuerzeichen ESteuerzeichen::Neu(const QString& feld) {
+    return ESteuerzeichen(Mit_Abbruch(Mit_Wert(T("FEHLER", "GDT_Steuerzeichen"), feld)));
+}
+
+EPfad_Zu_Lang EPfad_Zu_Lang::Neu() {
+    return EPfad_Zu_Lang(Mit_Abbruch(T("FEHLER", "GDT_Pfad_zu_lang")));
+}
+
 EMissingName EMissingName::Neu() {
     return EMissingName(Mit_Abbruch(T("FEHLER", "GDT_Missing_Name")));
 }

@@ -50,6 +50,21 @@ public:
     static EMissingPatient Neu();
 };
 
+// The request's patient number or a name holds a control character (a NUL byte, a line feed, ...); the
+// request is not taken, so nothing of it reaches the database.
+class ESteuerzeichen : public Definition::Exception {
+public:
+    using Exception::Exception;
+    static ESteuerzeichen Neu(const QString& feld);
+};
+
+// The answer would name its PDF file by a path longer than a GDT line holds: nothing is written.
+class EPfad_Zu_Lang : public Definition::Exception {
+public:
+    using Exception::Exception;
+    static EPfad_Zu_Lang Neu();
+};
+
 // Message texts of the GDT exchange that are no exception: a text followed by a line break and
 // "Vorgang_wird_abgebrochen", and a text with its value after it.
 QString Mit_Abbruch(const QString& text);

@@ -19,6 +19,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <memory>
 
 namespace Start {
 
@@ -33,12 +34,12 @@ const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("GDT_Anbindung"), &Zu
 
 // TForm_Main.Anwendung_Aktiviert: the request of the practice software, if there is one, is read and
 // run (only while idle with GDT operation on). Returns the milliseconds after which to look again
-// when the request may still be being written, else 0.
+// when the request may still be being written, GDT::kWenn_Frei while a command runs, else 0.
 int64_t Anwendung_Aktiviert(THauptfenster& haupt) {
     // "Einstellungen" runs in the idle state too: a request waits until no command holds the buttons,
     // rather than opening its window over the settings
     if (!haupt.Taste_Einstellungen->isEnabled())
-        return 0;
+        return GDT::kWenn_Frei;
     GDT::Befehle befehle;
     befehle.Starten = [] {
         if (GDT_Starten)
@@ -83,13 +84,26 @@ void GDT_Anbinden(THauptfenster& haupt, TForm_Auswertung& auswertung) {
     // The look runs from the event loop, not inside the change of the application's state; the same
     // timer takes the next look at a request that was seen but may not yet be whole, without waiting
     // for the next activation.
+    // A look while a command runs (an evaluation, the settings, "Starten") is taken again when the
+    // command has ended, so a request that came meanwhile runs then and not only at the next switch.
     auto* schauen = new QTimer(&haupt);
     schauen->setSingleShot(true);
-    QObject::connect(schauen, &QTimer::timeout, &haupt, Fehlerschutz::Geschuetzt([&haupt, schauen] {
+    auto wenn_frei = std::make_shared<bool>(false);
+    QObject::connect(schauen, &QTimer::timeout, &haupt,
+                     Fehlerschutz::Geschuetzt([&haupt, schauen, wenn_frei] {
+                         *wenn_frei = false;
                          const int64_t nochmal_ms = Anwendung_Aktiviert(haupt);
-                         if (nochmal_ms > 0)
+                         if (nochmal_ms == GDT::kWenn_Frei)
+                             *wenn_frei = true;
+                         else if (nochmal_ms > 0)
                              schauen->start(static_cast<int>(nochmal_ms));
                      }));
+    QObject::connect(&haupt, &TForm_Main::Befehl_Beendet, schauen, [schauen, wenn_frei] {
+        if (*wenn_frei) {
+            *wenn_frei = false;
+            schauen->start(0);
+        }
+    });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, schauen,
                      [schauen](Qt::ApplicationState zustand) {
                          if (zustand == Qt::ApplicationActive)

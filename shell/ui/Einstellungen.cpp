@@ -62,8 +62,12 @@ int Listenindex(const QComboBox* liste, uint32_t wert, int standard) {
     return standard < n ? standard : (n > 0 ? 0 : -1);
 }
 
+// A port of /dev by its name ("ttyUSB0"); a port given by another path, such as a pseudo-terminal, by
+// that path ("/dev/pts/0"), whose last part alone ("0") says nothing.
 QString Anzeigename(const QString& port) {
-    return QFileInfo(port).fileName();
+    const QFileInfo info(port);
+    return info.path() == QLatin1String("/dev") || !port.startsWith(QLatin1Char('/')) ? info.fileName()
+                                                                                      : port;
 }
 
 QString Gespeicherter_Name(const QComboBox* liste) {
@@ -142,7 +146,7 @@ void TForm_Einstellungen::Schnittstellen_Suchen() {
 void TForm_Einstellungen::Anschluss_Angekommen(const QString& port) {
     for (QComboBox* liste : {Rekorder_Anschluss, Rekorder_Anschluss_2})
         if (liste->findData(port) < 0)
-            liste->addItem(port, port);
+            liste->addItem(Anzeigename(port), port);
     Aenderung();
     Modell_Schreiben();
 }

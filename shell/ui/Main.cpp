@@ -53,8 +53,12 @@ Befehlsrahmen::Befehlsrahmen(uint8_t zustand) {
 }
 
 Befehlsrahmen::~Befehlsrahmen() {
-    if (Definition::Programmzustand != Definition::Zustand::Beenden)
+    const bool beenden = Definition::Programmzustand == Definition::Zustand::Beenden;
+    if (!beenden)
         Definition::Programmzustand = Definition::Zustand::Leerlauf;
-    if (Form_Main)
+    if (Form_Main) {
         Form_Main->Tasten_Freigeben(true);
+        if (!beenden)
+            emit Form_Main->Befehl_Beendet();
+    }
 }

@@ -62,6 +62,8 @@ public:
 signals:
     // The close was confirmed; the program ends.
     void Geschlossen();
+    // A command ended (Befehlsrahmen): the program is idle again and its buttons are on.
+    void Befehl_Beendet();
 
 private:
     std::array<const char*, Statusfeld::Anzahl> meldung_{}; // the MELDUNG key a panel shows, if any

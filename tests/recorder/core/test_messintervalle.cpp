@@ -47,18 +47,24 @@ Zeile Z(int von, int bis) {
 
 INSTANTIATE_TEST_SUITE_P(
     Zeilen, Deckung,
-    ::testing::Values(Deckfall{"DayAndNight", {Z(6, 21), Z(22, 5)}, Abdeckung::Lueckenlos},
-                      Deckfall{"OneRowWholeDay", {Z(6, 5)}, Abdeckung::Lueckenlos},
-                      Deckfall{"OneRowMidnightToMidnight", {Z(0, 23)}, Abdeckung::Lueckenlos},
-                      Deckfall{"OneRowPartOfTheDay", {Z(8, 19)}, Abdeckung::Luecke},
-                      Deckfall{"Overlap", {Z(6, 21), Z(20, 5)}, Abdeckung::Ueberlappung},
-                      Deckfall{"GapInTheEvening", {Z(6, 19), Z(22, 5)}, Abdeckung::Luecke},
-                      Deckfall{
-                          "FourQuarters", {Z(0, 5), Z(6, 11), Z(12, 17), Z(18, 23)}, Abdeckung::Lueckenlos},
-                      // 00:00-05:59 is uncovered: a gap, not an overlap
-                      Deckfall{"GapAfterMidnight", {Z(6, 21), Z(22, 23)}, Abdeckung::Luecke},
-                      Deckfall{"OverlapWinsOverGap", {Z(6, 10), Z(8, 12)}, Abdeckung::Ueberlappung},
-                      Deckfall{"RowsOutOfOrder", {Z(22, 5), Z(6, 21)}, Abdeckung::Lueckenlos}),
+    ::testing::Values(
+        Deckfall{"DayAndNight", {Z(6, 21), Z(22, 5)}, Abdeckung::Lueckenlos},
+        Deckfall{"OneRowWholeDay", {Z(6, 5)}, Abdeckung::Lueckenlos},
+        Deckfall{"OneRowMidnightToMidnight", {Z(0, 23)}, Abdeckung::Lueckenlos},
+        Deckfall{"OneRowPartOfTheDay", {Z(8, 19)}, Abdeckung::Luecke},
+        Deckfall{"Overlap", {Z(6, 21), Z(20, 5)}, Abdeckung::Ueberlappung},
+        Deckfall{"GapInTheEvening", {Z(6, 19), Z(22, 5)}, Abdeckung::Luecke},
+        Deckfall{"FourQuarters", {Z(0, 5), Z(6, 11), Z(12, 17), Z(18, 23)}, Abdeckung::Lueckenlos},
+        // 00:00-05:59 is uncovered: a gap, not an overlap
+        Deckfall{"GapAfterMidnight", {Z(6, 21), Z(22, 23)}, Abdeckung::Luecke},
+        Deckfall{"OverlapWinsOverGap", {Z(6, 10), Z(8, 12)}, Abdeckung::Ueberlappung},
+        Deckfall{"RowsOutOfOrder", {Z(22, 5), Z(6, 21)}, Abdeckung::Lueckenlos},
+        // every hour once, but walked from row 1 the rows do not follow each other
+        Deckfall{"ThreeRowsOutOfOrder", {Z(6, 11), Z(18, 5), Z(12, 17)}, Abdeckung::Luecke},
+        Deckfall{"FourQuartersOutOfOrder", {Z(0, 5), Z(12, 17), Z(6, 11), Z(18, 23)}, Abdeckung::Luecke},
+        Deckfall{"ThreeRowsInOrder", {Z(18, 5), Z(6, 11), Z(12, 17)}, Abdeckung::Lueckenlos},
+        Deckfall{"AStartAtMidnightFollowsAnEndAt23", {Z(12, 23), Z(0, 11)}, Abdeckung::Lueckenlos},
+        Deckfall{"OverlapAcrossMidnight", {Z(22, 5), Z(0, 21)}, Abdeckung::Ueberlappung}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Firmware, ATextThatIsNoNumberIsAnOldFirmware) {

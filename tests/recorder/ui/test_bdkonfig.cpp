@@ -1,5 +1,6 @@
 // The recorder configuration window: counts and info line, the checks of "Starten" with the user's
-// answers, the records it fills for a serial and a USB recorder, and its run loop.
+// answers, the records it fills for a serial and a USB recorder, and its run loop; the order of the rows
+// and the defaults in the program's main window.
 #include "platform/ui/UpDown.h"
 #include "recorder/core/HID_Daten.h"
 #include "recorder/core/Rekorder_Daten.h"
@@ -7,12 +8,14 @@
 #include "shell/core/Definition.h"
 #include "shell/core/Einstellungen_Modell.h"
 #include "shell/core/Sprache.h"
+#include "tests/shell/ui/Programm.h"
 #include "tests/support/Support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -235,6 +238,110 @@ TEST(Konfig_Lauf, TheChoiceGoesBackToTheSettingsAndClosingEndsWithZero) {
     EXPECT_EQ(w.Intervall[1].MI, 0u);
     EXPECT_EQ(w.Intervall[0].Bis, 5u);
     EXPECT_EQ(fenster.Anzahl[0]->text().trimmed(), QString::number(1440 / 16));
+}
+
+// The window where users meet it: in the program's main window, run as the start sequence runs it.
+class Konfig_Im_Programm : public KwTest::Programmfenster {
+protected:
+    // Runs the window; bedienen acts once it shows. A window still open afterwards is cancelled.
+    int Zeigen(const std::function<void(TForm_BD_Konfig&)>& bedienen) {
+        TForm_BD_Konfig& k = *Form_BD_Konfig;
+        QTimer t;
+        t.setInterval(0);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            if (k.AktFormular->isHidden())
+                return;
+            t.stop();
+            bedienen(k);
+            if (k.ModalResult() == 0)
+                k.Taste_Abbruch->click();
+        });
+        t.start();
+        return k.Anzeigen();
+    }
+};
+
+// "Starten" walks the rows from row 1: rows that cover the day but are given out of order ask whether the
+// gap between two neighbours is meant, and only a yes starts.
+TEST_F(Konfig_Im_Programm, StartenWalksTheRowsFromRowOne) {
+    struct Fall {
+        const char* fall;
+        Zeilen zeilen;
+        std::vector<int> antworten;
+        int meldungen; // gap questions
+        int ergebnis;  // of the run: 1 start, 2 cancelled after the answer
+    };
+    const Fall faelle[] = {
+        {"in order", {{18, 5, 30, 250}, {6, 11, 15, 250}, {12, 17, 15, 250}}, {}, 0, 1},
+        {"out of order, no",
+         {{6, 11, 15, 250}, {18, 5, 30, 250}, {12, 17, 15, 250}},
+         {O::Ergebnis::Nein},
+         1,
+         2},
+        {"out of order, yes",
+         {{6, 11, 15, 250}, {18, 5, 30, 250}, {12, 17, 15, 250}},
+         {O::Ergebnis::Ja},
+         1,
+         1},
+        {"four quarters out of order",
+         {{0, 5, 30, 250}, {12, 17, 15, 250}, {6, 11, 15, 250}, {18, 23, 30, 250}},
+         {O::Ergebnis::Nein},
+         1,
+         2},
+    };
+    dialog.Alle_Erwarten();
+    Rekorder::Firmware_Version = "21";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const size_t vorher = dialog.Meldungen().size();
+        for (int a : f.antworten)
+            dialog.Antworten({a});
+        Einstellen(f.zeilen);
+        EXPECT_EQ(Zeigen([](TForm_BD_Konfig& k) { k.Taste_Starten->click(); }), f.ergebnis);
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + size_t(f.meldungen));
+        for (size_t i = vorher; i < dialog.Meldungen().size(); ++i) {
+            EXPECT_EQ(dialog.Meldungen()[i].typ, O::Warnung);
+            EXPECT_TRUE(dialog.Meldungen()[i].text.startsWith(
+                Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QStringLiteral("MessLuecke_Vorhanden"))));
+        }
+        // the entries in the order of the rows, whatever was answered
+        for (size_t k = 0; k < f.zeilen.size(); ++k) {
+            EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[k].Von, f.zeilen[k][0]);
+            EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[k].Bis, f.zeilen[k][1]);
+        }
+    }
+}
+
+// "Default" on the USB recorder with SpO2 unticked ticks it, shows its group and gives it the default
+// sampling and the night hours, as it does with SpO2 ticked.
+TEST_F(Konfig_Im_Programm, DefaultWithSpO2UntickedGivesTheSpO2Defaults) {
+    for (const bool spo2_vorher : {false, true}) {
+        SCOPED_TRACE(spo2_vorher ? "SpO2 ticked" : "SpO2 unticked");
+        HID_Geraet = 1;
+        Einstellen({{8, 19, 15, 250}});
+        Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+        w.Mit_SpO = spo2_vorher;
+        w.SpO_Von = 8;
+        w.SpO_Bis = 9;
+        bool gruppe_vorher = true;
+        QString abtastung, von, bis;
+        EXPECT_EQ(Zeigen([&](TForm_BD_Konfig& k) {
+                      gruppe_vorher = !k.Gruppe_Messung_SpO2->isHidden();
+                      k.Taste_Standard->click();
+                      EXPECT_TRUE(k.Mit_SpO2->isChecked());
+                      EXPECT_FALSE(k.Gruppe_Messung_SpO2->isHidden());
+                      abtastung = k.SpO_Abtastrate->currentText();
+                      von = k.SpO_Von->text();
+                      bis = k.SpO_Bis->text();
+                      k.Taste_Starten->click();
+                  }),
+                  1);
+        EXPECT_EQ(gruppe_vorher, spo2_vorher);
+        EXPECT_EQ(abtastung, "2");
+        EXPECT_EQ(von, "22:00");
+        EXPECT_EQ(bis, "05:59");
+        EXPECT_EQ(Rekorder::SpO2_Konfiguration, (Rekorder::TSpO2_Konfiguration{22, 5, 2, 1}));
+    }
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_F(GdtAktivierung, DatenZeigenOeffnetAuswertungStammdatenNichts) {
 TEST_F(GdtAktivierung, NurImLeerlaufMitGdtBetrieb) {
     const QString pfad = Ablegen(kNeu_437);
     Definition::Programmzustand = Definition::Zustand::Auswerten_Patient;
-    EXPECT_EQ(Anwendung_Aktiviert(befehle), 0);
+    EXPECT_EQ(Anwendung_Aktiviert(befehle), kWenn_Frei) << "looked at again when the command has ended";
     Definition::Programmzustand = Definition::Zustand::Leerlauf;
     Einstellungen_Modell::Bearbeiten().GDT_Betrieb_Aktiv = false;
     EXPECT_EQ(Anwendung_Aktiviert(befehle), 0);

@@ -89,6 +89,42 @@ TEST(GdtAnfrage, AbgelehnteAnfragen) {
               "1234567890");
 }
 
+// A control character in the patient number or a name refuses the request, naming the field: a NUL would
+// be stored as part of the ID (and cut it where other programs read it), an escape or a tab would reach
+// the printouts and the answer.
+TEST(GdtAnfrage, SteuerzeichenInKennungOderNamen) {
+    struct Fall {
+        const char* fall;
+        QByteArray felder;
+        const char* feld; // the field named in the message; empty: taken
+    };
+    const Fall faelle[] = {
+        {"NUL inside the ID", QByteArray("014300047") + '\0' + "11" + "\r\n0143101Meier\r\n", "3000"},
+        {"ID padded with NULs",
+         QByteArray("0203000") + QByteArray("4711\0\0\0\0\0\0\0", 11) + "\r\n0143101Meier\r\n", "3000"},
+        {"escape in the surname", "01330004711\r\n0143101Mei\x1br\r\n", "3101"},
+        {"tab in the first name", "01330004711\r\n0143101Meier\r\n0133102A\tna\r\n", "3102"},
+        {"DEL in the first name", "01330004711\r\n0143101Meier\r\n0123102An\x7f\r\n", "3102"},
+        {"printable characters only", "01330004711\r\n0143101Meier\r\n0123102Ana\r\n", ""},
+    };
+    KwTest::Sprachdateien_Aus_Quelle();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const QByteArray satz = "01380006302\r\n" + f.felder;
+        if (*f.feld == 0) {
+            EXPECT_EQ(Anfrage_Lesen(satz, false, kDatum).Patient.ID.Getrimmt(), "4711");
+            continue;
+        }
+        try {
+            Anfrage_Lesen(satz, false, kDatum);
+            ADD_FAILURE() << "taken";
+        } catch (const ESteuerzeichen& e) {
+            EXPECT_EQ(e.Message(), ESteuerzeichen::Neu(QString::fromLatin1(f.feld)).Message());
+            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(f.feld)));
+        }
+    }
+}
+
 TEST(GdtAnfrage, GeburtsdatumUndAufnahmezeitpunkt) {
     struct Datum {
         const char* text;

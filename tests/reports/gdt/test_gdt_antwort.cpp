@@ -178,23 +178,51 @@ TEST(GdtAntwort, OhneTagOderNachtDieErsatzzeilen) {
 }
 
 TEST(GdtAntwort, BefundUmbrochen) {
-    EXPECT_TRUE(GDT_Befund_Zeilen("").isEmpty());
     // 150 characters of ten-letter words: three lines of at most 60.
     QString lang;
     for (int i = 0; i < 15; ++i)
         lang += QStringLiteral("abcdefghi ");
-    QStringList z = GDT_Befund_Zeilen(lang.trimmed());
+    const QStringList z = GDT_Befund_Zeilen(lang.trimmed());
     ASSERT_EQ(z.size(), 3);
     EXPECT_EQ(z[0], QString("abcdefghi ").repeated(6).trimmed());
     for (const QString& s : z)
         EXPECT_LE(s.size(), 60);
-    // Breaks after a comma, hyphen or full stop too; a word longer than a line is cut at 60, so no line
-    // can outgrow its three-digit length.
-    const QString breit = QString(55, 'x') + "-abcdefghij," + QString(130, 'y') + ".z";
-    z = GDT_Befund_Zeilen(breit);
-    EXPECT_EQ(z, QStringList({QString(55, 'x') + "-", "abcdefghij,", QString(60, 'y'), QString(60, 'y'),
-                              QString(10, 'y') + ".z"}));
-    EXPECT_EQ(GDT_Befund_Zeilen("a\r\n\r\n b \r\n"), QStringList({"a", "", "b"}));
+
+    struct Fall {
+        const char* fall;
+        QString befund;
+        QStringList zeilen;
+    };
+    const QString x55(55, 'x'), x70(70, 'x'), y130(130, 'y'), b70(70, 'b');
+    const Fall faelle[] = {
+        {"empty text", "", {}},
+        {"line ends and blank lines", "a\r\n\r\n b \r\n", {"a", "", "b"}},
+        {"after a hyphen and a comma; a long word up to the full stop after it",
+         x55 + "-abcdefghij," + y130 + ".z",
+         {x55 + "-", "abcdefghij,", y130 + ".", "z"}},
+        {"a long word between blanks stays whole", "abc " + x70 + " def", {"abc", x70, "def"}},
+        {"a word without any break character after it is cut at 60",
+         QString(130, 'x'),
+         {QString(60, 'x'), QString(60, 'x'), QString(10, 'x')}},
+        {"a hyphen opening a piece stays with its word",
+         QString(59, 'a') + " -" + b70 + " c",
+         {QString(59, 'a'), "-" + b70, "c"}},
+        {"a run of break characters opening a piece",
+         QString(59, 'a') + " - --" + b70,
+         {QString(59, 'a'), "- --" + b70.left(56), b70.mid(56)}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        EXPECT_EQ(GDT_Befund_Zeilen(f.befund), f.zeilen);
+    }
+
+    // A word too long for one GDT line, even with a full stop after it, is cut at 60: every line can be
+    // written, and nothing of the text is lost.
+    const QString riesig = QString(1000, 'w') + ".";
+    const QStringList stuecke = GDT_Befund_Zeilen(riesig);
+    EXPECT_EQ(stuecke.join(QString()), riesig);
+    for (const QString& s : stuecke)
+        EXPECT_LE(s.size(), 60);
 }
 
 class GdtExport : public ::testing::Test {
@@ -291,6 +319,45 @@ TEST_F(GdtExport, BefehlMeldetErfolgUndUngeleseneAntwort) {
     EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Information);
     EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Fehler);
     EXPECT_TRUE(dialog.Meldungen()[1].text.contains("\r\n"));
+}
+
+// A GDT directory whose PDF path does not fit a 6305 line: the command says so, and nothing is rendered or
+// written; a path of exactly the longest length still gives a whole answer.
+TEST_F(GdtExport, ZuLangerPfadSchreibtNichts) {
+    // "6305" and the path together may have 994 characters
+    const QString pdf = QStringLiteral("P.PDF");
+    auto verzeichnis = [&](qsizetype pfad_laenge) {
+        QString v = dir.Pfad();
+        const qsizetype rest = pfad_laenge - v.size() - 1 - pdf.size();
+        for (qsizetype i = 0, n = rest; n > 0; ++i) {
+            // "/" and a name of at most 200 characters; the last name never empty
+            const qsizetype teil = n - 1 <= 200 ? n - 1 : n - 1 - 200 >= 2 ? 200 : 150;
+            v += QChar('/') + QString(teil, QChar('a' + char(i)));
+            n -= teil + 1;
+        }
+        EXPECT_TRUE(QDir().mkpath(v));
+        EXPECT_EQ(v.size() + 1 + pdf.size(), pfad_laenge);
+        return v;
+    };
+    auto& w = Einstellungen_Modell::Bearbeiten();
+    w.GDT_Dateiname_Senden = "KARDEDV1.GDT";
+    w.GDT_Daten_PDF_Export = true;
+
+    w.GDT_Daten_Verzeichnis = verzeichnis(991);
+    dialog.Erwarten(Oberflaeche::Fehler);
+    EXPECT_FALSE(GDT_Export_Ausfuehren(Daten(), pdf, Pdf()));
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].text, EPfad_Zu_Lang::Neu().Message());
+    EXPECT_TRUE(pdf_pfade.isEmpty());
+    EXPECT_TRUE(QDir(w.GDT_Daten_Verzeichnis).entryList(QDir::Files).isEmpty());
+
+    w.GDT_Daten_Verzeichnis = verzeichnis(990);
+    EXPECT_TRUE(GDT_Export_Ausfuehren(Daten(), pdf, Pdf()));
+    QFile f(w.GDT_Daten_Verzeichnis + "/KARDEDV1.GDT");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    EXPECT_EQ(GDT_Feld_Lesen(Satz_Lesen(b, false).Zeilen, "6305").size(), 990);
+    EXPECT_TRUE(b.contains("\r\n9996305/")) << "a line of 999 bytes";
 }
 
 TEST(GdtAntwort, AusDerAuswertung) {

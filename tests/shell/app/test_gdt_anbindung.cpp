@@ -4,6 +4,7 @@
 #include "evaluation/ui/Auswertung.h"
 #include "platform/core/DatumZeit.h"
 #include "platform/core/Format.h"
+#include "reports/gdt/Anfrage.h"
 #include "reports/gdt/GDT_Satz.h"
 #include "shell/app/GDT_Anbindung.h"
 #include "shell/core/Einstellungen_Modell.h"
@@ -50,7 +51,19 @@ protected:
         for (const char* n : {"Ausdruck.rav", "AusdruckMitOxi.rav", "AusdruckNurOxi.rav"})
             QFile::copy(QStringLiteral(KW_LAYOUT_DIR "/") + n, programm.filePath(n));
         Definition::Programm_Pfad = programm.path();
+        Gdt_Einstellen();
 
+        ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), kID), 0);
+        name = Aktueller_Patient.Name.Getrimmt();
+        beginn[1] = Beginn(1);
+        beginn[2] = Beginn(2);
+        ASSERT_EQ(Programmzustand, Z::Leerlauf);
+        Form_Main->Status_Setzen(Statusfeld::Patient_Name, QString());
+        Form_Main->Status_Setzen(Statusfeld::Patient_ID, QString());
+    }
+
+    // GDT operation as the tests use it (the settings window's cancel puts the stored settings back)
+    void Gdt_Einstellen() {
         auto& w = Einstellungen_Modell::Bearbeiten();
         w.GDT_Betrieb_Aktiv = true;
         w.GDT_Betrieb_Inaktiv = false;
@@ -64,14 +77,6 @@ protected:
         w.GDT_Daten_Befund = true;
         w.PDF_Export_Zusammenfassung = false; // nothing ticked: the summary report is used
         w.PDF_Export_Statistik = false;
-
-        ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), kID), 0);
-        name = Aktueller_Patient.Name.Getrimmt();
-        beginn[1] = Beginn(1);
-        beginn[2] = Beginn(2);
-        ASSERT_EQ(Programmzustand, Z::Leerlauf);
-        Form_Main->Status_Setzen(Statusfeld::Patient_Name, QString());
-        Form_Main->Status_Setzen(Statusfeld::Patient_ID, QString());
     }
 
     double Beginn(int n) {
@@ -243,6 +248,68 @@ TEST_F(GdtProgramm, RequestsStartTheirCommandOnlyWhenIdleWithGdtOn) {
         EXPECT_TRUE(Form_PatientSuchen->AktFormular->isHidden());
         EXPECT_TRUE(Form_Auswertung->AktFormular->isHidden());
         QFile::remove(anfrage);
+    }
+}
+
+// A request that comes while a command runs is left alone then, and runs as soon as that command has
+// ended, without another switch to the program.
+TEST_F(GdtProgramm, ARequestThatCameWhileBusyRunsOnceTheCommandEnds) {
+    struct Fall {
+        const char* fall;
+        QWidget* fenster;              // what the command shows while the request comes
+        std::function<void()> oeffnen; // the user starts the command
+        std::function<void()> schliessen;
+        const char* id;
+    };
+    Einstellungen_Modell::Anschluesse_Setzen({QStringLiteral("/dev/null")});
+    Form_Main->Tasten_Freigeben(true);
+    const Fall faelle[] = {
+        {"the settings", Form_Einstellungen->AktFormular, [] { Form_Main->Taste_Einstellungen->click(); },
+         [] { Form_Einstellungen->Taste_Abbruch->click(); }, "9301"},
+        {"an evaluation", Form_Auswertung->AktFormular,
+         [&] {
+             // as a 6311 request naming the recording leaves it
+             GDT_Aufnahme_Zeitpunkt =
+                 *GDT::GDT_Datum(Gdt_Datum(beginn[2])) + *GDT::GDT_Zeit(Gdt_Zeit(beginn[2]));
+             ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), kID), 0);
+             Form_Main->Status_Setzen(Statusfeld::Patient_Name, name);
+             Form_Main->Taste_Auswerten->click();
+         },
+         [] { Form_Auswertung->Taste_Abbruch->click(); }, "9302"},
+        {"Starten choosing the patient", Form_PatientSuchen->AktFormular,
+         [] { Form_Main->Taste_Messung_starten->click(); },
+         [] { Form_PatientSuchen->ModalResult_Setzen(Oberflaeche::Ergebnis::Abbruch); }, "9303"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::vector<QString> gestartet;
+        Start::GDT_Starten = [&] {
+            EXPECT_EQ(Programmzustand, Z::Leerlauf);
+            gestartet.push_back(Aktueller_Patient.ID.Getrimmt());
+        };
+        const QString id = QString::fromLatin1(f.id);
+        QString anfrage;
+        bool blieb_liegen = false;
+        Sobald(f.fenster, [&] {
+            anfrage = Anfrage(QStringLiteral("6302"), Patientenfelder(id, "Neu"));
+            Aktivieren();
+            blieb_liegen = QFile::exists(anfrage) && gestartet.empty();
+            f.schliessen();
+        });
+        f.oeffnen();
+        Gdt_Einstellen();
+        EXPECT_TRUE(blieb_liegen) << "nothing runs over the open window";
+        QElapsedTimer t;
+        t.start();
+        while (gestartet.empty() && t.elapsed() < 2000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+        EXPECT_EQ(gestartet, std::vector<QString>{id});
+        EXPECT_FALSE(QFile::exists(anfrage));
+        EXPECT_EQ(Aktive_Mit_ID(id), 1);
+        EXPECT_EQ(Programmzustand, Z::Leerlauf);
+        Form_Main->Status_Setzen(Statusfeld::Patient_Name, QString());
     }
 }
 

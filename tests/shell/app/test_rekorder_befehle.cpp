@@ -16,6 +16,7 @@
 #include "evaluation/ui/Auswertung.h"
 #include "shell/app/Hauptfenster.h"
 #include "shell/app/Rekorder_Befehle.h"
+#include "shell/ui/Einstellungen.h"
 #include "shell/core/Einstellungen_Modell.h"
 #include "shell/core/Einstellungen_Speicher.h"
 #include "shell/core/Sprache.h"
@@ -26,8 +27,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QComboBox>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -199,6 +202,24 @@ TEST_P(Starten_Ueber, ProgramsTheRecorderForTheSelectedPatient) {
         EXPECT_TRUE(haupt->Status(p).isEmpty()) << p;
     EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
     EXPECT_EQ(usb, sim.Befehle().empty()); // over USB the serial port is never used
+}
+
+// While the configuration window is open the status bar shows the recorder's firmware and where it is
+// connected, over either link alike.
+TEST_P(Starten_Ueber, TheConfigurationWindowShowsTheFirmwareAndTheConnection) {
+    const bool usb = GetParam();
+    if (usb)
+        USB_Einstecken();
+    Patient_Waehlen(Patient(QStringLiteral("P-78"), QStringLiteral("Lang"), QStringLiteral("Ida")));
+    QString firmware, verbindung;
+    bei_konfiguration = [&] {
+        firmware = haupt->Status(Statusfeld::Firmware);
+        verbindung = haupt->Status(Statusfeld::Verbindung);
+    };
+    haupt->Taste_Messung_starten->click();
+    EXPECT_EQ(konfig_gezeigt, 1);
+    EXPECT_EQ(firmware, "FW: 21");
+    EXPECT_EQ(verbindung, usb ? QStringLiteral("kardilon duo") : sim.Pfad());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rekorder, Starten_Ueber, ::testing::Values(false, true),
@@ -390,6 +411,108 @@ TEST_F(Rekorder_Befehle_Test, OnlyTheRecorderGoingAwayClosesIt) {
     Hid::Geraete_Pruefen();
     EXPECT_EQ(HID_Geraet, 0);
     EXPECT_TRUE(haupt->Status(Statusfeld::Verbindung).isEmpty());
+}
+
+// The two-port search with the second port naming the first one's device (the first-run settings store
+// both ports alike) finds that one recorder, asking it as often as a one-port search does.
+TEST_F(Rekorder_Befehle_Test, TheTwoPortSearchAsksEachDeviceOnce) {
+    const QString verweis = daten.Datei(QStringLiteral("rekorder"));
+    ASSERT_TRUE(QFile::link(sim.Pfad(), verweis));
+    Einstellungen_Modell::Bearbeiten().Rekorder_Anschluss2_Aktiv = true;
+    for (const QString& zweiter : {sim.Pfad(), verweis}) {
+        SCOPED_TRACE(zweiter.toStdString());
+        Einstellungen_Modell::Bearbeiten().Rekorder_Anschluss_2 = zweiter;
+        const size_t vorher = sim.Befehle().size();
+        modell.Stammdaten_Feld_Setzen(0, "4711");
+        modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5);
+        modell.Ausgelesen = false;
+        auswertung_gezeigt.clear();
+        haupt->Taste_Einlesen->click();
+        EXPECT_TRUE(Meldungstexte().isEmpty()) << Meldungstexte().join('|').toStdString();
+        EXPECT_EQ(Rekorder::Schnittstellen_Status.Anzahl_Rekorder, 1);
+        EXPECT_FALSE(auswertung_gezeigt.isEmpty());
+        // the probe and the question that keeps the port found open
+        EXPECT_EQ(std::count(sim.Befehle().begin() + long(vorher), sim.Befehle().end(), uint8_t(0x03)), 2);
+    }
+}
+
+// Status panel 4 shows the port the search found, else nothing: never the port of an earlier search,
+// also not when the port cannot be opened.
+TEST_F(Rekorder_Befehle_Test, ThePortPanelShowsOnlyThePortFound) {
+    struct Fall {
+        const char* fall;
+        std::function<void()> vorher;
+        std::vector<int> antworten;
+        bool gefunden;
+    };
+    int gesperrt = -1;
+    const Fall faelle[] = {
+        {"a recorder answers", [] {}, {}, true},
+        {"no recorder answers",
+         [this] { sim.Stoerung.Keine_Antwort = true; },
+         {Oberflaeche::Ergebnis::Abbruch},
+         false},
+        {"the port is held by another program",
+         [&] {
+             sim.Stoerung.Keine_Antwort = false;
+             gesperrt = ::open(sim.Pfad().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+             ASSERT_EQ(::flock(gesperrt, LOCK_EX | LOCK_NB), 0);
+         },
+         {},
+         false},
+    };
+    dialog.Alle_Erwarten();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        f.vorher();
+        for (int a : f.antworten)
+            dialog.Antworten({a});
+        haupt->Status_Setzen(Statusfeld::Verbindung, QStringLiteral("ttyUSB7")); // an earlier search's
+        haupt->Taste_Einlesen->click();
+        EXPECT_EQ(haupt->Status(Statusfeld::Verbindung), f.gefunden ? sim.Pfad() : QString());
+    }
+    ::close(gesperrt);
+    // the recorder without data, the question to connect one, the port error
+    const QStringList m = Meldungstexte();
+    ASSERT_EQ(m.size(), 3) << m.join('|').toStdString();
+    EXPECT_EQ(m[0], M("MELDUNG", "Der_Rekorder_enthält_keine_Daten"));
+    EXPECT_EQ(m[1], M("MELDUNG", "Rekorder_mit_PC_verbinden"));
+    EXPECT_TRUE(m[2].startsWith(M("FEHLER", "EPortError")));
+}
+
+// The settings' port lists name a pseudo-terminal by its path, listed at the start or arriving later.
+TEST_F(Rekorder_Befehle_Test, ThePortListsShowAPseudoTerminalByItsPath) {
+    const QByteArray vorher = qgetenv("KARDILON_SERIAL_PORTS");
+    TRekorder_Modell zweites;
+    Simulator::TSeriell_Simulator sim2{zweites};
+    qputenv("KARDILON_SERIAL_PORTS", sim.Pfad().toLocal8Bit());
+    Form_Einstellungen->Schnittstellen_Suchen();
+    qputenv("KARDILON_SERIAL_PORTS", (sim.Pfad() + ':' + sim2.Pfad()).toLocal8Bit());
+    Rekorder_Befehle::Schnittstellen_Pruefen(); // the second arrives
+    qputenv("KARDILON_SERIAL_PORTS", vorher);
+    ASSERT_TRUE(sim.Pfad().startsWith(QStringLiteral("/dev/pts/")));
+
+    QStringList texte, namen;
+    QTimer schauen;
+    QObject::connect(&schauen, &QTimer::timeout, [&] {
+        if (Form_Einstellungen->AktFormular->isHidden())
+            return;
+        schauen.stop();
+        // (the machine's own ports may be listed too)
+        for (QComboBox* l :
+             {Form_Einstellungen->Rekorder_Anschluss, Form_Einstellungen->Rekorder_Anschluss_2})
+            for (int i = 0; i < l->count(); ++i)
+                if (l->itemData(i).toString().startsWith(QStringLiteral("/dev/pts/"))) {
+                    texte << l->itemText(i);
+                    namen << l->itemData(i).toString();
+                }
+        Form_Einstellungen->Taste_Abbruch->click();
+    });
+    schauen.start(0);
+    haupt->Taste_Einstellungen->click();
+    const QStringList erwartet{sim.Pfad(), sim2.Pfad(), sim.Pfad(), sim2.Pfad()};
+    EXPECT_EQ(texte, erwartet);
+    EXPECT_EQ(namen, erwartet);
 }
 
 // ---- the fault decisions

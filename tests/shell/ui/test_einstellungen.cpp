@@ -121,8 +121,8 @@ TEST_F(EinstellungenTest, FirstRunWritesExactlyTheDefaultsAndCreatesTheDirectori
     EXPECT_EQ(Definition::PDF_Pfad, dir + "/EXPORT");
     EXPECT_EQ(Definition::Sprachdatei_Name, "ENGLISH.TXT");
 
-    // ports shown by base name, stored by name
-    EXPECT_EQ(f->Rekorder_Anschluss->currentText(), "ttyFAKE2");
+    // ports given by path (not under /dev) shown and stored by their path
+    EXPECT_EQ(f->Rekorder_Anschluss->currentText(), erster_port);
     EXPECT_EQ(f->Anschluss(), erster_port);
     // automatic search hides the port choice; GDT and PDF export are off, so are their main buttons
     EXPECT_TRUE(f->Rekorder_Anschluss->isHidden());
