@@ -194,6 +194,7 @@ void Rekorder_Auslesen() {
     const QString id = Aktueller_Patient.ID.Getrimmt();
     int index = Datenbank::Patient_Finden(datei, id);
     if (index < 0) {
+        Datenbank::Praefix_Pruefen(datei, id);
         Datenbank::Patient_Anfuegen(datei);
         index = Datenbank::Patient_Finden(datei, id);
     }

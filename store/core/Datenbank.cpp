@@ -287,6 +287,11 @@ void Patient_Aendern(const QString& datei, int index) {
         if (index < 0 || size_t(index) >= inhalt.Patienten.size())
             throw EDatei_Fehler::Kein_Datensatz(datei);
         Patient_Satz& alt = inhalt.Patienten[size_t(index)];
+        // the record must still be the patient the caller loaded: another workstation may have
+        // deleted it, or restored a backup and added somebody else at this place
+        const auto [roh, n] = Getrimmt_Roh(neu.ID);
+        if (alt.Geloescht != 0 || !ID_Gleich(alt, QByteArray(reinterpret_cast<const char*>(roh), qsizetype(n))))
+            throw EPatient_Geaendert::Neu(datei);
         if (!geboren)
             neu.Geburtsdatum = alt.Geburtsdatum;
         Schreiben(d, Datensatz_Position(index), neu.Bytes(), -1, alt.Bytes());
@@ -318,6 +323,8 @@ int Patient_Anfuegen(const QString& datei) {
         for (const Patient_Satz& p : inhalt.Patienten)
             if (p.Geloescht == 0 && ID_Gleich(p, id))
                 throw EIDExistError::Neu();
+        if (const int i = Praefix_Gleicher_Patient(inhalt.Patienten, neu.ID.Getrimmt()); i >= 0)
+            throw EPraefix_Belegt::Neu(inhalt.Patienten[size_t(i)]);
         const int64_t ende = Datensatz_Position(int64_t(inhalt.Patienten.size()));
         Schreiben(d, ende, neu.Bytes(), ende);
         inhalt.Patienten.push_back(neu);
@@ -328,6 +335,26 @@ int Patient_Anfuegen(const QString& datei) {
     Uebernehmen(std::move(inhalt));
     Geschrieben_Melden();
     return index;
+}
+
+int Praefix_Gleicher_Patient(const std::vector<Patient_Satz>& liste, const QString& id) {
+    const QString gesucht = id.trimmed();
+    const QString praefix = Patient_Praefix(gesucht);
+    for (size_t i = 0; i < liste.size(); ++i) {
+        const Patient_Satz& p = liste[i];
+        if (p.Geloescht != 0)
+            continue;
+        const QString andere = p.ID.Getrimmt();
+        if (andere != gesucht && Patient_Praefix(andere) == praefix)
+            return int(i);
+    }
+    return -1;
+}
+
+void Praefix_Pruefen(const QString& datei, const QString& id) {
+    Datenbank_Laden(datei);
+    if (const int i = Praefix_Gleicher_Patient(Patienten_Liste, id); i >= 0)
+        throw EPraefix_Belegt::Neu(Patienten_Liste[size_t(i)]);
 }
 
 void Datenbank_Zuruecksetzen() {
