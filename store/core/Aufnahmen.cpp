@@ -465,7 +465,7 @@ void SpO2_Neu_Schreiben(const QString& pfad) {
         if (!alt.Offen())
             throw EDatei_Fehler::Schreiben(pfad, alt.Fehler());
     }
-    Datei neu = Ersetzen(pfad, SpO2_Kodieren(o), Zugriff::Lesen_Schreiben, Freigabe::Keine, pruefen);
+    Ersetzen(pfad, SpO2_Kodieren(o), Zugriff::Lesen_Schreiben, Freigabe::Keine, pruefen);
     if (zur_aufnahme && pfad == spo_pfad)
         spo_kennung = Kennung_Von(pfad);
 }

@@ -6,7 +6,6 @@
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 
-#include "shell/core/Oberflaeche.h"
 #include "shell/core/Sprache.h"
 #include "store/core/Fehler.h"
 

@@ -6,8 +6,8 @@
 #include "store/ui/Patientenfelder.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using Text::T;

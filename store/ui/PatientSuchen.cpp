@@ -327,8 +327,10 @@ void TForm_PatientSuchen::Taste_AuswaehlenClick() {
             Ablauf::Eingaben_Gesperrt gesperrt{AktFormular};
             index = Datenbank::Patient_Finden(Datenbank_Datei(), id);
         }
-        if (index < 0)
+        if (index < 0) {
+            Nicht_Mehr_Vorhanden();
             return;
+        }
         if (Form_Main) {
             Form_Main->Status_Setzen(Statusfeld::Patient_Name, Aktueller_Patient.Name.Getrimmt() +
                                                                    QStringLiteral(", ") +

@@ -543,24 +543,33 @@ TEST_F(PatientenTest, ReadOnlyEditPanelSaysWhy) {
 
 // What another workstation (a process of its own) did after this one listed the patients.
 TEST_F(PatientenTest, EditAfterAnotherWorkstationChangedThePatientSaysSoAndWritesNothing) {
-    Anfuegen(Patient(QStringLiteral("Alt"), QStringLiteral("Eva"), QStringLiteral("42")));
     const QString db = Datenbank_Datei();
-    // "Bearbeiten" on a row whose patient was deleted there meanwhile
-    dialog.Erwarten(Oberflaeche::Warnung);
-    In_Der_Suche([&] {
-        Waehlen(QStringLiteral("42"));
-        ASSERT_EQ(Im_Kind([&] {
-                      const int i = Datenbank::Patient_Finden(db, QStringLiteral("42"));
-                      Aktueller_Patient.Geloescht = 1;
-                      Datenbank::Patient_Aendern(db, i);
-                  }),
-                  0);
-        S()->Taste_Bearbeiten->click();
-        EXPECT_TRUE(Form_PatientBearbeiten->AktFormular->isHidden());
-        EXPECT_EQ(Liste(), QStringList{"Mustermann|Muster1"});
-    });
-    ASSERT_EQ(dialog.Meldungen().size(), 1u);
-    EXPECT_EQ(dialog.Meldungen()[0].text, Sprache::Text_Lesen("FEHLER", "Patient_nicht_mehr_vorhanden"));
+    // "Bearbeiten" or "Auswählen" on a row whose patient was deleted there meanwhile
+    for (QPushButton* taste : {S()->Taste_Bearbeiten, S()->Taste_Auswaehlen}) {
+        SCOPED_TRACE(taste->objectName().toStdString());
+        Anfuegen(Patient(QStringLiteral("Alt"), QStringLiteral("Eva"), QStringLiteral("42")));
+        const int zustand = Programmzustand;
+        if (taste == S()->Taste_Auswaehlen)
+            Programmzustand = Zustand::Einlesen; // choosing the patient for the recorder
+        dialog.Erwarten(Oberflaeche::Warnung);
+        const size_t vorher = dialog.Meldungen().size();
+        In_Der_Suche([&] {
+            Waehlen(QStringLiteral("42"));
+            ASSERT_EQ(Im_Kind([&] {
+                          const int i = Datenbank::Patient_Finden(db, QStringLiteral("42"));
+                          Aktueller_Patient.Geloescht = 1;
+                          Datenbank::Patient_Aendern(db, i);
+                      }),
+                      0);
+            taste->click();
+            EXPECT_TRUE(Form_PatientBearbeiten->AktFormular->isHidden());
+            EXPECT_EQ(S()->ModalResult(), 0); // still in the search
+            EXPECT_EQ(Liste(), QStringList{"Mustermann|Muster1"});
+        });
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
+        EXPECT_EQ(dialog.Meldungen().back().text, Sprache::Text_Lesen("FEHLER", "Patient_nicht_mehr_vorhanden"));
+        Programmzustand = zustand;
+    }
 
     // the edit panel is open while a backup is restored there and somebody else lands at its place
     Anfuegen(Patient(QStringLiteral("Neu"), QStringLiteral("Ida"), QStringLiteral("43")));
@@ -572,12 +581,11 @@ TEST_F(PatientenTest, EditAfterAnotherWorkstationChangedThePatientSaysSoAndWrite
             TForm_PatientBearbeiten* b = Form_PatientBearbeiten;
             ASSERT_EQ(Im_Kind([&] {
                           Golden::Schreiben(db, Golden::DB_Kopf() + Golden::Muster());
-                          Aktueller_Patient = Patient(QStringLiteral("Fremd"), QStringLiteral("Udo"),
-                                                      QStringLiteral("0815"));
-                          Datenbank::Patient_Anfuegen(db);
-                          Aktueller_Patient = Patient(QStringLiteral("Fremd"), QStringLiteral("Max"),
-                                                      QStringLiteral("0816"));
-                          Datenbank::Patient_Anfuegen(db);
+                          for (int n = 1; n <= b->Tag; ++n) { // the last lands at the panel's place
+                              Aktueller_Patient = Patient(QStringLiteral("Fremd"), QStringLiteral("Udo"),
+                                                          QString::number(800 + n));
+                              Datenbank::Patient_Anfuegen(db);
+                          }
                       }),
                       0);
             nachher = Golden::Lesen(db);
@@ -589,7 +597,7 @@ TEST_F(PatientenTest, EditAfterAnotherWorkstationChangedThePatientSaysSoAndWrite
         });
         S()->Taste_Bearbeiten->click();
     });
-    ASSERT_EQ(dialog.Meldungen().size(), 3u);
-    EXPECT_EQ(dialog.Meldungen()[1].text, Sprache::Text_Lesen("FEHLER", "Patient_anderswo_geaendert"));
+    ASSERT_EQ(dialog.Meldungen().size(), 4u);
+    EXPECT_EQ(dialog.Meldungen()[2].text, Sprache::Text_Lesen("FEHLER", "Patient_anderswo_geaendert"));
     EXPECT_EQ(Golden::Lesen(db), nachher);
 }
