@@ -43,7 +43,7 @@ void TForm_Auswertung::Vergleich_Liste_Fuellen(const QString& id) {
     if (!Datenbank_Pfad.isEmpty() && !id.trimmed().isEmpty()) {
         const QString offen = QFileInfo(Datenbank::Aufnahme_Pfad()).fileName();
         for (const Datenbank::Aufnahme_Eintrag& a :
-             Datenbank::Aufnahmen_Auflisten(Datenbank_Pfad, Datenbank::Patient_Praefix(id))) {
+             Datenbank::Aufnahmen_Des_Patienten(Datenbank_Pfad, id)) {
             const QString name = QFileInfo(a.Pfad).fileName();
             if (name.compare(offen, Qt::CaseInsensitive) == 0)
                 continue; // the recording shown is no comparison of itself

@@ -154,6 +154,7 @@ Import_Ergebnis Importieren(const Anfrage& a, const QString& datenbank_datei) {
             Fehler_Zeigen(EMissingPatient::Neu().Message());
             return erg;
         }
+        Datenbank::Praefix_Pruefen(datenbank_datei, id);
         Aktueller_Patient = a.Patient;
         Datenbank::Patient_Anfuegen(datenbank_datei);
         if (a.Art == Satzart::Stammdaten)

@@ -199,6 +199,7 @@ void Rekorder_Auslesen() {
     const QString basis = Datenbank::Patient_Praefix(id);
     int index = Datenbank::Patient_Finden(datei, id);
     if (index < 0) {
+        Datenbank::Praefix_Pruefen(datei, id);
         // a new patient gets its own file prefix, never the name the program held before
         Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(basis);
         Datenbank::Patient_Anfuegen(datei);

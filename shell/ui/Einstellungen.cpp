@@ -102,6 +102,7 @@ void TForm_Einstellungen::FormCreate() {
     gestartet_ = true;
     Einstellungen_Modell::Geladen_Setzen(true);
     Datenbank_Anlegen();
+    ohne_frage_anlegen_ = false;
     for (const QString& d : {GDT_Verzeichnis(), PDF_Export_Verzeichnis()})
         if (!d.isEmpty())
             QDir().mkpath(d); // a failure shows when the export or the GDT answer uses the directory
@@ -159,6 +160,8 @@ void TForm_Einstellungen::Registry_Initialisieren() {
     std::exception_ptr fehler;
     try {
         ES::Ergebnis e = ES::Registry_Initialisieren(*speicher, dir, port);
+        if (!gestartet_)
+            ohne_frage_anlegen_ = e.erststart;
         w = e.werte;
         Definition::Sprachdatei_Name = e.sprachdatei;
         if (e.sprache_hinzugefuegt)
@@ -361,6 +364,17 @@ void TForm_Einstellungen::Datenbank_Anlegen() {
     const QString dir = Datenbank_Verzeichnis();
     if (dir.isEmpty())
         return;
+    // A missing directory after the first run is mostly a network share not reached: a new, empty
+    // database there would silently take the place of the real one for every workstation.
+    if (!QFileInfo(dir).isDir() && !ohne_frage_anlegen_ &&
+        Oberflaeche::Dialog_Anzeigen(Text::T("FEHLER", "Datenbankverzeichnis_nicht_erreichbar") +
+                                         QStringLiteral("\r\n") + QDir::toNativeSeparators(dir) +
+                                         QStringLiteral("\r\n") +
+                                         Text::T("FEHLER", "Datenbankverzeichnis_anlegen_Frage"),
+                                     Oberflaeche::Warnung,
+                                     Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
+            Oberflaeche::Ergebnis::Ja)
+        return;
     QDir().mkpath(dir);
     Datenbank::Datenbank_Anlegen(dir); // a database that cannot be created is reported where it is used
 }
@@ -368,7 +382,9 @@ void TForm_Einstellungen::Datenbank_Anlegen() {
 void TForm_Einstellungen::Taste_SpeichernClick() {
     Modell_Schreiben();        // the values as the page shows them
     Einstellungen_Speichern(); // a failed write throws: the page stays open with its values
+    ohne_frage_anlegen_ = Datenbank_Verzeichnis() != Definition::Datenbank_Pfad; // chosen just now
     Datenbank_Anlegen();
+    ohne_frage_anlegen_ = false;
     Werte_Uebernehmen();
     ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
 }

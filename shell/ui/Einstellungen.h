@@ -89,7 +89,9 @@ public:
     // A serial port that appeared while the program runs: offered in both port lists when missing; the
     // settings count as changed.
     void Anschluss_Angekommen(const QString& port);
-    // Creates the database file in the database directory when it is missing.
+    // Creates the database file in the database directory when it is missing. A missing directory is
+    // created only on the first run, when the user has just chosen it, or when the user confirms it (it may
+    // be a share not reached).
     void Datenbank_Anlegen();
 
     // ---- controls --------------------------------------------------------------------------------------
@@ -309,6 +311,9 @@ private:
     bool modell_folgt_ = false;
     // the bootstrap has loaded the settings (only then does the end save write anything)
     bool gestartet_ = false;
+    // the database directory may be made without a question: on the first run, or when the user has
+    // just chosen it
+    bool ohne_frage_anlegen_ = false;
     // the stored language index, kept when the language list does not offer it
     uint32_t sprache_geladen_ = 1;
     // The SpO2 parameters of the current SpO2 recording when the page was shown (restored on cancel).

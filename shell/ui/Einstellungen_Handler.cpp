@@ -354,12 +354,14 @@ void TForm_Einstellungen::Taste_ExportClick() {
     // the database directory itself is no place for its backup
     if (!Verzeichnis_Waehlen(T("MELDUNG", "Datenbank_Export"), false, datenbank, ziel))
         return;
-    if (Datenbank::Datenbank_Exportieren(datenbank, ziel))
+    QString grund;
+    if (Datenbank::Datenbank_Exportieren(datenbank, ziel, nullptr, &grund))
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_Export_wurde_erfolgreich_durchgefuehrt"),
                                      Oberflaeche::Information, Oberflaeche::Tasten::OK);
     else
-        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_Export_fehlerhaft"), Oberflaeche::Fehler,
-                                     Oberflaeche::Tasten::OK);
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_Export_fehlerhaft") + QStringLiteral("\r\n") +
+                                         grund,
+                                     Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
 }
 
 void TForm_Einstellungen::Taste_ImportClick() {

@@ -179,7 +179,12 @@ QString Archiv_Name(const QString& zielverzeichnis, double jetzt, const QString&
 }
 
 bool Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& zielverzeichnis,
-                           QString* archiv) {
+                           QString* archiv, QString* grund) {
+    auto fehler = [grund](const QString& text) {
+        if (grund)
+            *grund = text;
+        return false;
+    };
     const QString name =
         Archiv_Name(zielverzeichnis, Lokal(QDateTime::currentDateTime()), Definition::Datumsformat_Text);
     Oberflaeche::Warten_Waehrend warten(Warten_Text());
@@ -192,42 +197,52 @@ bool Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& 
             .entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
     dateien.removeIf([](const QFileInfo& fi) { return Ist_Rest(fi.fileName()); });
     if (dateien.isEmpty())
-        return false;
+        return fehler(EDatei_Fehler::Lesen(datenbank_verzeichnis, ENOENT).Message());
 
     // The archive gets its name only when it is complete: a failed backup never looks like a good one.
     Datei_Weg neu{Hilfsname(zielverzeichnis, QStringLiteral("KARDILON.BAK"), false)};
     Datei ziel =
         Datei::Oeffnen(neu.pfad, Zugriff::Lesen_Schreiben, Freigabe::Keine, DateiSperre::Anlegen::Neu);
     if (!ziel.Offen() || !ziel.Schreiben_Bei(0, Archiv_Kopf()))
-        return false;
+        return fehler(EDatei_Fehler::Schreiben(name, ziel.Fehler()).Message());
     int64_t pos = kKopf;
     for (const QFileInfo& fi : dateien) {
         Datei quelle = Datei::Oeffnen(fi.absoluteFilePath(), Zugriff::Lesen, Freigabe::Alles);
-        if (!quelle.Offen())
-            return false;
+        if (!quelle.Offen()) {
+            // a patient's lock file that another workstation holds: a patient is open there
+            if (quelle.Gesperrt() && fi.fileName().startsWith(QLatin1String("PQ_"), Qt::CaseInsensitive) &&
+                fi.suffix().compare(QLatin1String("tmp"), Qt::CaseInsensitive) == 0)
+                return fehler(Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Sicherung_Patient_offen")) +
+                              QStringLiteral("\r\n") + QDir::toNativeSeparators(fi.absoluteFilePath()));
+            return fehler(EDatei_Fehler::Lesen(fi.absoluteFilePath(), quelle.Fehler()).Message());
+        }
         const int64_t groesse = quelle.Groesse();
         if (groesse < 0 || groesse > int64_t(UINT32_MAX))
-            return false;
+            return fehler(EDatei_Fehler::Lesen(fi.absoluteFilePath(), groesse < 0 ? quelle.Fehler() : EFBIG).Message());
         Eintrag_Kopf e;
         e.Name.Setzen(fi.fileName());
         e.Zeit = Dos_Zeit(Lokal(fi.lastModified()));
         e.Groesse = uint32_t(groesse);
         e.Attribute = fi.isWritable() ? 0x20 : 0x21; // archive, and read-only when it is
-        if (!ziel.Schreiben_Bei(pos, Eintrag_Schreiben(e)) ||
-            !Kopieren(quelle, 0, groesse, ziel, pos + kEintrag))
-            return false;
+        if (!ziel.Schreiben_Bei(pos, Eintrag_Schreiben(e)))
+            return fehler(EDatei_Fehler::Schreiben(name, ziel.Fehler()).Message());
+        if (!Kopieren(quelle, 0, groesse, ziel, pos + kEintrag)) {
+            const int e_nr = errno;
+            return fehler(ziel.Fehler() != 0 ? EDatei_Fehler::Schreiben(name, ziel.Fehler()).Message()
+                                             : EDatei_Fehler::Lesen(fi.absoluteFilePath(), e_nr).Message());
+        }
         // the content must be what the entry says, even if the file changed meanwhile
         if (quelle.Groesse() != groesse)
-            return false;
+            return fehler(EDatei_Fehler::Lesen(fi.absoluteFilePath(), EBUSY).Message());
         pos += kEintrag + groesse;
         Oberflaeche::Warten_Fortschritt();
         Oberflaeche::Nachrichten_Verarbeiten();
     }
     if (!ziel.Sync())
-        return false;
+        return fehler(EDatei_Fehler::Schreiben(name, ziel.Fehler()).Message());
     if (::rename(DateiSperre::Systempfad(neu.pfad).constData(), DateiSperre::Systempfad(name).constData()) !=
         0)
-        return false;
+        return fehler(EDatei_Fehler::Schreiben(name, errno).Message());
     neu.pfad.clear();
     DateiSperre::Verzeichnis_Sync(zielverzeichnis);
     if (archiv)

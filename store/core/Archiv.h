@@ -14,9 +14,11 @@ QString Archiv_Name(const QString& zielverzeichnis, double jetzt, const QString&
 // Archives every regular file of the database directory into a new archive in the target directory
 // (under the wait window); the store's temporaries are left out. True when every file was archived;
 // otherwise no archive is left behind. Dead leftovers in both directories are removed first.
-// archiv (optional) receives the archive's path.
+// archiv (optional) receives the archive's path; grund (optional) receives, on failure, the reason
+// from the language file with the file it concerns (a patient's lock file held open by another
+// workstation says that a patient is open there).
 bool Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& zielverzeichnis,
-                           QString* archiv = nullptr);
+                           QString* archiv = nullptr, QString* grund = nullptr);
 
 // Restores an archive into the database directory (under the wait window), all or nothing. Every entry
 // is first written into a directory of its own and checked: the header must be the program's, every

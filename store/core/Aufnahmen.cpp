@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -40,6 +41,23 @@ struct Slot {
 };
 Slot aktuell;
 Slot vergleich;
+
+// The .SPO loaded for the current recording: its path and which file it was (device and inode; no
+// value when there was none), so a rewrite goes only into that file.
+struct Kennung {
+    dev_t geraet;
+    ino_t knoten;
+    bool operator==(const Kennung&) const = default;
+};
+QString spo_pfad;
+std::optional<Kennung> spo_kennung;
+
+std::optional<Kennung> Kennung_Von(const QString& pfad) {
+    struct stat s {};
+    if (::stat(DateiSperre::Systempfad(pfad).constData(), &s) != 0)
+        return std::nullopt;
+    return Kennung{s.st_dev, s.st_ino};
+}
 
 // The findings stream last read from or written to a file, so that a rewrite keeps everything of it
 // but the text; it applies only to that file.
@@ -73,18 +91,27 @@ bool Existiert(const QString& pfad) {
 
 // Replaces the target as a whole by a new file of the bytes (keeping the target's permissions); on any
 // failure the target stays as it was and EDatei_Fehler is thrown.
-Datei Ersetzen(const QString& ziel, const QByteArray& bytes, Zugriff zugriff, Freigabe freigabe) {
+// `pruefen` (optional) runs once the new file is written, right before it takes the name, and throws
+// when the target is no longer the file to replace.
+Datei Ersetzen(const QString& ziel, const QByteArray& bytes, Zugriff zugriff, Freigabe freigabe,
+               const std::function<void()>& pruefen = {}) {
     Neue_Datei neu(ziel, zugriff, freigabe);
     struct stat alt {};
     if (::stat(DateiSperre::Systempfad(ziel).constData(), &alt) == 0)
         ::fchmod(neu.Datei().Handle(), alt.st_mode & 07777);
     neu.Schreiben(ziel, bytes);
+    if (pruefen)
+        pruefen();
     neu.Benennen(ziel, true);
     return std::move(neu.Datei());
 }
 
 int Oeffnen(Slot& slot, const QString& pfad, double& dateidatum, bool aktuelle) {
     slot = Slot{};
+    if (aktuelle) {
+        spo_pfad.clear();
+        spo_kennung.reset();
+    }
     if (QFileInfo::exists(pfad))
         dateidatum = Dateidatum_Ermitteln(pfad);
     Datei d = Datei::Oeffnen(pfad, Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen);
@@ -148,9 +175,19 @@ void Befund_Merken(const QString& pfad, const QByteArray& roh, bool unlesbar) {
     befund_vorher_unlesbar = unlesbar;
 }
 
+// Throws when the open current recording's path no longer leads to the file that was opened.
+void Aufnahme_Am_Pfad_Pruefen() {
+    if (!aktuell.datei.Ist_Noch_Am_Pfad())
+        throw EAufnahme_Ersetzt::Neu(aktuell.datei.Pfad());
+}
+
 int SpO2_Laden_In(const QString& vex_pfad, TOxi_Aufnahme& ziel, bool aktuelle) {
     ziel.Messwerte.clear();
     const QString spo = SpO2_Pfad(vex_pfad);
+    if (aktuelle) {
+        spo_pfad = spo;
+        spo_kennung = Kennung_Von(spo);
+    }
     if (!QFileInfo::exists(spo)) {
         if (aktuelle)
             SpO2_Datei_Name.clear();
@@ -232,6 +269,24 @@ std::vector<Aufnahme_Eintrag> Aufnahmen_Auflisten(const QString& verzeichnis, co
     std::stable_sort(liste.begin(), liste.end(), [](const Aufnahme_Eintrag& a, const Aufnahme_Eintrag& b) {
         return a.Nummer < b.Nummer;
     });
+    return liste;
+}
+
+bool Aufnahme_Gehoert_Zu(const QString& pfad, const QString& id) {
+    constexpr qint64 kBis_Patient = 253 + qint64(Patient_Satz::kGroesse);
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray kopf = f.read(kBis_Patient);
+    if (kopf.size() < kBis_Patient)
+        return true;
+    const Patient_Satz p = Patient_Satz::Aus_Bytes(kopf.mid(253));
+    return p.ID.Getrimmt() == id.trimmed();
+}
+
+std::vector<Aufnahme_Eintrag> Aufnahmen_Des_Patienten(const QString& verzeichnis, const QString& id) {
+    std::vector<Aufnahme_Eintrag> liste = Aufnahmen_Auflisten(verzeichnis, Patient_Praefix(id));
+    std::erase_if(liste, [&id](const Aufnahme_Eintrag& a) { return !Aufnahme_Gehoert_Zu(a.Pfad, id); });
     return liste;
 }
 
@@ -318,6 +373,8 @@ QString Aufnahme_Pfad() {
 
 QString Aufnahme_Speichern(const QString& pfad) {
     Aufnahme_Schliessen();
+    spo_pfad.clear();
+    spo_kennung.reset();
     Aktueller_Patient.Geburtsdatum.Setzen(Geburtsdatum_Dateiform(Aktueller_Patient.Geburtsdatum.Getrimmt()));
 
     // "<base>_<n>.VEX": on a name that is taken the next number is tried
@@ -355,8 +412,10 @@ void Aufnahme_Neu_Schreiben() {
     if (!Aufnahme_Schreibbar())
         throw EDatei_Fehler::Schreiben(Aufnahme_Pfad(), EBADF);
     const QString pfad = aktuell.datei.Pfad();
+    Aufnahme_Am_Pfad_Pruefen();
     const QByteArray befund = Befund_Bytes(pfad);
-    Datei neu = Ersetzen(pfad, Aufnahme_Bytes(befund), Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen);
+    Datei neu = Ersetzen(pfad, Aufnahme_Bytes(befund), Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen,
+                         Aufnahme_Am_Pfad_Pruefen);
     aktuell.datei = std::move(neu);
     Befund_Merken(pfad, befund, befund_vorher_unlesbar && Befund_Text.isEmpty());
 }
@@ -387,6 +446,16 @@ void SpO2_Speichern(const QString& pfad, const SpO2_Vorgaben& v) {
 }
 
 void SpO2_Neu_Schreiben(const QString& pfad) {
+    // the .SPO of the open recording: only into the files that were opened
+    const bool zur_aufnahme = aktuell.datei.Offen() && pfad == SpO2_Pfad(aktuell.datei.Pfad());
+    auto pruefen = [&] {
+        if (!zur_aufnahme)
+            return;
+        Aufnahme_Am_Pfad_Pruefen();
+        if (pfad == spo_pfad && Kennung_Von(pfad) != spo_kennung)
+            throw EAufnahme_Ersetzt::Neu(pfad);
+    };
+    pruefen();
     TOxi_Aufnahme& o = Aktuelle_Oxi_Aufnahme;
     o.Version.Setzen(QStringLiteral("20000000000000000000"));
     // Hold the old file against other writers while it is replaced; a read-only file stays as it is.
@@ -396,7 +465,9 @@ void SpO2_Neu_Schreiben(const QString& pfad) {
         if (!alt.Offen())
             throw EDatei_Fehler::Schreiben(pfad, alt.Fehler());
     }
-    Ersetzen(pfad, SpO2_Kodieren(o), Zugriff::Lesen_Schreiben, Freigabe::Keine);
+    Ersetzen(pfad, SpO2_Kodieren(o), Zugriff::Lesen_Schreiben, Freigabe::Keine, pruefen);
+    if (zur_aufnahme && pfad == spo_pfad)
+        spo_kennung = Kennung_Von(pfad);
 }
 
 bool Aufnahme_Loeschen(const QString& vex_pfad) {
@@ -429,6 +500,8 @@ void Aufnahmen_Zuruecksetzen() {
     befund_vorher.clear();
     befund_vorher_unlesbar = false;
     befund_pfad.clear();
+    spo_pfad.clear();
+    spo_kennung.reset();
     Aufnahme_Dateidatum = 0;
     Vergleich_Dateidatum = 0;
     Vor_Dem_Ersetzen = nullptr;

@@ -40,6 +40,15 @@ struct Aufnahme_Eintrag {
 // listing, deleting and the comparison list.
 std::vector<Aufnahme_Eintrag> Aufnahmen_Auflisten(const QString& verzeichnis, const QString& praefix);
 
+// The recordings of one patient: those of the patient's prefix whose stored patient copy carries the
+// patient's own ID (trimmed, letter case counts). Two patients whose IDs differ only in characters a
+// file name drops share a prefix; each sees only the files stored for them. A file whose patient copy
+// cannot be read stays in the list, so that reading it reports the damage.
+std::vector<Aufnahme_Eintrag> Aufnahmen_Des_Patienten(const QString& verzeichnis, const QString& id);
+
+// True when the recording file's patient copy carries the ID, or cannot be read at all.
+bool Aufnahme_Gehoert_Zu(const QString& pfad, const QString& id);
+
 // The highest recording number of directory + "/" + prefix; -1 when there is none.
 int Letzte_Aufnahmenummer(const QString& praefix_pfad);
 
@@ -82,7 +91,10 @@ QString Aufnahme_Pfad(); // path of the open current recording; empty when none
 // taken and the record's Dateiname follows it. An existing recording is never overwritten.
 QString Aufnahme_Speichern(const QString& pfad);
 
-// Writes the open current recording anew from the slots (replacing the file as a whole).
+// Writes the open current recording anew from the slots (replacing the file as a whole). Only while
+// its path still leads to the file that was opened: a file replaced meanwhile (by another program or
+// workstation, or a database directory swapped during a network outage) throws EAufnahme_Ersetzt and
+// nothing is written.
 void Aufnahme_Neu_Schreiben();
 
 // 1 = .SPO loaded into Aktuelle_Oxi_Aufnahme (parameters repaired), 2 = there is none,
@@ -103,6 +115,9 @@ struct SpO2_Vorgaben {
 // overwrites an existing file.
 void SpO2_Speichern(const QString& pfad, const SpO2_Vorgaben& vorgaben);
 // Writes the .SPO anew from Aktuelle_Oxi_Aufnahme as held (the identity texts stay those of the file).
+// For the open current recording's .SPO, only while the recording's path still leads to the opened
+// file and the .SPO is the one that was loaded (or, when there was none, still none): otherwise
+// EAufnahme_Ersetzt and nothing is written.
 void SpO2_Neu_Schreiben(const QString& pfad);
 
 // Deletes a recording's .VEX and then its .SPO (whose absence is no error). False, with nothing

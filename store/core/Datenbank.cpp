@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <QFileInfo>
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 using namespace Definition;
@@ -118,6 +119,34 @@ std::pair<const uint8_t*, size_t> Getrimmt_Roh(const ShortString<10>& feld) {
 bool ID_Gleich(const Patient_Satz& p, const QByteArray& id) {
     auto [roh, n] = Getrimmt_Roh(p.ID);
     return n == size_t(id.size()) && std::memcmp(roh, id.constData(), n) == 0;
+}
+
+// The file name cleaning (Dateiname_Bereinigen) on the trimmed bytes of an ID: every character it
+// removes is ASCII.
+bool Bleibt_Im_Dateinamen(uint8_t c) {
+    static constexpr std::string_view kVerboten = "/\\><*?\"|:;";
+    return c >= 0x20 && c != 0x7F && kVerboten.find(char(c)) == std::string_view::npos;
+}
+
+QByteArray Bereinigt(const uint8_t* p, size_t n) {
+    QByteArray r;
+    for (size_t i = 0; i < n; ++i)
+        if (Bleibt_Im_Dateinamen(p[i]))
+            r.append(char(p[i]));
+    return r;
+}
+
+// True when the cleaned bytes are `ziel`, compared as they come (no copy per record).
+bool Bereinigt_Gleich(const uint8_t* p, size_t n, const QByteArray& ziel) {
+    qsizetype k = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (!Bleibt_Im_Dateinamen(p[i]))
+            continue;
+        if (k >= ziel.size() || uint8_t(ziel[k]) != p[i])
+            return false;
+        ++k;
+    }
+    return k == ziel.size();
 }
 
 void Warten(int ms) {
@@ -287,6 +316,11 @@ void Patient_Aendern(const QString& datei, int index) {
         if (index < 0 || size_t(index) >= inhalt.Patienten.size())
             throw EDatei_Fehler::Kein_Datensatz(datei);
         Patient_Satz& alt = inhalt.Patienten[size_t(index)];
+        // the record must still be the patient the caller loaded: another workstation may have
+        // deleted it, or restored a backup and added somebody else at this place
+        const auto [roh, n] = Getrimmt_Roh(neu.ID);
+        if (alt.Geloescht != 0 || !ID_Gleich(alt, QByteArray(reinterpret_cast<const char*>(roh), qsizetype(n))))
+            throw EPatient_Geaendert::Neu(datei);
         if (!geboren)
             neu.Geburtsdatum = alt.Geburtsdatum;
         Schreiben(d, Datensatz_Position(index), neu.Bytes(), -1, alt.Bytes());
@@ -318,6 +352,8 @@ int Patient_Anfuegen(const QString& datei) {
         for (const Patient_Satz& p : inhalt.Patienten)
             if (p.Geloescht == 0 && ID_Gleich(p, id))
                 throw EIDExistError::Neu();
+        if (const int i = Praefix_Gleicher_Patient(inhalt.Patienten, neu.ID.Getrimmt()); i >= 0)
+            throw EPraefix_Belegt::Neu(inhalt.Patienten[size_t(i)]);
         const int64_t ende = Datensatz_Position(int64_t(inhalt.Patienten.size()));
         Schreiben(d, ende, neu.Bytes(), ende);
         inhalt.Patienten.push_back(neu);
@@ -328,6 +364,29 @@ int Patient_Anfuegen(const QString& datei) {
     Uebernehmen(std::move(inhalt));
     Geschrieben_Melden();
     return index;
+}
+
+int Praefix_Gleicher_Patient(const std::vector<Patient_Satz>& liste, const QString& id) {
+    // Compared on the stored bytes, as the file name cleaning leaves them (every character it removes
+    // is ASCII), so a database of many patients is checked without a text per record.
+    const QByteArray gesucht = Cp1252::Von_Unicode(id.trimmed());
+    const QByteArray praefix = Bereinigt(reinterpret_cast<const uint8_t*>(gesucht.constData()),
+                                         size_t(gesucht.size()));
+    for (size_t i = 0; i < liste.size(); ++i) {
+        const Patient_Satz& p = liste[i];
+        if (p.Geloescht != 0 || ID_Gleich(p, gesucht))
+            continue;
+        const auto [roh, n] = Getrimmt_Roh(p.ID);
+        if (Bereinigt_Gleich(roh, n, praefix))
+            return int(i);
+    }
+    return -1;
+}
+
+void Praefix_Pruefen(const QString& datei, const QString& id) {
+    Datenbank_Laden(datei);
+    if (const int i = Praefix_Gleicher_Patient(Patienten_Liste, id); i >= 0)
+        throw EPraefix_Belegt::Neu(Patienten_Liste[size_t(i)]);
 }
 
 void Datenbank_Zuruecksetzen() {

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace Datenbank {
 
@@ -46,13 +47,25 @@ int Patient_Finden(const QString& datei, const QString& id);
 // elsewhere, EDatei_Fehler, EDatei_Beschaedigt, or the input exception named below.
 
 // Writes Aktueller_Patient over record `index` (its birth date turned from the program format into the
-// file form, which Aktueller_Patient keeps afterwards).
+// file form, which Aktueller_Patient keeps afterwards). Only while that record, read inside the
+// exclusive hold, is still active and holds the ID of Aktueller_Patient: a record that another
+// workstation deleted, or that holds another patient since a restore, throws EPatient_Geaendert.
 void Patient_Aendern(const QString& datei, int index);
 
 // Appends Aktueller_Patient (birth date into file form; an unreadable one becomes 01.01.1900) and
 // returns the new record's index. Inside the exclusive hold the ID is checked once more: when an active
-// patient has it meanwhile, EIDExistError is thrown and nothing is written.
+// patient has it meanwhile, EIDExistError is thrown, when one has the same file prefix,
+// EPraefix_Belegt; nothing is written then.
 int Patient_Anfuegen(const QString& datei);
+
+// Every path that adds a patient (the new-patient panel, the read-out, the GDT import) asks this
+// before it appends: reloads, and throws EPraefix_Belegt naming the first active patient with another
+// ID whose recordings would have the same file names ("Patient_" + cleaned ID). IDs that differ only in
+// letter case stay two patients; their recordings are told apart by the patient copy each file carries.
+void Praefix_Pruefen(const QString& datei, const QString& id);
+
+// The index of the first active record with another ID but the same file prefix as `id`; -1 when none.
+int Praefix_Gleicher_Patient(const std::vector<Definition::Patient_Satz>& liste, const QString& id);
 
 // Test seam: called once a change or an append has written its record and released the database.
 extern std::function<void()> Nach_Dem_Schreiben;

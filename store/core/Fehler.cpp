@@ -98,4 +98,21 @@ EDatenbank_Gesperrt EDatenbank_Gesperrt::Neu(const QString& pfad, bool schreiben
         pfad, QString()));
 }
 
+EPraefix_Belegt EPraefix_Belegt::Neu(const Definition::Patient_Satz& anderer) {
+    return EPraefix_Belegt(T(QStringLiteral("Praefix_belegt")) + QStringLiteral("\r\n") +
+                           anderer.Name.Getrimmt() + QStringLiteral(", ") + anderer.Vorname.Getrimmt() +
+                           QStringLiteral(" (ID ") + anderer.ID.Getrimmt() + QStringLiteral(")") +
+                           QStringLiteral("\r\n") + Sprache::Text_Lesen(QStringLiteral("FEHLER"),
+                                                                       QStringLiteral("EIDExistError2")));
+}
+
+EPatient_Geaendert EPatient_Geaendert::Neu(const QString& pfad) {
+    (void)pfad;
+    return EPatient_Geaendert(T(QStringLiteral("Patient_anderswo_geaendert")));
+}
+
+EAufnahme_Ersetzt EAufnahme_Ersetzt::Neu(const QString& pfad) {
+    return EAufnahme_Ersetzt(Meldung(T(QStringLiteral("Aufnahme_ersetzt")), pfad, QString()));
+}
+
 } // namespace Datenbank

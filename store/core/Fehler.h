@@ -3,6 +3,7 @@
 // and, where there is one, the reason, also from the language file, so the error display can say what
 // went wrong where in the user's language.
 #include "shell/core/Definition.h"
+#include "shell/core/Records.h"
 
 #include <QString>
 
@@ -57,6 +58,30 @@ class EDatenbank_Gesperrt : public Definition::Exception {
 public:
     using Exception::Exception;
     static EDatenbank_Gesperrt Neu(const QString& pfad, bool schreiben);
+};
+
+// Another active patient's recordings would share this patient's file names (the IDs differ only in
+// characters a file name cannot hold). Nothing was written.
+class EPraefix_Belegt : public Definition::Exception {
+public:
+    using Exception::Exception;
+    static EPraefix_Belegt Neu(const Definition::Patient_Satz& anderer);
+};
+
+// The record a change was meant for holds another patient now (or was deleted meanwhile), changed at
+// another workstation. Nothing was written.
+class EPatient_Geaendert : public Definition::Exception {
+public:
+    using Exception::Exception;
+    static EPatient_Geaendert Neu(const QString& pfad);
+};
+
+// The path of an opened recording no longer leads to the file that was opened (replaced or moved
+// meanwhile). Nothing was written.
+class EAufnahme_Ersetzt : public Definition::Exception {
+public:
+    using Exception::Exception;
+    static EAufnahme_Ersetzt Neu(const QString& pfad);
 };
 
 } // namespace Datenbank

@@ -6,6 +6,15 @@
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 
+#include "shell/core/Sprache.h"
+#include "store/core/Fehler.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <chrono>
+#include <thread>
 #include <unistd.h>
 
 using DateiSperre::Datei;
@@ -15,9 +24,29 @@ namespace {
 
 struct Gehaltene_Sperre {
     Datei datei;
-    bool eigene = false; // true: our exclusive lock; false: a read handle on someone else's lock file
+    bool eigene = false;   // true: our exclusive lock; false: a read handle on someone else's lock file
+    bool angelegt = false; // this process created the lock file, but lost the race for it
 };
 Gehaltene_Sperre sperre;
+int letzter_fehler = 0;
+
+// Attempts while the share-mode check refuses, and the longest pause between two. A real holder costs
+// the waiting user well under a tenth of a second; two racing workstations pick pauses of their own, so
+// they do not meet again.
+constexpr int kVersuche = 8;
+constexpr int kPause_Max_ms = 12;
+
+void Kurz_Warten() {
+    const int ms = 1 + int(QRandomGenerator::global()->bounded(kPause_Max_ms));
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Removes the lock file when nobody holds it: taken exclusively, still at its name, deleted while held.
+void Entfernen_Falls_Frei(const QString& name) {
+    Datei d = Datei::Oeffnen(name, DateiSperre::Zugriff::Lesen, DateiSperre::Freigabe::Keine);
+    if (d.Offen() && d.Ist_Noch_Am_Pfad())
+        ::unlink(DateiSperre::Systempfad(name).constData());
+}
 
 } // namespace
 
@@ -28,25 +57,57 @@ QString Sperrdatei_Name(const QString& id) {
 
 int Sperrdatei_Anlegen(const QString& id) {
     sperre = Gehaltene_Sperre{};
+    letzter_fehler = 0;
     const QString name = Sperrdatei_Name(id);
     // The lock file is opened read-only even when taken: the descriptor never writes, and an existing
     // file that someone else holds is never truncated. The file we lock must still be the one at the
     // name (a releasing holder deletes it); otherwise try again with the new one.
-    for (int versuch = 0; versuch < 5; ++versuch) {
+    bool angelegt = false;
+    int fehler = 0;
+    for (int versuch = 0; versuch < kVersuche; ++versuch) {
+        if (versuch > 0)
+            Kurz_Warten();
+        // made anew, so that we know whether a lost race leaves our file behind
         Datei d = Datei::Oeffnen(name, DateiSperre::Zugriff::Lesen, DateiSperre::Freigabe::Keine,
-                                 DateiSperre::Anlegen::Falls_Fehlend);
-        if (!d.Offen())
-            break;
-        if (d.Ist_Noch_Am_Pfad()) {
-            sperre.datei = std::move(d);
-            sperre.eigene = true;
-            return kSperre_Gehalten;
+                                 DateiSperre::Anlegen::Neu);
+        if (d.Offen() || d.Gesperrt())
+            angelegt = true; // the name is ours, whether or not the share-mode check let us keep it
+        else if (d.Fehler() == EEXIST)
+            d = Datei::Oeffnen(name, DateiSperre::Zugriff::Lesen, DateiSperre::Freigabe::Keine);
+        if (d.Offen()) {
+            if (d.Ist_Noch_Am_Pfad()) {
+                sperre.datei = std::move(d);
+                sperre.eigene = true;
+                return kSperre_Gehalten;
+            }
+            continue; // released and deleted meanwhile
         }
+        fehler = d.Fehler();
+        if (fehler == ENOENT && QFileInfo(Definition::Datenbank_Pfad).isDir())
+            continue; // deleted between our two opens
+        if (!d.Gesperrt())
+            break; // cannot be made: no retry helps
     }
     Datei fremd = Datei::Oeffnen(name, DateiSperre::Zugriff::Lesen, DateiSperre::Freigabe::Alles);
     if (fremd.Offen())
         sperre.datei = std::move(fremd);
-    return kSperre_Fremd;
+    sperre.angelegt = angelegt;
+    if (fehler == EWOULDBLOCK || fehler == EAGAIN)
+        return kSperre_Fremd;
+    letzter_fehler = fehler;
+    return kSperre_Nicht_Moeglich;
+}
+
+int Sperre_Fehler() {
+    return letzter_fehler;
+}
+
+QString Sperre_Meldung(int ergebnis, const QString& id) {
+    if (ergebnis == kSperre_Nicht_Moeglich)
+        return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Sperrdatei_nicht_anlegbar")) +
+               QStringLiteral("\r\n") + QDir::toNativeSeparators(Sperrdatei_Name(id)) +
+               QStringLiteral("\r\n") + Grundtext(letzter_fehler);
+    return Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QStringLiteral("Patient_gesperrt"));
 }
 
 void Sperrdatei_Loeschen(const QString& id) {
@@ -57,6 +118,9 @@ void Sperrdatei_Loeschen(const QString& id) {
     if (s.eigene && s.datei.Offen() && s.datei.Pfad() == name && s.datei.Ist_Noch_Am_Pfad())
         ::unlink(DateiSperre::Systempfad(name).constData());
     s.datei.Schliessen();
+    // a file we made but never held goes when the race is over and nobody holds it
+    if (!s.eigene && s.angelegt)
+        Entfernen_Falls_Frei(name);
 }
 
 bool Sperre_Gehalten() {
@@ -65,6 +129,7 @@ bool Sperre_Gehalten() {
 
 void Sperre_Zuruecksetzen() {
     sperre = Gehaltene_Sperre{};
+    letzter_fehler = 0;
 }
 
 } // namespace Datenbank

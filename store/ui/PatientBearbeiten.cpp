@@ -5,13 +5,31 @@
 #include "store/core/Datenbank.h"
 #include "store/ui/Patientenfelder.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 using Text::T;
 
 TForm_PatientBearbeiten::TForm_PatientBearbeiten(QWidget* parent)
     : TPatient_Formular(parent, "Form_PatientBearbeiten") {
     ID->setEnabled(false);
+    Label_Nur_Lesen = new QLabel(AktFormular);
+    Label_Nur_Lesen->setObjectName(QStringLiteral("Label_Nur_Lesen"));
+    Label_Nur_Lesen->setWordWrap(true);
+    Label_Nur_Lesen->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    Label_Nur_Lesen->hide();
+    // below the fields, above the buttons
+    if (auto* spalte = qobject_cast<QVBoxLayout*>(AktFormular->layout()))
+        spalte->insertWidget(1, Label_Nur_Lesen);
+}
+
+void TForm_PatientBearbeiten::Nur_Lesen_Setzen(const QString& grund) {
+    Panel_Eingabefelder->setEnabled(grund.isEmpty());
+    Taste_Speichern->setEnabled(grund.isEmpty());
+    Label_Nur_Lesen->setText(grund);
+    Label_Nur_Lesen->setVisible(!grund.isEmpty());
 }
 
 void TForm_PatientBearbeiten::Patient_Setzen(const Definition::Patient_Satz& gespeichert, int index) {

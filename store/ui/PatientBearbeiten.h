@@ -16,6 +16,12 @@ public:
     // the save, whatever the field shows.
     void Patient_Setzen(const Definition::Patient_Satz& gespeichert, int index);
 
+    // Empty: the patient can be edited. Otherwise the fields and the save button are disabled and the
+    // panel shows the reason.
+    void Nur_Lesen_Setzen(const QString& grund);
+
+    QLabel* Label_Nur_Lesen;
+
 protected:
     QString Status_Text() const override;
     QString ID_Eingabe() const override;

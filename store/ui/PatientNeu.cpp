@@ -22,8 +22,10 @@ QString TForm_PatientNeu::Status_Text() const {
 
 void TForm_PatientNeu::ID_Pruefen(const QString& id_text) {
     // IDs compare with letter case; a deleted patient's ID may be given again
-    if (Datenbank::Patient_Finden(Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad), id_text) >= 0)
+    const QString datei = Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad);
+    if (Datenbank::Patient_Finden(datei, id_text) >= 0)
         throw Definition::EIDExistError::Neu();
+    Datenbank::Praefix_Pruefen(datei, id_text); // another patient's recordings would share the names
 }
 
 void TForm_PatientNeu::Speichern() {

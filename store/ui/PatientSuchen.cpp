@@ -270,6 +270,13 @@ void TForm_PatientSuchen::Gespeicherten_Zeigen() {
         }
 }
 
+void TForm_PatientSuchen::Nicht_Mehr_Vorhanden() {
+    Oberflaeche::Dialog_Anzeigen(T("FEHLER", "Patient_nicht_mehr_vorhanden"), Oberflaeche::Warnung,
+                                 Oberflaeche::Tasten::OK);
+    Modell->Neu_Aufbauen();
+    Suchen_Nach_Name(QStringLiteral("*"));
+}
+
 void TForm_PatientSuchen::Taste_BearbeitenClick() {
     const QString id = ID_Aus_Zelle();
     if (id.trimmed().isEmpty())
@@ -279,14 +286,19 @@ void TForm_PatientSuchen::Taste_BearbeitenClick() {
         Ablauf::Eingaben_Gesperrt gesperrt{AktFormular};
         index = Datenbank::Patient_Finden(Datenbank_Datei(), id);
     }
-    if (index < 0)
+    if (index < 0) {
+        Nicht_Mehr_Vorhanden();
         return;
+    }
     Datenbank::Sperre_Waehrend sperre(id);
     TForm_PatientBearbeiten* f = Form_PatientBearbeiten;
-    // locked at another workstation: the data can be seen but not changed
-    f->Panel_Eingabefelder->setEnabled(sperre.Gehalten());
-    f->Taste_Speichern->setEnabled(sperre.Gehalten());
     f->Patient_Setzen(Aktueller_Patient, index);
+    // locked at another workstation (or no lock can be made): the data can be seen but not changed,
+    // and the panel says why
+    f->Nur_Lesen_Setzen(sperre.Gehalten() ? QString()
+                        : sperre.Ergebnis() == Datenbank::kSperre_Fremd
+                            ? T("FEHLER", "Patient_wird_anderswo_bearbeitet")
+                            : sperre.Meldung());
     int ergebnis;
     {
         Status_Merken status;
@@ -315,8 +327,10 @@ void TForm_PatientSuchen::Taste_AuswaehlenClick() {
             Ablauf::Eingaben_Gesperrt gesperrt{AktFormular};
             index = Datenbank::Patient_Finden(Datenbank_Datei(), id);
         }
-        if (index < 0)
+        if (index < 0) {
+            Nicht_Mehr_Vorhanden();
             return;
+        }
         if (Form_Main) {
             Form_Main->Status_Setzen(Statusfeld::Patient_Name, Aktueller_Patient.Name.Getrimmt() +
                                                                    QStringLiteral(", ") +
@@ -348,12 +362,16 @@ void TForm_PatientSuchen::Taste_LoeschenClick() {
         Ablauf::Eingaben_Gesperrt gesperrt{AktFormular};
         index = Datenbank::Patient_Finden(datei, id);
     }
-    if (index < 0)
+    if (index < 0) {
+        Nicht_Mehr_Vorhanden();
         return;
+    }
     Datenbank::Sperre_Waehrend sperre(id);
     if (!sperre.Gehalten()) {
-        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Patient_kann_nicht_geloescht_werden"), Oberflaeche::Fehler,
-                                     Oberflaeche::Tasten::OK);
+        Oberflaeche::Dialog_Anzeigen(sperre.Ergebnis() == Datenbank::kSperre_Fremd
+                                         ? T("MELDUNG", "Patient_kann_nicht_geloescht_werden")
+                                         : sperre.Meldung(),
+                                     Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
         return;
     }
     // Deleting writes the record back as it was stored, only marked deleted; none of its fields is

@@ -66,6 +66,8 @@ private:
     void Auswahl_Geaendert();
     // After a save: the list filtered for the saved patient (Aktueller_Patient), who is selected.
     void Gespeicherten_Zeigen();
+    // The chosen patient was deleted at another workstation: says so and shows the list anew.
+    void Nicht_Mehr_Vorhanden();
     // Deletes every recording of the patient; false (and the files named to the user) when one stays.
     bool Auswertungen_Loeschen(const QString& id);
 };

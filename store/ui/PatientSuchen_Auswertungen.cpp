@@ -53,7 +53,7 @@ Kopfliste Koepfe_Lesen(const QString& id) {
     Kopfliste ergebnis;
     // a list of our own: nothing handled in between can change what is walked
     const std::vector<Datenbank::Aufnahme_Eintrag> aufnahmen =
-        Datenbank::Aufnahmen_Auflisten(Datenbank_Pfad, Datenbank::Patient_Praefix(id));
+        Datenbank::Aufnahmen_Des_Patienten(Datenbank_Pfad, id);
     for (const Datenbank::Aufnahme_Eintrag& a : aufnahmen) {
         Oberflaeche::Nachrichten_Verarbeiten();
         try {
@@ -133,8 +133,7 @@ void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id) {
     Datenbank::Sperre_Waehrend sperre(id);
     if (!sperre.Gehalten()) {
         warten.Schliessen();
-        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Patient_gesperrt"), Oberflaeche::Warnung,
-                                     Oberflaeche::Tasten::OK);
+        Oberflaeche::Dialog_Anzeigen(sperre.Meldung(), Oberflaeche::Warnung, Oberflaeche::Tasten::OK);
         return;
     }
     Kopfliste liste;
@@ -186,7 +185,7 @@ void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id) {
 bool TForm_PatientSuchen::Auswertungen_Loeschen(const QString& id) {
     QStringList bleiben;
     for (const Datenbank::Aufnahme_Eintrag& a :
-         Datenbank::Aufnahmen_Auflisten(Datenbank_Pfad, Datenbank::Patient_Praefix(id))) {
+         Datenbank::Aufnahmen_Des_Patienten(Datenbank_Pfad, id)) {
         // refused while another workstation has the recording open
         if (!Datenbank::Aufnahme_Loeschen(a.Pfad))
             bleiben.append(QFileInfo(a.Pfad).fileName());

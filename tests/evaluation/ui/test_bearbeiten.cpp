@@ -9,6 +9,7 @@
 #include "store/core/Befund.h"
 #include "store/core/Formate.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
+#include "tests/store/core/Umgebung.h"
 #include "tests/support/Support.h"
 
 #include <QCheckBox>
@@ -797,3 +798,28 @@ TEST_F(Vergleichsseite, TheRecordingShownComparesWithItself) {
 }
 
 } // namespace
+
+// Another workstation (a process of its own) replaced the recording while it is open here: the save
+// names the file, writes nothing anywhere and keeps every change pending.
+TEST_F(Bearbeitung, SaveIntoARecordingReplacedMeanwhileIsRefusedAndKeepsTheChanges) {
+    Klicks(fenster->UpDown_TagPhase_Von, 6);
+    Befund_Tippen(QStringLiteral("x"));
+    Klicks(fenster->UpDown_Oxi_Basislinie, 1);
+    const QByteArray fremd = "another workstation's recording", spo_vorher = Lesen(spo);
+    ASSERT_EQ(Im_Kind([&] {
+                  Schreiben(vex + ".neu", fremd);
+                  if (::rename(QFile::encodeName(vex + ".neu").constData(), QFile::encodeName(vex).constData()))
+                      ::_exit(3);
+              }),
+              0);
+    dialog.Erwarten(Oberflaeche::Fehler);
+    fenster->Taste_Speichern->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.contains("Patient_7_1.")) << dialog.Meldungen()[0].text.toStdString();
+    EXPECT_EQ(Lesen(vex), fremd);
+    EXPECT_EQ(Lesen(spo), spo_vorher);
+    EXPECT_TRUE(fenster->Tagphase_Geaendert);
+    EXPECT_TRUE(fenster->SpO2_Parameter_Geaendert);
+    EXPECT_TRUE(fenster->Befund->document()->isModified());
+    EXPECT_TRUE(fenster->Taste_Speichern->isEnabled());
+}

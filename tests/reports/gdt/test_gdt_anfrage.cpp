@@ -343,3 +343,20 @@ TEST_F(GdtDatei, ImportStammdaten) {
     EXPECT_EQ(Db(), vorher);
     EXPECT_EQ(dialog.Meldungen().size(), 1u);
 }
+
+// The practice software sends "47/11" while "4711" is stored: both would store their recordings as
+// "Patient_4711_n". Nothing is appended; the message names the stored patient.
+TEST_F(GdtDatei, ImportRefusesAPatientWhoseRecordingsWouldShareAnotherPatientsFileNames) {
+    ASSERT_TRUE(Importieren(Anfrage_Lesen(kNeu_437, true, kDatum), datei).Erfolg); // 4711
+    QByteArray andere = kNeu_437;
+    andere.replace("01330004711", "014300047/11");
+    const QByteArray vorher = Db();
+    try {
+        Importieren(Anfrage_Lesen(andere, true, kDatum), datei);
+        ADD_FAILURE() << "appended";
+    } catch (const Definition::Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("(ID 4711)"))) << e.what();
+    }
+    EXPECT_EQ(Db(), vorher);
+    EXPECT_EQ(Datenbank::Patient_Finden(datei, "47/11"), -1);
+}

@@ -930,3 +930,25 @@ TEST_F(Rekorder_Befehle_Test, APortHeldByAnotherProgramIsAPortError) {
 }
 
 } // namespace
+
+// The practice stored "47/11"; the recorder was started for "4711". Both would store as
+// "Patient_4711_n": the read-out adds no patient and stores nothing, and says whose names they are.
+TEST_F(Rekorder_Befehle_Test, EinlesenRefusesAPatientWhoseRecordingsWouldShareAnotherPatientsFileNames) {
+    Aktueller_Patient = Patient(QStringLiteral("47/11"), QStringLiteral("Stored"), QStringLiteral("Name"));
+    Datenbank::Patient_Anfuegen(datenbank);
+    QFile f(datenbank);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray vorher = f.readAll();
+    f.close();
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5);
+    dialog.Erwarten(Oberflaeche::Fehler);
+    haupt->Taste_Einlesen->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.contains(QStringLiteral("Stored, Name (ID 47/11)")))
+        << dialog.Meldungen()[0].text.toStdString();
+    EXPECT_TRUE(Aufnahmen().isEmpty());
+    EXPECT_TRUE(auswertung_gezeigt.isEmpty());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher);
+}

@@ -7,7 +7,12 @@
 #include "shell/core/Einstellungen_Speicher.h"
 #include "shell/ui/Einstellungen.h"
 #include "shell/ui/Verzeichnis_Auswahl.h"
+#include "platform/core/DateiSperre.h"
+#include "shell/core/Sprache.h"
+#include "store/core/Datenbank.h"
+#include "store/core/Formate.h"
 #include "tests/shell/ui/Programm.h"
+#include "tests/store/core/Umgebung.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -589,4 +594,69 @@ TEST_F(EinstellungenTest, RestoreRefusesAnEntryOutsideTheDatabaseDirectory) {
     EXPECT_EQ(QDir(db).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"KARDILON.DB"});
     EXPECT_EQ(Inhalt(db + "/KARDILON.DB"), "alt");
+}
+
+// The database lies on a share that another workstation uses too. This workstation starts while the
+// share is not reached: without the user's word no stand-in database appears at its path, so another
+// workstation (a process of its own) cannot save into one, and the share can come back in its place.
+TEST_F(EinstellungenTest, StartWhileTheDatabaseShareIsAwayCreatesNoStandInUnlessConfirmed) {
+    KwTest::TempDir netz;
+    const QString share = netz.Datei("praxis"), weg = netz.Datei("praxis.weg");
+    ASSERT_TRUE(QDir().mkdir(share));
+    ASSERT_TRUE(Datenbank::Datenbank_Anlegen(share));
+    const QByteArray datenbank = Inhalt(share + "/KARDILON.DB");
+    Speicher()->setValue("Verzeichnis_Datenbank", share);
+
+    dialog.Erwarten(Oberflaeche::Warnung);
+    dialog.Antworten({Oberflaeche::Ergebnis::Nein});
+    Neustart([&] { ASSERT_TRUE(QDir().rename(share, weg)); });
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.contains(share)) << dialog.Meldungen()[0].text.toStdString();
+    EXPECT_TRUE(
+        dialog.Meldungen()[0].text.startsWith(Sprache::Text_Lesen("FEHLER", "Datenbankverzeichnis_nicht_erreichbar")));
+    EXPECT_FALSE(QFileInfo::exists(share));
+
+    // the other workstation's save finds nothing to write into
+    EXPECT_NE(Im_Kind([&] {
+                  Definition::Aktueller_Patient = Datenbank::Musterpatient();
+                  Definition::Aktueller_Patient.ID.Setzen_Aufgefuellt(QStringLiteral("4711"));
+                  Datenbank::Patient_Anfuegen(share + "/KARDILON.DB");
+              }),
+              0);
+    // the share is back, whole
+    ASSERT_TRUE(QDir().rename(weg, share));
+    EXPECT_EQ(Inhalt(share + "/KARDILON.DB"), datenbank);
+
+    // a directory that is to be new indeed: made on the user's word
+    ASSERT_TRUE(QDir(share).removeRecursively());
+    dialog.Erwarten(Oberflaeche::Warnung);
+    dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+    Neustart();
+    EXPECT_EQ(dialog.Meldungen().size(), 2u);
+    EXPECT_TRUE(QFile::exists(share + "/KARDILON.DB"));
+}
+
+TEST_F(EinstellungenTest, BackupWhileAPatientIsOpenAtAnotherWorkstationSaysSo) {
+    KwTest::TempDir db, ziel;
+    ASSERT_TRUE(Datenbank::Datenbank_Anlegen(db.Pfad()));
+    // another workstation edits patient 4711: it holds the lock file open
+    DateiSperre::Datei sperre =
+        DateiSperre::Datei::Oeffnen(db.Datei("PQ_4711.tmp"), DateiSperre::Zugriff::Lesen,
+                                    DateiSperre::Freigabe::Keine, DateiSperre::Anlegen::Falls_Fehlend);
+    ASSERT_TRUE(sperre.Offen());
+    Halter anderer(sperre);
+    f->Verzeichnis_Datenbank->setText(db.Pfad());
+    Danach([&] {
+        Form_Verzeichnis_Auswahl->Pfad_Oeffnen(ziel.Pfad());
+        Form_Verzeichnis_Auswahl->Taste_Ok->click();
+    });
+    dialog.Erwarten(Oberflaeche::Fehler);
+    f->Taste_Export->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    const QString text = dialog.Meldungen()[0].text;
+    EXPECT_TRUE(text.startsWith(Sprache::Text_Lesen("MELDUNG", "Datenbank_Export_fehlerhaft") + "\r\n" +
+                                Sprache::Text_Lesen("FEHLER", "Sicherung_Patient_offen")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("PQ_4711.tmp"));
+    EXPECT_TRUE(QDir(ziel.Pfad()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

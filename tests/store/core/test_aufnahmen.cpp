@@ -301,3 +301,94 @@ TEST_F(AufnahmenTest, RealRecordingsAllLoad) {
     EXPECT_EQ(anzahl, 10);
     EXPECT_FALSE(Aufnahme_Offen());
 }
+
+// A recording is open in the evaluation here; meanwhile another process replaces what its path leads
+// to. The save then refuses, names the file and writes nothing, neither at the path nor anywhere else.
+TEST_F(AufnahmenTest, SaveWritesOnlyIntoTheFilesThatWereOpened) {
+    const QString daten = Datei("DATEN");
+    const QString vex = daten + "/Patient_7_1.VEX", spo = daten + "/Patient_7_1.SPO";
+    struct Fall {
+        const char* was;
+        std::function<void()> anderswo;
+    };
+    // what the other workstation writes
+    const QByteArray fremd_vex = "another workstation's recording", fremd_spo = "another workstation's SpO2";
+    auto ersetzen = [](const QString& pfad, const QByteArray& bytes) {
+        Golden::Schreiben(pfad + ".x", bytes);
+        ASSERT_EQ(::rename(QFile::encodeName(pfad + ".x").constData(), QFile::encodeName(pfad).constData()), 0);
+    };
+    const Fall faelle[] = {
+        {"the recording replaced", [&] { ersetzen(vex, fremd_vex); }},
+        {"its SpO2 file replaced", [&] { ersetzen(spo, fremd_spo); }},
+        {"the directory swapped while the share was away",
+         [&] {
+             ASSERT_TRUE(QDir().rename(daten, daten + ".alt"));
+             ASSERT_TRUE(QDir().mkdir(daten));
+             Golden::Schreiben(vex, fremd_vex);
+             Golden::Schreiben(spo, fremd_spo);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QDir(daten + ".alt").removeRecursively();
+        QDir(daten).removeRecursively();
+        ASSERT_TRUE(QDir().mkdir(daten));
+        Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+        Aktuelle_Oxi_Aufnahme = TOxi_Aufnahme{};
+        Aktuelle_Oxi_Aufnahme.Messwerte.resize(3);
+        ASSERT_EQ(Aufnahme_Speichern(vex), vex);
+        SpO2_Speichern(spo, {});
+        Aufnahme_Schliessen();
+        // opened as the evaluation opens it
+        ASSERT_EQ(Aufnahme_Oeffnen(vex), 1);
+        Aufnahme_Lesen(false);
+        ASSERT_EQ(SpO2_Laden(vex), 1);
+
+        ASSERT_EQ(Im_Kind(f.anderswo), 0);
+        const QStringList namen = Namen(daten);
+        const QByteArray am_pfad_vex = Golden::Lesen(vex), am_pfad_spo = Golden::Lesen(spo);
+        const QByteArray alt_vex = Golden::Lesen(daten + ".alt/Patient_7_1.VEX");
+
+        // the save of the evaluation window: the SpO2 file first, then the recording
+        Aktuelle_Oxi_Aufnahme.Basislinie = 90;
+        Aktuelle_Aufnahme.Messwerte.pop_back();
+        Befund_Text = QStringLiteral("edited");
+        try {
+            SpO2_Neu_Schreiben(SpO2_Pfad(Aufnahme_Pfad()));
+            Aufnahme_Neu_Schreiben();
+            ADD_FAILURE() << "saved";
+        } catch (const Definition::Exception& e) {
+            EXPECT_TRUE(e.Message().contains("Patient_7_1.")) << e.what();
+        }
+        EXPECT_EQ(Golden::Lesen(vex), am_pfad_vex);
+        EXPECT_EQ(Golden::Lesen(spo), am_pfad_spo);
+        EXPECT_EQ(Golden::Lesen(daten + ".alt/Patient_7_1.VEX"), alt_vex);
+        EXPECT_EQ(Namen(daten), namen); // no temporary left behind
+        Aufnahme_Schliessen();
+    }
+}
+
+TEST_F(AufnahmenTest, APatientsRecordingsAreThoseWhosePatientCopyCarriesTheID) {
+    // "A-173" and "A-17/3" share the prefix "Patient_A-173"
+    auto speichern = [&](const char* id, int n) {
+        Aufnahme_Fuellen(QStringLiteral("Patient_A-173_%1").arg(n));
+        Aktueller_Patient.ID.Setzen_Aufgefuellt(QString::fromLatin1(id));
+        Aufnahme_Speichern(Datei(QStringLiteral("Patient_A-173_%1.VEX").arg(n)));
+        Aufnahme_Schliessen();
+    };
+    speichern("A-173", 1);
+    speichern("A-17/3", 2);
+    speichern(" A-173", 3);
+    Golden::Schreiben(Datei("Patient_A-173_4.VEX"), "damaged"); // whose it is cannot be told
+    auto nummern = [&](const char* id) {
+        std::vector<int> n;
+        for (const Aufnahme_Eintrag& a : Aufnahmen_Des_Patienten(dir.Pfad(), QString::fromLatin1(id)))
+            n.push_back(a.Nummer);
+        return n;
+    };
+    EXPECT_EQ(nummern("A-173"), (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(nummern("A-17/3"), (std::vector<int>{2, 4}));
+    EXPECT_EQ(nummern("a-173"), (std::vector<int>{4}));
+    // numbering still counts every file of the prefix: no name is ever taken twice
+    EXPECT_EQ(Letzte_Aufnahmenummer(Datei("Patient_A-173")), 4);
+}

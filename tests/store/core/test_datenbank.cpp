@@ -265,3 +265,85 @@ TEST_F(DatenbankTest, RealDatabaseLoads) {
     EXPECT_EQ(Aktueller_Patient.Dateiname.Getrimmt(), "Patient_70439");
     EXPECT_EQ(Patient_Finden(real, QStringLiteral("Muster1")), 0);
 }
+
+// Workstation 1 loaded a patient into its edit panel; meanwhile workstation 2, a process of its own,
+// changed what stands at that place. Saving the panel then writes nothing.
+TEST_F(DatenbankTest, EditWritesOnlyWhileTheRecordStillHoldsThePatientItLoaded) {
+    struct Fall {
+        const char* was;
+        std::function<void()> anderswo;
+    };
+    const Fall faelle[] = {
+        {"a backup restored and another patient added, who lands at the same place",
+         [this] {
+             Golden::Schreiben(db(), Golden::DB_Kopf() + Golden::Muster());
+             Patient_Setzen(QStringLiteral("0815"), QStringLiteral("01.02.1950"));
+             Patient_Anfuegen(db());
+         }},
+        {"the patient deleted",
+         [this] {
+             const int i = Patient_Finden(db(), QStringLiteral("4711"));
+             Aktueller_Patient.Geloescht = 1;
+             Patient_Aendern(db(), i);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QFile::remove(db());
+        ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+        Patient_Setzen(QStringLiteral("4711"), QStringLiteral("24.12.1960"));
+        ASSERT_EQ(Patient_Anfuegen(db()), 1);
+        ASSERT_EQ(Patient_Finden(db(), QStringLiteral("4711")), 1);
+        Definition::Patient_Satz geaendert = Aktueller_Patient;
+        geaendert.Name.Setzen_Aufgefuellt(QStringLiteral("Umbenannt"));
+
+        ASSERT_EQ(Im_Kind(f.anderswo), 0);
+        const QByteArray vorher = Golden::Lesen(db());
+        Aktueller_Patient = geaendert;
+        EXPECT_THROW(Patient_Aendern(db(), 1), Definition::Exception);
+        EXPECT_EQ(Golden::Lesen(db()), vorher);
+    }
+    // the record that still holds the patient is written as before
+    Patient_Setzen(QStringLiteral("4711"), QStringLiteral("24.12.1960"));
+    ASSERT_EQ(Patient_Anfuegen(db()), 2);
+    ASSERT_EQ(Patient_Finden(db(), QStringLiteral("4711")), 2);
+    Aktueller_Patient.Name.Setzen_Aufgefuellt(QStringLiteral("Umbenannt"));
+    Patient_Aendern(db(), 2);
+    EXPECT_EQ(Patienten_Liste[2].Name.Getrimmt(), "Umbenannt");
+}
+
+TEST_F(DatenbankTest, PatientWhoseRecordingsWouldShareAnotherActivePatientsFileNamesIsRefused) {
+    ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    Patient_Setzen(QStringLiteral("A-173"), QStringLiteral("24.12.1960"));
+    ASSERT_EQ(Patient_Anfuegen(db()), 1);
+    Patient_Setzen(QStringLiteral("B7"), QStringLiteral("24.12.1960"));
+    ASSERT_EQ(Patient_Anfuegen(db()), 2);
+    Aktueller_Patient.Geloescht = 1;
+    Patient_Aendern(db(), 2); // B7 is deleted
+
+    const std::pair<const char*, bool> faelle[] = {
+        {"A-17/3", true},  // "Patient_A-173" as well
+        {" A-17:3 ", true},
+        {"a-173", false},  // letter case makes another ID, and the patient copies tell the files apart
+        {"A-1730", false}, // another prefix
+        {"B/7", false},    // the patient with that prefix is deleted
+    };
+    for (auto [id, abgelehnt] : faelle) {
+        SCOPED_TRACE(id);
+        const QByteArray vorher = Golden::Lesen(db());
+        if (abgelehnt) {
+            try {
+                Praefix_Pruefen(db(), QString::fromLatin1(id));
+                ADD_FAILURE() << "accepted";
+            } catch (const EPraefix_Belegt& e) {
+                EXPECT_TRUE(e.Message().contains(QStringLiteral("Neu, Nora (ID A-173)"))) << e.what();
+            }
+            // and once more inside the exclusive hold of the append
+            Patient_Setzen(QString::fromLatin1(id).trimmed(), QStringLiteral("01.01.1970"));
+            EXPECT_THROW(Patient_Anfuegen(db()), EPraefix_Belegt);
+            EXPECT_EQ(Golden::Lesen(db()), vorher);
+        } else {
+            EXPECT_NO_THROW(Praefix_Pruefen(db(), QString::fromLatin1(id)));
+        }
+    }
+}

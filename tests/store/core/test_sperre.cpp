@@ -2,7 +2,11 @@
 #include "store/core/Sperrdatei.h"
 #include "tests/store/core/Umgebung.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Datenbank;
 using SperreTest = StoreTest;
@@ -53,4 +57,98 @@ TEST_F(SperreTest, ReleaseDeletesOnlyTheFileThatIsStillOurs) {
     Sperrdatei_Loeschen(QStringLiteral("4711"));
     EXPECT_TRUE(QFileInfo::exists(name));
     EXPECT_TRUE(neu.Ist_Noch_Am_Pfad());
+}
+
+namespace {
+
+// A child process that runs `arbeit` once the parent closes the start pipe, so several start at one
+// moment.
+pid_t Bei_Start(const int start[2], const std::function<void()>& arbeit) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(start[1]);
+        char c;
+        while (::read(start[0], &c, 1) > 0) {
+        }
+        arbeit();
+        ::_exit(0);
+    }
+    return pid;
+}
+
+} // namespace
+
+// Another workstation reached for the same patient a moment earlier and lost: it held the lock file's
+// share-mode bytes for an instant and lets go without deleting (a lost race). The lock is taken once
+// the moment has passed, and the file is gone after the release.
+TEST_F(SperreTest, ACollisionIsRetriedAndLeavesNoLockFileBehind) {
+    const QString name = Sperrdatei_Name(QStringLiteral("4711"));
+    int bereit[2];
+    ASSERT_EQ(::pipe(bereit), 0);
+    const pid_t anderer = ::fork();
+    if (anderer == 0) {
+        DateiSperre::Datei d = DateiSperre::Datei::Oeffnen(name, DateiSperre::Zugriff::Lesen,
+                                                           DateiSperre::Freigabe::Keine,
+                                                           DateiSperre::Anlegen::Falls_Fehlend);
+        const char c = d.Offen() ? '1' : '0';
+        (void)!::write(bereit[1], &c, 1);
+        ::usleep(4000);
+        ::_exit(0); // lets go without deleting
+    }
+    ::close(bereit[1]);
+    char c = 0;
+    ASSERT_EQ(::read(bereit[0], &c, 1), 1);
+    ::close(bereit[0]);
+    ASSERT_EQ(c, '1');
+    {
+        Sperre_Waehrend sperre(QStringLiteral("4711"));
+        EXPECT_EQ(sperre.Ergebnis(), kSperre_Gehalten);
+    }
+    ::waitpid(anderer, nullptr, 0);
+    EXPECT_FALSE(QFileInfo::exists(name));
+}
+
+// Two workstations (processes of their own) click "Bearbeiten" on the same patient at the same moment,
+// again and again: each time exactly one gets the lock, and nothing is left once both are done.
+TEST_F(SperreTest, TwoProcessesRacingForOnePatientGiveExactlyOneHolder) {
+    const QString name = Sperrdatei_Name(QStringLiteral("4711"));
+    int ungleich = 0, uebrig = 0;
+    for (int runde = 0; runde < 20; ++runde) {
+        int start[2], ergebnis[2], ende[2];
+        ASSERT_EQ(::pipe(start), 0);
+        ASSERT_EQ(::pipe(ergebnis), 0);
+        ASSERT_EQ(::pipe(ende), 0);
+        pid_t kinder[2];
+        // the children hold only the ends they read
+        for (pid_t& kind : kinder)
+            kind = Bei_Start(start, [&] {
+                ::close(ende[1]); // so that the parent closing its end releases both
+                const int r = Sperrdatei_Anlegen(QStringLiteral("4711"));
+                const char c = char('0' - r);
+                (void)!::write(ergebnis[1], &c, 1);
+                char x;
+                while (::read(ende[0], &x, 1) > 0) {
+                }
+                Sperrdatei_Loeschen(QStringLiteral("4711"));
+            });
+        ::close(start[0]);
+        ::close(start[1]); // both start now
+        ::close(ergebnis[1]);
+        char r[2] = {0, 0};
+        for (char& e : r)
+            ASSERT_EQ(::read(ergebnis[0], &e, 1), 1);
+        ::close(ende[0]);
+        ::close(ende[1]); // both release
+        for (pid_t kind : kinder)
+            ::waitpid(kind, nullptr, 0);
+        ::close(ergebnis[0]);
+        const bool einer = (r[0] == '0') != (r[1] == '0');
+        ungleich += einer ? 0 : 1;
+        if (QFileInfo::exists(name)) {
+            ++uebrig;
+            QFile::remove(name);
+        }
+    }
+    EXPECT_EQ(ungleich, 0) << "rounds without exactly one holder";
+    EXPECT_EQ(uebrig, 0) << "rounds that left the lock file behind";
 }

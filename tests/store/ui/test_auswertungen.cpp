@@ -7,8 +7,10 @@
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "store/ui/PatientSuchen.h"
 #include "store/ui/Patientenliste.h"
+#include "tests/store/core/Golden.h"
 #include "tests/store/ui/Patientenfenster.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -384,4 +386,35 @@ TEST_F(AuswertungenTest, AnUnreadableDatabaseEndsEvaluateInTheIdleState) {
         EXPECT_EQ(Form_Main->Status(2), "");
         EXPECT_FALSE(Datenbank::Sperre_Gehalten());
     }
+}
+
+// A database that already holds two patients whose IDs differ only in characters a file name drops:
+// both store under "Patient_A-173". Each sees, opens and compares only the recordings made for them.
+TEST_F(AuswertungenTest, PatientsSharingAFilePrefixSeeOnlyTheirOwnRecordings) {
+    Golden::Schreiben(Datenbank_Datei(),
+                      Golden::Lesen(Datenbank_Datei()) +
+                          Patient(QStringLiteral("Er"), QStringLiteral("Adam"), QStringLiteral("A-173")).Bytes() +
+                          Patient(QStringLiteral("Sie"), QStringLiteral("Eva"), QStringLiteral("A-17/3")).Bytes());
+    Aufnahme(QStringLiteral("A-173"), 1, Zeit(1, 8));
+    Aufnahme(QStringLiteral("A-17/3"), 2, Zeit(2, 8));
+    Aufnahme(QStringLiteral("A-17/3"), 3, Zeit(3, 8));
+    ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), QStringLiteral("A-17/3")), 0);
+    Form_Main->Status_Setzen(0, QStringLiteral("Sie, Eva"));
+    Form_Main->Status_Setzen(1, QStringLiteral("A-17/3"));
+    Sobald(L()->AktFormular, [&] {
+        EXPECT_EQ(Eintraege(), (QStringList{E("03.03.2024  (08:00)", "Patient_A-173_3.VEX"),
+                                            E("02.03.2024  (08:00)", "Patient_A-173_2.VEX")}));
+        Sobald(Form_Auswertung->AktFormular, [&] {
+            EXPECT_EQ(Aktueller_Patient.ID.Getrimmt(), "A-17/3");
+            QStringList vergleich;
+            for (int i = 0; i < Form_Auswertung->Datum_Vergleich_1->count(); ++i)
+                vergleich << Form_Auswertung->Datum_Vergleich_1->itemText(i);
+            EXPECT_EQ(vergleich, QStringList{E("02.03.2024  (08:00)", "Patient_A-173_2.VEX")});
+            Form_Auswertung->Taste_Abbruch->click();
+        });
+        L()->Taste_Auswaehlen->click();
+        L()->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_TRUE(dialog.Meldungen().empty());
 }

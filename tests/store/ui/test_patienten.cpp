@@ -11,6 +11,7 @@
 #include "platform/core/DateiSperre.h"
 #include "shell/ui/Main.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -450,4 +451,153 @@ TEST_F(PatientenTest, AfterAnEditTheListShowsTheEditedPatientSelected) {
         Waehlen(QStringLiteral("42"));
         EXPECT_TRUE(S()->Taste_Loeschen->isEnabled());
     });
+}
+
+// A patient from the practice software has the ID "17/3"; a new patient "173" would store recordings
+// under the same file names.
+TEST_F(PatientenTest, NewPatientWhoseRecordingsWouldShareAnotherPatientsFileNamesIsRefused) {
+    Anfuegen(Patient(QStringLiteral("Alt"), QStringLiteral("Eva"), QStringLiteral("17/3")));
+    const QByteArray vorher = Golden::Lesen(Datenbank_Datei());
+    dialog.Erwarten(Oberflaeche::Fehler);
+    Danach([&] {
+        TForm_PatientNeu* n = Form_PatientNeu;
+        n->Name->setText(QStringLiteral("Neu"));
+        n->Vorname->setText(QStringLiteral("Adam"));
+        n->ID->setText(QStringLiteral("173"));
+        n->Geburtsdatum->setText(QStringLiteral("01.02.1990"));
+        n->Mann->click();
+        n->Taste_Speichern->click();
+        EXPECT_EQ(n->ModalResult(), 0); // the panel stays with its input
+        dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+        n->Taste_Abbruch->click();
+    });
+    EXPECT_EQ(Form_PatientNeu->Anzeigen(), 2);
+    ASSERT_EQ(dialog.Meldungen().size(), 2u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.contains(QStringLiteral("Alt, Eva (ID 17/3)")))
+        << dialog.Meldungen()[0].text.toStdString();
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Fehler);
+    EXPECT_EQ(Golden::Lesen(Datenbank_Datei()), vorher);
+}
+
+TEST_F(PatientenTest, ReadOnlyEditPanelSaysWhy) {
+    Anfuegen(Patient(QStringLiteral("Alt"), QStringLiteral("Eva"), QStringLiteral("42")));
+    const QString sperrdatei = Datenbank::Sperrdatei_Name(QStringLiteral("42"));
+    struct Fall {
+        const char* was;
+        std::function<std::unique_ptr<Halter>()> vorher; // what holds or blocks the lock meanwhile
+        QString grund;
+    };
+    const Fall faelle[] = {
+        {"locked at another workstation",
+         [&] {
+             DateiSperre::Datei fremd =
+                 DateiSperre::Datei::Oeffnen(sperrdatei, DateiSperre::Zugriff::Lesen,
+                                             DateiSperre::Freigabe::Keine, DateiSperre::Anlegen::Falls_Fehlend);
+             EXPECT_TRUE(fremd.Offen());
+             return std::make_unique<Halter>(fremd);
+         },
+         Sprache::Text_Lesen("FEHLER", "Patient_wird_anderswo_bearbeitet")},
+        // the lock file's name leads nowhere, as on a write-protected share: no lock can be made
+        {"no lock file can be made",
+         [&] {
+             QFile::remove(sperrdatei); // the other workstation let go
+             Golden::Schreiben(daten.Datei("datei"), "x");
+             EXPECT_EQ(::symlink(QFile::encodeName(daten.Datei("datei") + "/x").constData(),
+                                 QFile::encodeName(sperrdatei).constData()),
+                       0);
+             return std::unique_ptr<Halter>();
+         },
+         Sprache::Text_Lesen("FEHLER", "Sperrdatei_nicht_anlegbar")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::unique_ptr<Halter> anderer = f.vorher();
+        In_Der_Suche([&] {
+            Waehlen(QStringLiteral("42"));
+            Danach([&] {
+                TForm_PatientBearbeiten* b = Form_PatientBearbeiten;
+                EXPECT_FALSE(b->Panel_Eingabefelder->isEnabled());
+                EXPECT_FALSE(b->Taste_Speichern->isEnabled());
+                EXPECT_FALSE(b->Label_Nur_Lesen->isHidden());
+                EXPECT_TRUE(b->Label_Nur_Lesen->text().startsWith(f.grund))
+                    << b->Label_Nur_Lesen->text().toStdString();
+                b->Taste_Abbruch->click();
+            });
+            S()->Taste_Bearbeiten->click();
+        });
+    }
+    QFile::remove(sperrdatei);
+    // free again: editable, and no reason shown
+    In_Der_Suche([&] {
+        Waehlen(QStringLiteral("42"));
+        Danach([&] {
+            TForm_PatientBearbeiten* b = Form_PatientBearbeiten;
+            EXPECT_TRUE(b->Panel_Eingabefelder->isEnabled());
+            EXPECT_TRUE(b->Label_Nur_Lesen->isHidden());
+            b->Taste_Abbruch->click();
+        });
+        S()->Taste_Bearbeiten->click();
+    });
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+// What another workstation (a process of its own) did after this one listed the patients.
+TEST_F(PatientenTest, EditAfterAnotherWorkstationChangedThePatientSaysSoAndWritesNothing) {
+    const QString db = Datenbank_Datei();
+    // "Bearbeiten" or "Auswählen" on a row whose patient was deleted there meanwhile
+    for (QPushButton* taste : {S()->Taste_Bearbeiten, S()->Taste_Auswaehlen}) {
+        SCOPED_TRACE(taste->objectName().toStdString());
+        Anfuegen(Patient(QStringLiteral("Alt"), QStringLiteral("Eva"), QStringLiteral("42")));
+        const int zustand = Programmzustand;
+        if (taste == S()->Taste_Auswaehlen)
+            Programmzustand = Zustand::Einlesen; // choosing the patient for the recorder
+        dialog.Erwarten(Oberflaeche::Warnung);
+        const size_t vorher = dialog.Meldungen().size();
+        In_Der_Suche([&] {
+            Waehlen(QStringLiteral("42"));
+            ASSERT_EQ(Im_Kind([&] {
+                          const int i = Datenbank::Patient_Finden(db, QStringLiteral("42"));
+                          Aktueller_Patient.Geloescht = 1;
+                          Datenbank::Patient_Aendern(db, i);
+                      }),
+                      0);
+            taste->click();
+            EXPECT_TRUE(Form_PatientBearbeiten->AktFormular->isHidden());
+            EXPECT_EQ(S()->ModalResult(), 0); // still in the search
+            EXPECT_EQ(Liste(), QStringList{"Mustermann|Muster1"});
+        });
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
+        EXPECT_EQ(dialog.Meldungen().back().text, Sprache::Text_Lesen("FEHLER", "Patient_nicht_mehr_vorhanden"));
+        Programmzustand = zustand;
+    }
+
+    // the edit panel is open while a backup is restored there and somebody else lands at its place
+    Anfuegen(Patient(QStringLiteral("Neu"), QStringLiteral("Ida"), QStringLiteral("43")));
+    QByteArray nachher;
+    dialog.Erwarten(Oberflaeche::Fehler);
+    In_Der_Suche([&] {
+        Waehlen(QStringLiteral("43"));
+        Danach([&] {
+            TForm_PatientBearbeiten* b = Form_PatientBearbeiten;
+            ASSERT_EQ(Im_Kind([&] {
+                          Golden::Schreiben(db, Golden::DB_Kopf() + Golden::Muster());
+                          for (int n = 1; n <= b->Tag; ++n) { // the last lands at the panel's place
+                              Aktueller_Patient = Patient(QStringLiteral("Fremd"), QStringLiteral("Udo"),
+                                                          QString::number(800 + n));
+                              Datenbank::Patient_Anfuegen(db);
+                          }
+                      }),
+                      0);
+            nachher = Golden::Lesen(db);
+            b->Name->setText(QStringLiteral("Umbenannt"));
+            b->Taste_Speichern->click();
+            EXPECT_EQ(b->ModalResult(), 0); // the panel stays with its input
+            dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+            b->Taste_Abbruch->click();
+        });
+        S()->Taste_Bearbeiten->click();
+    });
+    ASSERT_EQ(dialog.Meldungen().size(), 4u);
+    EXPECT_EQ(dialog.Meldungen()[2].text, Sprache::Text_Lesen("FEHLER", "Patient_anderswo_geaendert"));
+    EXPECT_EQ(Golden::Lesen(db), nachher);
 }
