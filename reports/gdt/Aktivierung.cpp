@@ -5,6 +5,7 @@
 #include "shell/core/Einstellungen_Modell.h"
 #include "shell/core/Oberflaeche.h"
 #include "shell/core/Sprache.h"
+#include "store/core/Fehler.h"
 
 namespace GDT {
 
@@ -29,8 +30,15 @@ int64_t Anwendung_Aktiviert(const Befehle& befehle) {
     if (ab.Art != Abholung_Art::Bereit)
         return 0;
 
-    // A failure of the database leaves the request for the next activation.
-    const Import_Ergebnis imp = Importieren(*ab.Gelesen, Einstellungen_Modell::Datenbank_Datei());
+    // A failure of the database leaves the request for the next activation; a patient refused for its
+    // file names is the request's own fault and would be refused again, so the request goes with it.
+    Import_Ergebnis imp;
+    try {
+        imp = Importieren(*ab.Gelesen, Einstellungen_Modell::Datenbank_Datei());
+    } catch (const Datenbank::EPraefix_Belegt&) {
+        Anfrage_Erledigt(ab);
+        throw;
+    }
     Anfrage_Erledigt(ab);
     if (!imp.Erfolg)
         return 0;

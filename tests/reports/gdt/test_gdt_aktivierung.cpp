@@ -126,3 +126,20 @@ TEST_F(GdtAktivierung, DatenbankFehlerLaesstAnfrageLiegen) {
     EXPECT_EQ(gestartet, std::vector<std::string>{"Starten"});
     EXPECT_FALSE(QFile::exists(pfad));
 }
+
+// A request whose new patient would share another patient's recording files is refused once: the
+// request goes, nothing is appended, and the next activation finds nothing to say again.
+TEST_F(GdtAktivierung, PatientSharingAnotherPatientsFilesIsRefusedOnce) {
+    Ablegen(kNeu_437); // 4711
+    ASSERT_EQ(Anwendung_Aktiviert(befehle), 0);
+    QByteArray andere = kNeu_437;
+    andere.replace("01330004711", "014300047/11");
+    const QString pfad = Ablegen(andere);
+    EXPECT_GT(Anwendung_Aktiviert(befehle), 0) << "its record length is one off: waited for once";
+    uhr.Vorstellen(kRuhe_ms);
+    EXPECT_THROW(Anwendung_Aktiviert(befehle), Datenbank::EPraefix_Belegt);
+    EXPECT_FALSE(QFile::exists(pfad));
+    EXPECT_EQ(Datenbank::Patient_Finden(Datenbank::Datenbank_Datei(db.Pfad()), "47/11"), -1);
+    EXPECT_EQ(Anwendung_Aktiviert(befehle), 0);
+    EXPECT_EQ(gestartet, std::vector<std::string>{"Starten"});
+}
