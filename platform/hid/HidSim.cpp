@@ -77,7 +77,8 @@ struct TSim_Bus::TWecker {
         if (!ziel || angefordert)
             return;
         angefordert = true;
-        QMetaObject::invokeMethod(ziel, [this] { Geweckt(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            ziel, [this] { Geweckt(); }, Qt::QueuedConnection);
     }
 
     // runs only while the monitor lives, and the monitor keeps this object alive

@@ -98,8 +98,8 @@ public:
         const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (fd < 0)
             return nullptr;
-        constexpr uint32_t kMaske = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
-                                    IN_MOVE_SELF | IN_ONLYDIR;
+        constexpr uint32_t kMaske =
+            IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
         if (::inotify_add_watch(fd, QFile::encodeName(info.absolutePath()).constData(), kMaske) < 0) {
             ::close(fd);
             return nullptr;
@@ -115,7 +115,8 @@ public:
 
 private:
     TSocket_Monitor(int fd, QByteArray name, TAenderung aenderung)
-        : fd_(fd), name_(std::move(name)), aenderung_(std::move(aenderung)), melder_(fd, QSocketNotifier::Read) {
+        : fd_(fd), name_(std::move(name)), aenderung_(std::move(aenderung)),
+          melder_(fd, QSocketNotifier::Read) {
         connect(&melder_, &QSocketNotifier::activated, this, [this] { Empfangen(); });
     }
 

@@ -11,6 +11,7 @@ struct TWaechter {
     std::vector<TGeraete_Beschreibung> bekannt;
     std::unique_ptr<TMonitor> monitor; // the backend's wake-ups, or
     std::unique_ptr<QTimer> zeitgeber; // the periodic look where it has none
+    std::shared_ptr<bool> gilt;        // false once the source above is let go
 };
 
 std::unique_ptr<TWaechter>& Aktiv() {
@@ -22,19 +23,28 @@ bool Enthalten(const std::vector<TGeraete_Beschreibung>& liste, const TGeraete_B
     return std::find(liste.begin(), liste.end(), g) != liste.end();
 }
 
-// A monitor or timer may be the caller (a receiver that unregisters): it goes once its signal returns.
+// A monitor or timer may be the caller (a receiver that unregisters): it goes once its signal returns,
+// and says nothing more until then.
 void Spaeter_Loeschen(TWaechter& w) {
+    if (w.gilt)
+        *w.gilt = false;
+    w.gilt = std::make_shared<bool>(true);
     if (w.monitor)
         w.monitor.release()->deleteLater();
-    if (w.zeitgeber)
+    if (w.zeitgeber) {
+        w.zeitgeber->stop();
         w.zeitgeber.release()->deleteLater();
+    }
 }
 
 void Periodisch_Schauen(TWaechter& w) {
     Spaeter_Loeschen(w);
     w.zeitgeber = std::make_unique<QTimer>();
     w.zeitgeber->setInterval(kPruefabstand_ms);
-    QObject::connect(w.zeitgeber.get(), &QTimer::timeout, [] { Geraete_Pruefen(); });
+    QObject::connect(w.zeitgeber.get(), &QTimer::timeout, [gilt = w.gilt] {
+        if (*gilt)
+            Geraete_Pruefen();
+    });
     w.zeitgeber->start();
 }
 
@@ -47,7 +57,10 @@ void Geweckt() {
 
 void Quelle_Starten(TWaechter& w) {
     Spaeter_Loeschen(w);
-    w.monitor = Backend()->Beobachten([] { Geweckt(); });
+    w.monitor = Backend()->Beobachten([gilt = w.gilt] {
+        if (*gilt)
+            Geweckt();
+    });
     if (!w.monitor)
         Periodisch_Schauen(w);
 }
