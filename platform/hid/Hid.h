@@ -7,7 +7,8 @@
 // The operations and where they are:
 //   findHidDevice, writeData, readData, closeDevice              -> here (Hid.cpp)
 //   hidRegisterDeviceNotification, hidUnregisterDeviceNotification -> here, the watcher in Waechter.h
-//   backends: the interface TBackend / TGeraet                    -> HidBackend.h
+//   backends: the interface TBackend / TGeraet / TMonitor         -> HidBackend.h
+//             the kernel's device events as a monitor           -> Udev.h
 //             hidapi over hidraw (real devices, the default)      -> HidApi.h
 //             simulated devices in the same process               -> HidSim.h
 //
@@ -50,7 +51,8 @@ struct TMeldung {
 using TEmpfaenger = std::function<void(const TMeldung&)>;
 
 // From now on the receiver gets a notice on the main thread for every HID device that arrives or is
-// removed (the devices present at the call raise none). Returns nonzero. A second registration
+// removed (the devices present at the call raise none), as soon as the event loop runs after the
+// change where the backend tells changes (Waechter.h). Returns nonzero. A second registration
 // replaces the first.
 int32_t hidRegisterDeviceNotification(TEmpfaenger empfaenger);
 // Ends the notices; returns nonzero when a registration was ended.

@@ -1,5 +1,7 @@
 #include "hid/HidApi.h"
 
+#include "hid/Udev.h"
+
 #include <hidapi.h>
 
 #include <algorithm>
@@ -57,6 +59,11 @@ public:
         if (!d)
             return nullptr;
         return std::make_unique<TGeraet_HidApi>(d);
+    }
+
+    // hidapi finds hidraw nodes: their kernel events tell when to look
+    std::unique_ptr<TMonitor> Beobachten(TAenderung aenderung) override {
+        return Udev_Monitor("hidraw", std::move(aenderung));
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 // The backend for real devices: hidapi over the kernel's hidraw driver. Opening a device needs read and
-// write access to its /dev/hidraw node (a udev rule grants it to the recorder, see the README).
+// write access to its /dev/hidraw node (a udev rule grants it to the recorder, see the README). Devices
+// coming and going are told by the kernel's hidraw events where this machine has them (Udev.h).
 #include "hid/HidBackend.h"
 
 namespace Hid {

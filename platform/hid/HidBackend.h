@@ -1,9 +1,11 @@
 #pragma once
 // The interface a HID backend offers to the access layer of Hid.h: enumerate the devices present,
-// open one, and write and read its 65-byte reports.
+// open one, write and read its 65-byte reports, and wake the device watcher when devices come or go.
+#include <QObject>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +33,20 @@ public:
     virtual int Lesen(TBericht& ziel, int warte_ms) = 0;
 };
 
+// A source of "the devices may have changed" wake-ups, made by a backend for the device watcher. It
+// belongs to the main thread and is destroyed there (by deleteLater when that may happen inside its
+// own wake-up). It tells no details: on a wake-up the watcher enumerates once and compares.
+class TMonitor : public QObject {
+public:
+    // False once the source has gone blind (what it watched is gone): the watcher then looks
+    // periodically instead.
+    virtual bool Sieht() const { return true; }
+};
+
+// Called on the main thread from its event loop, never inside the call that plugged or pulled a
+// device; several changes close together may give one call.
+using TAenderung = std::function<void()>;
+
 class TBackend {
 public:
     virtual ~TBackend() = default;
@@ -38,6 +54,13 @@ public:
     virtual std::vector<TGeraete_Beschreibung> Aufzaehlen() = 0;
     // Opens the device; empty when it cannot be opened.
     virtual std::unique_ptr<TGeraet> Oeffnen(const TGeraete_Beschreibung& geraet) = 0;
+    // Starts a source of wake-ups that calls aenderung soon after a device of this backend arrived or
+    // was removed (main thread). Empty when this backend has none here: the watcher then enumerates
+    // periodically, as it must for a backend that says nothing.
+    virtual std::unique_ptr<TMonitor> Beobachten(TAenderung aenderung) {
+        (void)aenderung;
+        return nullptr;
+    }
 };
 
 } // namespace Hid

@@ -65,7 +65,49 @@ int TSim_Geraet::Lesen(TBericht& ziel, int warte_ms) {
     return 1;
 }
 
+// The link from the bus to one monitor; the bus holds it weakly, so either may go first.
+struct TSim_Bus::TWecker {
+    std::mutex sperre;
+    QObject* ziel = nullptr;  // the monitor, null once it is gone
+    TAenderung aenderung;     // called on the monitor's thread
+    bool angefordert = false; // a wake-up is on its way
+
+    void Wecken() {
+        std::lock_guard<std::mutex> l(sperre);
+        if (!ziel || angefordert)
+            return;
+        angefordert = true;
+        QMetaObject::invokeMethod(
+            ziel, [this] { Geweckt(); }, Qt::QueuedConnection);
+    }
+
+    // runs only while the monitor lives, and the monitor keeps this object alive
+    void Geweckt() {
+        TAenderung a;
+        {
+            std::lock_guard<std::mutex> l(sperre);
+            angefordert = false; // a change during the look that follows wakes again
+            a = aenderung;
+        }
+        a();
+    }
+};
+
 namespace {
+
+class TSim_Monitor : public TMonitor {
+public:
+    explicit TSim_Monitor(std::shared_ptr<TSim_Bus::TWecker> wecker) : wecker_(std::move(wecker)) {
+        wecker_->ziel = this;
+    }
+    ~TSim_Monitor() override {
+        std::lock_guard<std::mutex> l(wecker_->sperre);
+        wecker_->ziel = nullptr;
+    }
+
+private:
+    std::shared_ptr<TSim_Bus::TWecker> wecker_;
+};
 
 class TSim_Handle : public TGeraet {
 public:
@@ -81,8 +123,11 @@ private:
 } // namespace
 
 void TSim_Bus::Anschliessen(std::shared_ptr<TSim_Geraet> geraet) {
-    std::lock_guard<std::mutex> l(sperre_);
-    geraete_.push_back(std::move(geraet));
+    {
+        std::lock_guard<std::mutex> l(sperre_);
+        geraete_.push_back(std::move(geraet));
+    }
+    Wecken();
 }
 
 void TSim_Bus::Abziehen(const std::shared_ptr<TSim_Geraet>& geraet) {
@@ -91,6 +136,29 @@ void TSim_Bus::Abziehen(const std::shared_ptr<TSim_Geraet>& geraet) {
         geraete_.erase(std::remove(geraete_.begin(), geraete_.end(), geraet), geraete_.end());
     }
     geraet->Abgezogen();
+    Wecken();
+}
+
+std::unique_ptr<TMonitor> TSim_Bus::Beobachten(TAenderung aenderung) {
+    auto wecker = std::make_shared<TWecker>();
+    wecker->aenderung = std::move(aenderung);
+    auto monitor = std::make_unique<TSim_Monitor>(wecker);
+    std::lock_guard<std::mutex> l(sperre_);
+    std::erase_if(wecker_, [](const std::weak_ptr<TWecker>& w) { return w.expired(); });
+    wecker_.push_back(wecker);
+    return monitor;
+}
+
+void TSim_Bus::Wecken() {
+    std::vector<std::shared_ptr<TWecker>> alle;
+    {
+        std::lock_guard<std::mutex> l(sperre_);
+        for (const std::weak_ptr<TWecker>& w : wecker_)
+            if (std::shared_ptr<TWecker> s = w.lock())
+                alle.push_back(std::move(s));
+    }
+    for (const std::shared_ptr<TWecker>& w : alle)
+        w->Wecken();
 }
 
 std::vector<TGeraete_Beschreibung> TSim_Bus::Aufzaehlen() {

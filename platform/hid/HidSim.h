@@ -53,17 +53,28 @@ private:
 
 class TSim_Bus : public TBackend {
 public:
-    // Plugs a device in (it shows up in the next enumeration).
+    // Plugs a device in (it shows up in the next enumeration). Any thread; every monitor of the bus
+    // is woken.
     void Anschliessen(std::shared_ptr<TSim_Geraet> geraet);
-    // Pulls it out: an open host handle fails from now on, and it no longer shows up.
+    // Pulls it out: an open host handle fails from now on, and it no longer shows up. Any thread; every
+    // monitor of the bus is woken.
     void Abziehen(const std::shared_ptr<TSim_Geraet>& geraet);
 
     std::vector<TGeraete_Beschreibung> Aufzaehlen() override;
     std::unique_ptr<TGeraet> Oeffnen(const TGeraete_Beschreibung& geraet) override;
+    // A monitor (made on the main thread) whose wake-up is posted to the main thread's event loop at
+    // once by Anschliessen and Abziehen: the next pass of the loop delivers it. Wake-ups not yet
+    // delivered are merged into one.
+    std::unique_ptr<TMonitor> Beobachten(TAenderung aenderung) override;
+
+    struct TWecker;
 
 private:
+    void Wecken();
+
     std::mutex sperre_;
     std::vector<std::shared_ptr<TSim_Geraet>> geraete_;
+    std::vector<std::weak_ptr<TWecker>> wecker_;
 };
 
 } // namespace Hid

@@ -1,10 +1,13 @@
 #include "hid/HidSocket.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -86,6 +89,72 @@ private:
     TLeser leser_;
 };
 
+// Wakes when the socket file is made or removed in its folder (inotify on the folder). Blind once the
+// folder itself is removed or moved.
+class TSocket_Monitor : public TMonitor {
+public:
+    static std::unique_ptr<TMonitor> Machen(const QString& pfad, TAenderung aenderung) {
+        const QFileInfo info(pfad);
+        const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd < 0)
+            return nullptr;
+        constexpr uint32_t kMaske =
+            IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+        if (::inotify_add_watch(fd, QFile::encodeName(info.absolutePath()).constData(), kMaske) < 0) {
+            ::close(fd);
+            return nullptr;
+        }
+        return std::unique_ptr<TMonitor>(
+            new TSocket_Monitor(fd, QFile::encodeName(info.fileName()), std::move(aenderung)));
+    }
+    ~TSocket_Monitor() override {
+        melder_.setEnabled(false);
+        ::close(fd_);
+    }
+    bool Sieht() const override { return !blind_; }
+
+private:
+    TSocket_Monitor(int fd, QByteArray name, TAenderung aenderung)
+        : fd_(fd), name_(std::move(name)), aenderung_(std::move(aenderung)),
+          melder_(fd, QSocketNotifier::Read) {
+        connect(&melder_, &QSocketNotifier::activated, this, [this] { Empfangen(); });
+    }
+
+    void Empfangen() {
+        alignas(inotify_event) char puffer[4096];
+        bool geaendert = false;
+        for (;;) {
+            const ssize_t n = ::read(fd_, puffer, sizeof puffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            for (ssize_t i = 0; i + ssize_t(sizeof(inotify_event)) <= n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(puffer + i);
+                if (e->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) {
+                    blind_ = true; // the folder went: the socket with it
+                    geaendert = true;
+                } else if (e->mask & IN_Q_OVERFLOW) {
+                    geaendert = true;
+                } else if (e->len > 0 && name_ == e->name) {
+                    geaendert = true;
+                }
+                i += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        }
+        if (blind_)
+            melder_.setEnabled(false);
+        if (geaendert)
+            aenderung_();
+    }
+
+    int fd_;
+    QByteArray name_;
+    TAenderung aenderung_;
+    QSocketNotifier melder_;
+    bool blind_ = false;
+};
+
 class TBackend_Socket : public TBackend {
 public:
     TBackend_Socket(QString pfad, uint16_t vid, uint16_t pid) : geraet_{std::move(pfad), vid, pid} {}
@@ -109,6 +178,10 @@ public:
             return nullptr;
         }
         return std::make_unique<TGeraet_Socket>(fd);
+    }
+
+    std::unique_ptr<TMonitor> Beobachten(TAenderung aenderung) override {
+        return TSocket_Monitor::Machen(geraet_.pfad, std::move(aenderung));
     }
 
 private:

@@ -4,8 +4,10 @@
 // HID device can be made without special rights). Every report travels as its 65 bytes, both ways.
 //
 // Program side: Socket_Backend enumerates one device while the socket file exists, with the IDs it is
-// given, and opens it by connecting. Tool side: TSocket_Bruecke serves one device of an in-process
-// backend (the simulated bus) to one connected program at a time, on threads of its own.
+// given, and opens it by connecting; its monitor wakes when the file is made or removed (inotify on
+// the file's folder, which must exist when the watcher starts; else the watcher looks periodically).
+// Tool side: TSocket_Bruecke serves one device of an in-process backend (the simulated bus) to one
+// connected program at a time, on threads of its own.
 #include "hid/HidBackend.h"
 
 #include <QString>

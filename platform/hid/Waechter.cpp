@@ -9,7 +9,9 @@ namespace {
 struct TWaechter {
     TEmpfaenger empfaenger;
     std::vector<TGeraete_Beschreibung> bekannt;
-    std::unique_ptr<QTimer> zeitgeber;
+    std::unique_ptr<TMonitor> monitor; // the backend's wake-ups, or
+    std::unique_ptr<QTimer> zeitgeber; // the periodic look where it has none
+    std::shared_ptr<bool> gilt;        // false once the source above is let go
 };
 
 std::unique_ptr<TWaechter>& Aktiv() {
@@ -19,6 +21,48 @@ std::unique_ptr<TWaechter>& Aktiv() {
 
 bool Enthalten(const std::vector<TGeraete_Beschreibung>& liste, const TGeraete_Beschreibung& g) {
     return std::find(liste.begin(), liste.end(), g) != liste.end();
+}
+
+// A monitor or timer may be the caller (a receiver that unregisters): it goes once its signal returns,
+// and says nothing more until then.
+void Spaeter_Loeschen(TWaechter& w) {
+    if (w.gilt)
+        *w.gilt = false;
+    w.gilt = std::make_shared<bool>(true);
+    if (w.monitor)
+        w.monitor.release()->deleteLater();
+    if (w.zeitgeber) {
+        w.zeitgeber->stop();
+        w.zeitgeber.release()->deleteLater();
+    }
+}
+
+void Periodisch_Schauen(TWaechter& w) {
+    Spaeter_Loeschen(w);
+    w.zeitgeber = std::make_unique<QTimer>();
+    w.zeitgeber->setInterval(kPruefabstand_ms);
+    QObject::connect(w.zeitgeber.get(), &QTimer::timeout, [gilt = w.gilt] {
+        if (*gilt)
+            Geraete_Pruefen();
+    });
+    w.zeitgeber->start();
+}
+
+void Geweckt() {
+    Geraete_Pruefen();
+    TWaechter* w = Aktiv().get();
+    if (w && w->monitor && !w->monitor->Sieht())
+        Periodisch_Schauen(*w);
+}
+
+void Quelle_Starten(TWaechter& w) {
+    Spaeter_Loeschen(w);
+    w.monitor = Backend()->Beobachten([gilt = w.gilt] {
+        if (*gilt)
+            Geweckt();
+    });
+    if (!w.monitor)
+        Periodisch_Schauen(w);
 }
 
 } // namespace
@@ -42,31 +86,34 @@ void Geraete_Pruefen() {
         empfaenger(m);
 }
 
+bool Waechter_Periodisch() {
+    return Aktiv() && Aktiv()->zeitgeber;
+}
+
 namespace detail {
 
 void Waechter_Starten(TEmpfaenger empfaenger) {
     auto w = std::make_unique<TWaechter>();
     w->empfaenger = std::move(empfaenger);
+    // the source first: a device that comes during the first enumeration is then not missed
+    Quelle_Starten(*w);
     w->bekannt = Backend()->Aufzaehlen();
-    w->zeitgeber = std::make_unique<QTimer>();
-    w->zeitgeber->setInterval(kPruefabstand_ms);
-    QObject::connect(w->zeitgeber.get(), &QTimer::timeout, [] { Geraete_Pruefen(); });
-    w->zeitgeber->start();
     Aktiv() = std::move(w);
 }
 
 bool Waechter_Beenden() {
     if (!Aktiv())
         return false;
-    // the timer may be the caller (a receiver that unregisters); it goes once its signal returns
-    Aktiv()->zeitgeber.release()->deleteLater();
+    Spaeter_Loeschen(*Aktiv());
     Aktiv().reset();
     return true;
 }
 
 void Waechter_Neu_Beginnen() {
-    if (Aktiv())
-        Aktiv()->bekannt = Backend()->Aufzaehlen();
+    if (!Aktiv())
+        return;
+    Quelle_Starten(*Aktiv());
+    Aktiv()->bekannt = Backend()->Aufzaehlen();
 }
 
 } // namespace detail

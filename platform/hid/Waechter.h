@@ -1,15 +1,25 @@
 #pragma once
-// The device watcher behind hidRegisterDeviceNotification: it enumerates the HID devices every
-// kPruefabstand_ms on the main thread's event loop and reports each path that appeared or went
-// away since the last look. Enumeration needs no special rights and works the same on every backend.
+// The device watcher behind hidRegisterDeviceNotification: it looks at the HID devices (one
+// enumeration) and reports each device that appeared or went away since the last look, removals
+// first. It looks when the backend's monitor wakes it on the main thread's event loop (HidBackend.h):
+// the kernel's hidraw events for real devices (Udev.h), at once on a plug or pull for the simulated
+// ones. Nothing runs while nothing changes.
+//
+// Where the backend has no monitor here (real devices with no udev daemon and no kernel events this
+// process can receive, e.g. in an unprivileged container; a simulator socket whose folder is missing)
+// or its monitor goes blind, the watcher looks every kPruefabstand_ms instead, as it always did: a new
+// device is then seen up to that late, and the idle program wakes that often.
 #include "hid/Hid.h"
 
 namespace Hid {
 
 constexpr int kPruefabstand_ms = 500;
 
-// Looks at the devices now (as the timer does) and delivers the notices that follow.
+// Looks at the devices now (as a wake-up does) and delivers the notices that follow.
 void Geraete_Pruefen();
+
+// True while the watcher runs and looks periodically, for want of a monitor.
+bool Waechter_Periodisch();
 
 namespace detail {
 void Waechter_Starten(TEmpfaenger empfaenger);
