@@ -96,8 +96,10 @@ bool Drucken(const TForm_Auswertung& f, TForm_PrintDlg& dialog, QWidget* haupt) 
         if (berichte.isEmpty())
             throw Berichte::EBericht_Fehler::Keine_Auswahl();
         const Auswertung::Art art = a.Ergebnis ? a.Ergebnis->Aufnahme_Art : Auswertung::Art::Leer;
+        Oberflaeche::Fortschritt_Zeigen fortschritt;
         dokument = std::make_shared<const Bericht::TDokument>(Berichte::Dokument_Aufbauen(
-            Berichte::Layout_Laden(Einstellungen_Modell::Programm_Verzeichnis(), art), berichte, a));
+            Berichte::Layout_Laden(Einstellungen_Modell::Programm_Verzeichnis(), art), berichte, a,
+            [&fortschritt] { fortschritt.Schritt(); }));
     }
     TForm_MyPreview vorschau(const_cast<TForm_Auswertung*>(&f));
     if (haupt)
