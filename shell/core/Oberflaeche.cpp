@@ -68,8 +68,6 @@ void Fortschritt_Zeigen::Schritt() {
 
 void Fortschritt_Zeigen::Anteil(long long erledigt, long long gesamt) {
     const int ziel = gesamt > 0 ? static_cast<int>(std::clamp(erledigt, 0LL, gesamt) * 100 / gesamt) : 100;
-    if (ziel < hundertstel_) // the share of another stage of the work
-        hundertstel_ = 0;
     const bool gestuft = ziel > hundertstel_;
     for (; hundertstel_ < ziel; ++hundertstel_)
         Warten_Fortschritt();
