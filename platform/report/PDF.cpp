@@ -4,8 +4,6 @@
 #include "platform/report/Jpeg.h"
 
 #include <QHash>
-#include <QThread>
-#include <QThreadPool>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -14,6 +12,7 @@
 #include <hpdf.h>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace Bericht {
 
@@ -72,10 +71,9 @@ QByteArray Bild_Kodieren(const TBild& bild, const QSizeF& millimeter, const TPDF
     return Jpeg_Kodieren(bild.Raster(millimeter, angaben.Bild_dpi), angaben.Jpeg_Qualitaet);
 }
 
-// The distinct pictures of a document, rasterised and coded as JPEG by workers of the application's
-// thread pool, taken in the order the pages first show them. Each worker takes the next picture not yet
-// begun; what it makes depends on that picture alone. The pool keeps its threads for a while, and with
-// them the fonts each thread has loaded, so the next report does not load them again.
+// The distinct pictures of a document, rasterised and coded as JPEG by worker threads, taken in the
+// order the pages first show them. Each worker takes the next picture not yet begun; what it makes
+// depends on that picture alone.
 class Bildwerkstatt {
 public:
     struct Auftrag {
@@ -85,24 +83,20 @@ public:
 
     Bildwerkstatt(std::vector<Auftrag> auftraege, const TPDF_Angaben& angaben)
         : auftraege_(std::move(auftraege)), plaetze_(auftraege_.size()), angaben_(angaben) {
-        int n = angaben.Bild_Threads > 0 ? angaben.Bild_Threads : QThread::idealThreadCount();
+        int n = angaben.Bild_Threads > 0 ? angaben.Bild_Threads
+                                         : static_cast<int>(std::thread::hardware_concurrency());
         n = std::min(std::max(n, 1), Anzahl());
-        QThreadPool* pool = QThreadPool::globalInstance();
-        if (pool->maxThreadCount() < n)
-            pool->setMaxThreadCount(n);
-        arbeiter_ = n;
-        for (int i = 0; i < n; ++i)
-            pool->start([this] {
-                Arbeiten();
-                const std::lock_guard<std::mutex> sperre(m_);
-                --arbeiter_;
-                cv_.notify_all();
-            });
+        try {
+            for (int i = 0; i < n; ++i)
+                threads_.emplace_back([this] { Arbeiten(); });
+        } catch (const std::system_error&) {
+            // fewer workers; with none, Holen makes each picture itself
+        }
     }
     ~Bildwerkstatt() {
         halt_ = true;
-        std::unique_lock<std::mutex> sperre(m_);
-        cv_.wait(sperre, [this] { return arbeiter_ == 0; });
+        for (std::thread& t : threads_)
+            t.join();
     }
     Bildwerkstatt(const Bildwerkstatt&) = delete;
     Bildwerkstatt& operator=(const Bildwerkstatt&) = delete;
@@ -115,12 +109,18 @@ public:
     QByteArray Holen(int i, const std::function<void()>& warten) {
         Platz& p = plaetze_[static_cast<size_t>(i)];
         std::unique_lock<std::mutex> sperre(m_);
-        while (!cv_.wait_for(sperre, std::chrono::milliseconds(40), [&p] { return p.Fertig; }))
-            if (warten) {
+        while (!p.Fertig) {
+            if (threads_.empty()) {
+                sperre.unlock();
+                Machen(i);
+                sperre.lock();
+            } else if (!fertig_cv_.wait_for(sperre, std::chrono::milliseconds(40), [&p] { return p.Fertig; }) &&
+                       warten) {
                 sperre.unlock();
                 warten();
                 sperre.lock();
             }
+        }
         if (p.Fehler)
             std::rethrow_exception(p.Fehler);
         return std::exchange(p.Jpeg, QByteArray());
@@ -151,24 +151,26 @@ private:
         } catch (...) {
             fehler = std::current_exception();
         }
+        {
+            const std::lock_guard<std::mutex> sperre(m_);
+            Platz& p = plaetze_[static_cast<size_t>(i)];
+            p.Jpeg = std::move(jpeg);
+            p.Fehler = fehler;
+            p.Fertig = true;
+        }
         ++fertig_;
-        const std::lock_guard<std::mutex> sperre(m_);
-        Platz& p = plaetze_[static_cast<size_t>(i)];
-        p.Jpeg = std::move(jpeg);
-        p.Fehler = fehler;
-        p.Fertig = true;
-        cv_.notify_all();
+        fertig_cv_.notify_all();
     }
 
     const std::vector<Auftrag> auftraege_;
     std::vector<Platz> plaetze_; // guarded by m_
     const TPDF_Angaben& angaben_;
     std::mutex m_;
-    std::condition_variable cv_; // a picture made, a worker ended
-    int arbeiter_ = 0;           // workers not yet ended, guarded by m_
+    std::condition_variable fertig_cv_;
     std::atomic<int> naechster_{0};
     std::atomic<int> fertig_{0};
     std::atomic<bool> halt_{false};
+    std::vector<std::thread> threads_;
 };
 
 // Where the pictures come from while the pages are written.

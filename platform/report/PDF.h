@@ -4,9 +4,9 @@
 // (quality 90, 4:4:4), content streams compressed. Every libharu status is checked; its C error callback
 // only records the error, and the writer throws EAusgabe_Fehler after the call returned.
 //
-// Threads: the pictures are independent, so workers of the application's thread pool rasterise and code
-// them (TBild::Raster, then JPEG) while the calling thread writes the pages in order and takes each
-// picture when its page needs it. Every picture is made from itself alone, so the file's bytes are the same whatever the number of
+// Threads: the pictures are independent, so worker threads rasterise and code them (TBild::Raster, then
+// JPEG) while the calling thread writes the pages in order and takes each picture when its page needs
+// it. Every picture is made from itself alone, so the file's bytes are the same whatever the number of
 // threads. libharu is used by the calling thread only; the progress function is called there too, so it
 // may let the caller's events be handled. A failure of a picture is thrown on the calling thread when its
 // page is written; the workers are stopped and joined on every way out.
