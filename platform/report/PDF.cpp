@@ -114,7 +114,8 @@ public:
                 sperre.unlock();
                 Machen(i);
                 sperre.lock();
-            } else if (!fertig_cv_.wait_for(sperre, std::chrono::milliseconds(40), [&p] { return p.Fertig; }) &&
+            } else if (!fertig_cv_.wait_for(sperre, std::chrono::milliseconds(40),
+                                            [&p] { return p.Fertig; }) &&
                        warten) {
                 sperre.unlock();
                 warten();

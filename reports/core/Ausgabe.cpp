@@ -75,7 +75,9 @@ int PDF_Erzeugen(const QString& pfad, const TAnzeige& a, const Einstellungen_Mod
         angaben.Titel = a.Aufnahme_Titel;
         angaben.Ersteller = QStringLiteral("Blood-pressure evaluation");
         angaben.Hersteller = QStringLiteral("Report engine");
-        angaben.Fortschritt = [&fortschritt](int erledigt, int gesamt) { fortschritt.Anteil(erledigt, gesamt); };
+        angaben.Fortschritt = [&fortschritt](int erledigt, int gesamt) {
+            fortschritt.Anteil(erledigt, gesamt);
+        };
         pdf = Bericht::PDF_Erzeugen(dok, angaben);
     } catch (const Bericht::EAusgabe_Fehler& e) {
         throw EBericht_Fehler::PDF(QString::fromStdString(e.what()));

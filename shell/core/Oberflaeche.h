@@ -70,9 +70,9 @@ public:
 
 // Long work on the wait window, stepped as the evaluation's build steps it: Schritt steps the bar once
 // (a piece of work whose number is not known beforehand), Anteil steps it once for each hundredth of the
-// work that is done since its last call. Both let pending events be handled (no user
-// input) when the bar stepped or 40 ms have passed since they last did, so the windows stay responsive
-// while nobody can reach into the half-done work.
+// work done since its last call. Both let pending events be handled (no user input) when the bar stepped
+// or 40 ms have passed since they last did, so the windows stay responsive while nobody can reach into
+// the half-done work.
 class Fortschritt_Zeigen {
 public:
     void Schritt();

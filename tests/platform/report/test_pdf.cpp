@@ -89,7 +89,8 @@ TEST(PDF, AJpegIsTheSameWhateverThePixelFormatOfThePicture) {
     p.fillRect(60, 0, 30, 30, QColor(20, 20, 220));
     p.end();
     const QByteArray rgb32 = Jpeg_Kodieren(b);
-    for (QImage::Format f : {QImage::Format_RGB888, QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32})
+    for (QImage::Format f :
+         {QImage::Format_RGB888, QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32})
         EXPECT_TRUE(Jpeg_Kodieren(b.convertToFormat(f)) == rgb32) << "format " << int(f);
     const QImage zurueck = QImage::fromData(rgb32, "JPEG");
     ASSERT_EQ(zurueck.size(), b.size());

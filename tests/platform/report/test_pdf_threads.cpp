@@ -41,8 +41,8 @@ struct Bildwerkstatt_Protokoll {
     std::condition_variable cv;
     int laufend = 0, hoechstens = 0, gemacht = 0;
     std::set<std::thread::id> threads;
-    int gleichzeitig = 0;    // > 0: a picture waits (at most 5 s) until so many have run at once
-    bool anhalten = false;   // picture 0 waits (at most 5 s) until freigegeben
+    int gleichzeitig = 0;  // > 0: a picture waits (at most 5 s) until so many have run at once
+    bool anhalten = false; // picture 0 waits (at most 5 s) until freigegeben
     bool freigegeben = false;
 };
 
@@ -146,7 +146,8 @@ TEST(PDF, PicturesAreRasterisedOffTheCallingThreadSeveralAtOnceAndTheFileIsTheSa
         const QByteArray pdf = PDF_Erzeugen(d, angaben);
         EXPECT_EQ(p.gemacht, 6);
         EXPECT_GE(p.hoechstens, f.gleichzeitig);
-        EXPECT_FALSE(p.threads.count(std::this_thread::get_id())) << "a picture was drawn on the calling thread";
+        EXPECT_FALSE(p.threads.count(std::this_thread::get_id()))
+            << "a picture was drawn on the calling thread";
         if (erste.isEmpty())
             erste = pdf;
         else
@@ -199,4 +200,3 @@ TEST(PDF, APictureThatFailsFailsTheFile) {
     const std::lock_guard<std::mutex> l(p.m);
     EXPECT_EQ(p.laufend, 0);
 }
-

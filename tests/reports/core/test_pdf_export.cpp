@@ -147,9 +147,8 @@ TEST_F(PDF_Export, RunsThatMustWriteNothing) {
 // file, byte for byte.
 TEST_F(PDF_Export, ChartPicturesGiveTheSameFileWhateverTheThreadsThatDrawThem) {
     KwTest::Berichtsfall fall(KwTest::Fallart::Kombiniert, 4);
-    const Bericht::TDokument d =
-        Dokument_Aufbauen(Layout_Laden(kLayouts, fall.ergebnis.Aufnahme_Art), PDF_Berichte(Alle(), fall.anzeige),
-                          fall.anzeige);
+    const Bericht::TDokument d = Dokument_Aufbauen(Layout_Laden(kLayouts, fall.ergebnis.Aufnahme_Art),
+                                                   PDF_Berichte(Alle(), fall.anzeige), fall.anzeige);
     Bericht::TPDF_Angaben angaben;
     angaben.Bild_Threads = 1;
     const QByteArray einer = Bericht::PDF_Erzeugen(d, angaben);
@@ -172,9 +171,9 @@ TEST_F(PDF_Export, LongExportsStepTheWaitWindowAndLetEventsIn) {
         int schritte_mindestens, schritte_hoechstens;
     };
     const Fall faelle[] = {
-        {"PDF", [&] { PDF_Erzeugen(dir.Datei("x.pdf"), fall.anzeige, Alle(), kLayouts); }, 100 + 10, 100 + 11},
-        {"text",
-         [&] { Einzelwerte_Exportieren(dir.Datei("x.TXT"), fall.einzelwerte, TTextlayout::SpO2); },
+        {"PDF", [&] { PDF_Erzeugen(dir.Datei("x.pdf"), fall.anzeige, Alle(), kLayouts); }, 100 + 10,
+         100 + 11},
+        {"text", [&] { Einzelwerte_Exportieren(dir.Datei("x.TXT"), fall.einzelwerte, TTextlayout::SpO2); },
          100, 100},
     };
     for (const Fall& f : faelle) {
