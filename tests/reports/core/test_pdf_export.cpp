@@ -170,9 +170,9 @@ TEST_F(PDF_Export, LongExportsStepTheWaitWindowAndLetEventsIn) {
         std::function<void()> exportieren;
         int schritte_mindestens, schritte_hoechstens;
     };
+    // the PDF: a step per thousand table rows laid out (about ten), then a hundred through the writing
     const Fall faelle[] = {
-        {"PDF", [&] { PDF_Erzeugen(dir.Datei("x.pdf"), fall.anzeige, Alle(), kLayouts); }, 100 + 10,
-         100 + 11},
+        {"PDF", [&] { PDF_Erzeugen(dir.Datei("x.pdf"), fall.anzeige, Alle(), kLayouts); }, 100 + 8, 100 + 13},
         {"text", [&] { Einzelwerte_Exportieren(dir.Datei("x.TXT"), fall.einzelwerte, TTextlayout::SpO2); },
          100, 100},
     };
