@@ -32,9 +32,6 @@ public:
 };
 const auto* const schriften = ::testing::AddGlobalTestEnvironment(new Schriften_Geladen);
 
-} // namespace
-namespace {
-
 // What the pictures of a PDF saw while they were rasterised.
 struct Bildwerkstatt_Protokoll {
     std::mutex m;
