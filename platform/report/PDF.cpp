@@ -12,6 +12,7 @@
 #include <hpdf.h>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace Bericht {
