@@ -310,7 +310,7 @@ void TChart::Print(QPainter& painter, const QRectF& target, TPictureFit fit) {
 }
 
 QImage TChart::Picture(const QSize& pixels, TPictureFit fit) {
-    QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
+    QImage img(pixels, QImage::Format_RGB32); // opaque: the picture is drawn on white
     img.fill(Qt::white);
     QPainter p(&img);
     Print(p, QRectF(QPointF(0, 0), QSizeF(pixels)), fit);

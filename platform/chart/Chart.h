@@ -19,7 +19,10 @@
 // of one pixel at that value covers exactly that row or column.
 //
 // Zooming and panning with the mouse do not exist; the program changes the axes itself.
-// Everything runs on the GUI thread.
+// A chart belongs to one thread at a time, normally the GUI thread. Drawing changes only the chart
+// itself and reads the series it mirrors (an after-draw handler must keep to that as well), so
+// different charts may be drawn on different threads at once (the report engine rasterises its
+// pictures so) as long as nothing changes their sources meanwhile.
 #include "chart/ChartAxis.h"
 #include "chart/ChartSeries.h"
 #include "chart/ChartTypes.h"

@@ -304,13 +304,14 @@ void Simplify(QPolygonF& poly) {
     poly.resize(out);
 }
 
-// Draws a polyline. A wide line (printing at 300 dpi makes every line several device pixels wide)
-// is drawn in short pieces: the rasteriser fills one long self-overlapping outline far more slowly
-// (a full-day curve at 300 dpi: about 270 ms in one piece, under 10 ms in pieces). With round caps
+// Draws a polyline. A line wider than one device pixel (printing scales every line) is drawn in short
+// pieces: up to one pixel the raster engine has a fast thin-line path, above it fills the outline, and
+// one long self-overlapping outline far more slowly (a full-day curve at 300 dpi: about 270 ms in one
+// piece, under 10 ms in pieces; 1.3 pixels wide, 8,640 points: 500 ms against 25 ms). With round caps
 // and joins the pieces meet exactly as the joins of one line would.
 void StrokePolyline(QPainter& g, const QPolygonF& poly, const QPen& pen, double deviceScale) {
     constexpr qsizetype kPiece = 8;
-    const bool wide = pen.widthF() * deviceScale > 1.5;
+    const bool wide = pen.widthF() * deviceScale > 1.0;
     const bool round = pen.capStyle() == Qt::RoundCap && pen.joinStyle() == Qt::RoundJoin;
     if (!wide || !round || poly.size() <= kPiece) {
         g.drawPolyline(poly);

@@ -20,7 +20,8 @@
 //
 // Units: points (1/72 inch) everywhere inside the engine; the layout file gives millimetres. Text is laid
 // out with the Helvetica metrics of the PDF's base-14 fonts, so preview, printout and PDF break lines and
-// pages alike. A refused layout file throws Bericht::ELayout_Fehler (reading changes nothing). Main thread.
+// pages alike. A refused layout file throws Bericht::ELayout_Fehler (reading changes nothing). Main thread,
+// except TBild::Raster: the PDF writer rasterises the pictures on worker threads, several at once.
 #include <QSizeF>
 #include <QString>
 #include <memory>
@@ -52,7 +53,10 @@ public:
     virtual ~TBild() = default;
     // Draws the picture into target (painter coordinates), keeping its aspect.
     virtual void Zeichnen(QPainter& painter, const QRectF& ziel) const = 0;
-    // The picture as a raster of the given size in millimetres at dpi.
+    // The picture as a raster of the given size in millimetres at dpi. Called on a worker thread while
+    // other pictures are rasterised on others and the main thread goes on: it changes only what this
+    // picture owns, reads only data nothing changes until the PDF is written, and gives the same image
+    // on every thread.
     virtual QImage Raster(const QSizeF& millimeter, double dpi) const = 0;
 };
 

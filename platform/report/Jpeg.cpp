@@ -32,7 +32,9 @@ extern "C" void Keine_Meldung(j_common_ptr) {}
 } // namespace
 
 QByteArray Jpeg_Kodieren(const QImage& bild, int qualitaet) {
-    const QImage rgb = bild.convertToFormat(QImage::Format_RGB888);
+    // opaque 32-bit pixels go in as they are, every other format through an RGB copy
+    const bool direkt = bild.format() == QImage::Format_RGB32;
+    const QImage rgb = direkt ? bild : bild.convertToFormat(QImage::Format_RGB888);
     if (rgb.isNull() || rgb.width() <= 0 || rgb.height() <= 0)
         throw EAusgabe_Fehler("an empty picture cannot be coded");
 
@@ -52,8 +54,12 @@ QByteArray Jpeg_Kodieren(const QImage& bild, int qualitaet) {
     jpeg_mem_dest(&c, &puffer, &laenge);
     c.image_width = static_cast<JDIMENSION>(rgb.width());
     c.image_height = static_cast<JDIMENSION>(rgb.height());
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
+    c.input_components = direkt ? 4 : 3;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    c.in_color_space = direkt ? JCS_EXT_BGRX : JCS_RGB;
+#else
+    c.in_color_space = direkt ? JCS_EXT_XRGB : JCS_RGB;
+#endif
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, qualitaet, TRUE);
     for (int i = 0; i < c.num_components; ++i) {

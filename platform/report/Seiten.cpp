@@ -107,6 +107,11 @@ double Bandhoehe(const TBand& b, const TBerichtsdaten& d, double flaeche, int se
     return 0;
 }
 
+// The frame of a picture band placed at y with the given height.
+QRectF Bildrahmen(const TProjekt& p, double y, double hoehe) {
+    return QRectF(p.Seite.Links, y, Flaechenbreite(p), hoehe - kBild_Abstand);
+}
+
 void Band_Zeichnen(TZiel& ziel, const TBand& b, const TBerichtsdaten& d, const TProjekt& p, double y,
                    double hoehe, int seitennummer) {
     const double flaeche = Flaechenbreite(p);
@@ -121,7 +126,7 @@ void Band_Zeichnen(TZiel& ziel, const TBand& b, const TBerichtsdaten& d, const T
     case TBandart::Bild: {
         const TWert w = d.Wert(b.Feld);
         if (w.Bild)
-            ziel.Bild(*w.Bild, QRectF(p.Seite.Links, y, flaeche, hoehe - kBild_Abstand));
+            ziel.Bild(*w.Bild, Bildrahmen(p, y, hoehe));
         break;
     }
     case TBandart::Linie:
@@ -143,7 +148,8 @@ QStringList Zeilentexte(const TBand& b, const TBerichtsdaten& d, int seitennumme
 
 class Setzer {
 public:
-    Setzer(const TProjekt& p, TDokument& dok) : p_(p), dok_(dok) {}
+    Setzer(const TProjekt& p, TDokument& dok, const std::function<void()>& schritt)
+        : p_(p), dok_(dok), schritt_(schritt) {}
 
     void Bericht(uint16_t index) {
         bericht_ = index;
@@ -265,11 +271,15 @@ private:
             pl.Anzahl += 1;
             pl.Hoehe += float(h);
             y_ += h;
+            if (schritt_ && ++zeilen_ % kZeilen_Je_Schritt == 0)
+                schritt_();
         }
     }
 
     const TProjekt& p_;
     TDokument& dok_;
+    const std::function<void()>& schritt_;
+    long long zeilen_ = 0; // table rows laid out so far
     uint16_t bericht_ = 0;
     double y_ = 0, anfang_ = 0, grenze_ = 0;
 };
@@ -281,7 +291,8 @@ TWert TBerichtsdaten::Wert(const QString& feld) const {
     return it == Feldindex.end() ? TWert{} : Werte[static_cast<size_t>(it.value())];
 }
 
-TDokument Seiten_Aufbauen(std::shared_ptr<const TProjekt> projekt, const std::vector<TAuftrag>& auftraege) {
+TDokument Seiten_Aufbauen(std::shared_ptr<const TProjekt> projekt, const std::vector<TAuftrag>& auftraege,
+                          const std::function<void()>& schritt) {
     TDokument dok;
     dok.Projekt = std::move(projekt);
     const TProjekt& p = *dok.Projekt;
@@ -307,7 +318,7 @@ TDokument Seiten_Aufbauen(std::shared_ptr<const TProjekt> projekt, const std::ve
     }
     if (dok.Berichte.size() > 0xFFFF)
         throw ELayout_Fehler("too many reports");
-    Setzer s(p, dok);
+    Setzer s(p, dok, schritt);
     for (size_t i = 0; i < dok.Berichte.size(); ++i)
         s.Bericht(static_cast<uint16_t>(i));
     return dok;
@@ -364,6 +375,26 @@ void Seite_Ausgeben(const TDokument& dok, int index, TZiel& ziel) {
         }
         }
     }
+}
+
+std::vector<TBildplatz> Bilder_Finden(const TDokument& dok) {
+    std::vector<TBildplatz> bilder;
+    const TProjekt& p = *dok.Projekt;
+    for (size_t i = 0; i < dok.Seiten.size(); ++i) {
+        const TSeite& s = dok.Seiten[i];
+        const TBerichtsdaten& d = dok.Berichte.at(s.Bericht);
+        for (const TPlatz& pl : s.Plaetze) {
+            const TBand* b = pl.Wo == TPlatz::Kopf   ? &p.Kopf.at(pl.Index)
+                             : pl.Wo == TPlatz::Fuss ? &p.Fuss.at(pl.Index)
+                             : pl.Wo == TPlatz::Band ? &d.Vorlage->Baender.at(pl.Index)
+                                                     : nullptr;
+            if (!b || b->Art != TBandart::Bild)
+                continue;
+            if (const TWert w = d.Wert(b->Feld); w.Bild)
+                bilder.push_back({static_cast<int>(i), w.Bild.get(), Bildrahmen(p, pl.Y, pl.Hoehe)});
+        }
+    }
+    return bilder;
 }
 
 } // namespace Bericht

@@ -16,6 +16,7 @@
 #include <QRectF>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -70,8 +71,11 @@ public:
 };
 
 // Lays the reports out in the given order. A report the layout does not hold is refused with
-// ELayout_Fehler; a report whose table has no row still gets its page.
-TDokument Seiten_Aufbauen(std::shared_ptr<const TProjekt> projekt, const std::vector<TAuftrag>& auftraege);
+// ELayout_Fehler; a report whose table has no row still gets its page. schritt, when given, is called
+// after every kZeilen_Je_Schritt table rows laid out, so a long table can show that work goes on.
+inline constexpr int kZeilen_Je_Schritt = 1000;
+TDokument Seiten_Aufbauen(std::shared_ptr<const TProjekt> projekt, const std::vector<TAuftrag>& auftraege,
+                          const std::function<void()>& schritt = {});
 
 // A drawing target in points from the page's top left corner.
 class TZiel {
@@ -85,5 +89,16 @@ public:
 
 // Draws page index (0-based) of the document onto the target.
 void Seite_Ausgeben(const TDokument& dokument, int index, TZiel& ziel);
+
+// A picture as Seite_Ausgeben places it: page index, the picture, its frame in points.
+struct TBildplatz {
+    int Seite = 0;
+    const TBild* Bild = nullptr;
+    QRectF Rahmen;
+};
+
+// Every picture of the document in the order the pages draw them, without drawing anything (a picture
+// placed twice is listed twice).
+std::vector<TBildplatz> Bilder_Finden(const TDokument& dokument);
 
 } // namespace Bericht

@@ -4,6 +4,7 @@
 #include "reports/core/Auswahl.h"
 #include "reports/core/Datei.h"
 #include "reports/core/Verbindungen.h"
+#include "shell/core/Oberflaeche.h"
 #include "shell/core/Sprache.h"
 
 namespace Berichte {
@@ -42,12 +43,13 @@ std::shared_ptr<const Bericht::TProjekt> Layout_Laden(const QString& verzeichnis
 }
 
 Bericht::TDokument Dokument_Aufbauen(std::shared_ptr<const Bericht::TProjekt> projekt,
-                                     const QStringList& berichte, const TAnzeige& a) {
+                                     const QStringList& berichte, const TAnzeige& a,
+                                     const std::function<void()>& schritt) {
     std::vector<Bericht::TAuftrag> auftraege;
     for (const QString& b : berichte)
         auftraege.push_back({b, Verbindung_Erstellen(Verbindungsname(b), a)});
     try {
-        return Bericht::Seiten_Aufbauen(std::move(projekt), auftraege);
+        return Bericht::Seiten_Aufbauen(std::move(projekt), auftraege, schritt);
     } catch (const Bericht::ELayout_Fehler& e) {
         throw EBericht_Fehler::Layout(QString::fromStdString(e.what()));
     }
@@ -66,13 +68,18 @@ int PDF_Erzeugen(const QString& pfad, const TAnzeige& a, const Einstellungen_Mod
     if (berichte.isEmpty())
         throw EBericht_Fehler::Keine_Auswahl();
     const Auswertung::Art art = a.Ergebnis ? a.Ergebnis->Aufnahme_Art : Auswertung::Art::Leer;
-    const Bericht::TDokument dok = Dokument_Aufbauen(Layout_Laden(layout_verzeichnis, art), berichte, a);
+    Oberflaeche::Fortschritt_Zeigen fortschritt;
+    const Bericht::TDokument dok = Dokument_Aufbauen(Layout_Laden(layout_verzeichnis, art), berichte, a,
+                                                     [&fortschritt] { fortschritt.Schritt(); });
     QByteArray pdf;
     try {
         Bericht::TPDF_Angaben angaben;
         angaben.Titel = a.Aufnahme_Titel;
         angaben.Ersteller = QStringLiteral("Blood-pressure evaluation");
         angaben.Hersteller = QStringLiteral("Report engine");
+        angaben.Fortschritt = [&fortschritt](int erledigt, int gesamt) {
+            fortschritt.Anteil(erledigt, gesamt);
+        };
         pdf = Bericht::PDF_Erzeugen(dok, angaben);
     } catch (const Bericht::EAusgabe_Fehler& e) {
         throw EBericht_Fehler::PDF(QString::fromStdString(e.what()));

@@ -2,7 +2,9 @@
 // A report run without a window: the layout file of the kind of recording, the chosen reports in their
 // order fed by the nine connections, laid out into pages, and the PDF file written from them.
 //
-// PDF_Erzeugen is what the PDF export and the GDT answer call. The file is written whole or not at all
+// PDF_Erzeugen is what the PDF export, the print job and the GDT answer call; it steps the wait window's
+// bar through the layout and the writing and lets pending events (no user input) be handled meanwhile,
+// while the engine's workers draw the pictures. The file is written whole or not at all
 // (new file, flush, rename); a run with no report chosen writes nothing and says so; a missing or damaged
 // layout file stops the run before anything is written. Every failure is thrown as an exception the
 // error display shows: EBericht_Fehler, or Datenbank::EDatei_Fehler when the file cannot be written.
@@ -13,6 +15,7 @@
 #include "shell/core/Einstellungen_Modell.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace Berichte {
@@ -31,9 +34,11 @@ public:
 // The layout file of the kind from the directory (the program's directory), holding all nine reports.
 std::shared_ptr<const Bericht::TProjekt> Layout_Laden(const QString& verzeichnis, Auswertung::Art art);
 
-// The pages of the named reports in the given order.
+// The pages of the named reports in the given order; schritt, when given, is called now and then while a
+// long table is laid out.
 Bericht::TDokument Dokument_Aufbauen(std::shared_ptr<const Bericht::TProjekt> projekt,
-                                     const QStringList& berichte, const TAnzeige& a);
+                                     const QStringList& berichte, const TAnzeige& a,
+                                     const std::function<void()>& schritt = {});
 
 // The reports the PDF parts choose for what is shown (the table reports only with rows, the histograms
 // only with blood-pressure measurements).

@@ -3,6 +3,7 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/Format.h"
 #include "reports/core/Datei.h"
+#include "shell/core/Oberflaeche.h"
 #include "shell/core/Sprache.h"
 
 #include <vector>
@@ -63,7 +64,7 @@ TTextlayout Textlayout(bool spo2_sichtbar, int messungen, int proben) {
 
 QByteArray Text_Export(const Auswertung::Spaltenplan& plan, int zeilen,
                        const std::function<QString(int spalte, int zeile)>& zelle_von, TTextlayout layout,
-                       const QString& titel_datum) {
+                       const QString& titel_datum, const std::function<void(int, int)>& fortschritt) {
     const std::vector<Spalte> spalten = Spalten(plan, layout);
     const auto zelle = [&](int spalte, int zeile) {
         return spalte < 0 ? QString() : zelle_von(spalte, zeile);
@@ -81,6 +82,8 @@ QByteArray Text_Export(const Auswertung::Spaltenplan& plan, int zeilen,
 
     const qsizetype p = zeilen > 1 ? zelle(plan.Zeit, 1).indexOf(QChar(' ')) + 1 : 0; // 1-based, 0: none
     for (int r = 1; r < zeilen; ++r) {
+        if (fortschritt && r % 1000 == 0)
+            fortschritt(r, zeilen);
         const QString zeit = zelle(plan.Zeit, r);
         const QString datum_teil = p > 0 ? zeit.left(p - 1).trimmed() : QString();
         const QString zeit_teil = zeit.mid(p).trimmed();
@@ -89,15 +92,19 @@ QByteArray Text_Export(const Auswertung::Spaltenplan& plan, int zeilen,
             zellen << zelle(s.Nummer, r);
         datei += Zeile(datum_teil, zeit_teil, zellen, spalten);
     }
+    if (fortschritt)
+        fortschritt(zeilen, zeilen);
     return datei;
 }
 
 void Einzelwerte_Exportieren(const QString& pfad, const Auswertung::Einzelwerte_Tabelle& t,
                              TTextlayout layout) {
+    Oberflaeche::Fortschritt_Zeigen f;
     Datei_Schreiben(pfad, Text_Export(
                               t.Spalten(), t.RowCount(), [&t](int s, int z) { return t.Cells(s, z); }, layout,
                               Sprache::Text_Lesen(QStringLiteral("Form_Auswertung"),
-                                                  QStringLiteral("Tabelle_EinzelWerte_Titel_Datum"))));
+                                                  QStringLiteral("Tabelle_EinzelWerte_Titel_Datum")),
+                              [&f](int erledigt, int zeilen) { f.Anteil(erledigt, zeilen); }));
 }
 
 } // namespace Berichte

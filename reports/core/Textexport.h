@@ -19,13 +19,15 @@ enum class TTextlayout { Blutdruck, SpO2, Beide };
 TTextlayout Textlayout(bool spo2_sichtbar, int messungen, int proben);
 
 // The file's bytes of a table of `zeilen` rows (row 0 the titles) whose cells `zelle(spalte, zeile)` gives,
-// with the column numbers of `plan`. titel_datum is the title of the date column.
+// with the column numbers of `plan`. titel_datum is the title of the date column. fortschritt, when
+// given, hears of the rows done before each row whose number is a multiple of 1000, and once at the end.
 QByteArray Text_Export(const Auswertung::Spaltenplan& plan, int zeilen,
                        const std::function<QString(int spalte, int zeile)>& zelle, TTextlayout layout,
-                       const QString& titel_datum);
+                       const QString& titel_datum,
+                       const std::function<void(int erledigt, int zeilen)>& fortschritt = {});
 
-// Writes the export into the file (replacing one of that name) through a new file and a rename.
-// Datenbank::EDatei_Fehler when it cannot be written.
+// Writes the export into the file (replacing one of that name) through a new file and a rename, stepping
+// the wait window's bar through the rows. Datenbank::EDatei_Fehler when it cannot be written.
 void Einzelwerte_Exportieren(const QString& pfad, const Auswertung::Einzelwerte_Tabelle& tabelle,
                              TTextlayout layout);
 

@@ -102,8 +102,10 @@ bool Drucken(const TForm_Auswertung& f, TForm_PrintDlg& dialog, QWidget* haupt) 
         Nichts_Zu_Drucken_Pruefen(dialog.Teile(), a);
         const QStringList berichte = Berichte::PDF_Berichte(dialog.Teile(), a);
         const Auswertung::Art art = a.Ergebnis ? a.Ergebnis->Aufnahme_Art : Auswertung::Art::Leer;
+        Oberflaeche::Fortschritt_Zeigen fortschritt;
         dokument = std::make_shared<const Bericht::TDokument>(Berichte::Dokument_Aufbauen(
-            Berichte::Layout_Laden(Einstellungen_Modell::Programm_Verzeichnis(), art), berichte, a));
+            Berichte::Layout_Laden(Einstellungen_Modell::Programm_Verzeichnis(), art), berichte, a,
+            [&fortschritt] { fortschritt.Schritt(); }));
     }
     TForm_MyPreview vorschau(const_cast<TForm_Auswertung*>(&f));
     if (haupt)

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <algorithm>
 #include <utility>
 
 namespace Oberflaeche {
@@ -58,6 +59,27 @@ void Nachrichten_Verarbeiten() {
     // repaints and timers go on; clicks and keys wait, so nothing can change the data under the work
     if (QCoreApplication::instance())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Fortschritt_Zeigen::Schritt() {
+    Warten_Fortschritt();
+    Nachrichten(true);
+}
+
+void Fortschritt_Zeigen::Anteil(long long erledigt, long long gesamt) {
+    const int ziel = gesamt > 0 ? static_cast<int>(std::clamp(erledigt, 0LL, gesamt) * 100 / gesamt) : 100;
+    const bool gestuft = ziel > hundertstel_;
+    for (; hundertstel_ < ziel; ++hundertstel_)
+        Warten_Fortschritt();
+    Nachrichten(gestuft);
+}
+
+void Fortschritt_Zeigen::Nachrichten(bool gestuft) {
+    const auto jetzt = std::chrono::steady_clock::now();
+    if (!gestuft && jetzt - zuletzt_ < std::chrono::milliseconds(40))
+        return;
+    zuletzt_ = jetzt;
+    Nachrichten_Verarbeiten();
 }
 
 } // namespace Oberflaeche

@@ -2,6 +2,7 @@
 // The seams through which widget-free code reaches the user: the message dialog and the wait window.
 // The window library installs the real implementations at start-up; tests install scripted ones.
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -65,6 +66,22 @@ public:
     ~Warten_Waehrend() { Warten_Schliessen(); }
     Warten_Waehrend(const Warten_Waehrend&) = delete;
     Warten_Waehrend& operator=(const Warten_Waehrend&) = delete;
+};
+
+// Long work on the wait window, stepped as the evaluation's build steps it: Schritt steps the bar once
+// (a piece of work whose number is not known beforehand), Anteil steps it once for each hundredth of the
+// work done since its last call. Both let pending events be handled (no user input) when the bar stepped
+// or 40 ms have passed since they last did, so the windows stay responsive while nobody can reach into
+// the half-done work.
+class Fortschritt_Zeigen {
+public:
+    void Schritt();
+    void Anteil(long long erledigt, long long gesamt);
+
+private:
+    void Nachrichten(bool gestuft);
+    int hundertstel_ = 0;
+    std::chrono::steady_clock::time_point zuletzt_ = std::chrono::steady_clock::now();
 };
 
 } // namespace Oberflaeche

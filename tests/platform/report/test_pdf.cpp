@@ -1,5 +1,6 @@
 // The PDF writer: a document that qpdf accepts, base-14 fonts not embedded, WinAnsi text, pictures as
-// 4:4:4 JPEG at 300 dpi, no producer naming a library, and never a PDF without a page.
+// 4:4:4 JPEG at 300 dpi whatever the picture's pixel format, no producer naming a library, and never a
+// PDF without a page.
 #include "PDF_Werkzeuge.h"
 #include "Testbericht.h"
 
@@ -8,6 +9,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -74,4 +76,29 @@ TEST(PDF, JpegPicturesKeepFullColourResolution) {
     EXPECT_EQ(uint8_t(j[jfif + 7]), 1);
     EXPECT_EQ((uint8_t(j[jfif + 8]) << 8) | uint8_t(j[jfif + 9]), 300);
     EXPECT_THROW(Jpeg_Kodieren(QImage()), EAusgabe_Fehler);
+}
+
+// A picture of red, green and blue areas codes to the same JPEG whatever pixel format it comes in, and
+// decodes with its colours in place.
+TEST(PDF, AJpegIsTheSameWhateverThePixelFormatOfThePicture) {
+    QImage b(90, 30, QImage::Format_RGB32);
+    b.fill(Qt::white);
+    QPainter p(&b);
+    p.fillRect(0, 0, 30, 30, QColor(220, 20, 20));
+    p.fillRect(30, 0, 30, 30, QColor(20, 200, 20));
+    p.fillRect(60, 0, 30, 30, QColor(20, 20, 220));
+    p.end();
+    const QByteArray rgb32 = Jpeg_Kodieren(b);
+    for (QImage::Format f :
+         {QImage::Format_RGB888, QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32})
+        EXPECT_TRUE(Jpeg_Kodieren(b.convertToFormat(f)) == rgb32) << "format " << int(f);
+    const QImage zurueck = QImage::fromData(rgb32, "JPEG");
+    ASSERT_EQ(zurueck.size(), b.size());
+    for (int x : {15, 45, 75}) {
+        SCOPED_TRACE(x);
+        const QColor soll = b.pixelColor(x, 15), ist = zurueck.pixelColor(x, 15);
+        EXPECT_NEAR(ist.red(), soll.red(), 8);
+        EXPECT_NEAR(ist.green(), soll.green(), 8);
+        EXPECT_NEAR(ist.blue(), soll.blue(), 8);
+    }
 }

@@ -160,3 +160,67 @@ TEST(Seiten, APageDrawnWithQPainterShowsTheText) {
             dunkel += qGray(bild.pixel(x, y)) < 128 ? 1 : 0;
     EXPECT_GT(dunkel, 20); // the header's text and line
 }
+
+// What the PDF writer hands to its picture workers beforehand: every picture the pages draw, on its page
+// and at the frame it is drawn in, a page's header and footer included.
+TEST(Seiten, PicturesFoundWithoutDrawingAreThoseThePagesDraw) {
+    const QByteArray layout = R"({"format":"kardilon-layout","version":1,
+      "seite":{"breite":210,"hoehe":297,"links":15,"rechts":15,"oben":12,"unten":12},
+      "kopf":[{"art":"bild","feld":"Logo","hoehe":15}],
+      "fuss":[{"art":"bild","feld":"Logo","hoehe":8}],
+      "berichte":[{"name":"R","verbindung":"Rv","baender":[
+        {"art":"bild","feld":"Bild","hoehe":100},{"art":"zeile","zellen":[{"text":"zwischen"}]},
+        {"art":"bild","feld":"Bild","hoehe":170},{"art":"bild","feld":"Fehlt","hoehe":50}]}]})";
+    struct Quelle : TDatenverbindung {
+        std::shared_ptr<const TBild> logo = std::make_shared<KwTest::Testbild>();
+        std::shared_ptr<const TBild> bild = std::make_shared<KwTest::Testbild>();
+        std::vector<TFeld> Felder() const override {
+            return {{"Logo", TFeldart::Grafik, 1}, {"Bild", TFeldart::Grafik, 1}};
+        }
+        TWert Wert(int feld) const override { return {QString(), feld == 0 ? logo : bild}; }
+    };
+    auto quelle = std::make_shared<Quelle>();
+    const TDokument d =
+        Seiten_Aufbauen(std::make_shared<const TProjekt>(Layout_Lesen(layout)), {{"R", quelle}});
+    ASSERT_EQ(d.Seitenzahl(), 2);
+
+    struct Bildprotokoll : TZiel {
+        std::vector<std::pair<const TBild*, QRectF>> bilder;
+        void Text(double, double, const QString&, double, bool) override {}
+        void Linie(double, double, double, double, double) override {}
+        void Bild(const TBild& b, const QRectF& r) override { bilder.emplace_back(&b, r); }
+    };
+    std::vector<TBildplatz> gezeichnet;
+    for (int i = 0; i < d.Seitenzahl(); ++i) {
+        Bildprotokoll p;
+        Seite_Ausgeben(d, i, p);
+        for (const auto& [b, r] : p.bilder)
+            gezeichnet.push_back({i, b, r});
+    }
+    const std::vector<TBildplatz> gefunden = Bilder_Finden(d);
+    ASSERT_EQ(gefunden.size(), 6u); // per page the header's and the footer's logo, and one picture
+    ASSERT_EQ(gefunden.size(), gezeichnet.size());
+    for (size_t k = 0; k < gefunden.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(gefunden[k].Seite, gezeichnet[k].Seite);
+        EXPECT_EQ(gefunden[k].Bild, gezeichnet[k].Bild);
+        EXPECT_EQ(gefunden[k].Rahmen, gezeichnet[k].Rahmen);
+    }
+    EXPECT_EQ(gefunden[0].Bild, quelle->logo.get());
+    EXPECT_EQ(gefunden[2].Bild, quelle->bild.get());
+}
+
+// A long table tells that work goes on once per thousand rows laid out; a short one not at all.
+TEST(Seiten, ALongTableTellsOfItsProgressWhileItIsLaidOut) {
+    const std::pair<int, int> faelle[] = {{999, 0}, {1000, 1}, {2500, 2}};
+    for (const auto& [zeilen, schritte] : faelle) {
+        SCOPED_TRACE(zeilen);
+        auto quelle = std::make_shared<KwTest::Tabellenquelle>(
+            QStringList{"Zeit", "Wert"},
+            std::vector<QStringList>(static_cast<size_t>(zeilen), QStringList{"12:00", "97"}),
+            QStringList{"Kopf"}, QStringList{"K"});
+        int gezaehlt = 0;
+        Seiten_Aufbauen(Projekt(kTabelle), {{"R", quelle}}, [&] { ++gezaehlt; });
+        EXPECT_EQ(gezaehlt, schritte);
+    }
+}

@@ -1,6 +1,7 @@
 // PDF of all nine reports of a 24-hour recording against drawing the same pages once with QPainter into
 // an image (300 dpi, the resolution of the PDF's pictures): a combined recording, and an SpO2-only one
-// with its full single-values table (86,400 samples). Counters: pages and PDF bytes.
+// with its full single-values table (86,400 samples). Counters: pages and PDF bytes; for the combined
+// recording also the ratio of the two timed side by side (the PDF's pictures are drawn in parallel).
 #include "Berichtsfall.h"
 
 #include "platform/report/PDF.h"
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -48,23 +50,61 @@ void PDF(benchmark::State& state, KwTest::Fallart art) {
                               (art == KwTest::Fallart::SpO2 ? "_spo2.pdf" : "_beide.pdf"));
 }
 
-void QPainter_Bild(benchmark::State& state, KwTest::Fallart art) {
-    KwTest::Berichtsfall& f = Fall(art);
-    const auto projekt = Berichte::Layout_Laden(kLayouts, f.ergebnis.Aufnahme_Art);
-    const QStringList berichte = Berichte::PDF_Berichte(Alle(), f.anzeige);
-    const double skala = 300.0 / 72.0;
-    QImage bild(QSize(int(595.3 * skala), int(841.9 * skala)), QImage::Format_RGB32);
-    int seiten = 0;
-    for (auto _ : state) {
-        const Bericht::TDokument d = Berichte::Dokument_Aufbauen(projekt, berichte, f.anzeige);
+// The pages laid out and drawn once with QPainter on this thread into one 300-dpi page image.
+class QPainter_Seiten {
+public:
+    explicit QPainter_Seiten(KwTest::Berichtsfall& f)
+        : f_(f), projekt_(Berichte::Layout_Laden(kLayouts, f.ergebnis.Aufnahme_Art)),
+          berichte_(Berichte::PDF_Berichte(Alle(), f.anzeige)),
+          bild_(QSize(int(595.3 * kSkala), int(841.9 * kSkala)), QImage::Format_RGB32) {}
+    int Zeichnen() {
+        const Bericht::TDokument d = Berichte::Dokument_Aufbauen(projekt_, berichte_, f_.anzeige);
         for (int i = 0; i < d.Seitenzahl(); ++i) {
-            bild.fill(Qt::white);
-            QPainter p(&bild);
-            Bericht::Seite_Zeichnen(d, i, p, skala);
+            bild_.fill(Qt::white);
+            QPainter p(&bild_);
+            Bericht::Seite_Zeichnen(d, i, p, kSkala);
         }
-        seiten = d.Seitenzahl();
+        return d.Seitenzahl();
     }
-    state.counters["pages"] = seiten;
+
+private:
+    static constexpr double kSkala = 300.0 / 72.0;
+    KwTest::Berichtsfall& f_;
+    std::shared_ptr<const Bericht::TProjekt> projekt_;
+    QStringList berichte_;
+    QImage bild_;
+};
+
+void QPainter_Bild(benchmark::State& state, KwTest::Fallart art) {
+    QPainter_Seiten seiten(Fall(art));
+    int n = 0;
+    for (auto _ : state)
+        n = seiten.Zeichnen();
+    state.counters["pages"] = n;
+}
+
+// The PDF against drawing the same pages once with QPainter on one thread, both timed in every iteration
+// so that the machine's load meets them alike. Counters: ratio (PDF time over QPainter time) and the
+// mean of each in milliseconds.
+void PDF_gegen_QPainter(benchmark::State& state, KwTest::Fallart art) {
+    KwTest::Berichtsfall& f = Fall(art);
+    QPainter_Seiten seiten(f);
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("bericht.pdf");
+    using Uhr = std::chrono::steady_clock;
+    Uhr::duration pdf{}, qpainter{};
+    for (auto _ : state) {
+        const Uhr::time_point t0 = Uhr::now();
+        seiten.Zeichnen();
+        const Uhr::time_point t1 = Uhr::now();
+        Berichte::PDF_Erzeugen(pfad, f.anzeige, Alle(), kLayouts);
+        pdf += Uhr::now() - t1;
+        qpainter += t1 - t0;
+    }
+    const double n = double(state.iterations());
+    state.counters["ratio"] = std::chrono::duration<double>(pdf) / std::chrono::duration<double>(qpainter);
+    state.counters["pdf_ms"] = std::chrono::duration<double, std::milli>(pdf).count() / n;
+    state.counters["qpainter_ms"] = std::chrono::duration<double, std::milli>(qpainter).count() / n;
 }
 
 BENCHMARK_CAPTURE(PDF, Kombiniert_24h, KwTest::Fallart::Kombiniert)
@@ -73,6 +113,9 @@ BENCHMARK_CAPTURE(PDF, Kombiniert_24h, KwTest::Fallart::Kombiniert)
 BENCHMARK_CAPTURE(QPainter_Bild, Kombiniert_24h, KwTest::Fallart::Kombiniert)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK_CAPTURE(PDF_gegen_QPainter, Kombiniert_24h, KwTest::Fallart::Kombiniert)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(PDF, NurSpO2_24h, KwTest::Fallart::SpO2)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(QPainter_Bild, NurSpO2_24h, KwTest::Fallart::SpO2)
     ->Unit(benchmark::kMillisecond)

@@ -1,11 +1,15 @@
 // The PDF of all nine reports for each kind of recording (a real blood-pressure recording, a combined and
-// an SpO2-only one), checked with the PDF tools; and the runs that must write nothing.
+// an SpO2-only one), checked with the PDF tools; the runs that must write nothing; the charts' pictures
+// the same whatever the threads that draw them; the wait window's bar through long exports.
 #include "Berichtsfall.h"
 #include "tests/platform/report/PDF_Werkzeuge.h"
 
 #include "platform/report/Layout.h"
 #include "platform/report/Schrift.h"
+#include "platform/report/PDF.h"
 #include "reports/core/Ausgabe.h"
+#include "reports/core/Textexport.h"
+#include "shell/core/Oberflaeche.h"
 #include "store/core/Fehler.h"
 #include "store/core/Formate.h"
 #include "shell/core/Sprache.h"
@@ -17,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ranges>
 
@@ -323,4 +329,48 @@ TEST_F(PDF_Export, EveryLayoutHoldsTheLongestTimesOnOneLine) {
             EXPECT_EQ(gefunden, 1) << f.name;
         }
     }
+// The charts of a combined recording drawn into the PDF's pictures by one thread or by many: the same
+// file, byte for byte.
+TEST_F(PDF_Export, ChartPicturesGiveTheSameFileWhateverTheThreadsThatDrawThem) {
+    KwTest::Berichtsfall fall(KwTest::Fallart::Kombiniert, 4);
+    const Bericht::TDokument d = Dokument_Aufbauen(Layout_Laden(kLayouts, fall.ergebnis.Aufnahme_Art),
+                                                   PDF_Berichte(Alle(), fall.anzeige), fall.anzeige);
+    Bericht::TPDF_Angaben angaben;
+    angaben.Bild_Threads = 1;
+    const QByteArray einer = Bericht::PDF_Erzeugen(d, angaben);
+    for (int threads : {8, 3, 8}) {
+        angaben.Bild_Threads = threads;
+        EXPECT_TRUE(Bericht::PDF_Erzeugen(d, angaben) == einer) << threads << " threads";
+    }
+}
+
+// A long export steps the wait window's bar (the PDF through its layout and its writing, the text export
+// in proportion to its rows) and lets waiting events in before it is done.
+TEST_F(PDF_Export, LongExportsStepTheWaitWindowAndLetEventsIn) {
+    KwTest::Berichtsfall fall(KwTest::Fallart::SpO2, 3); // 10,800 samples
+    int schritte = 0;
+    const Oberflaeche::Warten_Funktionen vorher =
+        Oberflaeche::Warten_Setzen({nullptr, nullptr, [&schritte] { ++schritte; }});
+    struct Fall {
+        const char* name;
+        std::function<void()> exportieren;
+        int schritte_mindestens, schritte_hoechstens;
+    };
+    // the PDF: a step per thousand table rows laid out (about ten), then a hundred through the writing
+    const Fall faelle[] = {
+        {"PDF", [&] { PDF_Erzeugen(dir.Datei("x.pdf"), fall.anzeige, Alle(), kLayouts); }, 100 + 8, 100 + 13},
+        {"text", [&] { Einzelwerte_Exportieren(dir.Datei("x.TXT"), fall.einzelwerte, TTextlayout::SpO2); },
+         100, 100},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schritte = 0;
+        bool ereignis = false;
+        QTimer::singleShot(0, [&ereignis] { ereignis = true; });
+        f.exportieren();
+        EXPECT_TRUE(ereignis) << "no event was handled during the export";
+        EXPECT_GE(schritte, f.schritte_mindestens);
+        EXPECT_LE(schritte, f.schritte_hoechstens);
+    }
+    Oberflaeche::Warten_Setzen(vorher);
 }

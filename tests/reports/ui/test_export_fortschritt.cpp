@@ -1,0 +1,140 @@
+// Long exports of a recording opened in the program's main window: while the PDF export and the text
+// export of a day of SpO2 samples run, the wait window shows, its bar steps forward and waiting events
+// are handled; the files are written.
+#include "chart/ChartWidget.h"
+#include "evaluation/ui/Auswertung.h"
+#include "reports/ui/PDF_Export.h"
+#include "shell/core/Einstellungen_Modell.h"
+#include "shell/ui/BitteWarten.h"
+#include "shell/ui/Main.h"
+#include "store/ui/AuswertungenBearbeiten.h"
+#include "tests/store/ui/Patientenfenster.h"
+
+#include <QDir>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <algorithm>
+#include <QPushButton>
+#include <QToolButton>
+#include <functional>
+
+using namespace Definition;
+
+namespace {
+
+class Exportfortschritt : public Patientenfenster {
+protected:
+    void SetUp() override {
+        Patientenfenster::SetUp();
+        ASSERT_TRUE(QDir().mkpath(programm.path()));
+        for (const char* n : {"Language.txt", "ENGLISH.TXT", "DEUTSCH.TXT"})
+            QFile::copy(QStringLiteral(KW_SOURCE_DIR "/shell/lang/") + n, programm.filePath(n));
+        for (const char* n : {"Ausdruck.rav", "AusdruckMitOxi.rav", "AusdruckNurOxi.rav"})
+            QFile::copy(QStringLiteral(KW_LAYOUT_DIR "/") + n, programm.filePath(n));
+        Programm_Pfad = programm.path();
+        PDF_Pfad = export_dir.path();
+        // the program's wait window, as the program installs it; each step notes what it shows
+        Oberflaeche::Warten_Setzen({[](const QString& titel) { Form_BitteWarten->Zeigen(titel); },
+                                    [] { Form_BitteWarten->Schliessen(); },
+                                    [this] {
+                                        Form_BitteWarten->Fortschritt();
+                                        balken.push_back(Form_BitteWarten->ProgressBar->value());
+                                        sichtbar = sichtbar && Form_BitteWarten->isVisible();
+                                    }});
+        Anfuegen(Patient(QStringLiteral("Lang"), QStringLiteral("A"), QStringLiteral("9")));
+    }
+
+    // Recording 1 of patient 9: a day of SpO2 samples, one a second, and no blood-pressure measurement.
+    void Tagesaufnahme() {
+        const Patient_Satz vorher = Aktueller_Patient;
+        Aktueller_Patient = Patient(QStringLiteral("Rec"), QStringLiteral("Ord"), QStringLiteral("9"));
+        Aktuelle_Aufnahme = TAufnahme{};
+        Aktuelle_Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("3.0"));
+        const QString vex = Datenbank::Aufnahme_Speichern(
+            daten.Datei(Datenbank::Patient_Praefix(QStringLiteral("9")) + QStringLiteral("_1.VEX")));
+        Datenbank::Aufnahme_Schliessen();
+        Aktueller_Patient = vorher;
+        Aktuelle_Oxi_Aufnahme = TOxi_Aufnahme{};
+        for (int k = 0; k < 86'400; ++k) {
+            Oxi_Messwert_Satz s;
+            s.Zeit = Zeit(4, 9) + k / 86'400.0;
+            s.SpO2 = static_cast<uint8_t>(k % 600 < 30 ? 88 : 95 + (k / 7) % 4);
+            s.Puls = static_cast<uint16_t>(60 + (k / 5) % 30);
+            Aktuelle_Oxi_Aufnahme.Messwerte.push_back(s);
+        }
+        Datenbank::SpO2_Speichern(Datenbank::SpO2_Pfad(vex), {});
+        Aktuelle_Oxi_Aufnahme = TOxi_Aufnahme{};
+    }
+
+    // "Auswerten" for patient 9 opens its recording in the main window; pruefen runs while it is shown.
+    void Oeffnen(const std::function<void()>& pruefen) {
+        ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), QStringLiteral("9")), 0);
+        Form_Main->Status_Setzen(0, QStringLiteral("Lang, A"));
+        Form_Main->Status_Setzen(1, QStringLiteral("9"));
+        bool gesehen = false;
+        TForm_AuswertungenBearbeiten* liste = Form_AuswertungenBearbeiten;
+        Sobald(liste->AktFormular, [&] {
+            Sobald(Form_Auswertung->AktFormular, [&] {
+                pruefen();
+                gesehen = true;
+                Form_Auswertung->Taste_Abbruch->click();
+            });
+            liste->Taste_Auswaehlen->click();
+            liste->Taste_Abbruch->click();
+        });
+        Form_Main->Taste_Auswerten->click();
+        EXPECT_TRUE(gesehen) << "the evaluation was shown";
+    }
+
+    QTemporaryDir programm, export_dir;
+    std::vector<int> balken;
+    bool sichtbar = true;
+};
+
+} // namespace
+
+TEST_F(Exportfortschritt, LongExportsStepTheWaitWindowsBarAndLetEventsIn) {
+    Tagesaufnahme();
+    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+    w.PDF_Export = true;
+    w.PDF_Export_Zusammenfassung = true;
+    w.PDF_Export_Einzelwerte_Tabelle = true;
+    Oeffnen([&] {
+        struct Fall {
+            const char* name;
+            std::function<void()> starten;
+            const char* datei;
+        };
+        const Fall faelle[] = {
+            {"PDF",
+             [] {
+                 Sobald(Form_PDF_Export, [] { Form_PDF_Export->Taste_Drucken->click(); });
+                 Form_Main->Taste_PDF_Export->click();
+             },
+             "*.PDF"},
+            {"text",
+             [] {
+                 TForm_Auswertung* f = Form_Auswertung;
+                 f->PageControl2->setCurrentWidget(f->Seite_Tabelle_Einzelwerte);
+                 f->Taste_Text_Export->click();
+             },
+             "*.TXT"},
+        };
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.name);
+            balken.clear();
+            sichtbar = true;
+            bool ereignis = false;
+            QTimer::singleShot(0, [&ereignis] { ereignis = true; });
+            f.starten();
+            EXPECT_TRUE(ereignis) << "no event was handled while the export ran";
+            ASSERT_GE(balken.size(), 100u);
+            EXPECT_TRUE(sichtbar) << "the bar stepped while the wait window was hidden";
+            EXPECT_TRUE(std::is_sorted(balken.begin(), balken.begin() + 50)) << "the bar went back";
+            EXPECT_GE(*std::max_element(balken.begin(), balken.end()), 50);
+            EXPECT_FALSE(Form_BitteWarten->isVisible());
+            EXPECT_EQ(QDir(export_dir.path()).entryList({f.datei}, QDir::Files).size(), 1);
+        }
+    });
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
