@@ -18,11 +18,11 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTimer>
+#include <functional>
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 #include <ranges>
 
@@ -329,6 +329,8 @@ TEST_F(PDF_Export, EveryLayoutHoldsTheLongestTimesOnOneLine) {
             EXPECT_EQ(gefunden, 1) << f.name;
         }
     }
+}
+
 // The charts of a combined recording drawn into the PDF's pictures by one thread or by many: the same
 // file, byte for byte.
 TEST_F(PDF_Export, ChartPicturesGiveTheSameFileWhateverTheThreadsThatDrawThem) {
