@@ -249,7 +249,9 @@ TEST_F(Druckdialog, ThePrintButtonWeighsEveryConditionAtEveryChange) {
             (d.*change)();
         };
     };
-    const auto klick = [](QCheckBox* D::*box) { return [box](D& d) { (d.*box)->click(); }; };
+    const auto klick = [](QCheckBox* TTeileboxen::*box) {
+        return [box](D& d) { (d.Ausdruck_Boxen->*box)->click(); };
+    };
     const auto drucker = [&](const char* t) { return waehle(&D::ListeDrucker, &D::ListeDruckerChange, t); };
     const auto format = [&](const char* t) { return waehle(&D::PapierFormat, &D::PapierFormatChange, t); };
     const auto zufuhr = [&](const char* t) { return waehle(&D::Papierzufuhr, &D::PapierzufuhrChange, t); };
@@ -265,11 +267,11 @@ TEST_F(Druckdialog, ThePrintButtonWeighsEveryConditionAtEveryChange) {
          true,
          false,
          {{"open", [](D&) {}, true},
-          {"untick the summary", klick(&D::Ausdruck_Zusammenfassung), false},
+          {"untick the summary", klick(&TTeileboxen::Zusammenfassung), false},
           {"choose a bin", zufuhr("Schacht 1"), false},
           {"choose a paper", format("Letter"), false},
           {"choose the other printer", drucker("Etiketten"), false},
-          {"tick the statistics", klick(&D::Ausdruck_Statistik), true}}},
+          {"tick the statistics", klick(&TTeileboxen::Statistik), true}}},
         {"printing straight needs printer, paper and bin",
          false,
          true,
@@ -279,8 +281,8 @@ TEST_F(Druckdialog, ThePrintButtonWeighsEveryConditionAtEveryChange) {
           {"a queue without defaults", drucker("Ohne"), false},
           {"choose a paper", format("A3"), false},
           {"choose a bin", zufuhr("Fach B"), true},
-          {"untick the summary", klick(&D::Ausdruck_Zusammenfassung), false},
-          {"tick it again", klick(&D::Ausdruck_Zusammenfassung), true}}},
+          {"untick the summary", klick(&TTeileboxen::Zusammenfassung), false},
+          {"tick it again", klick(&TTeileboxen::Zusammenfassung), true}}},
         {"the preview needs a part only",
          true,
          true,
@@ -288,25 +290,25 @@ TEST_F(Druckdialog, ThePrintButtonWeighsEveryConditionAtEveryChange) {
          false,
          {{"open", [](D&) {}, true},
           {"a queue without defaults", drucker("Ohne"), true},
-          {"untick the preview", klick(&D::Ausdruck_mit_Vorschau), false},
-          {"tick it again", klick(&D::Ausdruck_mit_Vorschau), true}}},
+          {"untick the preview", klick(&TTeileboxen::Vorschau), false},
+          {"tick it again", klick(&TTeileboxen::Vorschau), true}}},
         {"a disabled histogram box chooses nothing",
          false,
          false,
          false,
          true,
          {{"open", [](D&) {}, false},
-          {"tick the statistics", klick(&D::Ausdruck_Statistik), true},
-          {"untick it", klick(&D::Ausdruck_Statistik), false}}},
+          {"tick the statistics", klick(&TTeileboxen::Statistik), true},
+          {"untick it", klick(&TTeileboxen::Statistik), false}}},
         {"the histogram parts count once their box is ticked",
          false,
          true,
          false,
          false,
          {{"open", [](D&) {}, false},
-          {"tick the histograms (their parts are ticked)", klick(&D::Ausdruck_Histogramme), true},
-          {"untick the whole-time part", klick(&D::Ausdruck_Histogramm_Gesamt), false},
-          {"untick the histograms", klick(&D::Ausdruck_Histogramme), false}}},
+          {"tick the histograms (their parts are ticked)", klick(&TTeileboxen::Histogramme), true},
+          {"untick the whole-time part", klick(&TTeileboxen::Histogramm_Gesamt), false},
+          {"untick the histograms", klick(&TTeileboxen::Histogramme), false}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -317,13 +319,14 @@ TEST_F(Druckdialog, ThePrintButtonWeighsEveryConditionAtEveryChange) {
         ohne.Zufuhren = {{"a", "Fach A"}, {"b", "Fach B"}};
         dienst->Katalog.push_back({"Ohne", ohne});
         Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
-        w.Ausdruck_Vorschau = f.vorschau;
-        w.Ausdruck_Zusammenfassung = f.zusammenfassung;
-        w.Ausdruck_Einzelwerte_Grafik = w.Ausdruck_Einzelwerte_Tabelle = w.Ausdruck_Statistik = false;
-        w.Ausdruck_Stundenmittelwerte_Grafik = w.Ausdruck_Stundenmittelwerte_Tabelle = false;
-        w.Ausdruck_Histogramme = f.histogramme;
-        w.Ausdruck_Histogramm_Gesamt = true;
-        w.Ausdruck_Histogramm_Tagphase = w.Ausdruck_Histogramme_Nachtphase = false;
+        w.Ausdruck_Teile.Vorschau = f.vorschau;
+        w.Ausdruck_Teile.Zusammenfassung = f.zusammenfassung;
+        w.Ausdruck_Teile.Einzelwerte_Grafik = w.Ausdruck_Teile.Einzelwerte_Tabelle =
+            w.Ausdruck_Teile.Statistik = false;
+        w.Ausdruck_Teile.Stundenmittelwerte_Grafik = w.Ausdruck_Teile.Stundenmittelwerte_Tabelle = false;
+        w.Ausdruck_Teile.Histogramme = f.histogramme;
+        w.Ausdruck_Teile.Histogramm_Gesamt = true;
+        w.Ausdruck_Teile.Histogramm_Tagphase = w.Ausdruck_Teile.Histogramm_Nachtphase = false;
         TForm_PrintDlg d;
         d.FormShow(f.histogrammseite);
         for (const Schritt& s : f.schritte) {
@@ -335,33 +338,33 @@ TEST_F(Druckdialog, ThePrintButtonWeighsEveryConditionAtEveryChange) {
 
 TEST_F(Druckdialog, TicksComeFromTheSettingsAndOkCopiesThemBack) {
     Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
-    w.Ausdruck_Zusammenfassung = false;
-    w.Ausdruck_Vorschau = false;
-    w.Ausdruck_Statistik = true;
-    w.Ausdruck_Histogramme = true;
-    w.Ausdruck_Histogramm_Tagphase = true;
+    w.Ausdruck_Teile.Zusammenfassung = false;
+    w.Ausdruck_Teile.Vorschau = false;
+    w.Ausdruck_Teile.Statistik = true;
+    w.Ausdruck_Teile.Histogramme = true;
+    w.Ausdruck_Teile.Histogramm_Tagphase = true;
     TForm_PrintDlg d;
     // without the histogram page the histogram boxes are off and keep their ticks
     d.FormShow(false);
-    EXPECT_TRUE(d.Ausdruck_Statistik->isChecked());
-    EXPECT_TRUE(d.Ausdruck_Histogramme->isChecked());
-    EXPECT_FALSE(d.Ausdruck_Histogramme->isEnabled());
-    EXPECT_FALSE(d.Ausdruck_Histogramm_Tagphase->isChecked());
-    EXPECT_FALSE(d.Ausdruck_mit_Fehlmessungen->isEnabled());
+    EXPECT_TRUE(d.Ausdruck_Boxen->Statistik->isChecked());
+    EXPECT_TRUE(d.Ausdruck_Boxen->Histogramme->isChecked());
+    EXPECT_FALSE(d.Ausdruck_Boxen->Histogramme->isEnabled());
+    EXPECT_FALSE(d.Ausdruck_Boxen->Histogramm_Tagphase->isChecked());
+    EXPECT_FALSE(d.Ausdruck_Boxen->Mit_Fehlmessungen->isEnabled());
     d.FormShow(true);
-    EXPECT_TRUE(d.Ausdruck_Histogramm_Tagphase->isChecked());
-    EXPECT_TRUE(d.Ausdruck_Histogramm_Gesamt->isEnabled());
+    EXPECT_TRUE(d.Ausdruck_Boxen->Histogramm_Tagphase->isChecked());
+    EXPECT_TRUE(d.Ausdruck_Boxen->Histogramm_Gesamt->isEnabled());
 
-    d.Ausdruck_Statistik->click();
-    d.Ausdruck_Einzelwerte_Tabelle->click();
-    EXPECT_TRUE(d.Ausdruck_mit_Fehlmessungen->isEnabled());
-    d.Ausdruck_mit_Fehlmessungen->click();
+    d.Ausdruck_Boxen->Statistik->click();
+    d.Ausdruck_Boxen->Einzelwerte_Tabelle->click();
+    EXPECT_TRUE(d.Ausdruck_Boxen->Mit_Fehlmessungen->isEnabled());
+    d.Ausdruck_Boxen->Mit_Fehlmessungen->click();
     QTimer::singleShot(0, &d, [&d] { d.Taste_Drucken->click(); });
     EXPECT_EQ(d.exec(), Oberflaeche::Ergebnis::OK);
-    EXPECT_FALSE(Einstellungen_Modell::Werte().Ausdruck_Statistik);
-    EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Einzelwerte_Tabelle);
-    EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Mit_Fehlermeldungen);
-    EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Histogramm_Tagphase);
+    EXPECT_FALSE(Einstellungen_Modell::Werte().Ausdruck_Teile.Statistik);
+    EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Teile.Einzelwerte_Tabelle);
+    EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Teile.Mit_Fehlmessungen);
+    EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Teile.Histogramm_Tagphase);
     EXPECT_EQ(Definition::Mit_Fehlmessungen, 1);
 }
 

@@ -62,8 +62,8 @@ protected:
         w.GDT_Daten_PDF_Export = true;
         w.GDT_Daten_Zusammenfassung = true;
         w.GDT_Daten_Befund = true;
-        w.PDF_Export_Zusammenfassung = false; // nothing ticked: the summary report is used
-        w.PDF_Export_Statistik = false;
+        w.PDF_Export_Teile.Zusammenfassung = false; // nothing ticked: the summary report is used
+        w.PDF_Export_Teile.Statistik = false;
 
         ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), kID), 0);
         name = Aktueller_Patient.Name.Getrimmt();

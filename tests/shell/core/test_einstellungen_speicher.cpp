@@ -145,7 +145,7 @@ TEST_F(EinstellungenTest, UnreadableValueTakesItsDefaultAndTheRestLoads) {
     EXPECT_EQ(w.Oxi_Basislinie, 96u);
     EXPECT_EQ(w.Grenzwert_NachtPhase_Bis, 125u);
     EXPECT_EQ(w.Oxi_Schwankung, 6u);
-    EXPECT_TRUE(w.Ausdruck_Statistik);
+    EXPECT_TRUE(w.Ausdruck_Teile.Statistik);
     // the next save writes the missing value back
     Einstellungen_Speichern(s, w);
     EXPECT_EQ(Speicher().value("Grenzwert_TagPhase_Von").toString(), "90");
