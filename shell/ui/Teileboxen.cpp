@@ -11,39 +11,39 @@ using Text::T;
 namespace {
 
 using Berichtsteile = Einstellungen_Modell::Berichtsteile;
+using B = Berichtsteile;
+using K = TTeileboxen;
 
-// The boxes top to bottom: the value's part, the box, its name after the prefix, indented under the
-// box before it, a report part (a disabled box chooses nothing), print kind only.
+// What a box is: the colour or the preview (print kind only), a report, a histogram part (a report,
+// indented under the histograms), or the failed measurements (indented under the single-values table).
+enum class Rolle { Druck, Bericht, Histogrammteil, Fehlmessungen };
+
+// The boxes top to bottom: the value's part, the box, its name after the prefix, its text, its role.
 struct Teil {
-    bool Berichtsteile::*wert;
-    QCheckBox* TTeileboxen::*box;
+    bool B::*wert;
+    QCheckBox* K::*box;
     const char* name;
-    bool eingerueckt, bericht, nur_druck;
+    QString (*text)();
+    Rolle rolle = Rolle::Bericht;
 };
 
+// clang-format off
 const Teil kTeile[] = {
-    {&Berichtsteile::Farbe, &TTeileboxen::Farbe, "mit_Farbe", false, false, true},
-    {&Berichtsteile::Vorschau, &TTeileboxen::Vorschau, "mit_Vorschau", false, false, true},
-    {&Berichtsteile::Zusammenfassung, &TTeileboxen::Zusammenfassung, "Zusammenfassung", false, true, false},
-    {&Berichtsteile::Einzelwerte_Grafik, &TTeileboxen::Einzelwerte_Grafik, "Einzelwerte_Grafik", false, true,
-     false},
-    {&Berichtsteile::Einzelwerte_Tabelle, &TTeileboxen::Einzelwerte_Tabelle, "Einzelwerte_Tabelle", false,
-     true, false},
-    {&Berichtsteile::Mit_Fehlmessungen, &TTeileboxen::Mit_Fehlmessungen, "mit_Fehlmessungen", true, false,
-     false},
-    {&Berichtsteile::Stundenmittelwerte_Grafik, &TTeileboxen::Stundenmittelwerte_Grafik,
-     "Stundenmittelwerte_Grafik", false, true, false},
-    {&Berichtsteile::Stundenmittelwerte_Tabelle, &TTeileboxen::Stundenmittelwerte_Tabelle,
-     "Stundenmittelwerte_Tabelle", false, true, false},
-    {&Berichtsteile::Statistik, &TTeileboxen::Statistik, "Statistik", false, true, false},
-    {&Berichtsteile::Histogramme, &TTeileboxen::Histogramme, "Histogramme", false, true, false},
-    {&Berichtsteile::Histogramm_Gesamt, &TTeileboxen::Histogramm_Gesamt, "Histogramm_Gesamt", true, true,
-     false},
-    {&Berichtsteile::Histogramm_Tagphase, &TTeileboxen::Histogramm_Tagphase, "Histogramm_Tagphase", true,
-     true, false},
-    {&Berichtsteile::Histogramm_Nachtphase, &TTeileboxen::Histogramm_Nachtphase, "Histogramm_Nachtphase",
-     true, true, false},
+    {&B::Farbe, &K::Farbe, "mit_Farbe", [] { return T("Form_Einstellungen", "Ausdruck_mit_Farbe"); }, Rolle::Druck},
+    {&B::Vorschau, &K::Vorschau, "mit_Vorschau", [] { return T("Form_Einstellungen", "Ausdruck_mit_Vorschau"); }, Rolle::Druck},
+    {&B::Zusammenfassung, &K::Zusammenfassung, "Zusammenfassung", [] { return T("Form_Einstellungen", "Ausdruck_Zusammenfassung"); }},
+    {&B::Einzelwerte_Grafik, &K::Einzelwerte_Grafik, "Einzelwerte_Grafik", [] { return T("Form_Einstellungen", "Ausdruck_Einzelwerte_Grafik"); }},
+    {&B::Einzelwerte_Tabelle, &K::Einzelwerte_Tabelle, "Einzelwerte_Tabelle", [] { return T("Form_Einstellungen", "Ausdruck_Einzelwerte_Tabelle"); }},
+    {&B::Mit_Fehlmessungen, &K::Mit_Fehlmessungen, "mit_Fehlmessungen", [] { return T("Form_Einstellungen", "Ausdruck_mit_Fehlmessungen"); }, Rolle::Fehlmessungen},
+    {&B::Stundenmittelwerte_Grafik, &K::Stundenmittelwerte_Grafik, "Stundenmittelwerte_Grafik", [] { return T("Form_Einstellungen", "Ausdruck_Stundenmittelwerte_Grafik"); }},
+    {&B::Stundenmittelwerte_Tabelle, &K::Stundenmittelwerte_Tabelle, "Stundenmittelwerte_Tabelle", [] { return T("Form_Einstellungen", "Ausdruck_Stundenmittelwerte_Tabelle"); }},
+    {&B::Statistik, &K::Statistik, "Statistik", [] { return T("Form_Einstellungen", "Ausdruck_Statistik"); }},
+    {&B::Histogramme, &K::Histogramme, "Histogramme", [] { return T("Neue_Texte_2", "Histogramme"); }},
+    {&B::Histogramm_Gesamt, &K::Histogramm_Gesamt, "Histogramm_Gesamt", [] { return T("Form_Auswertung", "Label_Gesamtzeit"); }, Rolle::Histogrammteil},
+    {&B::Histogramm_Tagphase, &K::Histogramm_Tagphase, "Histogramm_Tagphase", [] { return T("Form_Auswertung", "Label_Tagphase"); }, Rolle::Histogrammteil},
+    {&B::Histogramm_Nachtphase, &K::Histogramm_Nachtphase, "Histogramm_Nachtphase", [] { return T("Form_Auswertung", "Label_Nachtphase"); }, Rolle::Histogrammteil},
 };
+// clang-format on
 
 } // namespace
 
@@ -55,12 +55,12 @@ TTeileboxen::TTeileboxen(Art art, QWidget* parent) : QWidget(parent) {
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(2);
     for (const Teil& t : kTeile) {
-        if (t.nur_druck && art != Art::Ausdruck)
+        if (t.rolle == Rolle::Druck && art != Art::Ausdruck)
             continue;
         auto* b = new QCheckBox(this);
         b->setObjectName(praefix + QLatin1String(t.name));
         this->*t.box = b;
-        if (t.eingerueckt) {
+        if (t.rolle == Rolle::Histogrammteil || t.rolle == Rolle::Fehlmessungen) {
             auto* h = new QHBoxLayout;
             h->setContentsMargins(20, 0, 0, 0);
             h->addWidget(b);
@@ -83,21 +83,9 @@ void TTeileboxen::Abhaengige_Freigeben() {
 }
 
 void TTeileboxen::Texte_Setzen() {
-    if (Farbe) {
-        Farbe->setText(T("Form_Einstellungen", "Ausdruck_mit_Farbe"));
-        Vorschau->setText(T("Form_Einstellungen", "Ausdruck_mit_Vorschau"));
-    }
-    Zusammenfassung->setText(T("Form_Einstellungen", "Ausdruck_Zusammenfassung"));
-    Einzelwerte_Grafik->setText(T("Form_Einstellungen", "Ausdruck_Einzelwerte_Grafik"));
-    Einzelwerte_Tabelle->setText(T("Form_Einstellungen", "Ausdruck_Einzelwerte_Tabelle"));
-    Mit_Fehlmessungen->setText(T("Form_Einstellungen", "Ausdruck_mit_Fehlmessungen"));
-    Stundenmittelwerte_Grafik->setText(T("Form_Einstellungen", "Ausdruck_Stundenmittelwerte_Grafik"));
-    Stundenmittelwerte_Tabelle->setText(T("Form_Einstellungen", "Ausdruck_Stundenmittelwerte_Tabelle"));
-    Statistik->setText(T("Form_Einstellungen", "Ausdruck_Statistik"));
-    Histogramme->setText(T("Neue_Texte_2", "Histogramme"));
-    Histogramm_Gesamt->setText(T("Form_Auswertung", "Label_Gesamtzeit"));
-    Histogramm_Tagphase->setText(T("Form_Auswertung", "Label_Tagphase"));
-    Histogramm_Nachtphase->setText(T("Form_Auswertung", "Label_Nachtphase"));
+    for (const Teil& teil : kTeile)
+        if (QCheckBox* b = this->*teil.box)
+            b->setText(teil.text());
 }
 
 void TTeileboxen::Setzen(const Berichtsteile& t) {
@@ -119,15 +107,16 @@ Einstellungen_Modell::Berichtsteile TTeileboxen::Teile() const {
     Berichtsteile t;
     for (const Teil& teil : kTeile)
         if (const QCheckBox* b = this->*teil.box)
-            t.*teil.wert = b->isChecked() && (!teil.bericht || b->isEnabledTo(b->parentWidget()));
+            t.*teil.wert =
+                b->isChecked() && (teil.rolle == Rolle::Druck || teil.rolle == Rolle::Fehlmessungen ||
+                                   b->isEnabledTo(b->parentWidget()));
     return t;
 }
 
 void TTeileboxen::Einstellungen_Hinzufuegen(const Berichtsteile& e, bool histogramme) {
     for (const Teil& teil : kTeile) {
         QCheckBox* b = this->*teil.box;
-        const bool histogrammteil = teil.eingerueckt && teil.bericht; // the three under the histograms
-        if (b && (histogramme || !histogrammteil))
+        if (b && (histogramme || teil.rolle != Rolle::Histogrammteil))
             b->setChecked(b->isChecked() || e.*teil.wert);
     }
     Mit_Fehlmessungen->setEnabled(e.Einzelwerte_Tabelle);
