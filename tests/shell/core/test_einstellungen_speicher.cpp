@@ -183,3 +183,70 @@ TEST_F(EinstellungenTest, EndSaveWritesNothingWithoutKeyAndFailedWriteIsReported
     QSettings s(dir.Datei("datei/k.conf"), QSettings::IniFormat);
     EXPECT_THROW(Einstellungen_Speichern(s, Standardwerte(basis)), Definition::Exception);
 }
+
+// Every report part under its stored name, with what the first run writes and a version change adds
+// ("" = not written). Written by hand from the settings' tables.
+TEST_F(EinstellungenTest, ReportPartsKeepTheirStoredNamesAndValues) {
+    using B = Berichtsteile;
+    struct Fall {
+        const char* name;
+        B Werte::*art;
+        bool B::*teil;
+        const char *erst, *zusatz;
+    };
+    const Fall faelle[] = {
+        {"Ausdruck_Farbe", &Werte::Ausdruck_Teile, &B::Farbe, "0", "0"},
+        {"Ausdruck_Vorschau", &Werte::Ausdruck_Teile, &B::Vorschau, "1", ""},
+        {"Ausdruck_Zusammenfassung", &Werte::Ausdruck_Teile, &B::Zusammenfassung, "1", ""},
+        {"Ausdruck_Einzelwerte_Grafik", &Werte::Ausdruck_Teile, &B::Einzelwerte_Grafik, "0", ""},
+        {"Ausdruck_Einzelwerte_Tabelle", &Werte::Ausdruck_Teile, &B::Einzelwerte_Tabelle, "0", ""},
+        {"Ausdruck_Mit_Fehlermeldungen", &Werte::Ausdruck_Teile, &B::Mit_Fehlmessungen, "0", ""},
+        {"Ausdruck_Stundenmittelwerte_Grafik", &Werte::Ausdruck_Teile, &B::Stundenmittelwerte_Grafik, "0",
+         ""},
+        {"Ausdruck_Stundenmittelwerte_Tabelle", &Werte::Ausdruck_Teile, &B::Stundenmittelwerte_Tabelle, "0",
+         ""},
+        {"Ausdruck_Statistik", &Werte::Ausdruck_Teile, &B::Statistik, "0", "0"},
+        {"Ausdruck_Histogramme", &Werte::Ausdruck_Teile, &B::Histogramme, "", "0"},
+        {"Ausdruck_Histogramm_Gesamt", &Werte::Ausdruck_Teile, &B::Histogramm_Gesamt, "", "0"},
+        {"Ausdruck_Histogramm_Tagphase", &Werte::Ausdruck_Teile, &B::Histogramm_Tagphase, "", "0"},
+        {"Ausdruck_Histogramme_Nachtphase", &Werte::Ausdruck_Teile, &B::Histogramm_Nachtphase, "", "0"},
+        {"PDF_Export_Zusammenfassung", &Werte::PDF_Export_Teile, &B::Zusammenfassung, "1", "1"},
+        {"PDF_Export_Einzelwerte_Grafik", &Werte::PDF_Export_Teile, &B::Einzelwerte_Grafik, "0", "0"},
+        {"PDF_Export_Einzelwerte_Tabelle", &Werte::PDF_Export_Teile, &B::Einzelwerte_Tabelle, "0", "0"},
+        {"PDF_Export_Mit_Fehlermeldungen", &Werte::PDF_Export_Teile, &B::Mit_Fehlmessungen, "0", "0"},
+        {"PDF_Export_Stundenmittelwerte_Grafik", &Werte::PDF_Export_Teile, &B::Stundenmittelwerte_Grafik, "0",
+         "0"},
+        {"PDF_Export_Stundenmittelwerte_Tabelle", &Werte::PDF_Export_Teile, &B::Stundenmittelwerte_Tabelle,
+         "0", "0"},
+        {"PDF_Export_Statistik", &Werte::PDF_Export_Teile, &B::Statistik, "0", "0"},
+        {"PDF_Export_Histogramme", &Werte::PDF_Export_Teile, &B::Histogramme, "", "0"},
+        {"PDF_Export_Histogramm_Gesamt", &Werte::PDF_Export_Teile, &B::Histogramm_Gesamt, "", "0"},
+        {"PDF_Export_Histogramm_Tagphase", &Werte::PDF_Export_Teile, &B::Histogramm_Tagphase, "", "0"},
+        {"PDF_Export_Histogramme_Nachtphase", &Werte::PDF_Export_Teile, &B::Histogramm_Nachtphase, "", "0"},
+    };
+    QSettings erst = Speicher();
+    Registry_Initialisieren(erst, basis);
+    {
+        KwTest::TempDir alt_dir;
+        QSettings alt(alt_dir.Datei("Alt.conf"), QSettings::IniFormat);
+        alt.setValue("Programm_Version", "KardilonWin 7.0");
+        Registry_Initialisieren(alt, basis);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.name);
+            EXPECT_EQ(Speicher().value(f.name).toString(), f.erst);
+            EXPECT_EQ(alt.value(f.name).toString(), f.zusatz);
+        }
+    }
+    // the window's save writes each part under its own name, and the load reads it back there
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QSettings s = Speicher();
+        Werte w = Standardwerte(basis);
+        w.Ausdruck_Teile = w.PDF_Export_Teile = B{};
+        (w.*f.art).*f.teil = true;
+        Einstellungen_Speichern(s, w);
+        for (const Fall& g : faelle)
+            EXPECT_EQ(Speicher().value(g.name).toString(), &g == &f ? "1" : "0") << g.name;
+        EXPECT_EQ(Einstellungen_Lesen(Speicher(), basis), w);
+    }
+}
