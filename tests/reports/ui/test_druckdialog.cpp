@@ -2,12 +2,14 @@
 // changes that follow into the settings and the job's options, the ticks; and the preview's zoom.
 #include "platform/print/DruckSim.h"
 #include "reports/ui/Drucken.h"
+#include "reports/ui/PDF_Export.h"
 #include "reports/ui/PrintDlg.h"
 #include "shell/core/Definition.h"
 #include "shell/core/Einstellungen_Modell.h"
 #include "shell/core/Oberflaeche.h"
 #include "shell/ui/Text.h"
 #include "shell/core/Einstellungen_Speicher.h"
+#include "shell/ui/Einstellungen.h"
 #include "shell/ui/Formulare.h"
 #include "tests/reports/ui/Sim_Drucker.h"
 #include "tests/shell/ui/Programm.h"
@@ -410,6 +412,84 @@ TEST_F(Druckwahl, TheChoiceSurvivesTheEndOfTheProgram) {
     Form_PrintDlg->FormShow(true);
     EXPECT_EQ(Form_PrintDlg->Optionen().Format, "na_letter_8.5x11in");
     EXPECT_EQ(Form_PrintDlg->Optionen().Zufuhr, "tray-1");
+}
+
+// The settings page and the two dialogs show the same boxes under the same names and texts; a saved tick
+// reaches a dialog, the dialog's OK is what the run keeps, and the page shown again starts from the store.
+TEST_F(Druckwahl, TheSettingsPageAndBothDialogsShareTheReportParts) {
+    TForm_Einstellungen& e = *Form_Einstellungen;
+    QWidget* seite = e.AktFormular; // the page lives in the main window
+    TForm_PrintDlg& druck = *Form_PrintDlg;
+    TForm_PDF_Export& pdf = *Form_PDF_Export;
+    const char* const teile[] = {"Zusammenfassung",
+                                 "Einzelwerte_Grafik",
+                                 "Einzelwerte_Tabelle",
+                                 "mit_Fehlmessungen",
+                                 "Stundenmittelwerte_Grafik",
+                                 "Stundenmittelwerte_Tabelle",
+                                 "Statistik",
+                                 "Histogramme",
+                                 "Histogramm_Gesamt",
+                                 "Histogramm_Tagphase",
+                                 "Histogramm_Nachtphase"};
+    const auto box = [](QWidget* w, const QString& name) {
+        const QList<QCheckBox*> b = w->findChildren<QCheckBox*>(name);
+        return b.size() == 1 ? b.front() : nullptr;
+    };
+    for (const char* t : teile) {
+        SCOPED_TRACE(t);
+        const QString a = QStringLiteral("Ausdruck_") + t, p = QStringLiteral("PDF_Export_") + t;
+        ASSERT_TRUE(box(seite, a) && box(&druck, a) && box(seite, p) && box(&pdf, p));
+        EXPECT_FALSE(box(seite, a)->text().isEmpty());
+        EXPECT_EQ(box(&druck, a)->text(), box(seite, a)->text());
+        EXPECT_EQ(box(&pdf, p)->text(), box(seite, a)->text());
+        EXPECT_EQ(box(seite, p)->text(), box(seite, a)->text());
+    }
+    for (const char* nur_druck : {"Ausdruck_mit_Farbe", "Ausdruck_mit_Vorschau"})
+        EXPECT_TRUE(box(seite, nur_druck) && box(&druck, nur_druck) && !box(&pdf, nur_druck)) << nur_druck;
+
+    // saved on the page: the print statistics and the PDF day-phase histogram
+    KwTest::Danach([&e] {
+        e.Ausdruck_Boxen->Statistik->click();
+        e.PDF_Export_Boxen->Histogramme->click();
+        EXPECT_TRUE(e.PDF_Export_Boxen->Histogramm_Tagphase->isEnabled());
+        e.PDF_Export_Boxen->Histogramm_Tagphase->click();
+        e.Taste_Speichern->click();
+    });
+    ASSERT_EQ(e.Anzeigen(), 1);
+
+    KwTest::Danach([&pdf] {
+        EXPECT_TRUE(pdf.PDF_Export_Boxen->Histogramm_Tagphase->isChecked());
+        EXPECT_TRUE(pdf.PDF_Export_Boxen->Histogramm_Tagphase->isEnabled());
+        pdf.PDF_Export_Boxen->Zusammenfassung->click();
+        EXPECT_TRUE(pdf.Taste_Drucken->isEnabled());
+        pdf.Taste_Drucken->click();
+    });
+    ASSERT_EQ(pdf.Anzeigen(), Oberflaeche::Ergebnis::OK);
+    KwTest::Danach([&druck] {
+        EXPECT_TRUE(druck.Ausdruck_Boxen->Statistik->isChecked());
+        druck.Ausdruck_Boxen->Zusammenfassung->click();
+        druck.Taste_Drucken->click();
+    });
+    ASSERT_EQ(druck.Anzeigen(false), Oberflaeche::Ergebnis::OK);
+    Einstellungen_Modell::Berichtsteile p = Einstellungen_Modell::PDF_Export_Teile();
+    EXPECT_FALSE(p.Zusammenfassung);
+    EXPECT_TRUE(p.Histogramme && p.Histogramm_Tagphase);
+    EXPECT_FALSE(Einstellungen_Modell::Ausdruck_Teile().Zusammenfassung);
+    EXPECT_TRUE(Einstellungen_Modell::Ausdruck_Teile().Statistik);
+
+    // shown again, the page holds the stored ticks with their dependants enabled to match
+    KwTest::Danach([&e] {
+        EXPECT_TRUE(e.PDF_Export_Boxen->Zusammenfassung->isChecked());
+        EXPECT_TRUE(e.Ausdruck_Boxen->Zusammenfassung->isChecked());
+        EXPECT_TRUE(e.PDF_Export_Boxen->Histogramm_Gesamt->isEnabled());
+        EXPECT_FALSE(e.Ausdruck_Boxen->Histogramm_Gesamt->isEnabled());
+        EXPECT_FALSE(e.Ausdruck_Boxen->Mit_Fehlmessungen->isEnabled());
+        EXPECT_FALSE(e.Taste_Speichern->isEnabled());
+        e.Taste_Abbruch->click();
+    });
+    EXPECT_EQ(e.Anzeigen(), 2);
+    EXPECT_TRUE(Einstellungen_Modell::PDF_Export_Teile().Zusammenfassung);
 }
 
 TEST(Vorschau_Zoom, FollowsTheScreenWidth) {
