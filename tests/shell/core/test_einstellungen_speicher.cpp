@@ -184,69 +184,74 @@ TEST_F(EinstellungenTest, EndSaveWritesNothingWithoutKeyAndFailedWriteIsReported
     EXPECT_THROW(Einstellungen_Speichern(s, Standardwerte(basis)), Definition::Exception);
 }
 
-// Every report part under its stored name, with what the first run writes and a version change adds
-// ("" = not written). Written by hand from the settings' tables.
+// Every report part of print and PDF under its stored name ("Ausdruck_" or "PDF_Export_" and the part),
+// with what the first run writes and a version change adds ("" = not written). Written by hand from the
+// settings' tables; the PDF export stores no colour and no preview.
 TEST_F(EinstellungenTest, ReportPartsKeepTheirStoredNamesAndValues) {
     using B = Berichtsteile;
     struct Fall {
         const char* name;
-        B Werte::*art;
         bool B::*teil;
-        const char *erst, *zusatz;
+        const char *druck_erst = "0", *druck_zusatz = "", *pdf_erst = "0", *pdf_zusatz = "0";
     };
     const Fall faelle[] = {
-        {"Ausdruck_Farbe", &Werte::Ausdruck_Teile, &B::Farbe, "0", "0"},
-        {"Ausdruck_Vorschau", &Werte::Ausdruck_Teile, &B::Vorschau, "1", ""},
-        {"Ausdruck_Zusammenfassung", &Werte::Ausdruck_Teile, &B::Zusammenfassung, "1", ""},
-        {"Ausdruck_Einzelwerte_Grafik", &Werte::Ausdruck_Teile, &B::Einzelwerte_Grafik, "0", ""},
-        {"Ausdruck_Einzelwerte_Tabelle", &Werte::Ausdruck_Teile, &B::Einzelwerte_Tabelle, "0", ""},
-        {"Ausdruck_Mit_Fehlermeldungen", &Werte::Ausdruck_Teile, &B::Mit_Fehlmessungen, "0", ""},
-        {"Ausdruck_Stundenmittelwerte_Grafik", &Werte::Ausdruck_Teile, &B::Stundenmittelwerte_Grafik, "0",
-         ""},
-        {"Ausdruck_Stundenmittelwerte_Tabelle", &Werte::Ausdruck_Teile, &B::Stundenmittelwerte_Tabelle, "0",
-         ""},
-        {"Ausdruck_Statistik", &Werte::Ausdruck_Teile, &B::Statistik, "0", "0"},
-        {"Ausdruck_Histogramme", &Werte::Ausdruck_Teile, &B::Histogramme, "", "0"},
-        {"Ausdruck_Histogramm_Gesamt", &Werte::Ausdruck_Teile, &B::Histogramm_Gesamt, "", "0"},
-        {"Ausdruck_Histogramm_Tagphase", &Werte::Ausdruck_Teile, &B::Histogramm_Tagphase, "", "0"},
-        {"Ausdruck_Histogramme_Nachtphase", &Werte::Ausdruck_Teile, &B::Histogramm_Nachtphase, "", "0"},
-        {"PDF_Export_Zusammenfassung", &Werte::PDF_Export_Teile, &B::Zusammenfassung, "1", "1"},
-        {"PDF_Export_Einzelwerte_Grafik", &Werte::PDF_Export_Teile, &B::Einzelwerte_Grafik, "0", "0"},
-        {"PDF_Export_Einzelwerte_Tabelle", &Werte::PDF_Export_Teile, &B::Einzelwerte_Tabelle, "0", "0"},
-        {"PDF_Export_Mit_Fehlermeldungen", &Werte::PDF_Export_Teile, &B::Mit_Fehlmessungen, "0", "0"},
-        {"PDF_Export_Stundenmittelwerte_Grafik", &Werte::PDF_Export_Teile, &B::Stundenmittelwerte_Grafik, "0",
-         "0"},
-        {"PDF_Export_Stundenmittelwerte_Tabelle", &Werte::PDF_Export_Teile, &B::Stundenmittelwerte_Tabelle,
-         "0", "0"},
-        {"PDF_Export_Statistik", &Werte::PDF_Export_Teile, &B::Statistik, "0", "0"},
-        {"PDF_Export_Histogramme", &Werte::PDF_Export_Teile, &B::Histogramme, "", "0"},
-        {"PDF_Export_Histogramm_Gesamt", &Werte::PDF_Export_Teile, &B::Histogramm_Gesamt, "", "0"},
-        {"PDF_Export_Histogramm_Tagphase", &Werte::PDF_Export_Teile, &B::Histogramm_Tagphase, "", "0"},
-        {"PDF_Export_Histogramme_Nachtphase", &Werte::PDF_Export_Teile, &B::Histogramm_Nachtphase, "", "0"},
+        {"Farbe", &B::Farbe, "0", "0", "", ""},
+        {"Vorschau", &B::Vorschau, "1", "", "", ""},
+        {"Zusammenfassung", &B::Zusammenfassung, "1", "", "1", "1"},
+        {"Einzelwerte_Grafik", &B::Einzelwerte_Grafik},
+        {"Einzelwerte_Tabelle", &B::Einzelwerte_Tabelle},
+        {"Mit_Fehlermeldungen", &B::Mit_Fehlmessungen},
+        {"Stundenmittelwerte_Grafik", &B::Stundenmittelwerte_Grafik},
+        {"Stundenmittelwerte_Tabelle", &B::Stundenmittelwerte_Tabelle},
+        {"Statistik", &B::Statistik, "0", "0"},
+        {"Histogramme", &B::Histogramme, "", "0", "", "0"},
+        {"Histogramm_Gesamt", &B::Histogramm_Gesamt, "", "0", "", "0"},
+        {"Histogramm_Tagphase", &B::Histogramm_Tagphase, "", "0", "", "0"},
+        {"Histogramme_Nachtphase", &B::Histogramm_Nachtphase, "", "0", "", "0"},
     };
+    struct Art {
+        QString praefix;
+        B Werte::*teile;
+        const char* Fall::*erst;
+        const char* Fall::*zusatz;
+    };
+    const Art arten[] = {{"Ausdruck_", &Werte::Ausdruck_Teile, &Fall::druck_erst, &Fall::druck_zusatz},
+                         {"PDF_Export_", &Werte::PDF_Export_Teile, &Fall::pdf_erst, &Fall::pdf_zusatz}};
+
     QSettings erst = Speicher();
     Registry_Initialisieren(erst, basis);
-    {
-        KwTest::TempDir alt_dir;
-        QSettings alt(alt_dir.Datei("Alt.conf"), QSettings::IniFormat);
-        alt.setValue("Programm_Version", "KardilonWin 7.0");
-        Registry_Initialisieren(alt, basis);
+    KwTest::TempDir alt_dir;
+    QSettings alt(alt_dir.Datei("Alt.conf"), QSettings::IniFormat);
+    alt.setValue("Programm_Version", "KardilonWin 7.0");
+    Registry_Initialisieren(alt, basis);
+    for (const Art& art : arten)
         for (const Fall& f : faelle) {
-            SCOPED_TRACE(f.name);
-            EXPECT_EQ(Speicher().value(f.name).toString(), f.erst);
-            EXPECT_EQ(alt.value(f.name).toString(), f.zusatz);
+            const QString name = art.praefix + f.name;
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(Speicher().value(name).toString(), f.*art.erst);
+            EXPECT_EQ(alt.value(name).toString(), f.*art.zusatz);
         }
-    }
+
     // the window's save writes each part under its own name, and the load reads it back there
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        QSettings s = Speicher();
-        Werte w = Standardwerte(basis);
-        w.Ausdruck_Teile = w.PDF_Export_Teile = B{};
-        (w.*f.art).*f.teil = true;
-        Einstellungen_Speichern(s, w);
-        for (const Fall& g : faelle)
-            EXPECT_EQ(Speicher().value(g.name).toString(), &g == &f ? "1" : "0") << g.name;
-        EXPECT_EQ(Einstellungen_Lesen(Speicher(), basis), w);
-    }
+    const auto gespeichert = [](const Art& a, const Fall& f) { return *(f.*a.erst) || *(f.*a.zusatz); };
+    for (const Art& art : arten)
+        for (const Fall& f : faelle) {
+            if (!gespeichert(art, f))
+                continue;
+            SCOPED_TRACE((art.praefix + f.name).toStdString());
+            QSettings s = Speicher();
+            Werte w = Standardwerte(basis);
+            w.Ausdruck_Teile = w.PDF_Export_Teile = B{};
+            (w.*art.teile).*f.teil = true;
+            Einstellungen_Speichern(s, w);
+            for (const Art& a : arten)
+                for (const Fall& g : faelle) {
+                    if (!gespeichert(a, g))
+                        continue;
+                    const QString name = a.praefix + g.name;
+                    EXPECT_EQ(Speicher().value(name).toString(), &a == &art && &g == &f ? "1" : "0")
+                        << name.toStdString();
+                }
+            EXPECT_EQ(Einstellungen_Lesen(Speicher(), basis), w);
+        }
 }
