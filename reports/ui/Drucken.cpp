@@ -92,7 +92,7 @@ bool Drucken(const TForm_Auswertung& f, TForm_PrintDlg& dialog, QWidget* haupt) 
     Berichte::Fusszeile_Erstellen();
     Oberflaeche::Nachrichten_Verarbeiten();
     const Berichte::TAnzeige a = Anzeige(f);
-    if (!Einstellungen_Modell::Werte().Ausdruck_Vorschau) {
+    if (!Einstellungen_Modell::Ausdruck_Teile().Vorschau) {
         Auftrag_Senden(a, dialog);
         return true;
     }

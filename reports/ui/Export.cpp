@@ -51,7 +51,7 @@ Berichte::TAnzeige Anzeige(const TForm_Auswertung& f) {
     a.Fusszeile = Definition::Fusszeile_Text;
     a.Kopfzeilen = Einstellungen_Modell::Kopfzeilen();
     a.Mit_Fehlmessungen = Definition::Mit_Fehlmessungen != 0;
-    a.Farbig = Einstellungen_Modell::Werte().Ausdruck_Farbe;
+    a.Farbig = Einstellungen_Modell::Ausdruck_Teile().Farbe;
     if (Definition::Druck_Schrifthoehe != 0)
         a.Druck_Schrifthoehe = Definition::Druck_Schrifthoehe;
     return a;

@@ -3,10 +3,10 @@
 // those the settings tick, and its OK copies every tick back into the settings (for the rest of the run;
 // saving them is the settings window's business) and sets Mit_Fehlmessungen.
 #include "shell/core/Oberflaeche.h"
+#include "shell/ui/Teileboxen.h"
 
 #include <QDialog>
 
-class QCheckBox;
 class QGroupBox;
 class QPushButton;
 
@@ -16,17 +16,8 @@ public:
     explicit TForm_PDF_Export(QWidget* parent = nullptr);
 
     QGroupBox* Gruppe_Anzeige;
-    QCheckBox* PDF_Export_Zusammenfassung;
-    QCheckBox* PDF_Export_Einzelwerte_Grafik;
-    QCheckBox* PDF_Export_Einzelwerte_Tabelle;
-    QCheckBox* PDF_Export_mit_Fehlmessungen;
-    QCheckBox* PDF_Export_Stundenmittelwerte_Grafik;
-    QCheckBox* PDF_Export_Stundenmittelwerte_Tabelle;
-    QCheckBox* PDF_Export_Statistik;
-    QCheckBox* PDF_Export_Histogramme;
-    QCheckBox* PDF_Export_Histogramm_Gesamt;
-    QCheckBox* PDF_Export_Histogramm_Tagphase;
-    QCheckBox* PDF_Export_Histogramm_Nachtphase;
+    TTeileboxen*
+        PDF_Export_Boxen; // the boxes PDF_Export_Zusammenfassung ... PDF_Export_Histogramm_Nachtphase
     QPushButton* Taste_Drucken;
     QPushButton* Taste_Abbruch;
 
@@ -39,8 +30,6 @@ public:
     // Enabled exactly when a report part is ticked (a histogram part only under the histogram box).
     void Taste_Drucken_Freigeben();
     void Taste_DruckenClick();
-    void PDF_Export_Einzelwerte_TabelleClick();
-    void PDF_Export_HistogrammeClick();
 
 protected:
     void reject() override { done(Oberflaeche::Ergebnis::Abbruch); }

@@ -1,7 +1,5 @@
 #include "reports/ui/PrintDlg.h"
-#include "reports/ui/Teileboxen.h"
 
-#include "reports/core/Auswahl.h"
 #include "reports/core/Verbindungen.h"
 #include "shell/core/Definition.h"
 #include "shell/core/Einstellungen_Modell.h"
@@ -9,6 +7,7 @@
 #include "shell/ui/DlgForm.h"
 #include "shell/ui/Formulare.h"
 #include "shell/ui/Main.h"
+#include "shell/ui/Teileboxen.h"
 #include "shell/ui/Text.h"
 
 #include <QCheckBox>
@@ -24,12 +23,6 @@
 using Text::T;
 
 namespace {
-
-// The box's part is chosen: ticked, and not disabled itself (a disabled box keeps its tick for a later
-// recording but never chooses its part).
-bool Gilt(const QCheckBox* b) {
-    return b->isChecked() && b->isEnabledTo(b->parentWidget());
-}
 
 // The entry for a stored name: the one shown under that name, else the one whose keyword it is (names
 // stored while the lists showed keywords); -1 when none is.
@@ -76,23 +69,8 @@ TForm_PrintDlg::TForm_PrintDlg(QWidget* parent) : QDialog(parent) {
 
     Gruppe_Anzeige = new QGroupBox(this);
     Gruppe_Anzeige->setObjectName(QStringLiteral("Gruppe_Anzeige"));
-    auto* l = new QVBoxLayout(Gruppe_Anzeige);
-    Ausdruck_mit_Farbe = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_mit_Farbe");
-    Ausdruck_mit_Vorschau = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_mit_Vorschau");
-    Ausdruck_Zusammenfassung = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Zusammenfassung");
-    Ausdruck_Einzelwerte_Grafik = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Einzelwerte_Grafik");
-    Ausdruck_Einzelwerte_Tabelle = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Einzelwerte_Tabelle");
-    Ausdruck_mit_Fehlmessungen = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_mit_Fehlmessungen", true);
-    Ausdruck_Stundenmittelwerte_Grafik =
-        Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Stundenmittelwerte_Grafik");
-    Ausdruck_Stundenmittelwerte_Tabelle =
-        Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Stundenmittelwerte_Tabelle");
-    Ausdruck_Statistik = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Statistik");
-    Ausdruck_Histogramme = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Histogramme");
-    Ausdruck_Histogramm_Gesamt = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Histogramm_Gesamt", true);
-    Ausdruck_Histogramm_Tagphase = Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Histogramm_Tagphase", true);
-    Ausdruck_Histogramm_Nachtphase =
-        Teileboxen::Box(Gruppe_Anzeige, l, "Ausdruck_Histogramm_Nachtphase", true);
+    Ausdruck_Boxen = new TTeileboxen(TTeileboxen::Art::Ausdruck, Gruppe_Anzeige);
+    (new QVBoxLayout(Gruppe_Anzeige))->addWidget(Ausdruck_Boxen);
     haupt->addWidget(Gruppe_Anzeige);
 
     auto* tasten = new QHBoxLayout;
@@ -115,14 +93,7 @@ TForm_PrintDlg::TForm_PrintDlg(QWidget* parent) : QDialog(parent) {
     connect(ListeDrucker, &QComboBox::activated, this, [this] { ListeDruckerChange(); });
     connect(PapierFormat, &QComboBox::activated, this, [this] { PapierFormatChange(); });
     connect(Papierzufuhr, &QComboBox::activated, this, [this] { PapierzufuhrChange(); });
-    connect(Ausdruck_Einzelwerte_Tabelle, &QCheckBox::clicked, this,
-            [this] { Ausdruck_Einzelwerte_TabelleClick(); });
-    connect(Ausdruck_Histogramme, &QCheckBox::clicked, this, [this] { Ausdruck_HistogrammeClick(); });
-    for (QCheckBox* b :
-         {Ausdruck_mit_Farbe, Ausdruck_mit_Vorschau, Ausdruck_Zusammenfassung, Ausdruck_Einzelwerte_Grafik,
-          Ausdruck_Stundenmittelwerte_Grafik, Ausdruck_Stundenmittelwerte_Tabelle, Ausdruck_Statistik,
-          Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase, Ausdruck_Histogramm_Nachtphase})
-        connect(b, &QCheckBox::clicked, this, [this] { Auswahl_Pruefen(); });
+    connect(Ausdruck_Boxen, &TTeileboxen::Geaendert, this, [this] { Auswahl_Pruefen(); });
     FormCreate();
 }
 
@@ -165,21 +136,7 @@ void TForm_PrintDlg::Drucker_Lesen() {
 
 void TForm_PrintDlg::Texte_Setzen() {
     Gruppe_Anzeige->setTitle(T("Form_Einstellungen", "Gruppe_Anzeige"));
-    Ausdruck_mit_Farbe->setText(T("Form_Einstellungen", "Ausdruck_mit_Farbe"));
-    Ausdruck_mit_Vorschau->setText(T("Form_Einstellungen", "Ausdruck_mit_Vorschau"));
-    Ausdruck_Zusammenfassung->setText(T("Form_Einstellungen", "Ausdruck_Zusammenfassung"));
-    Ausdruck_Einzelwerte_Grafik->setText(T("Form_Einstellungen", "Ausdruck_Einzelwerte_Grafik"));
-    Ausdruck_Einzelwerte_Tabelle->setText(T("Form_Einstellungen", "Ausdruck_Einzelwerte_Tabelle"));
-    Ausdruck_mit_Fehlmessungen->setText(T("Form_Einstellungen", "Ausdruck_mit_Fehlmessungen"));
-    Ausdruck_Stundenmittelwerte_Grafik->setText(
-        T("Form_Einstellungen", "Ausdruck_Stundenmittelwerte_Grafik"));
-    Ausdruck_Stundenmittelwerte_Tabelle->setText(
-        T("Form_Einstellungen", "Ausdruck_Stundenmittelwerte_Tabelle"));
-    Ausdruck_Statistik->setText(T("Form_Einstellungen", "Ausdruck_Statistik"));
-    Ausdruck_Histogramme->setText(T("Neue_Texte_2", "Histogramme"));
-    Ausdruck_Histogramm_Gesamt->setText(T("Form_Auswertung", "Label_Gesamtzeit"));
-    Ausdruck_Histogramm_Tagphase->setText(T("Form_Auswertung", "Label_Tagphase"));
-    Ausdruck_Histogramm_Nachtphase->setText(T("Form_Auswertung", "Label_Nachtphase"));
+    Ausdruck_Boxen->Texte_Setzen();
     Label_Drucker->setText(T("Form_PrintDlg", "Label_Drucker"));
     Label_Format->setText(T("Form_PrintDlg", "Label_Format"));
     Label_Zufuhr->setText(T("Form_PrintDlg", "Label_Zufuhr"));
@@ -191,36 +148,12 @@ void TForm_PrintDlg::Texte_Setzen() {
 void TForm_PrintDlg::FormShow(bool histogrammseite) {
     Texte_Setzen();
 
-    // 1 to 4: the ticks
-    const Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Werte();
-    Teileboxen::Oder(Ausdruck_mit_Farbe, w.Ausdruck_Farbe);
-    Teileboxen::Oder(Ausdruck_mit_Vorschau, w.Ausdruck_Vorschau);
-    Teileboxen::Oder(Ausdruck_Zusammenfassung, w.Ausdruck_Zusammenfassung);
-    Teileboxen::Oder(Ausdruck_Einzelwerte_Grafik, w.Ausdruck_Einzelwerte_Grafik);
-    Teileboxen::Oder(Ausdruck_Einzelwerte_Tabelle, w.Ausdruck_Einzelwerte_Tabelle);
-    // the settings enable their box exactly when their table box is ticked
-    Ausdruck_mit_Fehlmessungen->setEnabled(w.Ausdruck_Einzelwerte_Tabelle);
-    Teileboxen::Oder(Ausdruck_mit_Fehlmessungen, w.Ausdruck_Mit_Fehlermeldungen);
-    Teileboxen::Oder(Ausdruck_Stundenmittelwerte_Grafik, w.Ausdruck_Stundenmittelwerte_Grafik);
-    Teileboxen::Oder(Ausdruck_Stundenmittelwerte_Tabelle, w.Ausdruck_Stundenmittelwerte_Tabelle);
-    Teileboxen::Oder(Ausdruck_Statistik, w.Ausdruck_Statistik);
-    Teileboxen::Oder(Ausdruck_Histogramme, w.Ausdruck_Histogramme);
-    const bool histogramme = Ausdruck_Histogramme->isChecked();
-    for (QCheckBox* b :
-         {Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase, Ausdruck_Histogramm_Nachtphase})
-        b->setEnabled(histogramme);
-    if (histogrammseite) {
-        for (QCheckBox* b : {Ausdruck_Histogramme, Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase,
-                             Ausdruck_Histogramm_Nachtphase})
+    // 1 to 4: the ticks; the histograms only where the evaluation shows them
+    Ausdruck_Boxen->Einstellungen_Hinzufuegen(Einstellungen_Modell::Ausdruck_Teile(), histogrammseite);
+    if (histogrammseite)
+        for (QCheckBox* b : {Ausdruck_Boxen->Histogramm_Gesamt, Ausdruck_Boxen->Histogramm_Tagphase,
+                             Ausdruck_Boxen->Histogramm_Nachtphase})
             b->setEnabled(true);
-        Teileboxen::Oder(Ausdruck_Histogramm_Gesamt, w.Ausdruck_Histogramm_Gesamt);
-        Teileboxen::Oder(Ausdruck_Histogramm_Tagphase, w.Ausdruck_Histogramm_Tagphase);
-        Teileboxen::Oder(Ausdruck_Histogramm_Nachtphase, w.Ausdruck_Histogramme_Nachtphase);
-    } else {
-        for (QCheckBox* b : {Ausdruck_Histogramme, Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase,
-                             Ausdruck_Histogramm_Nachtphase})
-            b->setEnabled(false);
-    }
 
     // 5
     for (QWidget* e : std::initializer_list<QWidget*>{Label_Drucker, Label_Format, Label_Zufuhr, ListeDrucker,
@@ -352,58 +285,19 @@ bool TForm_PrintDlg::Geraet_Gewaehlt() const {
 }
 
 void TForm_PrintDlg::Auswahl_Pruefen() {
-    // a part is chosen when it would print with its tables filled; a disabled box chooses nothing
-    const bool teil = !Berichte::Berichte_Auswaehlen(Teile(), 2, 2).isEmpty();
-    Taste_Drucken->setEnabled(teil && (Ausdruck_mit_Vorschau->isChecked() || Geraet_Gewaehlt()));
-}
-
-void TForm_PrintDlg::Ausdruck_Einzelwerte_TabelleClick() {
-    Ausdruck_mit_Fehlmessungen->setEnabled(Ausdruck_Einzelwerte_Tabelle->isChecked());
-    Auswahl_Pruefen();
-}
-
-void TForm_PrintDlg::Ausdruck_HistogrammeClick() {
-    const bool an = Ausdruck_Histogramme->isChecked();
-    for (QCheckBox* b :
-         {Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase, Ausdruck_Histogramm_Nachtphase})
-        b->setEnabled(an);
-    Auswahl_Pruefen();
+    // a disabled box chooses nothing
+    Taste_Drucken->setEnabled(Teile().Gewaehlt() &&
+                              (Ausdruck_Boxen->Vorschau->isChecked() || Geraet_Gewaehlt()));
 }
 
 void TForm_PrintDlg::Taste_DruckenClick() {
-    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
-    w.Ausdruck_Farbe = Ausdruck_mit_Farbe->isChecked();
-    w.Ausdruck_Vorschau = Ausdruck_mit_Vorschau->isChecked();
-    w.Ausdruck_Zusammenfassung = Ausdruck_Zusammenfassung->isChecked();
-    w.Ausdruck_Einzelwerte_Grafik = Ausdruck_Einzelwerte_Grafik->isChecked();
-    w.Ausdruck_Einzelwerte_Tabelle = Ausdruck_Einzelwerte_Tabelle->isChecked();
-    w.Ausdruck_Mit_Fehlermeldungen = Ausdruck_mit_Fehlmessungen->isChecked();
-    w.Ausdruck_Stundenmittelwerte_Grafik = Ausdruck_Stundenmittelwerte_Grafik->isChecked();
-    w.Ausdruck_Stundenmittelwerte_Tabelle = Ausdruck_Stundenmittelwerte_Tabelle->isChecked();
-    w.Ausdruck_Statistik = Ausdruck_Statistik->isChecked();
-    w.Ausdruck_Histogramme = Ausdruck_Histogramme->isChecked();
-    w.Ausdruck_Histogramm_Gesamt = Ausdruck_Histogramm_Gesamt->isChecked();
-    w.Ausdruck_Histogramm_Tagphase = Ausdruck_Histogramm_Tagphase->isChecked();
-    w.Ausdruck_Histogramme_Nachtphase = Ausdruck_Histogramm_Nachtphase->isChecked();
-    Definition::Mit_Fehlmessungen = Ausdruck_mit_Fehlmessungen->isChecked() ? 1 : 0;
+    const Einstellungen_Modell::Berichtsteile t = Ausdruck_Boxen->Ticks();
+    Einstellungen_Modell::Bearbeiten().Ausdruck_Teile = t;
+    Definition::Mit_Fehlmessungen = t.Mit_Fehlmessungen ? 1 : 0;
 }
 
 Einstellungen_Modell::Berichtsteile TForm_PrintDlg::Teile() const {
-    Einstellungen_Modell::Berichtsteile t;
-    t.Farbe = Ausdruck_mit_Farbe->isChecked();
-    t.Vorschau = Ausdruck_mit_Vorschau->isChecked();
-    t.Zusammenfassung = Gilt(Ausdruck_Zusammenfassung);
-    t.Einzelwerte_Grafik = Gilt(Ausdruck_Einzelwerte_Grafik);
-    t.Einzelwerte_Tabelle = Gilt(Ausdruck_Einzelwerte_Tabelle);
-    t.Mit_Fehlmessungen = Ausdruck_mit_Fehlmessungen->isChecked();
-    t.Stundenmittelwerte_Grafik = Gilt(Ausdruck_Stundenmittelwerte_Grafik);
-    t.Stundenmittelwerte_Tabelle = Gilt(Ausdruck_Stundenmittelwerte_Tabelle);
-    t.Statistik = Gilt(Ausdruck_Statistik);
-    t.Histogramme = Gilt(Ausdruck_Histogramme);
-    t.Histogramm_Gesamt = Gilt(Ausdruck_Histogramm_Gesamt);
-    t.Histogramm_Tagphase = Gilt(Ausdruck_Histogramm_Tagphase);
-    t.Histogramm_Nachtphase = Gilt(Ausdruck_Histogramm_Nachtphase);
-    return t;
+    return Ausdruck_Boxen->Teile();
 }
 
 QString TForm_PrintDlg::Drucker() const {

@@ -15,10 +15,10 @@
 // printer, a paper format and, where the queue has bins, a bin.
 #include "platform/print/Drucker.h"
 #include "shell/core/Einstellungen_Modell.h"
+#include "shell/ui/Teileboxen.h"
 
 #include <QDialog>
 
-class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -36,19 +36,7 @@ public:
     QComboBox* PapierFormat;
     QComboBox* Papierzufuhr;
     QGroupBox* Gruppe_Anzeige;
-    QCheckBox* Ausdruck_mit_Farbe;
-    QCheckBox* Ausdruck_mit_Vorschau;
-    QCheckBox* Ausdruck_Zusammenfassung;
-    QCheckBox* Ausdruck_Einzelwerte_Grafik;
-    QCheckBox* Ausdruck_Einzelwerte_Tabelle;
-    QCheckBox* Ausdruck_mit_Fehlmessungen;
-    QCheckBox* Ausdruck_Stundenmittelwerte_Grafik;
-    QCheckBox* Ausdruck_Stundenmittelwerte_Tabelle;
-    QCheckBox* Ausdruck_Statistik;
-    QCheckBox* Ausdruck_Histogramme;
-    QCheckBox* Ausdruck_Histogramm_Gesamt;
-    QCheckBox* Ausdruck_Histogramm_Tagphase;
-    QCheckBox* Ausdruck_Histogramm_Nachtphase;
+    TTeileboxen* Ausdruck_Boxen; // the boxes Ausdruck_mit_Farbe ... Ausdruck_Histogramm_Nachtphase
     QPushButton* Taste_Drucken;
     QPushButton* Taste_Abbruch;
 
@@ -66,8 +54,6 @@ public:
     // Taste_Drucken enabled exactly when a report part is chosen (a histogram part only under the
     // histogram box) and, without the preview, a printer, paper and bin are.
     void Auswahl_Pruefen();
-    void Ausdruck_Einzelwerte_TabelleClick();
-    void Ausdruck_HistogrammeClick();
     void Taste_DruckenClick();
 
     // What the job needs: the chosen printer (empty: none), and the keywords of the chosen paper and bin.

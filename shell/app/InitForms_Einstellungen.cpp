@@ -1,6 +1,7 @@
 #include "shell/ui/Einstellungen.h"
 #include "shell/ui/Formulare.h"
 #include "shell/ui/InitForms.h"
+#include "shell/ui/Teileboxen.h"
 #include "shell/ui/Text.h"
 #include "shell/ui/Verzeichnis_Auswahl.h"
 
@@ -21,17 +22,7 @@ void Texte_Form_Einstellungen() {
         return;
     // print page
     f->Gruppe_Anzeige->setTitle(T("Form_Einstellungen", "Gruppe_Anzeige"));
-    f->Ausdruck_mit_Farbe->setText(T("Form_Einstellungen", "Ausdruck_mit_Farbe"));
-    f->Ausdruck_mit_Vorschau->setText(T("Form_Einstellungen", "Ausdruck_mit_Vorschau"));
-    f->Ausdruck_Zusammenfassung->setText(T("Form_Einstellungen", "Ausdruck_Zusammenfassung"));
-    f->Ausdruck_Einzelwerte_Grafik->setText(T("Form_Einstellungen", "Ausdruck_Einzelwerte_Grafik"));
-    f->Ausdruck_Einzelwerte_Tabelle->setText(T("Form_Einstellungen", "Ausdruck_Einzelwerte_Tabelle"));
-    f->Ausdruck_mit_Fehlmessungen->setText(T("Form_Einstellungen", "Ausdruck_mit_Fehlmessungen"));
-    f->Ausdruck_Stundenmittelwerte_Grafik->setText(
-        T("Form_Einstellungen", "Ausdruck_Stundenmittelwerte_Grafik"));
-    f->Ausdruck_Stundenmittelwerte_Tabelle->setText(
-        T("Form_Einstellungen", "Ausdruck_Stundenmittelwerte_Tabelle"));
-    f->Ausdruck_Statistik->setText(T("Form_Einstellungen", "Ausdruck_Statistik"));
+    f->Ausdruck_Boxen->Texte_Setzen();
     f->Label_Kopfzeilen->setText(T("Form_Einstellungen", "Label_Kopfzeilen"));
     // GDT page
     f->Gruppe_GDT_Betrieb->setTitle(T("Form_Einstellungen", "Gruppe_GDT_Betrieb"));
@@ -74,15 +65,7 @@ void Texte_Form_Einstellungen() {
     f->Taste_Speichern->setText(T("Form_Einstellungen", "Taste_Speichern"));
 
     f->Info_Titel->setText(QStringLiteral("KardilonWin 8.1"));
-    f->PDF_Export_Zusammenfassung->setText(T("Form_Einstellungen", "Ausdruck_Zusammenfassung"));
-    f->PDF_Export_Einzelwerte_Grafik->setText(T("Form_Einstellungen", "Ausdruck_Einzelwerte_Grafik"));
-    f->PDF_Export_Einzelwerte_Tabelle->setText(T("Form_Einstellungen", "Ausdruck_Einzelwerte_Tabelle"));
-    f->PDF_Export_mit_Fehlmessungen->setText(T("Form_Einstellungen", "Ausdruck_mit_Fehlmessungen"));
-    f->PDF_Export_Stundenmittelwerte_Grafik->setText(
-        T("Form_Einstellungen", "Ausdruck_Stundenmittelwerte_Grafik"));
-    f->PDF_Export_Stundenmittelwerte_Tabelle->setText(
-        T("Form_Einstellungen", "Ausdruck_Stundenmittelwerte_Tabelle"));
-    f->PDF_Export_Statistik->setText(T("Form_Einstellungen", "Ausdruck_Statistik"));
+    f->PDF_Export_Boxen->Texte_Setzen();
     f->Gruppe_PDF_Export->setTitle(T("Form_Einstellungen", "Ausdruck_PDF_Export"));
     f->GDT_Daten_PDF_Export->setText(T("Form_Einstellungen", "Ausdruck_PDF_Export"));
     f->Gruppe_PDF_Verzeichnis->setTitle(T("Form_Einstellungen", "Label_Verzeichnis_PDF_Export"));
@@ -116,15 +99,6 @@ void Texte_Form_Einstellungen() {
     f->Label_SpO2_Schwankungsbreite->setText(T("Entsaettigung_SPO2", "Schwankung"));
     f->Label_SpO2_Dauer_Entsaettigung->setText(T("Entsaettigung_SPO2", "Dauer"));
     f->Label_SpO2_waehrend_BD_Messung->setText(T("Entsaettigung_SPO2", "Werte_waehrend_BD_Messung"));
-
-    f->Ausdruck_Histogramme->setText(T("Neue_Texte_2", "Histogramme"));
-    f->Ausdruck_Histogramm_Gesamt->setText(T("Form_Auswertung", "Label_Gesamtzeit"));
-    f->Ausdruck_Histogramm_Tagphase->setText(T("Form_Auswertung", "Label_Tagphase"));
-    f->Ausdruck_Histogramm_Nachtphase->setText(T("Form_Auswertung", "Label_Nachtphase"));
-    f->PDF_Export_Histogramme->setText(f->Ausdruck_Histogramme->text());
-    f->PDF_Export_Histogramm_Gesamt->setText(f->Ausdruck_Histogramm_Gesamt->text());
-    f->PDF_Export_Histogramm_Tagphase->setText(f->Ausdruck_Histogramm_Tagphase->text());
-    f->PDF_Export_Histogramm_Nachtphase->setText(f->Ausdruck_Histogramm_Nachtphase->text());
 }
 
 void Texte_Form_Verzeichnis_Auswahl() {

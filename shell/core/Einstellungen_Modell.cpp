@@ -119,39 +119,11 @@ bool Oxi_Waehrend_BD_Messung() {
 }
 
 Berichtsteile Ausdruck_Teile() {
-    const auto& w = Werte();
-    Berichtsteile t;
-    t.Farbe = w.Ausdruck_Farbe;
-    t.Vorschau = w.Ausdruck_Vorschau;
-    t.Zusammenfassung = w.Ausdruck_Zusammenfassung;
-    t.Einzelwerte_Grafik = w.Ausdruck_Einzelwerte_Grafik;
-    t.Einzelwerte_Tabelle = w.Ausdruck_Einzelwerte_Tabelle;
-    t.Mit_Fehlmessungen = w.Ausdruck_Mit_Fehlermeldungen;
-    t.Stundenmittelwerte_Grafik = w.Ausdruck_Stundenmittelwerte_Grafik;
-    t.Stundenmittelwerte_Tabelle = w.Ausdruck_Stundenmittelwerte_Tabelle;
-    t.Statistik = w.Ausdruck_Statistik;
-    t.Histogramme = w.Ausdruck_Histogramme;
-    t.Histogramm_Gesamt = w.Ausdruck_Histogramm_Gesamt;
-    t.Histogramm_Tagphase = w.Ausdruck_Histogramm_Tagphase;
-    t.Histogramm_Nachtphase = w.Ausdruck_Histogramme_Nachtphase;
-    return t;
+    return Werte().Ausdruck_Teile;
 }
 
 Berichtsteile PDF_Export_Teile() {
-    const auto& w = Werte();
-    Berichtsteile t;
-    t.Zusammenfassung = w.PDF_Export_Zusammenfassung;
-    t.Einzelwerte_Grafik = w.PDF_Export_Einzelwerte_Grafik;
-    t.Einzelwerte_Tabelle = w.PDF_Export_Einzelwerte_Tabelle;
-    t.Mit_Fehlmessungen = w.PDF_Export_Mit_Fehlermeldungen;
-    t.Stundenmittelwerte_Grafik = w.PDF_Export_Stundenmittelwerte_Grafik;
-    t.Stundenmittelwerte_Tabelle = w.PDF_Export_Stundenmittelwerte_Tabelle;
-    t.Statistik = w.PDF_Export_Statistik;
-    t.Histogramme = w.PDF_Export_Histogramme;
-    t.Histogramm_Gesamt = w.PDF_Export_Histogramm_Gesamt;
-    t.Histogramm_Tagphase = w.PDF_Export_Histogramm_Tagphase;
-    t.Histogramm_Nachtphase = w.PDF_Export_Histogramme_Nachtphase;
-    return t;
+    return Werte().PDF_Export_Teile;
 }
 
 bool PDF_Export_Aktiv() {

@@ -65,13 +65,7 @@ int Oxi_Dauer();
 bool Oxi_Waehrend_BD_Messung();
 
 // The ticked report parts of the print page and of the PDF export.
-struct Berichtsteile {
-    bool Farbe = false, Vorschau = false; // print only
-    bool Zusammenfassung = false, Einzelwerte_Grafik = false, Einzelwerte_Tabelle = false,
-         Mit_Fehlmessungen = false, Stundenmittelwerte_Grafik = false, Stundenmittelwerte_Tabelle = false,
-         Statistik = false, Histogramme = false, Histogramm_Gesamt = false, Histogramm_Tagphase = false,
-         Histogramm_Nachtphase = false;
-};
+using Berichtsteile = Einstellungen_Speicher::Berichtsteile;
 Berichtsteile Ausdruck_Teile();
 Berichtsteile PDF_Export_Teile();
 bool PDF_Export_Aktiv();

@@ -12,6 +12,40 @@ namespace {
 // (with its first-run value, or off), saved by the settings window, saved at the end of the program.
 enum Flag : unsigned { Erst = 1, Zusatz = 2, Zusatz_Aus = 4, Fenster = 8, Ende = 16 };
 
+// Visits the report parts of one kind stored under `praefix` ("Ausdruck_" or "PDF_Export_"), in the order
+// of the store: the six sections and the failed measurements with `flags` (the statistics with
+// `flags_statistik`), the histogram boxes added as off. The colour and the preview are the caller's. T is
+// Berichtsteile or const Berichtsteile.
+template <typename T, typename F>
+void Teile(T& t, const char* praefix, unsigned flags, unsigned flags_statistik, F&& f) {
+    using B = Berichtsteile;
+    enum Art { Teil, Statistik, Histogramm };
+    static const struct {
+        const char* name;
+        bool B::*wert;
+        Art art;
+    } teile[] = {
+        {"Zusammenfassung", &B::Zusammenfassung, Teil},
+        {"Einzelwerte_Grafik", &B::Einzelwerte_Grafik, Teil},
+        {"Einzelwerte_Tabelle", &B::Einzelwerte_Tabelle, Teil},
+        {"Mit_Fehlermeldungen", &B::Mit_Fehlmessungen, Teil},
+        {"Stundenmittelwerte_Grafik", &B::Stundenmittelwerte_Grafik, Teil},
+        {"Stundenmittelwerte_Tabelle", &B::Stundenmittelwerte_Tabelle, Teil},
+        {"Statistik", &B::Statistik, Statistik},
+        {"Histogramme", &B::Histogramme, Histogramm},
+        {"Histogramm_Gesamt", &B::Histogramm_Gesamt, Histogramm},
+        {"Histogramm_Tagphase", &B::Histogramm_Tagphase, Histogramm},
+        {"Histogramme_Nachtphase", &B::Histogramm_Nachtphase, Histogramm},
+    };
+    for (const auto& teil : teile) {
+        const QByteArray name = QByteArray(praefix) + teil.name;
+        const unsigned fl = teil.art == Histogramm  ? (Zusatz_Aus | Fenster)
+                            : teil.art == Statistik ? flags_statistik
+                                                    : flags;
+        f(name.constData(), t.*teil.wert, fl);
+    }
+}
+
 // Visits every stored value in the order of the store, with its name and flags. W is Werte or
 // const Werte.
 template <typename W, typename F> void Alle(W& w, F&& f) {
@@ -30,19 +64,9 @@ template <typename W, typename F> void Alle(W& w, F&& f) {
     f("Grenzwert_NachtPhase_Von", w.Grenzwert_NachtPhase_Von, Erst | Fenster);
     f("Grenzwert_NachtPhase_Bis", w.Grenzwert_NachtPhase_Bis, Erst | Fenster);
 
-    f("Ausdruck_Farbe", w.Ausdruck_Farbe, Erst | Zusatz | Fenster);
-    f("Ausdruck_Vorschau", w.Ausdruck_Vorschau, Erst | Fenster);
-    f("Ausdruck_Zusammenfassung", w.Ausdruck_Zusammenfassung, Erst | Fenster);
-    f("Ausdruck_Einzelwerte_Grafik", w.Ausdruck_Einzelwerte_Grafik, Erst | Fenster);
-    f("Ausdruck_Einzelwerte_Tabelle", w.Ausdruck_Einzelwerte_Tabelle, Erst | Fenster);
-    f("Ausdruck_Mit_Fehlermeldungen", w.Ausdruck_Mit_Fehlermeldungen, Erst | Fenster);
-    f("Ausdruck_Stundenmittelwerte_Grafik", w.Ausdruck_Stundenmittelwerte_Grafik, Erst | Fenster);
-    f("Ausdruck_Stundenmittelwerte_Tabelle", w.Ausdruck_Stundenmittelwerte_Tabelle, Erst | Fenster);
-    f("Ausdruck_Statistik", w.Ausdruck_Statistik, Erst | Zusatz | Fenster);
-    f("Ausdruck_Histogramme", w.Ausdruck_Histogramme, Zusatz_Aus | Fenster);
-    f("Ausdruck_Histogramm_Gesamt", w.Ausdruck_Histogramm_Gesamt, Zusatz_Aus | Fenster);
-    f("Ausdruck_Histogramm_Tagphase", w.Ausdruck_Histogramm_Tagphase, Zusatz_Aus | Fenster);
-    f("Ausdruck_Histogramme_Nachtphase", w.Ausdruck_Histogramme_Nachtphase, Zusatz_Aus | Fenster);
+    f("Ausdruck_Farbe", w.Ausdruck_Teile.Farbe, Erst | Zusatz | Fenster);
+    f("Ausdruck_Vorschau", w.Ausdruck_Teile.Vorschau, Erst | Fenster);
+    Teile(w.Ausdruck_Teile, "Ausdruck_", Erst | Fenster, Erst | Zusatz | Fenster, f);
     f("KopfZeile1", w.KopfZeile[0], Erst | Fenster);
     f("KopfZeile2", w.KopfZeile[1], Erst | Fenster);
     f("KopfZeile3", w.KopfZeile[2], Erst | Fenster);
@@ -55,19 +79,7 @@ template <typename W, typename F> void Alle(W& w, F&& f) {
 
     f("PDF_Export", w.PDF_Export, Erst | Zusatz | Fenster);
     f("PDF_Verzeichnis", w.PDF_Verzeichnis, Erst | Zusatz | Fenster);
-    f("PDF_Export_Zusammenfassung", w.PDF_Export_Zusammenfassung, Erst | Zusatz | Fenster);
-    f("PDF_Export_Einzelwerte_Grafik", w.PDF_Export_Einzelwerte_Grafik, Erst | Zusatz | Fenster);
-    f("PDF_Export_Einzelwerte_Tabelle", w.PDF_Export_Einzelwerte_Tabelle, Erst | Zusatz | Fenster);
-    f("PDF_Export_Mit_Fehlermeldungen", w.PDF_Export_Mit_Fehlermeldungen, Erst | Zusatz | Fenster);
-    f("PDF_Export_Stundenmittelwerte_Grafik", w.PDF_Export_Stundenmittelwerte_Grafik,
-      Erst | Zusatz | Fenster);
-    f("PDF_Export_Stundenmittelwerte_Tabelle", w.PDF_Export_Stundenmittelwerte_Tabelle,
-      Erst | Zusatz | Fenster);
-    f("PDF_Export_Statistik", w.PDF_Export_Statistik, Erst | Zusatz | Fenster);
-    f("PDF_Export_Histogramme", w.PDF_Export_Histogramme, Zusatz_Aus | Fenster);
-    f("PDF_Export_Histogramm_Gesamt", w.PDF_Export_Histogramm_Gesamt, Zusatz_Aus | Fenster);
-    f("PDF_Export_Histogramm_Tagphase", w.PDF_Export_Histogramm_Tagphase, Zusatz_Aus | Fenster);
-    f("PDF_Export_Histogramme_Nachtphase", w.PDF_Export_Histogramme_Nachtphase, Zusatz_Aus | Fenster);
+    Teile(w.PDF_Export_Teile, "PDF_Export_", Erst | Zusatz | Fenster, Erst | Zusatz | Fenster, f);
     f("Text_Export", w.Text_Export, Erst | Zusatz);
 
     f("GDT_Betrieb_Aktiv", w.GDT_Betrieb_Aktiv, Erst | Zusatz | Fenster);

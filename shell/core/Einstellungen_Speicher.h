@@ -26,6 +26,26 @@ struct Messintervall {
     bool operator==(const Messintervall&) const = default;
 };
 
+// The report parts of a print or PDF run: which of the nine reports it produces (a histogram only under
+// the histogram box), whether the single-values table lists failed measurements, and for printing the
+// colour and the preview. One value for the settings, the print and PDF dialogs and the report run.
+struct Berichtsteile {
+    bool Farbe = false, Vorschau = false; // print only
+    bool Zusammenfassung = false, Einzelwerte_Grafik = false, Einzelwerte_Tabelle = false,
+         Mit_Fehlmessungen = false, Stundenmittelwerte_Grafik = false, Stundenmittelwerte_Tabelle = false,
+         Statistik = false, Histogramme = false, Histogramm_Gesamt = false, Histogramm_Tagphase = false,
+         Histogramm_Nachtphase = false;
+
+    // A report is chosen: one of the six sections, or the histograms with one of their three parts. The
+    // colour, the preview and the failed measurements choose nothing.
+    bool Gewaehlt() const {
+        return Zusammenfassung || Einzelwerte_Grafik || Einzelwerte_Tabelle || Stundenmittelwerte_Grafik ||
+               Stundenmittelwerte_Tabelle || Statistik ||
+               (Histogramme && (Histogramm_Gesamt || Histogramm_Tagphase || Histogramm_Nachtphase));
+    }
+    bool operator==(const Berichtsteile&) const = default;
+};
+
 struct Werte {
     // system and language
     QString Sprach_Datei;
@@ -45,20 +65,8 @@ struct Werte {
     // day phase, minutes after midnight (start, last minute)
     uint32_t TagPhase_Von = Vorgaben::Tagphase_Von;
     uint32_t TagPhase_Bis = Vorgaben::Tagphase_Bis;
-    // print
-    bool Ausdruck_Farbe = false;
-    bool Ausdruck_Vorschau = true;
-    bool Ausdruck_Zusammenfassung = true;
-    bool Ausdruck_Einzelwerte_Grafik = false;
-    bool Ausdruck_Einzelwerte_Tabelle = false;
-    bool Ausdruck_Mit_Fehlermeldungen = false;
-    bool Ausdruck_Stundenmittelwerte_Grafik = false;
-    bool Ausdruck_Stundenmittelwerte_Tabelle = false;
-    bool Ausdruck_Statistik = false;
-    bool Ausdruck_Histogramme = false;
-    bool Ausdruck_Histogramm_Gesamt = false;
-    bool Ausdruck_Histogramm_Tagphase = false;
-    bool Ausdruck_Histogramme_Nachtphase = false;
+    // print: the report parts of the print page, with the colour and the preview
+    Berichtsteile Ausdruck_Teile{.Vorschau = true, .Zusammenfassung = true};
     std::array<QString, 6> KopfZeile;
     QString DruckerName;
     QString PapierFormat;
@@ -66,17 +74,8 @@ struct Werte {
     // PDF and text export
     bool PDF_Export = false;
     QString PDF_Verzeichnis;
-    bool PDF_Export_Zusammenfassung = true;
-    bool PDF_Export_Einzelwerte_Grafik = false;
-    bool PDF_Export_Einzelwerte_Tabelle = false;
-    bool PDF_Export_Mit_Fehlermeldungen = false;
-    bool PDF_Export_Stundenmittelwerte_Grafik = false;
-    bool PDF_Export_Stundenmittelwerte_Tabelle = false;
-    bool PDF_Export_Statistik = false;
-    bool PDF_Export_Histogramme = false;
-    bool PDF_Export_Histogramm_Gesamt = false;
-    bool PDF_Export_Histogramm_Tagphase = false;
-    bool PDF_Export_Histogramme_Nachtphase = false;
+    // the report parts of the PDF export (never colour or preview)
+    Berichtsteile PDF_Export_Teile{.Zusammenfassung = true};
     bool Text_Export = false;
     // GDT
     bool GDT_Betrieb_Aktiv = false;

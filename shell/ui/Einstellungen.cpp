@@ -14,6 +14,7 @@
 #include "shell/ui/Fehlerschutz.h"
 #include "shell/ui/Formulare.h"
 #include "shell/ui/InitForms.h"
+#include "shell/ui/Teileboxen.h"
 #include "shell/ui/Main.h"
 #include "shell/ui/Text.h"
 #include "shell/ui/Verzeichnis_Auswahl.h"
@@ -214,19 +215,7 @@ void TForm_Einstellungen::Einstellungen_Lesen(const Werte& w) {
     UpDown_GWNachtBis->Position_Direkt(Im_Bereich(w.Grenzwert_NachtPhase_Bis, 0, Vorgaben::Grenzwert_Max,
                                                   Vorgaben::Grenzwert_Nacht_Systole));
 
-    Ausdruck_mit_Farbe->setChecked(w.Ausdruck_Farbe);
-    Ausdruck_mit_Vorschau->setChecked(w.Ausdruck_Vorschau);
-    Ausdruck_Zusammenfassung->setChecked(w.Ausdruck_Zusammenfassung);
-    Ausdruck_Einzelwerte_Grafik->setChecked(w.Ausdruck_Einzelwerte_Grafik);
-    Ausdruck_Einzelwerte_Tabelle->setChecked(w.Ausdruck_Einzelwerte_Tabelle);
-    Ausdruck_mit_Fehlmessungen->setChecked(w.Ausdruck_Mit_Fehlermeldungen);
-    Ausdruck_Stundenmittelwerte_Grafik->setChecked(w.Ausdruck_Stundenmittelwerte_Grafik);
-    Ausdruck_Stundenmittelwerte_Tabelle->setChecked(w.Ausdruck_Stundenmittelwerte_Tabelle);
-    Ausdruck_Statistik->setChecked(w.Ausdruck_Statistik);
-    Ausdruck_Histogramme->setChecked(w.Ausdruck_Histogramme);
-    Ausdruck_Histogramm_Gesamt->setChecked(w.Ausdruck_Histogramm_Gesamt);
-    Ausdruck_Histogramm_Tagphase->setChecked(w.Ausdruck_Histogramm_Tagphase);
-    Ausdruck_Histogramm_Nachtphase->setChecked(w.Ausdruck_Histogramme_Nachtphase);
+    Ausdruck_Boxen->Setzen(w.Ausdruck_Teile);
     const std::array<QLineEdit*, 6> kopf = {Kopfzeile1, Kopfzeile2, KopfZeile3,
                                             KopfZeile4, KopfZeile5, KopfZeile6};
     for (size_t i = 0; i < kopf.size(); ++i)
@@ -252,17 +241,7 @@ void TForm_Einstellungen::Einstellungen_Lesen(const Werte& w) {
 
     (w.PDF_Export ? PDF_Export_Aktiv : PDF_Export_Inaktiv)->setChecked(true);
     Verzeichnis_Setzen(PDF_Verzeichnis, w.PDF_Verzeichnis);
-    PDF_Export_Zusammenfassung->setChecked(w.PDF_Export_Zusammenfassung);
-    PDF_Export_Einzelwerte_Grafik->setChecked(w.PDF_Export_Einzelwerte_Grafik);
-    PDF_Export_Einzelwerte_Tabelle->setChecked(w.PDF_Export_Einzelwerte_Tabelle);
-    PDF_Export_mit_Fehlmessungen->setChecked(w.PDF_Export_Mit_Fehlermeldungen);
-    PDF_Export_Stundenmittelwerte_Grafik->setChecked(w.PDF_Export_Stundenmittelwerte_Grafik);
-    PDF_Export_Stundenmittelwerte_Tabelle->setChecked(w.PDF_Export_Stundenmittelwerte_Tabelle);
-    PDF_Export_Statistik->setChecked(w.PDF_Export_Statistik);
-    PDF_Export_Histogramme->setChecked(w.PDF_Export_Histogramme);
-    PDF_Export_Histogramm_Gesamt->setChecked(w.PDF_Export_Histogramm_Gesamt);
-    PDF_Export_Histogramm_Tagphase->setChecked(w.PDF_Export_Histogramm_Tagphase);
-    PDF_Export_Histogramm_Nachtphase->setChecked(w.PDF_Export_Histogramme_Nachtphase);
+    PDF_Export_Boxen->Setzen(w.PDF_Export_Teile);
     Scan_Automatisch->setChecked(w.Scan_Automatisch);
     Rekorder_Anschluss2_Aktiv->setChecked(w.Rekorder_Anschluss2_Aktiv);
 
@@ -301,14 +280,6 @@ void TForm_Einstellungen::Tagphase_Setzen(int von, int bis) {
 }
 
 void TForm_Einstellungen::Abhaengige_Freigeben() {
-    Ausdruck_mit_Fehlmessungen->setEnabled(Ausdruck_Einzelwerte_Tabelle->isChecked());
-    PDF_Export_mit_Fehlmessungen->setEnabled(PDF_Export_Einzelwerte_Tabelle->isChecked());
-    for (QCheckBox* b :
-         {Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase, Ausdruck_Histogramm_Nachtphase})
-        b->setEnabled(Ausdruck_Histogramme->isChecked());
-    for (QCheckBox* b :
-         {PDF_Export_Histogramm_Gesamt, PDF_Export_Histogramm_Tagphase, PDF_Export_Histogramm_Nachtphase})
-        b->setEnabled(PDF_Export_Histogramme->isChecked());
     GDT_Manuelle_Pat_Neuaufnahme->setEnabled(GDT_Betrieb_Aktiv->isChecked());
     Anschluesse_Sichtbar();
 }
@@ -436,19 +407,7 @@ TForm_Einstellungen::Werte TForm_Einstellungen::Aktuelle_Werte() const {
     w.TagPhase_Von = static_cast<uint32_t>(UpDown_TagPhase_Von->Tag);
     w.TagPhase_Bis = static_cast<uint32_t>(UpDown_TagPhase_Bis->Tag);
 
-    w.Ausdruck_Farbe = Ausdruck_mit_Farbe->isChecked();
-    w.Ausdruck_Vorschau = Ausdruck_mit_Vorschau->isChecked();
-    w.Ausdruck_Zusammenfassung = Ausdruck_Zusammenfassung->isChecked();
-    w.Ausdruck_Einzelwerte_Grafik = Ausdruck_Einzelwerte_Grafik->isChecked();
-    w.Ausdruck_Einzelwerte_Tabelle = Ausdruck_Einzelwerte_Tabelle->isChecked();
-    w.Ausdruck_Mit_Fehlermeldungen = Ausdruck_mit_Fehlmessungen->isChecked();
-    w.Ausdruck_Stundenmittelwerte_Grafik = Ausdruck_Stundenmittelwerte_Grafik->isChecked();
-    w.Ausdruck_Stundenmittelwerte_Tabelle = Ausdruck_Stundenmittelwerte_Tabelle->isChecked();
-    w.Ausdruck_Statistik = Ausdruck_Statistik->isChecked();
-    w.Ausdruck_Histogramme = Ausdruck_Histogramme->isChecked();
-    w.Ausdruck_Histogramm_Gesamt = Ausdruck_Histogramm_Gesamt->isChecked();
-    w.Ausdruck_Histogramm_Tagphase = Ausdruck_Histogramm_Tagphase->isChecked();
-    w.Ausdruck_Histogramme_Nachtphase = Ausdruck_Histogramm_Nachtphase->isChecked();
+    w.Ausdruck_Teile = Ausdruck_Boxen->Ticks();
     w.KopfZeile = {Kopfzeile1->text(), Kopfzeile2->text(), KopfZeile3->text(),
                    KopfZeile4->text(), KopfZeile5->text(), KopfZeile6->text()};
     w.DruckerName = Definition::Drucker_Name;
@@ -457,17 +416,7 @@ TForm_Einstellungen::Werte TForm_Einstellungen::Aktuelle_Werte() const {
 
     w.PDF_Export = PDF_Export_Aktiv->isChecked();
     w.PDF_Verzeichnis = PDF_Verzeichnis->text();
-    w.PDF_Export_Zusammenfassung = PDF_Export_Zusammenfassung->isChecked();
-    w.PDF_Export_Einzelwerte_Grafik = PDF_Export_Einzelwerte_Grafik->isChecked();
-    w.PDF_Export_Einzelwerte_Tabelle = PDF_Export_Einzelwerte_Tabelle->isChecked();
-    w.PDF_Export_Mit_Fehlermeldungen = PDF_Export_mit_Fehlmessungen->isChecked();
-    w.PDF_Export_Stundenmittelwerte_Grafik = PDF_Export_Stundenmittelwerte_Grafik->isChecked();
-    w.PDF_Export_Stundenmittelwerte_Tabelle = PDF_Export_Stundenmittelwerte_Tabelle->isChecked();
-    w.PDF_Export_Statistik = PDF_Export_Statistik->isChecked();
-    w.PDF_Export_Histogramme = PDF_Export_Histogramme->isChecked();
-    w.PDF_Export_Histogramm_Gesamt = PDF_Export_Histogramm_Gesamt->isChecked();
-    w.PDF_Export_Histogramm_Tagphase = PDF_Export_Histogramm_Tagphase->isChecked();
-    w.PDF_Export_Histogramme_Nachtphase = PDF_Export_Histogramm_Nachtphase->isChecked();
+    w.PDF_Export_Teile = PDF_Export_Boxen->Ticks();
 
     w.GDT_Betrieb_Aktiv = GDT_Betrieb_Aktiv->isChecked();
     w.GDT_Betrieb_Inaktiv = GDT_Betrieb_Inaktiv->isChecked();

@@ -7,6 +7,7 @@
 #include "shell/core/Einstellungen_Modell.h"
 #include "shell/core/Einstellungen_Speicher.h"
 #include "shell/ui/Eingebettet.h"
+#include "shell/ui/Teileboxen.h"
 
 #include <QString>
 #include <QStringList>
@@ -166,19 +167,7 @@ public:
     QLabel* PDF_Verzeichnis;
     QPushButton* Taste_PDF_Verzeichnis;
     QGroupBox* Gruppe_Anzeige;
-    QCheckBox* Ausdruck_mit_Farbe;
-    QCheckBox* Ausdruck_mit_Vorschau;
-    QCheckBox* Ausdruck_Zusammenfassung;
-    QCheckBox* Ausdruck_Einzelwerte_Grafik;
-    QCheckBox* Ausdruck_Einzelwerte_Tabelle;
-    QCheckBox* Ausdruck_mit_Fehlmessungen;
-    QCheckBox* Ausdruck_Stundenmittelwerte_Grafik;
-    QCheckBox* Ausdruck_Stundenmittelwerte_Tabelle;
-    QCheckBox* Ausdruck_Statistik;
-    QCheckBox* Ausdruck_Histogramme;
-    QCheckBox* Ausdruck_Histogramm_Gesamt;
-    QCheckBox* Ausdruck_Histogramm_Tagphase;
-    QCheckBox* Ausdruck_Histogramm_Nachtphase;
+    TTeileboxen* Ausdruck_Boxen; // Ausdruck_mit_Farbe ... Ausdruck_Histogramm_Nachtphase
     QLabel* Label_Kopfzeilen;
     QLineEdit* Kopfzeile1;
     QLineEdit* Kopfzeile2;
@@ -189,17 +178,7 @@ public:
     QGroupBox* Gruppe_PDF_Export;
     QRadioButton* PDF_Export_Aktiv;
     QRadioButton* PDF_Export_Inaktiv;
-    QCheckBox* PDF_Export_Zusammenfassung;
-    QCheckBox* PDF_Export_Einzelwerte_Grafik;
-    QCheckBox* PDF_Export_Einzelwerte_Tabelle;
-    QCheckBox* PDF_Export_mit_Fehlmessungen;
-    QCheckBox* PDF_Export_Stundenmittelwerte_Grafik;
-    QCheckBox* PDF_Export_Stundenmittelwerte_Tabelle;
-    QCheckBox* PDF_Export_Statistik;
-    QCheckBox* PDF_Export_Histogramme;
-    QCheckBox* PDF_Export_Histogramm_Gesamt;
-    QCheckBox* PDF_Export_Histogramm_Tagphase;
-    QCheckBox* PDF_Export_Histogramm_Nachtphase;
+    TTeileboxen* PDF_Export_Boxen; // PDF_Export_Zusammenfassung ... PDF_Export_Histogramm_Nachtphase
 
     // page parameters
     QGroupBox* Gruppe_Grenzwerte;
@@ -265,10 +244,6 @@ public:
     void SpracheChange();
     void Scan_AutomatischClick();
     void Rekorder_Anschluss2_AktivClick();
-    void Ausdruck_Einzelwerte_TabelleClick();
-    void Ausdruck_HistogrammeClick();
-    void PDF_Export_Einzelwerte_TabelleClick();
-    void PDF_Export_HistogrammeClick();
     void GDT_BetriebClick();
     void GDT_KuerzelChange(QLineEdit* bearbeitet);
     bool UpDown_TagPhase_VonChangingEx(int v);

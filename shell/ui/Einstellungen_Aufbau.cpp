@@ -3,6 +3,7 @@
 #include "platform/ui/Eingabemaske.h"
 #include "platform/ui/UpDown.h"
 #include "shell/ui/Einstellungen.h"
+#include "shell/ui/Teileboxen.h"
 
 #include "shell/core/Vorgaben.h"
 
@@ -82,16 +83,6 @@ QWidget* Mit_Spinner(QWidget* eltern, QLabel* wert, TUpDown* spinner) {
     h->addWidget(wert);
     h->addWidget(spinner);
     h->addStretch(1);
-    return w;
-}
-
-// Indents a dependent check box under its main box.
-QWidget* Eingerueckt(QWidget* eltern, QWidget* kind) {
-    auto* w = new QWidget(eltern);
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(20, 0, 0, 0);
-    kind->setParent(w);
-    h->addWidget(kind);
     return w;
 }
 
@@ -308,32 +299,9 @@ void TForm_Einstellungen::Aufbauen() {
         Gruppe_Anzeige = Gruppe(Seite_Drucken_Export, "Gruppe_Anzeige");
         auto* a = new QGridLayout(Gruppe_Anzeige);
         a->setVerticalSpacing(2);
-        auto box = [&](const char* name) { return Neu<QCheckBox>(Gruppe_Anzeige, name); };
-        Ausdruck_mit_Farbe = box("Ausdruck_mit_Farbe");
-        Ausdruck_mit_Vorschau = box("Ausdruck_mit_Vorschau");
-        Ausdruck_Zusammenfassung = box("Ausdruck_Zusammenfassung");
-        Ausdruck_Einzelwerte_Grafik = box("Ausdruck_Einzelwerte_Grafik");
-        Ausdruck_Einzelwerte_Tabelle = box("Ausdruck_Einzelwerte_Tabelle");
-        Ausdruck_mit_Fehlmessungen = box("Ausdruck_mit_Fehlmessungen");
-        Ausdruck_Stundenmittelwerte_Grafik = box("Ausdruck_Stundenmittelwerte_Grafik");
-        Ausdruck_Stundenmittelwerte_Tabelle = box("Ausdruck_Stundenmittelwerte_Tabelle");
-        Ausdruck_Statistik = box("Ausdruck_Statistik");
-        Ausdruck_Histogramme = box("Ausdruck_Histogramme");
-        Ausdruck_Histogramm_Gesamt = box("Ausdruck_Histogramm_Gesamt");
-        Ausdruck_Histogramm_Tagphase = box("Ausdruck_Histogramm_Tagphase");
-        Ausdruck_Histogramm_Nachtphase = box("Ausdruck_Histogramm_Nachtphase");
-        int zeile = 0;
-        for (QCheckBox* c : {Ausdruck_mit_Farbe, Ausdruck_mit_Vorschau, Ausdruck_Zusammenfassung,
-                             Ausdruck_Einzelwerte_Grafik, Ausdruck_Einzelwerte_Tabelle})
-            a->addWidget(c, zeile++, 0);
-        a->addWidget(Eingerueckt(Gruppe_Anzeige, Ausdruck_mit_Fehlmessungen), zeile++, 0);
-        for (QCheckBox* c : {Ausdruck_Stundenmittelwerte_Grafik, Ausdruck_Stundenmittelwerte_Tabelle,
-                             Ausdruck_Statistik, Ausdruck_Histogramme})
-            a->addWidget(c, zeile++, 0);
-        for (QCheckBox* c :
-             {Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase, Ausdruck_Histogramm_Nachtphase})
-            a->addWidget(Eingerueckt(Gruppe_Anzeige, c), zeile++, 0);
-        a->setRowStretch(zeile, 1);
+        Ausdruck_Boxen = new TTeileboxen(TTeileboxen::Art::Ausdruck, Gruppe_Anzeige);
+        a->addWidget(Ausdruck_Boxen, 0, 0, 8, 1);
+        a->setRowStretch(7, 1); // the letterhead lines keep to the top
         Label_Kopfzeilen = Neu<QLabel>(Gruppe_Anzeige, "Label_Kopfzeilen");
         a->addWidget(Label_Kopfzeilen, 0, 1);
         Kopfzeile1 = Neu<QLineEdit>(Gruppe_Anzeige, "Kopfzeile1");
@@ -352,37 +320,15 @@ void TForm_Einstellungen::Aufbauen() {
         Gruppe_PDF_Export = Gruppe(Seite_Drucken_Export, "Gruppe_PDF_Export");
         auto* p = new QGridLayout(Gruppe_PDF_Export);
         p->setVerticalSpacing(2);
-        auto pbox = [&](const char* name) { return Neu<QCheckBox>(Gruppe_PDF_Export, name); };
         PDF_Export_Aktiv = Neu<QRadioButton>(Gruppe_PDF_Export, "PDF_Export_Aktiv");
         PDF_Export_Inaktiv = Neu<QRadioButton>(Gruppe_PDF_Export, "PDF_Export_Inaktiv");
-        PDF_Export_Zusammenfassung = pbox("PDF_Export_Zusammenfassung");
-        PDF_Export_Einzelwerte_Grafik = pbox("PDF_Export_Einzelwerte_Grafik");
-        PDF_Export_Einzelwerte_Tabelle = pbox("PDF_Export_Einzelwerte_Tabelle");
-        PDF_Export_mit_Fehlmessungen = pbox("PDF_Export_mit_Fehlmessungen");
-        PDF_Export_Stundenmittelwerte_Grafik = pbox("PDF_Export_Stundenmittelwerte_Grafik");
-        PDF_Export_Stundenmittelwerte_Tabelle = pbox("PDF_Export_Stundenmittelwerte_Tabelle");
-        PDF_Export_Statistik = pbox("PDF_Export_Statistik");
-        PDF_Export_Histogramme = pbox("PDF_Export_Histogramme");
-        PDF_Export_Histogramm_Gesamt = pbox("PDF_Export_Histogramm_Gesamt");
-        PDF_Export_Histogramm_Tagphase = pbox("PDF_Export_Histogramm_Tagphase");
-        PDF_Export_Histogramm_Nachtphase = pbox("PDF_Export_Histogramm_Nachtphase");
+        PDF_Export_Boxen = new TTeileboxen(TTeileboxen::Art::PDF_Export, Gruppe_PDF_Export);
         auto* schalter = new QHBoxLayout;
         schalter->addWidget(PDF_Export_Aktiv);
         schalter->addWidget(PDF_Export_Inaktiv);
         schalter->addStretch(1);
-        zeile = 0;
-        p->addLayout(schalter, zeile++, 0);
-        for (QCheckBox* c :
-             {PDF_Export_Zusammenfassung, PDF_Export_Einzelwerte_Grafik, PDF_Export_Einzelwerte_Tabelle})
-            p->addWidget(c, zeile++, 0);
-        p->addWidget(Eingerueckt(Gruppe_PDF_Export, PDF_Export_mit_Fehlmessungen), zeile++, 0);
-        for (QCheckBox* c : {PDF_Export_Stundenmittelwerte_Grafik, PDF_Export_Stundenmittelwerte_Tabelle,
-                             PDF_Export_Statistik, PDF_Export_Histogramme})
-            p->addWidget(c, zeile++, 0);
-        for (QCheckBox* c :
-             {PDF_Export_Histogramm_Gesamt, PDF_Export_Histogramm_Tagphase, PDF_Export_Histogramm_Nachtphase})
-            p->addWidget(Eingerueckt(Gruppe_PDF_Export, c), zeile++, 0);
-        p->setRowStretch(zeile, 1);
+        p->addLayout(schalter, 0, 0);
+        p->addWidget(PDF_Export_Boxen, 1, 0);
 
         Gruppe_PDF_Verzeichnis = Gruppe(Seite_Drucken_Export, "Gruppe_PDF_Verzeichnis");
         auto* v = new QHBoxLayout(Gruppe_PDF_Verzeichnis);

@@ -13,6 +13,7 @@
 #include "shell/ui/Fehlerschutz.h"
 #include "shell/ui/Formulare.h"
 #include "shell/ui/InitForms.h"
+#include "shell/ui/Teileboxen.h"
 #include "shell/ui/Text.h"
 #include "shell/ui/Verzeichnis_Auswahl.h"
 #include "store/core/Archiv.h"
@@ -47,44 +48,15 @@ void TForm_Einstellungen::Verbinden() {
     };
     box(Scan_Automatisch, &TForm_Einstellungen::Scan_AutomatischClick);
     box(Rekorder_Anschluss2_Aktiv, &TForm_Einstellungen::Rekorder_Anschluss2_AktivClick);
-    box(Ausdruck_Einzelwerte_Tabelle, &TForm_Einstellungen::Ausdruck_Einzelwerte_TabelleClick);
-    box(Ausdruck_Histogramme, &TForm_Einstellungen::Ausdruck_HistogrammeClick);
-    box(PDF_Export_Einzelwerte_Tabelle, &TForm_Einstellungen::PDF_Export_Einzelwerte_TabelleClick);
-    box(PDF_Export_Histogramme, &TForm_Einstellungen::PDF_Export_HistogrammeClick);
     box(GDT_Betrieb_Aktiv, &TForm_Einstellungen::GDT_BetriebClick);
     box(GDT_Betrieb_Inaktiv, &TForm_Einstellungen::GDT_BetriebClick);
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{Ausdruck_mit_Farbe,
-                                                                      Ausdruck_mit_Vorschau,
-                                                                      Ausdruck_Zusammenfassung,
-                                                                      Ausdruck_Einzelwerte_Grafik,
-                                                                      Ausdruck_mit_Fehlmessungen,
-                                                                      Ausdruck_Stundenmittelwerte_Grafik,
-                                                                      Ausdruck_Stundenmittelwerte_Tabelle,
-                                                                      Ausdruck_Statistik,
-                                                                      Ausdruck_Histogramm_Gesamt,
-                                                                      Ausdruck_Histogramm_Tagphase,
-                                                                      Ausdruck_Histogramm_Nachtphase,
-                                                                      PDF_Export_Aktiv,
-                                                                      PDF_Export_Inaktiv,
-                                                                      PDF_Export_Zusammenfassung,
-                                                                      PDF_Export_Einzelwerte_Grafik,
-                                                                      PDF_Export_mit_Fehlmessungen,
-                                                                      PDF_Export_Stundenmittelwerte_Grafik,
-                                                                      PDF_Export_Stundenmittelwerte_Tabelle,
-                                                                      PDF_Export_Statistik,
-                                                                      PDF_Export_Histogramm_Gesamt,
-                                                                      PDF_Export_Histogramm_Tagphase,
-                                                                      PDF_Export_Histogramm_Nachtphase,
-                                                                      GDT_Manuelle_Pat_Neuaufnahme,
-                                                                      GDT_DateiTyp_GDT,
-                                                                      GDT_DateiTyp_Laufend,
-                                                                      GDT_Daten_Zusammenfassung,
-                                                                      GDT_Daten_Tabelle,
-                                                                      GDT_Daten_Befund,
-                                                                      GDT_Daten_PDF_Export,
-                                                                      GDT_Zeichensatz_ASCII,
-                                                                      GDT_Zeichensatz_ANSI,
-                                                                      Oxi_waehrend_BD_Messung})
+    // the report-part boxes enable their dependants themselves
+    for (TTeileboxen* t : {Ausdruck_Boxen, PDF_Export_Boxen})
+        connect(t, &TTeileboxen::Geaendert, this, Fehlerschutz::Geschuetzt([this] { Aenderung(); }));
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             PDF_Export_Aktiv, PDF_Export_Inaktiv, GDT_Manuelle_Pat_Neuaufnahme, GDT_DateiTyp_GDT,
+             GDT_DateiTyp_Laufend, GDT_Daten_Zusammenfassung, GDT_Daten_Tabelle, GDT_Daten_Befund,
+             GDT_Daten_PDF_Export, GDT_Zeichensatz_ASCII, GDT_Zeichensatz_ANSI, Oxi_waehrend_BD_Messung})
         box(b, &TForm_Einstellungen::Aenderung);
 
     // lists: only the user's choice counts as a change
@@ -251,30 +223,6 @@ void TForm_Einstellungen::Scan_AutomatischClick() {
 
 void TForm_Einstellungen::Rekorder_Anschluss2_AktivClick() {
     Anschluesse_Sichtbar();
-    Aenderung();
-}
-
-void TForm_Einstellungen::Ausdruck_Einzelwerte_TabelleClick() {
-    Ausdruck_mit_Fehlmessungen->setEnabled(Ausdruck_Einzelwerte_Tabelle->isChecked());
-    Aenderung();
-}
-
-void TForm_Einstellungen::Ausdruck_HistogrammeClick() {
-    for (QCheckBox* b :
-         {Ausdruck_Histogramm_Gesamt, Ausdruck_Histogramm_Tagphase, Ausdruck_Histogramm_Nachtphase})
-        b->setEnabled(Ausdruck_Histogramme->isChecked());
-    Aenderung();
-}
-
-void TForm_Einstellungen::PDF_Export_Einzelwerte_TabelleClick() {
-    PDF_Export_mit_Fehlmessungen->setEnabled(PDF_Export_Einzelwerte_Tabelle->isChecked());
-    Aenderung();
-}
-
-void TForm_Einstellungen::PDF_Export_HistogrammeClick() {
-    for (QCheckBox* b :
-         {PDF_Export_Histogramm_Gesamt, PDF_Export_Histogramm_Tagphase, PDF_Export_Histogramm_Nachtphase})
-        b->setEnabled(PDF_Export_Histogramme->isChecked());
     Aenderung();
 }
 

@@ -110,9 +110,9 @@ TEST_F(Druckserver, DruckenSendsTheReportAsPdfOnTheChosenPaperFromTheChosenBin) 
     const Druck::TWahl oben = angaben.Zufuhren[0];
 
     Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
-    w.Ausdruck_Vorschau = false;
-    w.Ausdruck_Zusammenfassung = true;
-    w.Ausdruck_Statistik = true;
+    w.Ausdruck_Teile.Vorschau = false;
+    w.Ausdruck_Teile.Zusammenfassung = true;
+    w.Ausdruck_Teile.Statistik = true;
     w.DruckerName = drucker;
     w.PapierFormat = letter;
     w.PapierZufuhr = oben.Text;

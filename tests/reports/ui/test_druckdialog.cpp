@@ -2,12 +2,14 @@
 // changes that follow into the settings and the job's options, the ticks; and the preview's zoom.
 #include "platform/print/DruckSim.h"
 #include "reports/ui/Drucken.h"
+#include "reports/ui/PDF_Export.h"
 #include "reports/ui/PrintDlg.h"
 #include "shell/core/Definition.h"
 #include "shell/core/Einstellungen_Modell.h"
 #include "shell/core/Oberflaeche.h"
 #include "shell/ui/Text.h"
 #include "shell/core/Einstellungen_Speicher.h"
+#include "shell/ui/Einstellungen.h"
 #include "shell/ui/Formulare.h"
 #include "tests/reports/ui/Sim_Drucker.h"
 #include "tests/shell/ui/Programm.h"
@@ -249,7 +251,9 @@ TEST_F(Druckdialog, ThePrintButtonWeighsEveryConditionAtEveryChange) {
             (d.*change)();
         };
     };
-    const auto klick = [](QCheckBox* D::*box) { return [box](D& d) { (d.*box)->click(); }; };
+    const auto klick = [](QCheckBox* TTeileboxen::*box) {
+        return [box](D& d) { (d.Ausdruck_Boxen->*box)->click(); };
+    };
     const auto drucker = [&](const char* t) { return waehle(&D::ListeDrucker, &D::ListeDruckerChange, t); };
     const auto format = [&](const char* t) { return waehle(&D::PapierFormat, &D::PapierFormatChange, t); };
     const auto zufuhr = [&](const char* t) { return waehle(&D::Papierzufuhr, &D::PapierzufuhrChange, t); };
@@ -265,11 +269,11 @@ TEST_F(Druckdialog, ThePrintButtonWeighsEveryConditionAtEveryChange) {
          true,
          false,
          {{"open", [](D&) {}, true},
-          {"untick the summary", klick(&D::Ausdruck_Zusammenfassung), false},
+          {"untick the summary", klick(&TTeileboxen::Zusammenfassung), false},
           {"choose a bin", zufuhr("Schacht 1"), false},
           {"choose a paper", format("Letter"), false},
           {"choose the other printer", drucker("Etiketten"), false},
-          {"tick the statistics", klick(&D::Ausdruck_Statistik), true}}},
+          {"tick the statistics", klick(&TTeileboxen::Statistik), true}}},
         {"printing straight needs printer, paper and bin",
          false,
          true,
@@ -279,8 +283,8 @@ TEST_F(Druckdialog, ThePrintButtonWeighsEveryConditionAtEveryChange) {
           {"a queue without defaults", drucker("Ohne"), false},
           {"choose a paper", format("A3"), false},
           {"choose a bin", zufuhr("Fach B"), true},
-          {"untick the summary", klick(&D::Ausdruck_Zusammenfassung), false},
-          {"tick it again", klick(&D::Ausdruck_Zusammenfassung), true}}},
+          {"untick the summary", klick(&TTeileboxen::Zusammenfassung), false},
+          {"tick it again", klick(&TTeileboxen::Zusammenfassung), true}}},
         {"the preview needs a part only",
          true,
          true,
@@ -288,25 +292,25 @@ TEST_F(Druckdialog, ThePrintButtonWeighsEveryConditionAtEveryChange) {
          false,
          {{"open", [](D&) {}, true},
           {"a queue without defaults", drucker("Ohne"), true},
-          {"untick the preview", klick(&D::Ausdruck_mit_Vorschau), false},
-          {"tick it again", klick(&D::Ausdruck_mit_Vorschau), true}}},
+          {"untick the preview", klick(&TTeileboxen::Vorschau), false},
+          {"tick it again", klick(&TTeileboxen::Vorschau), true}}},
         {"a disabled histogram box chooses nothing",
          false,
          false,
          false,
          true,
          {{"open", [](D&) {}, false},
-          {"tick the statistics", klick(&D::Ausdruck_Statistik), true},
-          {"untick it", klick(&D::Ausdruck_Statistik), false}}},
+          {"tick the statistics", klick(&TTeileboxen::Statistik), true},
+          {"untick it", klick(&TTeileboxen::Statistik), false}}},
         {"the histogram parts count once their box is ticked",
          false,
          true,
          false,
          false,
          {{"open", [](D&) {}, false},
-          {"tick the histograms (their parts are ticked)", klick(&D::Ausdruck_Histogramme), true},
-          {"untick the whole-time part", klick(&D::Ausdruck_Histogramm_Gesamt), false},
-          {"untick the histograms", klick(&D::Ausdruck_Histogramme), false}}},
+          {"tick the histograms (their parts are ticked)", klick(&TTeileboxen::Histogramme), true},
+          {"untick the whole-time part", klick(&TTeileboxen::Histogramm_Gesamt), false},
+          {"untick the histograms", klick(&TTeileboxen::Histogramme), false}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -317,13 +321,14 @@ TEST_F(Druckdialog, ThePrintButtonWeighsEveryConditionAtEveryChange) {
         ohne.Zufuhren = {{"a", "Fach A"}, {"b", "Fach B"}};
         dienst->Katalog.push_back({"Ohne", ohne});
         Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
-        w.Ausdruck_Vorschau = f.vorschau;
-        w.Ausdruck_Zusammenfassung = f.zusammenfassung;
-        w.Ausdruck_Einzelwerte_Grafik = w.Ausdruck_Einzelwerte_Tabelle = w.Ausdruck_Statistik = false;
-        w.Ausdruck_Stundenmittelwerte_Grafik = w.Ausdruck_Stundenmittelwerte_Tabelle = false;
-        w.Ausdruck_Histogramme = f.histogramme;
-        w.Ausdruck_Histogramm_Gesamt = true;
-        w.Ausdruck_Histogramm_Tagphase = w.Ausdruck_Histogramme_Nachtphase = false;
+        w.Ausdruck_Teile.Vorschau = f.vorschau;
+        w.Ausdruck_Teile.Zusammenfassung = f.zusammenfassung;
+        w.Ausdruck_Teile.Einzelwerte_Grafik = w.Ausdruck_Teile.Einzelwerte_Tabelle =
+            w.Ausdruck_Teile.Statistik = false;
+        w.Ausdruck_Teile.Stundenmittelwerte_Grafik = w.Ausdruck_Teile.Stundenmittelwerte_Tabelle = false;
+        w.Ausdruck_Teile.Histogramme = f.histogramme;
+        w.Ausdruck_Teile.Histogramm_Gesamt = true;
+        w.Ausdruck_Teile.Histogramm_Tagphase = w.Ausdruck_Teile.Histogramm_Nachtphase = false;
         TForm_PrintDlg d;
         d.FormShow(f.histogrammseite);
         for (const Schritt& s : f.schritte) {
@@ -335,33 +340,33 @@ TEST_F(Druckdialog, ThePrintButtonWeighsEveryConditionAtEveryChange) {
 
 TEST_F(Druckdialog, TicksComeFromTheSettingsAndOkCopiesThemBack) {
     Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
-    w.Ausdruck_Zusammenfassung = false;
-    w.Ausdruck_Vorschau = false;
-    w.Ausdruck_Statistik = true;
-    w.Ausdruck_Histogramme = true;
-    w.Ausdruck_Histogramm_Tagphase = true;
+    w.Ausdruck_Teile.Zusammenfassung = false;
+    w.Ausdruck_Teile.Vorschau = false;
+    w.Ausdruck_Teile.Statistik = true;
+    w.Ausdruck_Teile.Histogramme = true;
+    w.Ausdruck_Teile.Histogramm_Tagphase = true;
     TForm_PrintDlg d;
     // without the histogram page the histogram boxes are off and keep their ticks
     d.FormShow(false);
-    EXPECT_TRUE(d.Ausdruck_Statistik->isChecked());
-    EXPECT_TRUE(d.Ausdruck_Histogramme->isChecked());
-    EXPECT_FALSE(d.Ausdruck_Histogramme->isEnabled());
-    EXPECT_FALSE(d.Ausdruck_Histogramm_Tagphase->isChecked());
-    EXPECT_FALSE(d.Ausdruck_mit_Fehlmessungen->isEnabled());
+    EXPECT_TRUE(d.Ausdruck_Boxen->Statistik->isChecked());
+    EXPECT_TRUE(d.Ausdruck_Boxen->Histogramme->isChecked());
+    EXPECT_FALSE(d.Ausdruck_Boxen->Histogramme->isEnabled());
+    EXPECT_FALSE(d.Ausdruck_Boxen->Histogramm_Tagphase->isChecked());
+    EXPECT_FALSE(d.Ausdruck_Boxen->Mit_Fehlmessungen->isEnabled());
     d.FormShow(true);
-    EXPECT_TRUE(d.Ausdruck_Histogramm_Tagphase->isChecked());
-    EXPECT_TRUE(d.Ausdruck_Histogramm_Gesamt->isEnabled());
+    EXPECT_TRUE(d.Ausdruck_Boxen->Histogramm_Tagphase->isChecked());
+    EXPECT_TRUE(d.Ausdruck_Boxen->Histogramm_Gesamt->isEnabled());
 
-    d.Ausdruck_Statistik->click();
-    d.Ausdruck_Einzelwerte_Tabelle->click();
-    EXPECT_TRUE(d.Ausdruck_mit_Fehlmessungen->isEnabled());
-    d.Ausdruck_mit_Fehlmessungen->click();
+    d.Ausdruck_Boxen->Statistik->click();
+    d.Ausdruck_Boxen->Einzelwerte_Tabelle->click();
+    EXPECT_TRUE(d.Ausdruck_Boxen->Mit_Fehlmessungen->isEnabled());
+    d.Ausdruck_Boxen->Mit_Fehlmessungen->click();
     QTimer::singleShot(0, &d, [&d] { d.Taste_Drucken->click(); });
     EXPECT_EQ(d.exec(), Oberflaeche::Ergebnis::OK);
-    EXPECT_FALSE(Einstellungen_Modell::Werte().Ausdruck_Statistik);
-    EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Einzelwerte_Tabelle);
-    EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Mit_Fehlermeldungen);
-    EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Histogramm_Tagphase);
+    EXPECT_FALSE(Einstellungen_Modell::Werte().Ausdruck_Teile.Statistik);
+    EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Teile.Einzelwerte_Tabelle);
+    EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Teile.Mit_Fehlmessungen);
+    EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Teile.Histogramm_Tagphase);
     EXPECT_EQ(Definition::Mit_Fehlmessungen, 1);
 }
 
@@ -407,6 +412,84 @@ TEST_F(Druckwahl, TheChoiceSurvivesTheEndOfTheProgram) {
     Form_PrintDlg->FormShow(true);
     EXPECT_EQ(Form_PrintDlg->Optionen().Format, "na_letter_8.5x11in");
     EXPECT_EQ(Form_PrintDlg->Optionen().Zufuhr, "tray-1");
+}
+
+// The settings page and the two dialogs show the same boxes under the same names and texts; a saved tick
+// reaches a dialog, the dialog's OK is what the run keeps, and the page shown again starts from the store.
+TEST_F(Druckwahl, TheSettingsPageAndBothDialogsShareTheReportParts) {
+    TForm_Einstellungen& e = *Form_Einstellungen;
+    QWidget* seite = e.AktFormular; // the page lives in the main window
+    TForm_PrintDlg& druck = *Form_PrintDlg;
+    TForm_PDF_Export& pdf = *Form_PDF_Export;
+    const char* const teile[] = {"Zusammenfassung",
+                                 "Einzelwerte_Grafik",
+                                 "Einzelwerte_Tabelle",
+                                 "mit_Fehlmessungen",
+                                 "Stundenmittelwerte_Grafik",
+                                 "Stundenmittelwerte_Tabelle",
+                                 "Statistik",
+                                 "Histogramme",
+                                 "Histogramm_Gesamt",
+                                 "Histogramm_Tagphase",
+                                 "Histogramm_Nachtphase"};
+    const auto box = [](QWidget* w, const QString& name) {
+        const QList<QCheckBox*> b = w->findChildren<QCheckBox*>(name);
+        return b.size() == 1 ? b.front() : nullptr;
+    };
+    for (const char* t : teile) {
+        SCOPED_TRACE(t);
+        const QString a = QStringLiteral("Ausdruck_") + t, p = QStringLiteral("PDF_Export_") + t;
+        ASSERT_TRUE(box(seite, a) && box(&druck, a) && box(seite, p) && box(&pdf, p));
+        EXPECT_FALSE(box(seite, a)->text().isEmpty());
+        EXPECT_EQ(box(&druck, a)->text(), box(seite, a)->text());
+        EXPECT_EQ(box(&pdf, p)->text(), box(seite, a)->text());
+        EXPECT_EQ(box(seite, p)->text(), box(seite, a)->text());
+    }
+    for (const char* nur_druck : {"Ausdruck_mit_Farbe", "Ausdruck_mit_Vorschau"})
+        EXPECT_TRUE(box(seite, nur_druck) && box(&druck, nur_druck) && !box(&pdf, nur_druck)) << nur_druck;
+
+    // saved on the page: the print statistics and the PDF day-phase histogram
+    KwTest::Danach([&e] {
+        e.Ausdruck_Boxen->Statistik->click();
+        e.PDF_Export_Boxen->Histogramme->click();
+        EXPECT_TRUE(e.PDF_Export_Boxen->Histogramm_Tagphase->isEnabled());
+        e.PDF_Export_Boxen->Histogramm_Tagphase->click();
+        e.Taste_Speichern->click();
+    });
+    ASSERT_EQ(e.Anzeigen(), 1);
+
+    KwTest::Danach([&pdf] {
+        EXPECT_TRUE(pdf.PDF_Export_Boxen->Histogramm_Tagphase->isChecked());
+        EXPECT_TRUE(pdf.PDF_Export_Boxen->Histogramm_Tagphase->isEnabled());
+        pdf.PDF_Export_Boxen->Zusammenfassung->click();
+        EXPECT_TRUE(pdf.Taste_Drucken->isEnabled());
+        pdf.Taste_Drucken->click();
+    });
+    ASSERT_EQ(pdf.Anzeigen(), Oberflaeche::Ergebnis::OK);
+    KwTest::Danach([&druck] {
+        EXPECT_TRUE(druck.Ausdruck_Boxen->Statistik->isChecked());
+        druck.Ausdruck_Boxen->Zusammenfassung->click();
+        druck.Taste_Drucken->click();
+    });
+    ASSERT_EQ(druck.Anzeigen(false), Oberflaeche::Ergebnis::OK);
+    Einstellungen_Modell::Berichtsteile p = Einstellungen_Modell::PDF_Export_Teile();
+    EXPECT_FALSE(p.Zusammenfassung);
+    EXPECT_TRUE(p.Histogramme && p.Histogramm_Tagphase);
+    EXPECT_FALSE(Einstellungen_Modell::Ausdruck_Teile().Zusammenfassung);
+    EXPECT_TRUE(Einstellungen_Modell::Ausdruck_Teile().Statistik);
+
+    // shown again, the page holds the stored ticks with their dependants enabled to match
+    KwTest::Danach([&e] {
+        EXPECT_TRUE(e.PDF_Export_Boxen->Zusammenfassung->isChecked());
+        EXPECT_TRUE(e.Ausdruck_Boxen->Zusammenfassung->isChecked());
+        EXPECT_TRUE(e.PDF_Export_Boxen->Histogramm_Gesamt->isEnabled());
+        EXPECT_FALSE(e.Ausdruck_Boxen->Histogramm_Gesamt->isEnabled());
+        EXPECT_FALSE(e.Ausdruck_Boxen->Mit_Fehlmessungen->isEnabled());
+        EXPECT_FALSE(e.Taste_Speichern->isEnabled());
+        e.Taste_Abbruch->click();
+    });
+    EXPECT_EQ(e.Anzeigen(), 2);
+    EXPECT_TRUE(Einstellungen_Modell::PDF_Export_Teile().Zusammenfassung);
 }
 
 TEST(Vorschau_Zoom, FollowsTheScreenWidth) {

@@ -45,7 +45,7 @@ protected:
         Definition::Aktueller_Patient = inhalt.Patient;
         Zeigen(a, inhalt.Konfiguration);
         Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
-        w.Ausdruck_Statistik = true;
+        w.Ausdruck_Teile.Statistik = true;
         w.PapierFormat = "Letter";
         w.PapierZufuhr = "Schacht 1";
     }
@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(Drucken, StraightToThePrinterTheJobIsTheReportAsPdfOnTheChosenPaperAndBin) {
-    Einstellungen_Modell::Bearbeiten().Ausdruck_Vorschau = false;
+    Einstellungen_Modell::Bearbeiten().Ausdruck_Teile.Vorschau = false;
     TForm_PrintDlg d;
     Ablauf(d);
     ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
@@ -100,7 +100,7 @@ TEST_F(Drucken, StraightToThePrinterTheJobIsTheReportAsPdfOnTheChosenPaperAndBin
 }
 
 TEST_F(Drucken, ThroughThePreviewItsPrintButtonSendsTheJobAndItsCloseBoxNone) {
-    Einstellungen_Modell::Bearbeiten().Ausdruck_Vorschau = true;
+    Einstellungen_Modell::Bearbeiten().Ausdruck_Teile.Vorschau = true;
     TForm_PrintDlg d;
     int seiten = 0;
     Ablauf(d, [&seiten](TForm_MyPreview& v) {
@@ -124,10 +124,10 @@ TEST_F(Drucken, ThroughThePreviewItsPrintButtonSendsTheJobAndItsCloseBoxNone) {
 // histograms ticked: the SpO2 recording prints no histogram pages, and the tick stays for the next one.
 TEST_F(Drucken, ADisabledPartBoxNeverPrintsAndKeepsItsTickForTheNextRecording) {
     Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
-    w.Ausdruck_Vorschau = false;
-    w.Ausdruck_Zusammenfassung = false;
-    w.Ausdruck_Histogramme = true;
-    w.Ausdruck_Histogramm_Gesamt = true;
+    w.Ausdruck_Teile.Vorschau = false;
+    w.Ausdruck_Teile.Zusammenfassung = false;
+    w.Ausdruck_Teile.Histogramme = true;
+    w.Ausdruck_Teile.Histogramm_Gesamt = true;
     KwTest::Aufnahme_Bauer bd;
     bd.bd = inhalt.Aufnahme;
     KwTest::Aufnahme_Bauer spo2;
@@ -165,15 +165,15 @@ TEST_F(Drucken, ADisabledPartBoxNeverPrintsAndKeepsItsTickForTheNextRecording) {
             EXPECT_NE(erwartet, seiten_von(false));
         }
         EXPECT_EQ(Text(dienst->Auftraege.back().Daten).count('\f'), erwartet);
-        EXPECT_EQ(d.Ausdruck_Histogramme->isEnabled(), s.histogramm);
-        EXPECT_TRUE(d.Ausdruck_Histogramme->isChecked());
-        EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Histogramme);
+        EXPECT_EQ(d.Ausdruck_Boxen->Histogramme->isEnabled(), s.histogramm);
+        EXPECT_TRUE(d.Ausdruck_Boxen->Histogramme->isChecked());
+        EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Teile.Histogramme);
     }
 
     // SpO2 only with nothing but the histograms ticked: the button stays off, and a job says why
     Zeigen(spo2, inhalt.Konfiguration);
     d.FormShow(false);
-    d.Ausdruck_Statistik->click();
+    d.Ausdruck_Boxen->Statistik->click();
     EXPECT_FALSE(d.Taste_Drucken->isEnabled());
     try {
         Berichte_Fenster::Auftrag_Senden(Berichte_Fenster::Anzeige(*fenster), d);

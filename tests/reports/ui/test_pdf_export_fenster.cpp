@@ -40,26 +40,24 @@ protected:
 TEST_F(PDF_Dialog, TheButtonFollowsTheChosenParts) {
     struct Fall {
         const char* name;
-        std::vector<QCheckBox * TForm_PDF_Export::*> an;
+        std::vector<QCheckBox * TTeileboxen::*> an;
         bool freigegeben;
     };
-    using F = TForm_PDF_Export;
+    using F = TTeileboxen;
     const Fall faelle[] = {
         {"nothing", {}, false},
-        {"statistics", {&F::PDF_Export_Statistik}, true},
-        {"with failed measurements alone", {&F::PDF_Export_mit_Fehlmessungen}, false},
-        {"a histogram part without the histograms", {&F::PDF_Export_Histogramm_Tagphase}, false},
-        {"histograms without a part", {&F::PDF_Export_Histogramme}, false},
-        {"a histogram part under the histograms",
-         {&F::PDF_Export_Histogramme, &F::PDF_Export_Histogramm_Nachtphase},
-         true},
+        {"statistics", {&F::Statistik}, true},
+        {"with failed measurements alone", {&F::Mit_Fehlmessungen}, false},
+        {"a histogram part without the histograms", {&F::Histogramm_Tagphase}, false},
+        {"histograms without a part", {&F::Histogramme}, false},
+        {"a histogram part under the histograms", {&F::Histogramme, &F::Histogramm_Nachtphase}, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         for (QCheckBox* b : d.findChildren<QCheckBox*>())
             b->setChecked(false);
         for (auto box : f.an)
-            (d.*box)->setChecked(true);
+            (d.PDF_Export_Boxen->*box)->setChecked(true);
         d.Taste_Drucken_Freigeben();
         EXPECT_EQ(d.Taste_Drucken->isEnabled(), f.freigegeben);
     }
@@ -67,34 +65,35 @@ TEST_F(PDF_Dialog, TheButtonFollowsTheChosenParts) {
 
 TEST_F(PDF_Dialog, OpensWithItsOwnAndTheSettingsTicksAndOkCopiesThemBack) {
     Werte& w = Einstellungen_Modell::Bearbeiten();
-    w.PDF_Export_Zusammenfassung = false;
-    w.PDF_Export_Statistik = true;
-    w.PDF_Export_Einzelwerte_Tabelle = true;
-    w.PDF_Export_Mit_Fehlermeldungen = true;
-    d.PDF_Export_Zusammenfassung->setChecked(true); // ticked at design
+    w.PDF_Export_Teile.Zusammenfassung = false;
+    w.PDF_Export_Teile.Statistik = true;
+    w.PDF_Export_Teile.Einzelwerte_Tabelle = true;
+    w.PDF_Export_Teile.Mit_Fehlmessungen = true;
+    d.PDF_Export_Boxen->Zusammenfassung->setChecked(true); // ticked at design
     d.FormShow();
-    EXPECT_TRUE(d.PDF_Export_Zusammenfassung->isChecked());
-    EXPECT_TRUE(d.PDF_Export_Statistik->isChecked());
-    EXPECT_TRUE(d.PDF_Export_mit_Fehlmessungen->isEnabled());
-    EXPECT_FALSE(d.PDF_Export_Histogramm_Gesamt->isEnabled());
+    EXPECT_TRUE(d.PDF_Export_Boxen->Zusammenfassung->isChecked());
+    EXPECT_TRUE(d.PDF_Export_Boxen->Statistik->isChecked());
+    EXPECT_TRUE(d.PDF_Export_Boxen->Mit_Fehlmessungen->isEnabled());
+    EXPECT_FALSE(d.PDF_Export_Boxen->Histogramm_Gesamt->isEnabled());
     EXPECT_TRUE(d.Taste_Drucken->isEnabled());
 
     // cancel leaves the settings as they were
     const Werte vorher = Einstellungen_Modell::Werte();
     QTimer::singleShot(0, &d, [this] { d.Taste_Abbruch->click(); });
     EXPECT_EQ(d.Anzeigen(), 2);
-    EXPECT_EQ(Einstellungen_Modell::Werte().PDF_Export_Zusammenfassung, vorher.PDF_Export_Zusammenfassung);
+    EXPECT_EQ(Einstellungen_Modell::Werte().PDF_Export_Teile.Zusammenfassung,
+              vorher.PDF_Export_Teile.Zusammenfassung);
 
-    d.PDF_Export_Histogramme->click();
-    EXPECT_TRUE(d.PDF_Export_Histogramm_Gesamt->isEnabled());
-    d.PDF_Export_Histogramm_Gesamt->click();
+    d.PDF_Export_Boxen->Histogramme->click();
+    EXPECT_TRUE(d.PDF_Export_Boxen->Histogramm_Gesamt->isEnabled());
+    d.PDF_Export_Boxen->Histogramm_Gesamt->click();
     QTimer::singleShot(0, &d, [this] { d.Taste_Drucken->click(); });
     EXPECT_EQ(d.Anzeigen(), 1);
     const Werte& nachher = Einstellungen_Modell::Werte();
-    EXPECT_TRUE(nachher.PDF_Export_Zusammenfassung);
-    EXPECT_TRUE(nachher.PDF_Export_Histogramme);
-    EXPECT_TRUE(nachher.PDF_Export_Histogramm_Gesamt);
-    EXPECT_FALSE(nachher.PDF_Export_Histogramm_Tagphase);
+    EXPECT_TRUE(nachher.PDF_Export_Teile.Zusammenfassung);
+    EXPECT_TRUE(nachher.PDF_Export_Teile.Histogramme);
+    EXPECT_TRUE(nachher.PDF_Export_Teile.Histogramm_Gesamt);
+    EXPECT_FALSE(nachher.PDF_Export_Teile.Histogramm_Tagphase);
     EXPECT_EQ(Definition::Mit_Fehlmessungen, 1);
 }
 
@@ -127,7 +126,7 @@ TEST_F(Exporte, PdfAndTextExportOfARealRecordingShownInTheWindow) {
     Definition::Aktueller_Patient = inhalt.Patient;
     Zeigen(a, inhalt.Konfiguration);
     fenster->Befund->setPlainText(QStringLiteral("Normotone Werte, keine Therapie."));
-    Einstellungen_Modell::Bearbeiten().PDF_Export_Statistik = true;
+    Einstellungen_Modell::Bearbeiten().PDF_Export_Teile.Statistik = true;
 
     TForm_PDF_Export dialog;
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.Taste_Drucken->click(); });

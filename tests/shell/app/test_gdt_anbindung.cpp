@@ -75,8 +75,8 @@ protected:
         w.GDT_Daten_PDF_Export = true;
         w.GDT_Daten_Zusammenfassung = true;
         w.GDT_Daten_Befund = true;
-        w.PDF_Export_Zusammenfassung = false; // nothing ticked: the summary report is used
-        w.PDF_Export_Statistik = false;
+        w.PDF_Export_Teile.Zusammenfassung = false; // nothing ticked: the summary report is used
+        w.PDF_Export_Teile.Statistik = false;
     }
 
     double Beginn(int n) {

@@ -145,7 +145,7 @@ TEST_F(EinstellungenTest, UnreadableValueTakesItsDefaultAndTheRestLoads) {
     EXPECT_EQ(w.Oxi_Basislinie, 96u);
     EXPECT_EQ(w.Grenzwert_NachtPhase_Bis, 125u);
     EXPECT_EQ(w.Oxi_Schwankung, 6u);
-    EXPECT_TRUE(w.Ausdruck_Statistik);
+    EXPECT_TRUE(w.Ausdruck_Teile.Statistik);
     // the next save writes the missing value back
     Einstellungen_Speichern(s, w);
     EXPECT_EQ(Speicher().value("Grenzwert_TagPhase_Von").toString(), "90");
@@ -182,4 +182,76 @@ TEST_F(EinstellungenTest, EndSaveWritesNothingWithoutKeyAndFailedWriteIsReported
     sperre.close();
     QSettings s(dir.Datei("datei/k.conf"), QSettings::IniFormat);
     EXPECT_THROW(Einstellungen_Speichern(s, Standardwerte(basis)), Definition::Exception);
+}
+
+// Every report part of print and PDF under its stored name ("Ausdruck_" or "PDF_Export_" and the part),
+// with what the first run writes and a version change adds ("" = not written). Written by hand from the
+// settings' tables; the PDF export stores no colour and no preview.
+TEST_F(EinstellungenTest, ReportPartsKeepTheirStoredNamesAndValues) {
+    using B = Berichtsteile;
+    struct Fall {
+        const char* name;
+        bool B::*teil;
+        const char *druck_erst = "0", *druck_zusatz = "", *pdf_erst = "0", *pdf_zusatz = "0";
+    };
+    const Fall faelle[] = {
+        {"Farbe", &B::Farbe, "0", "0", "", ""},
+        {"Vorschau", &B::Vorschau, "1", "", "", ""},
+        {"Zusammenfassung", &B::Zusammenfassung, "1", "", "1", "1"},
+        {"Einzelwerte_Grafik", &B::Einzelwerte_Grafik},
+        {"Einzelwerte_Tabelle", &B::Einzelwerte_Tabelle},
+        {"Mit_Fehlermeldungen", &B::Mit_Fehlmessungen},
+        {"Stundenmittelwerte_Grafik", &B::Stundenmittelwerte_Grafik},
+        {"Stundenmittelwerte_Tabelle", &B::Stundenmittelwerte_Tabelle},
+        {"Statistik", &B::Statistik, "0", "0"},
+        {"Histogramme", &B::Histogramme, "", "0", "", "0"},
+        {"Histogramm_Gesamt", &B::Histogramm_Gesamt, "", "0", "", "0"},
+        {"Histogramm_Tagphase", &B::Histogramm_Tagphase, "", "0", "", "0"},
+        {"Histogramme_Nachtphase", &B::Histogramm_Nachtphase, "", "0", "", "0"},
+    };
+    struct Art {
+        QString praefix;
+        B Werte::*teile;
+        const char* Fall::*erst;
+        const char* Fall::*zusatz;
+    };
+    const Art arten[] = {{"Ausdruck_", &Werte::Ausdruck_Teile, &Fall::druck_erst, &Fall::druck_zusatz},
+                         {"PDF_Export_", &Werte::PDF_Export_Teile, &Fall::pdf_erst, &Fall::pdf_zusatz}};
+
+    QSettings erst = Speicher();
+    Registry_Initialisieren(erst, basis);
+    KwTest::TempDir alt_dir;
+    QSettings alt(alt_dir.Datei("Alt.conf"), QSettings::IniFormat);
+    alt.setValue("Programm_Version", "KardilonWin 7.0");
+    Registry_Initialisieren(alt, basis);
+    for (const Art& art : arten)
+        for (const Fall& f : faelle) {
+            const QString name = art.praefix + f.name;
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(Speicher().value(name).toString(), f.*art.erst);
+            EXPECT_EQ(alt.value(name).toString(), f.*art.zusatz);
+        }
+
+    // the window's save writes each part under its own name, and the load reads it back there
+    const auto gespeichert = [](const Art& a, const Fall& f) { return *(f.*a.erst) || *(f.*a.zusatz); };
+    for (const Art& art : arten)
+        for (const Fall& f : faelle) {
+            if (!gespeichert(art, f))
+                continue;
+            SCOPED_TRACE((art.praefix + f.name).toStdString());
+            QSettings s = Speicher();
+            Werte w = Standardwerte(basis);
+            w.Ausdruck_Teile = w.PDF_Export_Teile = B{};
+            (w.*art.teile).*f.teil = true;
+            Einstellungen_Speichern(s, w);
+            for (const Art& a : arten)
+                for (const Fall& g : faelle) {
+                    if (!gespeichert(a, g))
+                        continue;
+                    const QString name = a.praefix + g.name;
+                    EXPECT_EQ(Speicher().value(name).toString(), &a == &art && &g == &f ? "1" : "0")
+                        << name.toStdString();
+                }
+            EXPECT_EQ(Einstellungen_Lesen(Speicher(), basis), w);
+        }
 }

@@ -136,7 +136,7 @@ TEST_F(EinstellungenTest, FirstRunWritesExactlyTheDefaultsAndCreatesTheDirectori
     EXPECT_EQ(Phasen_Texte(), (std::vector<QString>{"06:00", "21:59", "22:00", "05:59"}));
     EXPECT_EQ(f->GDT_Dateiname_Empfangen->text(), "EDV1KARD.GDT");
     EXPECT_EQ(f->GDT_Dateiname_Senden->text(), "KARDEDV1.GDT");
-    EXPECT_FALSE(f->Ausdruck_mit_Fehlmessungen->isEnabled());
+    EXPECT_FALSE(f->Ausdruck_Boxen->Mit_Fehlmessungen->isEnabled());
     EXPECT_FALSE(f->GDT_Manuelle_Pat_Neuaufnahme->isEnabled());
 }
 
@@ -263,11 +263,11 @@ TEST_F(EinstellungenTest, LimitsSpO2ParametersBoxesAndCodes) {
     EXPECT_EQ(f->Oxi_Dauer_Entsaettigung->text(), "30");
 
     // boxes and their dependants
-    f->Ausdruck_Einzelwerte_Tabelle->setChecked(true);
-    EXPECT_TRUE(f->Ausdruck_mit_Fehlmessungen->isEnabled());
-    f->PDF_Export_Histogramme->setChecked(true);
-    EXPECT_TRUE(f->PDF_Export_Histogramm_Tagphase->isEnabled());
-    EXPECT_FALSE(f->Ausdruck_Histogramm_Tagphase->isEnabled());
+    f->Ausdruck_Boxen->Einzelwerte_Tabelle->setChecked(true);
+    EXPECT_TRUE(f->Ausdruck_Boxen->Mit_Fehlmessungen->isEnabled());
+    f->PDF_Export_Boxen->Histogramme->setChecked(true);
+    EXPECT_TRUE(f->PDF_Export_Boxen->Histogramm_Tagphase->isEnabled());
+    EXPECT_FALSE(f->Ausdruck_Boxen->Histogramm_Tagphase->isEnabled());
     f->Scan_Automatisch->setChecked(false);
     EXPECT_FALSE(f->Rekorder_Anschluss->isHidden());
     EXPECT_FALSE(f->Rekorder_Anschluss_2->isEnabled());
@@ -416,7 +416,7 @@ TEST_F(EinstellungenTest, StoredGdtIdentifiersLongerThanTheirFieldsStayWhole) {
         EXPECT_EQ(f->GDT_Programmname->text(), name);
         EXPECT_EQ(f->GDT_ID->text(), id);
         EXPECT_EQ(f->GDT_Version->text(), version);
-        f->Ausdruck_mit_Farbe->click();
+        f->Ausdruck_Boxen->Farbe->click();
         f->Taste_Speichern->click();
     });
     EXPECT_EQ(ergebnis, 1);

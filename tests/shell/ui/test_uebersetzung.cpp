@@ -177,7 +177,7 @@ std::vector<Anderswo> Texte_Anderswo() {
          "Ausdruck_PDF_Export", true},
         {"PDF dialog: frame", [] { return Form_PDF_Export->Gruppe_Anzeige->title(); }, "Form_Einstellungen",
          "Ausdruck_PDF_Export", true},
-        {"PDF dialog: night histogram", [] { return Form_PDF_Export->PDF_Export_Histogramm_Nachtphase->text(); },
+        {"PDF dialog: night histogram", [] { return Form_PDF_Export->PDF_Export_Boxen->Histogramm_Nachtphase->text(); },
          "Form_Auswertung", "Label_Nachtphase"},
         {"PDF dialog: cancel", [] { return Form_PDF_Export->Taste_Abbruch->text(); }, "Form_PrintDlg",
          "Taste_Abbrechen"},
