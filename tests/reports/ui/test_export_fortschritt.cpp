@@ -97,8 +97,8 @@ TEST_F(Exportfortschritt, LongExportsStepTheWaitWindowsBarAndLetEventsIn) {
     Tagesaufnahme();
     Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
     w.PDF_Export = true;
-    w.PDF_Export_Zusammenfassung = true;
-    w.PDF_Export_Einzelwerte_Tabelle = true;
+    w.PDF_Export_Teile.Zusammenfassung = true;
+    w.PDF_Export_Teile.Einzelwerte_Tabelle = true;
     Oeffnen([&] {
         struct Fall {
             const char* name;
