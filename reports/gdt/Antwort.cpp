@@ -10,7 +10,7 @@
 #include "shell/core/Oberflaeche.h"
 #include "shell/core/Sprache.h"
 #include "store/core/Fehler.h"
-#include "store/core/Reste.h"
+#include "platform/core/Neue_Datei.h"
 
 #include <QDir>
 #include <algorithm>
@@ -72,23 +72,6 @@ std::optional<std::array<double, 3>> Abweichungen(const Antwort_Daten& d) {
 
 void Entfernen(const QString& pfad) {
     ::unlink(DateiSperre::Systempfad(pfad).constData());
-}
-
-// Writes the bytes into a new temporary file beside the target and flushes them to the disk; returns
-// its path. EDatei_Fehler when that fails (nothing is left behind).
-QString Temporaer_Schreiben(const QString& verzeichnis, const QString& name, const QByteArray& bytes) {
-    const QString neu = Datenbank::Hilfsname(verzeichnis, name, true);
-    DateiSperre::Datei f = DateiSperre::Datei::Oeffnen(
-        neu, DateiSperre::Zugriff::Lesen_Schreiben, DateiSperre::Freigabe::Keine, DateiSperre::Anlegen::Neu);
-    if (!f.Offen())
-        throw Datenbank::EDatei_Fehler::Schreiben(verzeichnis + QLatin1Char('/') + name, f.Fehler());
-    if (!f.Schreiben_Bei(0, bytes) || !f.Sync()) {
-        const int fehler = f.Fehler();
-        f.Schliessen();
-        Entfernen(neu);
-        throw Datenbank::EDatei_Fehler::Schreiben(verzeichnis + QLatin1Char('/') + name, fehler);
-    }
-    return neu;
 }
 
 } // namespace
@@ -282,7 +265,7 @@ QString GDT_Export(Antwort_Daten d, const Antwort_Einstellungen& e, const Antwor
     const QByteArray satz = Antwort_Bytes(d, e, t, dezimal);
 
     if (e.PDF) {
-        const QString neu = Datenbank::Hilfsname(e.Verzeichnis, pdf_name, true);
+        const QString neu = DateiSperre::Hilfsname(e.Verzeichnis, pdf_name, true);
         try {
             pdf(neu);
             if (::rename(DateiSperre::Systempfad(neu).constData(),
@@ -294,15 +277,15 @@ QString GDT_Export(Antwort_Daten d, const Antwort_Einstellungen& e, const Antwor
         }
     }
 
-    const QString neu = Temporaer_Schreiben(e.Verzeichnis, e.Dateiname, satz);
-    if (!DateiSperre::Umbenennen_Ohne_Ersetzen(neu, ziel)) {
-        const int fehler = errno;
-        Entfernen(neu);
-        if (fehler == EEXIST)
+    // never over an answer the practice program has not fetched yet, written meanwhile
+    try {
+        DateiSperre::Neue_Datei neu(ziel, DateiSperre::Zugriff::Lesen_Schreiben, DateiSperre::Freigabe::Keine);
+        neu.Schreiben(satz);
+        if (!neu.Benennen(DateiSperre::Neue_Datei::Benennung::Neu))
             throw EFileExist::Neu();
-        throw Datenbank::EDatei_Fehler::Schreiben(ziel, fehler);
+    } catch (const DateiSperre::ESchreiben& f) {
+        throw Datenbank::EDatei_Fehler::Schreiben(f);
     }
-    DateiSperre::Verzeichnis_Sync(e.Verzeichnis);
     return ziel;
 }
 

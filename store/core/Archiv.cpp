@@ -17,6 +17,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -119,14 +120,6 @@ struct Verzeichnis_Weg {
     }
 };
 
-struct Datei_Weg {
-    QString pfad;
-    ~Datei_Weg() {
-        if (!pfad.isEmpty())
-            ::unlink(DateiSperre::Systempfad(pfad).constData());
-    }
-};
-
 bool Kopieren(Datei& quelle, int64_t von, int64_t anzahl, Datei& ziel, int64_t nach) {
     while (anzahl > 0) {
         QByteArray block(qsizetype(std::min<int64_t>(anzahl, kBlock)), Qt::Uninitialized);
@@ -200,10 +193,14 @@ bool Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& 
         return fehler(EDatei_Fehler::Lesen(datenbank_verzeichnis, ENOENT).Message());
 
     // The archive gets its name only when it is complete: a failed backup never looks like a good one.
-    Datei_Weg neu{Hilfsname(zielverzeichnis, QStringLiteral("KARDILON.BAK"), false)};
-    Datei ziel =
-        Datei::Oeffnen(neu.pfad, Zugriff::Lesen_Schreiben, Freigabe::Keine, DateiSperre::Anlegen::Neu);
-    if (!ziel.Offen() || !ziel.Schreiben_Bei(0, Archiv_Kopf()))
+    std::optional<DateiSperre::Neue_Datei> neu;
+    try {
+        neu.emplace(name, Zugriff::Lesen_Schreiben, Freigabe::Keine);
+    } catch (const DateiSperre::ESchreiben& e) {
+        return fehler(EDatei_Fehler::Schreiben(e).Message());
+    }
+    Datei& ziel = neu->Datei();
+    if (!ziel.Schreiben_Bei(0, Archiv_Kopf()))
         return fehler(EDatei_Fehler::Schreiben(name, ziel.Fehler()).Message());
     int64_t pos = kKopf;
     for (const QFileInfo& fi : dateien) {
@@ -238,13 +235,12 @@ bool Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& 
         Oberflaeche::Warten_Fortschritt();
         Oberflaeche::Nachrichten_Verarbeiten();
     }
-    if (!ziel.Sync())
-        return fehler(EDatei_Fehler::Schreiben(name, ziel.Fehler()).Message());
-    if (::rename(DateiSperre::Systempfad(neu.pfad).constData(), DateiSperre::Systempfad(name).constData()) !=
-        0)
-        return fehler(EDatei_Fehler::Schreiben(name, errno).Message());
-    neu.pfad.clear();
-    DateiSperre::Verzeichnis_Sync(zielverzeichnis);
+    try {
+        neu->Sync();
+        neu->Benennen(DateiSperre::Neue_Datei::Benennung::Ersetzen);
+    } catch (const DateiSperre::ESchreiben& e) {
+        return fehler(EDatei_Fehler::Schreiben(e).Message());
+    }
     if (archiv)
         *archiv = name;
     return true;

@@ -31,7 +31,6 @@ namespace Datenbank {
 QString Befund_Text;
 double Aufnahme_Dateidatum = 0;
 double Vergleich_Dateidatum = 0;
-std::function<void(const QString&)> Vor_Dem_Ersetzen;
 
 namespace {
 
@@ -44,20 +43,10 @@ Slot vergleich;
 
 // The .SPO loaded for the current recording: its path and which file it was (device and inode; no
 // value when there was none), so a rewrite goes only into that file.
-struct Kennung {
-    dev_t geraet;
-    ino_t knoten;
-    bool operator==(const Kennung&) const = default;
-};
+using DateiSperre::Kennung;
+using DateiSperre::Kennung_Von;
 QString spo_pfad;
 std::optional<Kennung> spo_kennung;
-
-std::optional<Kennung> Kennung_Von(const QString& pfad) {
-    struct stat s {};
-    if (::stat(DateiSperre::Systempfad(pfad).constData(), &s) != 0)
-        return std::nullopt;
-    return Kennung{s.st_dev, s.st_ino};
-}
 
 // The findings stream last read from or written to a file, so that a rewrite keeps everything of it
 // but the text; it applies only to that file.
@@ -91,19 +80,27 @@ bool Existiert(const QString& pfad) {
 
 // Replaces the target as a whole by a new file of the bytes (keeping the target's permissions); on any
 // failure the target stays as it was and EDatei_Fehler is thrown.
-// `pruefen` (optional) runs once the new file is written, right before it takes the name, and throws
-// when the target is no longer the file to replace.
+// `pruefen` (optional) runs once the new file is written and throws when the write must not go on.
+// Ersetzen_Falls: only while the target is still the file `erwartet` (no value: still none);
+// otherwise EAufnahme_Ersetzt.
 Datei Ersetzen(const QString& ziel, const QByteArray& bytes, Zugriff zugriff, Freigabe freigabe,
-               const std::function<void()>& pruefen = {}) {
-    Neue_Datei neu(ziel, zugriff, freigabe);
-    struct stat alt {};
-    if (::stat(DateiSperre::Systempfad(ziel).constData(), &alt) == 0)
-        ::fchmod(neu.Datei().Handle(), alt.st_mode & 07777);
-    neu.Schreiben(ziel, bytes);
-    if (pruefen)
-        pruefen();
-    neu.Benennen(ziel, true);
-    return std::move(neu.Datei());
+               const std::function<void()>& pruefen = {},
+               DateiSperre::Neue_Datei::Benennung art = DateiSperre::Neue_Datei::Benennung::Ersetzen,
+               std::optional<Kennung> erwartet = std::nullopt) {
+    try {
+        DateiSperre::Neue_Datei neu(ziel, zugriff, freigabe);
+        struct stat alt {};
+        if (::stat(DateiSperre::Systempfad(ziel).constData(), &alt) == 0)
+            ::fchmod(neu.Datei().Handle(), alt.st_mode & 07777);
+        neu.Schreiben(bytes);
+        if (pruefen)
+            pruefen();
+        if (!neu.Benennen(art, erwartet))
+            throw EAufnahme_Ersetzt::Neu(ziel);
+        return std::move(neu.Datei());
+    } catch (const DateiSperre::ESchreiben& e) {
+        throw EDatei_Fehler::Schreiben(e);
+    }
 }
 
 int Oeffnen(Slot& slot, const QString& pfad, double& dateidatum, bool aktuelle) {
@@ -382,24 +379,30 @@ QString Aufnahme_Speichern(const QString& pfad) {
                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = kMuster.match(pfad);
     QString ziel = pfad;
-    Neue_Datei neu(pfad, Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen);
     const QByteArray befund = Befund_Schreiben(Befund_Text);
-    for (int versuch = 0;; ++versuch) {
-        if (!Existiert(ziel) && !Existiert(SpO2_Pfad(ziel))) {
-            neu.Schreiben(ziel, Aufnahme_Bytes(befund)); // the record's Dateiname follows the name
-            if (neu.Benennen(ziel, false))
-                break;
+    Datei d;
+    try {
+        DateiSperre::Neue_Datei neu(pfad, Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen);
+        for (int versuch = 0;; ++versuch) {
+            if (!Existiert(ziel) && !Existiert(SpO2_Pfad(ziel))) {
+                neu.Ziel_Setzen(ziel);
+                neu.Schreiben(Aufnahme_Bytes(befund)); // the record's Dateiname follows the name
+                if (neu.Benennen(DateiSperre::Neue_Datei::Benennung::Neu))
+                    break;
+            }
+            const int n = m.hasMatch() ? m.captured(2).toInt() + versuch + 1 : 0;
+            if (!m.hasMatch() || versuch >= 10000 || n > 999'999'999)
+                throw EDatei_Fehler::Schreiben(ziel, EEXIST);
+            const QString naechster = m.captured(1) + QString::number(n) + m.captured(3);
+            const QString basis_alt = Dateiname_Ohne_Verzeichnis(ziel).chopped(4);
+            if (Aktueller_Patient.Dateiname.Getrimmt() == basis_alt)
+                Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(Dateiname_Ohne_Verzeichnis(naechster).chopped(4));
+            ziel = naechster;
         }
-        const int n = m.hasMatch() ? m.captured(2).toInt() + versuch + 1 : 0;
-        if (!m.hasMatch() || versuch >= 10000 || n > 999'999'999)
-            throw EDatei_Fehler::Schreiben(ziel, EEXIST);
-        const QString naechster = m.captured(1) + QString::number(n) + m.captured(3);
-        const QString basis_alt = Dateiname_Ohne_Verzeichnis(ziel).chopped(4);
-        if (Aktueller_Patient.Dateiname.Getrimmt() == basis_alt)
-            Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(Dateiname_Ohne_Verzeichnis(naechster).chopped(4));
-        ziel = naechster;
+        d = std::move(neu.Datei());
+    } catch (const DateiSperre::ESchreiben& e) {
+        throw EDatei_Fehler::Schreiben(e);
     }
-    Datei d = std::move(neu.Datei());
     aktuell.datei = std::move(d);
     aktuell.schreibbar = true;
     Aufnahme_Dateidatum = Dateidatum_Ermitteln(ziel);
@@ -414,8 +417,9 @@ void Aufnahme_Neu_Schreiben() {
     const QString pfad = aktuell.datei.Pfad();
     Aufnahme_Am_Pfad_Pruefen();
     const QByteArray befund = Befund_Bytes(pfad);
-    Datei neu = Ersetzen(pfad, Aufnahme_Bytes(befund), Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen,
-                         Aufnahme_Am_Pfad_Pruefen);
+    // only while the path still leads to the file that was opened
+    Datei neu = Ersetzen(pfad, Aufnahme_Bytes(befund), Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen, {},
+                         DateiSperre::Neue_Datei::Benennung::Ersetzen_Falls, Kennung_Von(aktuell.datei));
     aktuell.datei = std::move(neu);
     Befund_Merken(pfad, befund, befund_vorher_unlesbar && Befund_Text.isEmpty());
 }
@@ -439,10 +443,14 @@ void SpO2_Speichern(const QString& pfad, const SpO2_Vorgaben& v) {
     o.Schwankung = v.Schwankung;
     o.Dauer_Entsaettigung = v.Dauer_Entsaettigung;
     o.Waehrend_BD_Messung = v.Waehrend_BD_Messung ? 1 : 0;
-    Neue_Datei neu(pfad, Zugriff::Lesen_Schreiben, Freigabe::Keine);
-    neu.Schreiben(pfad, SpO2_Kodieren(o));
-    if (!neu.Benennen(pfad, false))
-        throw EDatei_Fehler::Schreiben(pfad, EEXIST);
+    try {
+        DateiSperre::Neue_Datei neu(pfad, Zugriff::Lesen_Schreiben, Freigabe::Keine);
+        neu.Schreiben(SpO2_Kodieren(o));
+        if (!neu.Benennen(DateiSperre::Neue_Datei::Benennung::Neu))
+            throw EDatei_Fehler::Schreiben(pfad, EEXIST);
+    } catch (const DateiSperre::ESchreiben& e) {
+        throw EDatei_Fehler::Schreiben(e);
+    }
 }
 
 void SpO2_Neu_Schreiben(const QString& pfad) {
@@ -465,8 +473,17 @@ void SpO2_Neu_Schreiben(const QString& pfad) {
         if (!alt.Offen())
             throw EDatei_Fehler::Schreiben(pfad, alt.Fehler());
     }
-    Ersetzen(pfad, SpO2_Kodieren(o), Zugriff::Lesen_Schreiben, Freigabe::Keine, pruefen);
-    if (zur_aufnahme && pfad == spo_pfad)
+    // the .SPO that was loaded only while the path still leads to it (or still to none)
+    const bool geladen = zur_aufnahme && pfad == spo_pfad;
+    Ersetzen(pfad, SpO2_Kodieren(o), Zugriff::Lesen_Schreiben, Freigabe::Keine,
+             [&] {
+                 if (zur_aufnahme)
+                     Aufnahme_Am_Pfad_Pruefen();
+             },
+             geladen ? DateiSperre::Neue_Datei::Benennung::Ersetzen_Falls
+                     : DateiSperre::Neue_Datei::Benennung::Ersetzen,
+             spo_kennung);
+    if (geladen)
         spo_kennung = Kennung_Von(pfad);
 }
 

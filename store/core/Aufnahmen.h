@@ -143,8 +143,8 @@ public:
 // Closes both slots and empties the store's recording state (tests).
 void Aufnahmen_Zuruecksetzen();
 
-// Test seam: called with the new file's path just before it takes its target's name (a rewrite, the
-// database's creation, each file of a restore).
-extern std::function<void(const QString&)> Vor_Dem_Ersetzen;
+// Test seam: called with the new file's path just before it takes its target's name (every file
+// written through DateiSperre::Neue_Datei, each file of a restore).
+inline std::function<void(const QString&)>& Vor_Dem_Ersetzen = DateiSperre::Vor_Dem_Benennen;
 
 } // namespace Datenbank

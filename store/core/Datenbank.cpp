@@ -251,12 +251,15 @@ bool Datenbank_Anlegen(const QString& verzeichnis) {
     Aktueller_Patient = Musterpatient();
     // written whole under a temporary name first, so the name never stands for part of a database
     try {
-        Neue_Datei neu(datei, DateiSperre::Zugriff::Lesen_Schreiben, DateiSperre::Freigabe::Keine);
-        neu.Schreiben(datei, Datenbank_Kodieren({Datenbank_Kopf, {Aktueller_Patient}}));
-        // an empty file we hold is replaced; any other is never (another workstation may just have
-        // created it)
-        if (!neu.Benennen(datei, leer.Offen()))
+        DateiSperre::Neue_Datei neu(datei, DateiSperre::Zugriff::Lesen_Schreiben, DateiSperre::Freigabe::Keine);
+        neu.Schreiben(Datenbank_Kodieren({Datenbank_Kopf, {Aktueller_Patient}}));
+        // the empty file we hold is replaced, while the name still leads to it; any other is never
+        // (another workstation may just have created it)
+        using B = DateiSperre::Neue_Datei::Benennung;
+        if (!neu.Benennen(leer.Offen() ? B::Ersetzen_Falls : B::Neu, DateiSperre::Kennung_Von(leer)))
             return QFileInfo(datei).size() > 0;
+    } catch (const DateiSperre::ESchreiben&) {
+        return false;
     } catch (const EDatei_Fehler&) {
         return false;
     }

@@ -2,6 +2,7 @@
 // The store's own failures. Each carries a message from the language file followed by the file's path
 // and, where there is one, the reason, also from the language file, so the error display can say what
 // went wrong where in the user's language.
+#include "platform/core/Neue_Datei.h"
 #include "shell/core/Definition.h"
 #include "shell/core/Records.h"
 
@@ -41,6 +42,8 @@ public:
     // fehler: the system's error number (errno), 0 when there is none
     static EDatei_Fehler Lesen(const QString& pfad, int fehler);
     static EDatei_Fehler Schreiben(const QString& pfad, int fehler);
+    // the file writer's failure, with its path and reason
+    static EDatei_Fehler Schreiben(const DateiSperre::ESchreiben& e) { return Schreiben(e.Pfad(), e.Fehler()); }
     // A change names a record the database does not hold; nothing was written.
     static EDatei_Fehler Kein_Datensatz(const QString& pfad);
 };

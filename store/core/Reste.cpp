@@ -8,7 +8,6 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <unistd.h>
@@ -39,6 +38,7 @@ Rest Zerlegen(const QString& name) {
     static const QRegularExpression kNeu(
         QStringLiteral("^~(.+)@([A-Za-z0-9-]+)\\.(\\d{1,10})\\.(\\d{1,10})(\\.neu)?$"));
     static const QRegularExpression kAlt(QStringLiteral("^~(.+)\\.(\\d{1,10})\\.(\\d{1,10})(\\.neu)?$"));
+    static const QRegularExpression kExport(QStringLiteral("^~(.+)\\.(\\d{1,10})\\.neu$"));
     Rest r;
     QRegularExpressionMatch m = kNeu.match(name);
     if (m.hasMatch() && Basis_Passt(m.captured(1), m.capturedLength(5) > 0)) {
@@ -49,6 +49,14 @@ Rest Zerlegen(const QString& name) {
     }
     m = kAlt.match(name);
     if (m.hasMatch() && Basis_Passt(m.captured(1), m.capturedLength(4) > 0)) {
+        r.gueltig = true;
+        r.alt = true;
+        r.pid = m.captured(2).toLongLong();
+        return r;
+    }
+    // the exports' former naming: without host and counter, only ever a replacing file
+    m = kExport.match(name);
+    if (m.hasMatch() && Basis_Passt(m.captured(1), true)) {
         r.gueltig = true;
         r.alt = true;
         r.pid = m.captured(2).toLongLong();
@@ -87,31 +95,6 @@ bool Verzeichnis_Frei(const QString& pfad, QDateTime& juengste) {
 
 } // namespace
 
-QString Rechnername() {
-    static const QString name = [] {
-        char puffer[256] = {};
-        QString h;
-        if (::gethostname(puffer, sizeof puffer - 1) == 0)
-            h = QString::fromLocal8Bit(puffer).section(QChar('.'), 0, 0);
-        QString r;
-        for (QChar c : h)
-            if ((c >= QChar('A') && c <= QChar('Z')) || (c >= QChar('a') && c <= QChar('z')) ||
-                (c >= QChar('0') && c <= QChar('9')) || c == QChar('-'))
-                r.append(c);
-        return r.isEmpty() ? QStringLiteral("unbekannt") : r.left(40);
-    }();
-    return name;
-}
-
-QString Hilfsname(const QString& verzeichnis, const QString& basis, bool neu) {
-    static std::atomic<unsigned> zaehler{0};
-    return verzeichnis + QStringLiteral("/~%1@%2.%3.%4%5")
-                             .arg(basis, Rechnername())
-                             .arg(::getpid())
-                             .arg(++zaehler)
-                             .arg(neu ? QStringLiteral(".neu") : QString());
-}
-
 bool Ist_Rest(const QString& name) {
     return Zerlegen(name).gueltig;
 }
@@ -148,46 +131,6 @@ int Reste_Entfernen(const QString& verzeichnis) {
     if (entfernt > 0)
         DateiSperre::Verzeichnis_Sync(verzeichnis);
     return entfernt;
-}
-
-Neue_Datei::Neue_Datei(const QString& ziel, DateiSperre::Zugriff zugriff, DateiSperre::Freigabe freigabe) {
-    const int i = ziel.lastIndexOf(QChar('/'));
-    pfad_ = Hilfsname(i < 0 ? QStringLiteral(".") : ziel.left(i), ziel.mid(i + 1), true);
-    datei_ = Datei::Oeffnen(pfad_, zugriff, freigabe, DateiSperre::Anlegen::Neu);
-    if (!datei_.Offen()) {
-        pfad_.clear();
-        throw EDatei_Fehler::Schreiben(ziel, datei_.Fehler());
-    }
-}
-
-Neue_Datei::~Neue_Datei() {
-    if (pfad_.isEmpty())
-        return;
-    datei_.Schliessen();
-    ::unlink(DateiSperre::Systempfad(pfad_).constData());
-}
-
-void Neue_Datei::Schreiben(const QString& ziel, const QByteArray& bytes) {
-    if (!datei_.Kuerzen(0) || !datei_.Schreiben_Bei(0, bytes) || !datei_.Sync())
-        throw EDatei_Fehler::Schreiben(ziel, datei_.Fehler());
-}
-
-bool Neue_Datei::Benennen(const QString& ziel, bool ersetzen) {
-    if (Vor_Dem_Ersetzen)
-        Vor_Dem_Ersetzen(pfad_);
-    const bool ok = ersetzen ? ::rename(DateiSperre::Systempfad(pfad_).constData(),
-                                        DateiSperre::Systempfad(ziel).constData()) == 0
-                             : DateiSperre::Umbenennen_Ohne_Ersetzen(pfad_, ziel);
-    if (!ok) {
-        if (!ersetzen && errno == EEXIST)
-            return false;
-        throw EDatei_Fehler::Schreiben(ziel, errno);
-    }
-    pfad_.clear();
-    const int i = ziel.lastIndexOf(QChar('/'));
-    DateiSperre::Verzeichnis_Sync(i < 0 ? QStringLiteral(".") : i == 0 ? QStringLiteral("/") : ziel.left(i));
-    datei_.Pfad_Setzen(ziel);
-    return true;
 }
 
 } // namespace Datenbank
