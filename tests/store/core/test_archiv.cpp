@@ -331,3 +331,34 @@ TEST_F(ArchivTest, LeftoversOfKilledProcessesAreRemovedNeverArchivedNorRestored)
     EXPECT_FALSE(QFileInfo::exists(daten() + "/~Patient_9_1.VEX.4242.1.neu"));
     EXPECT_FALSE(QFileInfo::exists(daten() + "/~KARDILON.BAK@pc.4242.1"));
 }
+
+// Every naming a temporary was ever given is recognised; a dead one goes, by the rules of its naming.
+TEST_F(ArchivTest, CleanupKnowsEveryNamingOfATemporary) {
+    const QString tot = QString::number(Toter_Prozess());
+    const QString host = Rechnername();
+    struct Fall {
+        QString name;
+        bool alt; // unchanged for two hours
+        bool geht;
+    } faelle[] = {
+        {"~KARDILON_20261212_221500.BAK@" + host + "." + tot + ".3.neu", false, true}, // a backup's
+        {"~KARDILON.BAK@" + host + "." + tot + ".4", false, true},                     // an older backup's
+        {"~Patient_7_1.VEX." + tot + ".5.neu", true, true},                            // without the host
+        {"~Patient_7_1.PDF." + tot + ".neu", true, true},                              // an export's
+        {"~Patient_7_2.PDF." + tot + ".neu", false, false}, // an export's, changed lately
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name.toStdString());
+        EXPECT_TRUE(Ist_Rest(f.name));
+        const QString pfad = daten() + "/" + f.name;
+        Schreiben(pfad, "x");
+        if (f.alt) {
+            QFile datei(pfad);
+            ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(datei.setFileTime(QDateTime::currentDateTime().addSecs(-7200),
+                                          QFileDevice::FileModificationTime));
+        }
+        EXPECT_EQ(Reste_Entfernen(daten()), f.geht ? 1 : 0);
+        EXPECT_NE(QFileInfo::exists(pfad), f.geht);
+    }
+}
