@@ -4,13 +4,13 @@
 #include "platform/core/DateiSperre.h"
 #include "platform/core/DatumZeit.h"
 #include "platform/core/Format.h"
+#include "platform/core/Neue_Datei.h"
 #include "reports/gdt/Anfrage_Datei.h"
 #include "reports/gdt/GDT_Fehler.h"
 #include "shell/core/Einstellungen_Modell.h"
 #include "shell/core/Oberflaeche.h"
 #include "shell/core/Sprache.h"
 #include "store/core/Fehler.h"
-#include "platform/core/Neue_Datei.h"
 
 #include <QDir>
 #include <algorithm>

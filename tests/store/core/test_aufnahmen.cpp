@@ -8,6 +8,9 @@
 
 #include <QDir>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 
 using namespace Datenbank;
 using namespace Definition;
@@ -127,6 +130,58 @@ TEST_F(AufnahmenTest, StoringKilledMidwayLeavesNoRecordingUnderARealName) {
     EXPECT_EQ(Namen(dir.Pfad()).size(), 3);
     EXPECT_EQ(Reste_Entfernen(dir.Pfad()), 2);
     EXPECT_EQ(Namen(dir.Pfad()), QStringList{"Patient_7_1.VEX"});
+}
+
+// Two workstations store a recording under the same name at the same moment: one keeps the name,
+// the other takes the next number, and each file is its writer's whole, with its own name inside.
+TEST_F(AufnahmenTest, TwoProcessesStoringUnderOneNameEachKeepTheirOwnFile) {
+    int bereit[2], los[2];
+    ASSERT_EQ(::pipe(bereit), 0);
+    ASSERT_EQ(::pipe(los), 0);
+    // each stops before its first naming until both have written their file
+    auto zusammen_benennen = [](int melden, int warten) {
+        return [melden, warten, erstes = true](const QString&) mutable {
+            if (!std::exchange(erstes, false))
+                return;
+            char c = 0;
+            if (::write(melden, "x", 1) != 1 || ::read(warten, &c, 1) != 1)
+                throw EDatei_Fehler(QStringLiteral("pipe"));
+        };
+    };
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        int code = 0;
+        try {
+            Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+            Befund_Text = QStringLiteral("other workstation");
+            Vor_Dem_Ersetzen = zusammen_benennen(bereit[1], los[0]);
+            Aufnahme_Speichern(Datei("Patient_7_1.VEX"));
+        } catch (...) {
+            code = 2;
+        }
+        ::_exit(code);
+    }
+    Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+    Befund_Text = QStringLiteral("this workstation");
+    Vor_Dem_Ersetzen = zusammen_benennen(los[1], bereit[0]);
+    const QString hier = Aufnahme_Speichern(Datei("Patient_7_1.VEX"));
+    Aufnahme_Schliessen();
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int fd : {bereit[0], bereit[1], los[0], los[1]})
+        ::close(fd);
+
+    ASSERT_EQ(Namen(dir.Pfad()), (QStringList{"Patient_7_1.VEX", "Patient_7_2.VEX"}));
+    for (const QString& basis : {QStringLiteral("Patient_7_1"), QStringLiteral("Patient_7_2")}) {
+        SCOPED_TRACE(basis.toStdString());
+        const QString pfad = Datei(basis + ".VEX");
+        const Aufnahme_Inhalt a = Aufnahme_Dekodieren(Golden::Lesen(pfad), 0);
+        EXPECT_EQ(a.Befund.Text, pfad == hier ? "this workstation" : "other workstation");
+        EXPECT_EQ(a.Patient.Dateiname.Getrimmt(), basis);
+        EXPECT_EQ(a.Aufnahme.Messwerte.size(), 3u);
+    }
 }
 
 TEST_F(AufnahmenTest, DeletingReportsASpO2FileThatStaysBehind) {
