@@ -226,7 +226,7 @@ void Rekorder_Starten(TRekorder_Operationen& o) {
             o.Batterietyp_Setzen(Gewaehlte_Stromversorgung());
             o.Uhrzeit_Setzen(QDateTime::currentDateTime());
             o.Konfiguration_Schreiben();
-            o.Stammdaten_Schreiben();
+            o.Stammdaten_Schreiben(Definition::Aktueller_Patient);
         } catch (const Definition::Exception& e) {
             // the recorder was erased and may hold part of the new programming: say so
             throw Definition::Exception(e.Message() + kCRLF + T("FEHLER", "Rekorder_teilweise_programmiert"));
