@@ -257,6 +257,19 @@ TEST_F(Seriell, MissingRepliesEndAtTheirLimitsOnTheFakeClock) {
     EXPECT_TRUE(sim.Empfangen().isEmpty());
 }
 
+TEST_F(Seriell, WithoutItsWatchdogAWaitStillEndsAtItsLimit) {
+    // the main window stops the link's own watchdog and runs its own: the wait must not hang on either
+    link.Timer.stop();
+    sim.Stoerung.Keine_Antwort = true;
+    EXPECT_FALSE(link.Firmware_Lesen());
+    EXPECT_GT(Seit_Senden(), 1000);
+    EXPECT_LE(Seit_Senden(), 1100);
+    EXPECT_THROW(link.Konfiguration_Lesen(), Definition::ETimeOut);
+    EXPECT_GT(Seit_Senden(), 3000);
+    EXPECT_LE(Seit_Senden(), 3100);
+    EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+}
+
 TEST_F(Seriell, AReplyLeftFromAnEarlierCommandIsNeverTakenForTheNext) {
     sim.Stoerung.Verspaetung_ms = 1500; // beyond the firmware query's 1000 ms
     EXPECT_FALSE(link.Firmware_Lesen());
