@@ -62,8 +62,6 @@ void TRekorder_USB::Stammdaten_Schreiben(const Definition::Patient_Satz& patient
     });
 }
 
-void TRekorder_USB::Batterietyp_Setzen(std::optional<bool>) {}
-
 void TRekorder_USB::Batterietyp_Lesen() {
     Batterietyp_Text.clear();
 }
@@ -75,8 +73,6 @@ void TRekorder_USB::Uhrzeit_Setzen(const QDateTime& jetzt) {
     });
 }
 
-void TRekorder_USB::Uhrzeit_Lesen() {}
-
 void TRekorder_USB::Konfiguration_Schreiben() {
     Schritt([] {
         if (!HID::HID_Konfiguration_Schreiben() || !HID::HID_SpO2_Einstellungen_Schreiben())
@@ -84,13 +80,9 @@ void TRekorder_USB::Konfiguration_Schreiben() {
     });
 }
 
-void TRekorder_USB::Konfiguration_Lesen() {}
-
 void TRekorder_USB::Geraetetyp_Lesen() {
     Schritt([] { HID::HID_Geraetetyp_Lesen(); });
 }
-
-void TRekorder_USB::Geraetenummer_Lesen() {}
 
 bool TRekorder_USB::Messwerte_Einlesen(QString* spo2_fehlt) {
     if (spo2_fehlt)

@@ -2,8 +2,9 @@
 // The USB recorder link: the recorder operations (Verbindung.h) over the USB transport (HID.h) and its
 // commands (HID_Befehle.h). Nothing written over USB is read back: a value counts as written when the
 // recorder acknowledges its command. The recorder's has-data and read-out flags come with the answer to
-// the firmware query (0x0A); it has no battery type, clock read-back, configuration read-back nor device
-// number of its own.
+// the firmware query (0x0A); it takes no power-supply type and has no battery type, clock read-back,
+// configuration read-back nor device-number query (0x28 brings the number with the type; the
+// configuration comes with 0x0A during a read-out).
 //
 // A step that fails after the recorder went away (its removal may not have been noticed yet: the devices
 // are looked at then) ends with FEHLER/Rekorder_entfernt. Main thread.
@@ -18,33 +19,31 @@ public:
     bool Vorhanden() const override;
     bool Stromversorgung_Einstellbar() const override { return false; }
 
+    // ---- answered by the configuration query 0x0A ---------------------------------------------------
     // Firmware_Version := empty, then 0x0A (which also refreshes the has-data and read-out flags). True
     // when the recorder answered; false when none is open.
     bool Firmware_Lesen() override;
-    // From the last 0x0A answer.
+    // The has-data and read-out flags of the last 0x0A answer.
     bool Rekorder_Enthaelt_Daten() override;
     bool Rekorder_Ausgelesen() override;
+
+    // ---- written: done when acknowledged ------------------------------------------------------------
+    // 0x07.
     bool Rekorder_Loeschen() override;
-    void Stammdaten_Lesen() override;
-    // EWrite_Stammdaten when a field is not acknowledged.
-    void Stammdaten_Schreiben(const Definition::Patient_Satz& patient) override;
-    // Nothing: the USB recorder takes no power-supply type.
-    void Batterietyp_Setzen(std::optional<bool> akku) override;
-    // The USB recorder reports no battery type: Batterietyp_Text := empty.
-    void Batterietyp_Lesen() override;
-    // EWrite_BDKonfig when the clock command is not acknowledged.
+    // 0x08; EWrite_BDKonfig when it is not acknowledged.
     void Uhrzeit_Setzen(const QDateTime& jetzt) override;
-    // Nothing to read.
-    void Uhrzeit_Lesen() override;
-    // The measuring configuration, then the SpO2 settings; EWrite_BDKonfig when either is not
-    // acknowledged.
+    // 0x01, then the SpO2 settings 0x03; EWrite_BDKonfig when either is not acknowledged.
     void Konfiguration_Schreiben() override;
-    // Nothing to read: the configuration comes with 0x0A during a read-out.
-    void Konfiguration_Lesen() override;
+    // 0x13-0x19; EWrite_Stammdaten when a field is not acknowledged.
+    void Stammdaten_Schreiben(const Definition::Patient_Satz& patient) override;
+
+    // ---- read -----------------------------------------------------------------------------------------
+    // 0x20: seven answers, one per field.
+    void Stammdaten_Lesen() override;
     // 0x28: both device texts.
     void Geraetetyp_Lesen() override;
-    // Nothing: 0x28 brought the number with the type.
-    void Geraetenummer_Lesen() override;
+    // The USB recorder reports no battery type: Batterietyp_Text := empty.
+    void Batterietyp_Lesen() override;
     // The blood-pressure download through the download parser, then the SpO2 download into
     // Aktuelle_Oxi_Aufnahme; the recordings are replaced only when both are whole. A failing SpO2
     // download after a complete blood-pressure download with measurements fails the whole download,

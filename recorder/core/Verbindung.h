@@ -39,6 +39,9 @@ public:
     // Whether the recorder takes a power-supply type (Batterietyp_Setzen sends anything).
     virtual bool Stromversorgung_Einstellbar() const = 0;
 
+    // The operations with a body here are those a recorder may lack: without the command they do
+    // nothing and leave every value as it is.
+    //
     // Firmware_Version := empty, then the query; status panel 3 shows a version that arrived. True when
     // a version arrived (serial) / the recorder answered (USB).
     virtual bool Firmware_Lesen() = 0;
@@ -52,16 +55,16 @@ public:
     // Writes the seven fields of the patient.
     virtual void Stammdaten_Schreiben(const Definition::Patient_Satz& patient) = 0;
     // akku: rechargeable pack (true) or batteries (false).
-    virtual void Batterietyp_Setzen(std::optional<bool> akku) = 0;
+    virtual void Batterietyp_Setzen(std::optional<bool> akku) { (void)akku; }
     virtual void Batterietyp_Lesen() = 0;
     // Sets the recorder's clock to `jetzt` (the PC's time, taken once).
     virtual void Uhrzeit_Setzen(const QDateTime& jetzt) = 0;
-    virtual void Uhrzeit_Lesen() = 0;
+    virtual void Uhrzeit_Lesen() {}
     // Writes Definition::Aktuelle_Konfiguration (USB: then the SpO2 settings).
     virtual void Konfiguration_Schreiben() = 0;
-    virtual void Konfiguration_Lesen() = 0;
+    virtual void Konfiguration_Lesen() {}
     virtual void Geraetetyp_Lesen() = 0;
-    virtual void Geraetenummer_Lesen() = 0;
+    virtual void Geraetenummer_Lesen() {}
     // The download under the wait window into Aktuelle_Aufnahme (USB also Aktuelle_Oxi_Aufnahme);
     // true when it brought measurements or samples. A download whose measurements do not match their
     // count is refused (FEHLER/Messdaten_unvollstaendig). spo2_fehlt: see TRekorder_USB.
