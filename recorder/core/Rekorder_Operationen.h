@@ -53,7 +53,8 @@ public:
 
     // ---- the operations of the link in force (Verbindung.h) -----------------------------------------
     Transport Weg() const override { return Verbindung().Weg(); }
-    bool Vorhanden() const override { return Verbindung().Vorhanden(); }
+    // False once the recorder of the running command has gone away.
+    bool Vorhanden() const override { return !fest_ || fest_->Vorhanden(); }
     bool Stromversorgung_Einstellbar() const override { return Verbindung().Stromversorgung_Einstellbar(); }
     bool Firmware_Lesen() override;
     bool Rekorder_Enthaelt_Daten() override { return Verbindung().Rekorder_Enthaelt_Daten(); }
