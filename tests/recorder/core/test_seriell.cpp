@@ -268,6 +268,15 @@ TEST_F(Seriell, WithoutItsWatchdogAWaitStillEndsAtItsLimit) {
     EXPECT_GT(Seit_Senden(), 3000);
     EXPECT_LE(Seit_Senden(), 3100);
     EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+
+    // the protocol put back to idle while a reply is awaited (a recorder removal does so): the watchdog
+    // no longer acts, and the wait still ends at its limit, with nothing taken
+    Definition::Aktuelle_Konfiguration = {};
+    QTimer::singleShot(5, [&] { link.Protokoll_Zustand = Rekorder::Protokoll::Leerlauf; });
+    EXPECT_NO_THROW(link.Konfiguration_Lesen());
+    EXPECT_GT(Seit_Senden(), 3000);
+    EXPECT_LE(Seit_Senden(), 3100);
+    EXPECT_EQ(Definition::Aktuelle_Konfiguration, Definition::BD_Konfiguration{});
 }
 
 TEST_F(Seriell, AReplyLeftFromAnEarlierCommandIsNeverTakenForTheNext) {
