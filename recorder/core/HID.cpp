@@ -2,12 +2,11 @@
 
 #include "platform/core/Globaler_Zustand.h"
 #include "platform/core/Uhr.h"
+#include "platform/core/Warten.h"
 #include "platform/hid/HidSocket.h"
 #include "shell/core/Definition.h"
 
-#include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QTimer>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -242,14 +241,10 @@ bool Befehl_Senden(const TBericht& ausgabe, const TAuswerter& auswerter) {
 bool HID_Antwort_Abwarten() {
     TBefehl& c = E().befehl;
     c.letzte_annahme = Uhr::Jetzt_ms();
-    QTimer wecker; // wakes the wait to look at the clock
-    wecker.start(10);
-    while (!c.antwort_da) {
-        if (c.abgebrochen || Definition::HID_Geraet <= 0 ||
-            Uhr::Jetzt_ms() - c.letzte_annahme >= kAntwort_Frist_ms)
-            throw Definition::ETimeOut::Neu();
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
-    }
+    const bool da = Warten::Bis([&] { return c.antwort_da || c.abgebrochen || Definition::HID_Geraet <= 0; },
+                                [&] { return c.letzte_annahme + kAntwort_Frist_ms; });
+    if (!da || !c.antwort_da)
+        throw Definition::ETimeOut::Neu();
     return true;
 }
 

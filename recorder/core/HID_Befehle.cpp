@@ -65,14 +65,14 @@ bool HID_Geraeteinfo_Lesen() {
                         [](const TBericht& b) { Rekorder::Geraeteinfo = Geraeteinfo_Auswerten(b); });
 }
 
-bool HID_Stammdaten_Feld_Schreiben(uint8_t code) {
-    return Quittiert(Stammdaten_Feld_Bericht(code, Definition::Aktueller_Patient));
+bool HID_Stammdaten_Feld_Schreiben(uint8_t code, const Definition::Patient_Satz& patient) {
+    return Quittiert(Stammdaten_Feld_Bericht(code, patient));
 }
 
-bool HID_Stammdaten_Schreiben() {
+bool HID_Stammdaten_Schreiben(const Definition::Patient_Satz& patient) {
     bool ok = false;
     for (uint8_t code = Code::Stammdaten_ID; code <= Code::Stammdaten_Gewicht; ++code)
-        if (!(ok = HID_Stammdaten_Feld_Schreiben(code)))
+        if (!(ok = HID_Stammdaten_Feld_Schreiben(code, patient)))
             break;
     return ok;
 }

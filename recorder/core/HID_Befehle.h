@@ -22,10 +22,10 @@ bool HID_Uhrzeit_Setzen(const QDateTime& jetzt = QDateTime::currentDateTime()); 
 // also SpO2_Konfiguration and Aktuelle_Konfiguration.
 bool HID_Konfiguration_Lesen();
 bool HID_Geraeteinfo_Lesen(); // 0x0B: Geraeteinfo (preset first)
-// 0x13-0x19: one field of Aktueller_Patient.
-bool HID_Stammdaten_Feld_Schreiben(uint8_t code);
+// 0x13-0x19: one field of the patient.
+bool HID_Stammdaten_Feld_Schreiben(uint8_t code, const Definition::Patient_Satz& patient);
 // 0x13 .. 0x19 in order, stopping at the first that fails; the result of the last one sent.
-bool HID_Stammdaten_Schreiben();
+bool HID_Stammdaten_Schreiben(const Definition::Patient_Satz& patient);
 bool HID_Stammdaten_Lesen(); // 0x20: seven answers into Rekorder_Stammdaten
 bool HID_Geraetetyp_Lesen(); // 0x28: Geraetetyp_Text and Geraetenummer_Text
 

@@ -1,41 +1,59 @@
 #pragma once
-// The recorder operations over USB, as the main window runs them when the USB recorder is open
-// (HID_Geraet above 0); the serial recorder has its own. Nothing written over USB is read back: a value
-// counts as written when the recorder acknowledges its command. Main thread.
-#include "recorder/core/Messdaten.h"
+// The USB recorder link: the recorder operations (Verbindung.h) over the USB transport (HID.h) and its
+// commands (HID_Befehle.h). Nothing written over USB is read back: a value counts as written when the
+// recorder acknowledges its command. The recorder's has-data and read-out flags come with the answer to
+// the firmware query (0x0A); it takes no power-supply type and has no battery type, clock read-back,
+// configuration read-back nor device-number query (0x28 brings the number with the type; the
+// configuration comes with 0x0A during a read-out).
+//
+// A step that fails after the recorder went away (its removal may not have been noticed yet: the devices
+// are looked at then) ends with FEHLER/Rekorder_entfernt. Main thread.
+#include "recorder/core/Verbindung.h"
 
-#include <QDateTime>
+namespace Rekorder {
 
-namespace HID {
+class TRekorder_USB : public TRekorder_Verbindung {
+public:
+    Transport Weg() const override { return Transport::USB; }
+    // While the USB recorder is open (HID_Geraet above 0).
+    bool Vorhanden() const override;
+    bool Stromversorgung_Einstellbar() const override { return false; }
 
-// Firmware_Version := empty, then 0x0A (which also refreshes the has-data and read-out flags). True when
-// the recorder answered.
-bool Firmware_Lesen();
-// From the last 0x0A answer.
-bool Rekorder_Enthaelt_Daten();
-bool Rekorder_Ausgelesen();
-bool Rekorder_Loeschen();
-void Stammdaten_Lesen();
-// EWrite_Stammdaten when a field is not acknowledged.
-void Stammdaten_Schreiben();
-// The USB recorder reports no battery type: Batterietyp_Text := empty.
-void Batterietyp_Lesen();
-// EWrite_BDKonfig when the clock command is not acknowledged.
-void Uhrzeit_Setzen(const QDateTime& jetzt = QDateTime::currentDateTime());
-// The measuring configuration, then the SpO2 settings; EWrite_BDKonfig when either is not acknowledged.
-void Konfiguration_Schreiben();
-// 0x28: both device texts.
-void Geraetetyp_Lesen();
+    // ---- answered by the configuration query 0x0A ---------------------------------------------------
+    // Firmware_Version := empty, then 0x0A (which also refreshes the has-data and read-out flags). True
+    // when the recorder answered; false when none is open.
+    bool Firmware_Lesen() override;
+    // The has-data and read-out flags of the last 0x0A answer.
+    bool Rekorder_Enthaelt_Daten() override;
+    bool Rekorder_Ausgelesen() override;
 
-// The read-out: the blood-pressure download through the download parser into Aktuelle_Aufnahme (its
-// measurements are replaced when the stream holds data), then the SpO2 download into
-// Aktuelle_Oxi_Aufnahme. Returns the parse result; the caller shows the messages for its series with a
-// bad date. ETimeOut when either download fails: the recordings then hold no part of this read-out.
-Messdaten::Ergebnis Messwerte_Einlesen();
-// Its two steps: the blood-pressure download, parsed (no recording touched; ETimeOut when it fails), and
-// the SpO2 download into Aktuelle_Oxi_Aufnahme (ETimeOut when it fails or no recorder is open; the
-// recording is then unchanged).
-Messdaten::Ergebnis Blutdruck_Einlesen();
-void SpO2_Einlesen();
+    // ---- written: done when acknowledged ------------------------------------------------------------
+    // 0x07.
+    bool Rekorder_Loeschen() override;
+    // 0x08; EWrite_BDKonfig when it is not acknowledged.
+    void Uhrzeit_Setzen(const QDateTime& jetzt) override;
+    // 0x01, then the SpO2 settings 0x03; EWrite_BDKonfig when either is not acknowledged.
+    void Konfiguration_Schreiben() override;
+    // 0x13-0x19; EWrite_Stammdaten when a field is not acknowledged.
+    void Stammdaten_Schreiben(const Definition::Patient_Satz& patient) override;
 
-} // namespace HID
+    // ---- read -----------------------------------------------------------------------------------------
+    // 0x20: seven answers, one per field.
+    void Stammdaten_Lesen() override;
+    // 0x28: both device texts.
+    void Geraetetyp_Lesen() override;
+    // The USB recorder reports no battery type: Batterietyp_Text := empty.
+    void Batterietyp_Lesen() override;
+    // The blood-pressure download through the download parser, then the SpO2 download into
+    // Aktuelle_Oxi_Aufnahme; the recordings are replaced only when both are whole. A failing SpO2
+    // download after a complete blood-pressure download with measurements fails the whole download,
+    // unless the caller passes spo2_fehlt: it then keeps the measurements without any sample and gets
+    // the failure's text there (empty when whole).
+    bool Messwerte_Einlesen(QString* spo2_fehlt = nullptr) override;
+
+private:
+    // Runs a step; a failure after the recorder went away becomes FEHLER/Rekorder_entfernt.
+    template <typename F> auto Schritt(F&& f) -> decltype(f());
+};
+
+} // namespace Rekorder

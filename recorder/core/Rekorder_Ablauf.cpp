@@ -141,7 +141,9 @@ int Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidate
 
 int Rekorder_Suchen(TRekorder_Operationen& o) {
     Schnittstellen_Status.Anzahl_Rekorder = 0;
-    if (Definition::HID_Geraet > 0) {
+    // a search chooses the link anew: the USB recorder while it is open, else a serial port
+    o.Freigeben();
+    if (o.Weg() == Transport::USB) {
         Schnittstellen_Status.Anzahl_Rekorder = 1;
         o.Festlegen();
         // the firmware shows as it does after the serial probe, which asks for it
@@ -226,7 +228,7 @@ void Rekorder_Starten(TRekorder_Operationen& o) {
             o.Batterietyp_Setzen(Gewaehlte_Stromversorgung());
             o.Uhrzeit_Setzen(QDateTime::currentDateTime());
             o.Konfiguration_Schreiben();
-            o.Stammdaten_Schreiben();
+            o.Stammdaten_Schreiben(Definition::Aktueller_Patient);
         } catch (const Definition::Exception& e) {
             // the recorder was erased and may hold part of the new programming: say so
             throw Definition::Exception(e.Message() + kCRLF + T("FEHLER", "Rekorder_teilweise_programmiert"));

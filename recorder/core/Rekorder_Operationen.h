@@ -1,50 +1,43 @@
 #pragma once
-// The recorder operations the commands use, each written once for both kinds of recorder: over USB
-// while the USB recorder is open (HID_Geraet above 0), over the serial link otherwise. Callers never
+// The recorder operations the commands use: the link of the running command (Verbindung.h), the USB
+// link while the USB recorder is open (HID_Geraet above 0), the serial link otherwise. Callers never
 // choose the transport.
 //
-// One command, one transport: a command fixes the transport when the recorder is found (Befehl_Rahmen,
-// Festlegen) and every later step of it goes the same way. When the USB recorder goes away in the middle,
-// the step that finds it gone ends the command with FEHLER/Rekorder_entfernt; nothing ever falls back
-// to a serial port that was not opened for this command. Outside a command each operation takes the
-// transport in force at its call.
+// One command, one link: a command fixes its link when the recorder is found (Befehl_Rahmen,
+// Festlegen) and every later step of it goes the same way. When the USB recorder goes away in the
+// middle, the step that finds it gone ends the command with FEHLER/Rekorder_entfernt; nothing ever falls
+// back to a serial port that was not opened for this command. Outside a command each operation takes
+// the link in force at its call.
 //
-// Decisions beyond the plain protocol:
-//   - "already read out" only for the status that says so (serial 0, USB 1); any other value counts as
-//     not read out, so unread measurements are never erased without the user's yes;
-//   - the memory counts as erased only on the reply that says so (serial 00 00, USB the acknowledged
-//     command); "failed" and any malformed reply are a failure;
-//   - the clock read back may show the minute after the one written (a minute rolling over while the
-//     recorder is programmed);
-//   - no power supply chosen is told as such (FEHLER/Stromversorgung_nicht_gewaehlt), not as a timeout.
+// Beyond the links: no power supply chosen is told as such (FEHLER/Stromversorgung_nicht_gewaehlt), not
+// as a timeout, on a recorder that takes one.
 //
 // Main thread. Failures: ETimeOut, EWrite_BDKonfig, EWrite_Stammdaten, EPortError, and
 // Definition::Exception with the texts named above.
+#include "recorder/core/HID_Operationen.h"
 #include "recorder/core/Seriell.h"
 
 #include <QDateTime>
 #include <QString>
-#include <functional>
 #include <optional>
 
 namespace Rekorder {
 
-enum class Transport { Seriell, USB };
-
-class TRekorder_Operationen {
+class TRekorder_Operationen : public TRekorder_Verbindung {
 public:
-    explicit TRekorder_Operationen(TRekorder_Seriell& seriell) : seriell_(seriell) {}
+    explicit TRekorder_Operationen(TRekorder_Seriell& seriell);
 
     TRekorder_Seriell& Seriell() { return seriell_; }
 
-    // The transport a step takes now: the one fixed for the command, else USB when open.
-    Transport Weg() const;
-    // Fixes the transport of the running command to the one in force now.
+    // The link a step takes now: the one fixed for the command, else the USB link while the USB
+    // recorder is open. FEHLER/Rekorder_entfernt when the command's recorder has gone away.
+    TRekorder_Verbindung& Verbindung() const;
+    // Fixes the link of the running command to the one in force now.
     void Festlegen();
-    void Freigeben() { fest_.reset(); }
-    bool Festgelegt() const { return fest_.has_value(); }
+    void Freigeben() { fest_ = nullptr; }
+    bool Festgelegt() const { return fest_ != nullptr; }
 
-    // Fixes nothing by itself; releases the transport fixed during the command on every path out.
+    // Fixes nothing by itself; releases the link fixed during the command on every path out.
     class Befehl_Rahmen {
     public:
         explicit Befehl_Rahmen(TRekorder_Operationen& o) : o_(o) { o_.Freigeben(); }
@@ -56,42 +49,40 @@ public:
         TRekorder_Operationen& o_;
     };
 
-    // Status panels 0-4 of the main window (3 firmware, 4 the connection).
-    std::function<void(int panel, const QString& text)> Status_Setzen;
+    // Status_Setzen (inherited): panels 0-4 of the main window (3 firmware, 4 the connection).
 
-    // ---- the operations ------------------------------------------------------------------------------
-    // True when a version arrived (serial) / the recorder answered (USB); status panel 3 shows it.
-    bool Firmware_Lesen();
-    bool Rekorder_Enthaelt_Daten();
-    bool Rekorder_Ausgelesen();
-    bool Rekorder_Loeschen();
-    void Stammdaten_Lesen();
-    // The fields of Aktueller_Patient.
-    void Stammdaten_Schreiben();
-    // akku: the configuration's power supply (true rechargeable, false battery, none chosen); serial only.
-    void Batterietyp_Setzen(std::optional<bool> akku);
-    void Batterietyp_Lesen();
-    void Uhrzeit_Setzen(const QDateTime& jetzt = QDateTime::currentDateTime());
-    void Uhrzeit_Lesen();
-    void Konfiguration_Schreiben();
-    void Konfiguration_Lesen();
-    void Geraetetyp_Lesen();
-    void Geraetenummer_Lesen();
-    // The download into Aktuelle_Aufnahme (and over USB Aktuelle_Oxi_Aufnahme); true when it brought
-    // measurements or samples. A download whose measurements do not match their count is refused
-    // (FEHLER/Messdaten_unvollstaendig). Over USB a failing SpO2 download after a complete blood-pressure
-    // download with measurements fails the whole download, unless the caller passes spo2_fehlt: it then
-    // keeps the measurements without any sample and gets the failure's text there (empty when whole).
-    bool Messwerte_Einlesen(QString* spo2_fehlt = nullptr);
-
-    void Statuszeile_Loeschen(); // panels 0-3
+    // ---- the operations of the link in force (Verbindung.h) -----------------------------------------
+    Transport Weg() const override { return Verbindung().Weg(); }
+    // False once the recorder of the running command has gone away.
+    bool Vorhanden() const override { return !fest_ || fest_->Vorhanden(); }
+    bool Stromversorgung_Einstellbar() const override { return Verbindung().Stromversorgung_Einstellbar(); }
+    bool Firmware_Lesen() override;
+    bool Rekorder_Enthaelt_Daten() override { return Verbindung().Rekorder_Enthaelt_Daten(); }
+    bool Rekorder_Ausgelesen() override { return Verbindung().Rekorder_Ausgelesen(); }
+    bool Rekorder_Loeschen() override { return Verbindung().Rekorder_Loeschen(); }
+    void Stammdaten_Lesen() override { Verbindung().Stammdaten_Lesen(); }
+    void Stammdaten_Schreiben(const Definition::Patient_Satz& patient) override {
+        Verbindung().Stammdaten_Schreiben(patient);
+    }
+    // akku: the configuration's power supply (Gewaehlte_Stromversorgung()).
+    void Batterietyp_Setzen(std::optional<bool> akku) override;
+    void Batterietyp_Lesen() override { Verbindung().Batterietyp_Lesen(); }
+    void Uhrzeit_Setzen(const QDateTime& jetzt = QDateTime::currentDateTime()) override {
+        Verbindung().Uhrzeit_Setzen(jetzt);
+    }
+    void Uhrzeit_Lesen() override { Verbindung().Uhrzeit_Lesen(); }
+    void Konfiguration_Schreiben() override { Verbindung().Konfiguration_Schreiben(); }
+    void Konfiguration_Lesen() override { Verbindung().Konfiguration_Lesen(); }
+    void Geraetetyp_Lesen() override { Verbindung().Geraetetyp_Lesen(); }
+    void Geraetenummer_Lesen() override { Verbindung().Geraetenummer_Lesen(); }
+    bool Messwerte_Einlesen(QString* spo2_fehlt = nullptr) override {
+        return Verbindung().Messwerte_Einlesen(spo2_fehlt);
+    }
 
 private:
-    // Runs a USB step; a failure after the recorder went away becomes FEHLER/Rekorder_entfernt.
-    template <typename F> auto USB(F&& f) -> decltype(f());
-
     TRekorder_Seriell& seriell_;
-    std::optional<Transport> fest_;
+    mutable TRekorder_USB usb_; // handed out by Verbindung(), which only chooses
+    TRekorder_Verbindung* fest_ = nullptr;
 };
 
 // The power supply the configuration chose (settings): nothing when neither is chosen.

@@ -1,13 +1,12 @@
 #include "recorder/core/Seriell.h"
 
 #include "platform/core/Uhr.h"
+#include "platform/core/Warten.h"
 #include "recorder/core/Antworten.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "shell/core/Definition.h"
 #include "shell/core/Oberflaeche.h"
 #include "shell/core/Sprache.h"
-
-#include <QEventLoop>
 
 namespace Rekorder {
 
@@ -17,7 +16,8 @@ namespace {
 QString T(const char* abschnitt, const char* schluessel) {
     return Sprache::Text_Lesen(QString::fromLatin1(abschnitt), QString::fromLatin1(schluessel));
 }
-constexpr int kStatus_Firmware = 3;
+const QByteArray kGeloescht("\0\0", 2);
+constexpr uint8_t kAusgelesen = 0;
 constexpr int kPuffer_Grenze = 8192;
 const QByteArray kStart("\x02", 1);
 const QByteArray kStopp("\x03\x0d", 2);
@@ -80,25 +80,13 @@ void TRekorder_Seriell::Schliessen() noexcept {
 
 // ---- protocol -------------------------------------------------------------------------------------------
 
-void TRekorder_Seriell::Wecken() {
-    if (schleife_)
-        schleife_->quit();
-}
-
 void TRekorder_Seriell::TimerTimer() {
     uint8_t z = Protokoll_Zustand;
     if (z == P::Leerlauf || z == P::Zeitablauf || z == P::Verarbeitet || z == P::Keine_Antwort)
         return;
     if (Uhr::Jetzt_ms() - Sende_Zeitpunkt > Antwort_Frist) {
         Protokoll_Zustand = Antwort_Frist == P::Frist_Firmware_ms ? P::Keine_Antwort : P::Zeitablauf;
-        Wecken();
     }
-}
-
-void TRekorder_Seriell::Statuszeile_Loeschen() {
-    if (Status_Setzen)
-        for (int i = 0; i <= 3; ++i)
-            Status_Setzen(i, QString());
 }
 
 void TRekorder_Seriell::Antwort_Abwarten() {
@@ -108,11 +96,10 @@ void TRekorder_Seriell::Antwort_Abwarten() {
         uint8_t z = Protokoll_Zustand;
         return z == P::Verarbeitet || z == P::Zeitablauf || z == P::Keine_Antwort;
     };
-    while (!fertig()) {
-        QEventLoop schleife;
-        schleife_ = &schleife;
-        schleife.exec();
-    }
+    // the watchdog ends the wait when its timer runs; the wait's own look at the deadline does the same
+    // where it does not
+    if (!Warten::Bis(fertig, [this] { return Sende_Zeitpunkt + Antwort_Frist + 1; }))
+        TimerTimer();
     if (Protokoll_Zustand == P::Zeitablauf) {
         Protokoll_Zustand = P::Leerlauf;
         Statuszeile_Loeschen();
@@ -122,10 +109,7 @@ void TRekorder_Seriell::Antwort_Abwarten() {
 }
 
 void TRekorder_Seriell::DataPacketPacket(const QByteArray& packet) {
-    auto fertig = [this] {
-        Protokoll_Zustand = P::Verarbeitet;
-        Wecken();
-    };
+    auto fertig = [this] { Protokoll_Zustand = P::Verarbeitet; };
     // a reply that is not whole (wrong length, no frame) is ignored: the wait goes on until a good one
     // or the deadline
     switch (Protokoll_Zustand) {
@@ -243,8 +227,7 @@ bool TRekorder_Seriell::Firmware_Lesen() {
     Senden(0x03, P::Firmware, P::Frist_Firmware_ms, Rahmen::Laenge, Antworten::Laenge::Zwei_Zeichen);
     if (Firmware_Version.isEmpty())
         return false;
-    if (Status_Setzen)
-        Status_Setzen(kStatus_Firmware, QStringLiteral("FW: ") + QString::fromLatin1(Firmware_Version));
+    Firmware_Zeigen();
     return true;
 }
 
@@ -256,13 +239,13 @@ bool TRekorder_Seriell::Rekorder_Enthaelt_Daten() {
 
 bool TRekorder_Seriell::Rekorder_Ausgelesen() {
     Senden(0x09, P::Auslesestatus, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Auslesestatus);
-    return Auslesestatus < 255;
+    return Auslesestatus == kAusgelesen;
 }
 
 bool TRekorder_Seriell::Rekorder_Loeschen() {
     Loeschstatus.clear();
     Senden(0x07, P::Loeschstatus, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Zwei_Zeichen);
-    return Loeschstatus != QByteArray("\x01\x01", 2);
+    return Loeschstatus == kGeloescht;
 }
 
 void TRekorder_Seriell::Stammdaten_Lesen() {
@@ -301,6 +284,16 @@ void TRekorder_Seriell::Batterietyp_Lesen() {
 }
 
 void TRekorder_Seriell::Uhrzeit_Setzen(const QDateTime& jetzt) {
+    try {
+        Uhrzeit_Schreiben_Und_Vergleichen(jetzt);
+    } catch (const Definition::EWrite_BDKonfig&) {
+        // the minute may have rolled over between writing and reading back
+        if (!Antworten::Uhrzeit_Stimmt(Uhrzeit_Block, jetzt.addSecs(60)))
+            throw;
+    }
+}
+
+void TRekorder_Seriell::Uhrzeit_Schreiben_Und_Vergleichen(const QDateTime& jetzt) {
     Senden(0x08, P::Quittung_Uhrzeit, P::Frist_ms, Rahmen::Quittung);
     QByteArray daten = Antworten::Uhrzeit_Daten(jetzt);
     Protokoll_Zustand = P::Quittung_Uhrzeit;
@@ -336,21 +329,15 @@ void TRekorder_Seriell::Geraetenummer_Lesen() {
     Senden(0x23, P::Geraetenummer, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Geraetenummer);
 }
 
-bool TRekorder_Seriell::Messwerte_Einlesen() {
-    Oberflaeche::Warten_Waehrend warten(T("MELDUNG", "Die_Messwerte_werden_eingelesen") +
-                                        QStringLiteral("\r\n") +
-                                        T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
+bool TRekorder_Seriell::Messwerte_Einlesen(QString* spo2_fehlt) {
+    if (spo2_fehlt)
+        spo2_fehlt->clear();
+    Oberflaeche::Warten_Waehrend warten(Download::Wartetext());
     Senden(0x05, P::Download, P::Frist_Download_ms, Rahmen::Download);
     Messdaten::Ergebnis e = download_ ? std::move(*download_) : Messdaten::Ergebnis{};
     download_.reset();
-    if (e.Unvollstaendig)
-        throw Definition::Exception(T("FEHLER", "Messdaten_unvollstaendig"));
-    if (e.Daten)
-        Definition::Aktuelle_Aufnahme.Messwerte = std::move(e.Messwerte);
-    // series with a bad start date: told once the parse is over, not from inside the packet handler
-    for (int r : e.Fehlerhafte_Serien)
-        Oberflaeche::Dialog_Anzeigen(T("FEHLER", "Fehler_in_Messintervall") + QStringLiteral(" (%1)").arg(r),
-                                     Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+    Download::Vollstaendig_Pruefen(e);
+    Download::Uebernehmen(std::move(e));
     return Definition::Aktuelle_Aufnahme.Anzahl() > 0;
 }
 

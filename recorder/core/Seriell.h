@@ -1,8 +1,8 @@
 #pragma once
 // The serial recorder link: the port, the packet builder and the 100 ms watchdog as one widget-free
 // object that the main window owns, the request/reply protocol on the line, and the recorder operations
-// over it. Main thread only; every wait is a local event loop that lets the packet handler and the
-// watchdog run, with its deadline on the program's monotonic clock (Uhr).
+// over it (Verbindung.h). Main thread only; every wait is Warten::Bis, which lets the packet handler and
+// the watchdog run and holds user input, with its deadline on the program's monotonic clock (Uhr).
 //
 // Protocol: a command is STX code ETX; data a command announces follows the recorder's acknowledgement
 // raw and is acknowledged once. A reply is STX data ETX CR. Replies of known length are cut by that
@@ -18,20 +18,21 @@
 // serial port raises Definition::EPortError with the port's own text (on Linux usually a missing
 // permission on the device or a port held by another program); read-back differences raise
 // EWrite_BDKonfig / EWrite_Stammdaten.
+//
+// Status bytes: the recorder counts as read out only for read-out status 0 and as erased only for the
+// delete reply 00 00; the clock read back may show the minute after the one written (a minute rolling
+// over while the recorder is programmed).
 #include "platform/serial/CPort.h"
 #include "platform/serial/ComDataPacket.h"
 #include "recorder/core/Messdaten.h"
+#include "recorder/core/Verbindung.h"
 #include "shell/core/Records.h"
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <cstdint>
-#include <functional>
 #include <optional>
-
-class QEventLoop;
 
 namespace Rekorder {
 
@@ -44,7 +45,7 @@ constexpr uint8_t Download = 0, Stammdaten = 1, Konfiguration = 2, Uhrzeit = 3, 
 constexpr int64_t Frist_ms = 3000, Frist_Firmware_ms = 1000, Frist_Download_ms = 10000;
 } // namespace Protokoll
 
-class TRekorder_Seriell : public QObject {
+class TRekorder_Seriell : public QObject, public TRekorder_Verbindung {
 public:
     explicit TRekorder_Seriell(QObject* parent = nullptr);
     ~TRekorder_Seriell() override;
@@ -57,9 +58,6 @@ public:
     int64_t Sende_Zeitpunkt = 0; // Uhr::Jetzt_ms() when the command was sent (download: of the last byte)
     int64_t Antwort_Frist = Protokoll::Frist_ms;
 
-    // Status panels 0-3 of the main window (3: firmware); set by the owner.
-    std::function<void(int panel, const QString& text)> Status_Setzen;
-
     // ---- the port --------------------------------------------------------------------------------
     // The port as the settings store it (Einstellungen_Modell::Anschluss()), a name under /dev or a path.
     void Anschluss_Setzen(const QString& port);
@@ -67,49 +65,45 @@ public:
     void Schliessen() noexcept;
     bool Offen() const { return ComPort.Connected(); }
 
-    // ---- operations (each one request/reply exchange, or a write with its read-back) ----------------
-    // Firmware query, the port probe: true when a version arrived (then status panel 3 shows it).
-    bool Firmware_Lesen();
-    bool Rekorder_Enthaelt_Daten();
-    // True when the data were already read out.
-    bool Rekorder_Ausgelesen();
-    // True when the memory was erased.
-    bool Rekorder_Loeschen();
-    void Stammdaten_Lesen();
-    // Writes the seven fields of the patient and reads them back.
-    void Stammdaten_Schreiben(const Definition::Patient_Satz& patient);
-    // akku: rechargeable pack (true) or batteries (false); none chosen: nothing is sent and the wait
-    // ends with ETimeOut.
-    void Batterietyp_Setzen(std::optional<bool> akku);
-    void Batterietyp_Lesen();
-    // Sets the recorder's clock to `jetzt` (the PC's time, taken once) and reads it back.
-    void Uhrzeit_Setzen(const QDateTime& jetzt = QDateTime::currentDateTime());
-    void Uhrzeit_Lesen();
-    // Writes Definition::Aktuelle_Konfiguration and reads it back; the configuration held afterwards is
-    // the one read back.
-    void Konfiguration_Schreiben();
-    void Konfiguration_Lesen();
-    void Geraetetyp_Lesen();
-    void Geraetenummer_Lesen();
-    // Downloads the measurements under the wait window into Definition::Aktuelle_Aufnahme (kept as it
-    // was when the recorder sends none); true when the recording holds measurements.
-    bool Messwerte_Einlesen();
+    // ---- operations (Verbindung.h) -----------------------------------------------------------------
+    Transport Weg() const override { return Transport::Seriell; }
+    bool Vorhanden() const override { return true; }
+    bool Stromversorgung_Einstellbar() const override { return true; }
+    // The firmware query is the port probe: no reply ends it after 1000 ms without an exception.
+    bool Firmware_Lesen() override;
+    bool Rekorder_Enthaelt_Daten() override;
+    bool Rekorder_Ausgelesen() override;
+    bool Rekorder_Loeschen() override;
+    void Stammdaten_Lesen() override;
+    // Writes the seven fields and reads them back.
+    void Stammdaten_Schreiben(const Definition::Patient_Satz& patient) override;
+    // None chosen: nothing is sent and the wait ends with ETimeOut. Then reads the battery type.
+    void Batterietyp_Setzen(std::optional<bool> akku) override;
+    void Batterietyp_Lesen() override;
+    // Reads the clock back and compares it.
+    void Uhrzeit_Setzen(const QDateTime& jetzt = QDateTime::currentDateTime()) override;
+    void Uhrzeit_Lesen() override;
+    // Reads the configuration back; the configuration held afterwards is the one read back.
+    void Konfiguration_Schreiben() override;
+    void Konfiguration_Lesen() override;
+    void Geraetetyp_Lesen() override;
+    void Geraetenummer_Lesen() override;
+    // Only Aktuelle_Aufnahme; spo2_fehlt is cleared.
+    bool Messwerte_Einlesen(QString* spo2_fehlt = nullptr) override;
 
     // ---- the protocol ------------------------------------------------------------------------------
     void DataPacketPacket(const QByteArray& packet);
     void TimerTimer();
     void Antwort_Abwarten();
-    void Statuszeile_Loeschen();
 
 private:
     enum class Rahmen { Laenge, Quittung, Download };
     void Senden(uint8_t code, uint8_t zustand, int64_t frist, Rahmen rahmen, int laenge = 0);
     void Daten_Senden(uint8_t zustand, const QByteArray& daten);
     void Schreiben(const QByteArray& bytes);
-    void Wecken();
+    void Uhrzeit_Schreiben_Und_Vergleichen(const QDateTime& jetzt);
     template <typename F> auto Portfehler_Zeigen(F&& f) -> decltype(f());
 
-    QPointer<QEventLoop> schleife_;
     std::optional<Messdaten::Ergebnis> download_;
 };
 

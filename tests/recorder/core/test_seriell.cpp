@@ -257,6 +257,28 @@ TEST_F(Seriell, MissingRepliesEndAtTheirLimitsOnTheFakeClock) {
     EXPECT_TRUE(sim.Empfangen().isEmpty());
 }
 
+TEST_F(Seriell, WithoutItsWatchdogAWaitStillEndsAtItsLimit) {
+    // the main window stops the link's own watchdog and runs its own: the wait must not hang on either
+    link.Timer.stop();
+    sim.Stoerung.Keine_Antwort = true;
+    EXPECT_FALSE(link.Firmware_Lesen());
+    EXPECT_GT(Seit_Senden(), 1000);
+    EXPECT_LE(Seit_Senden(), 1100);
+    EXPECT_THROW(link.Konfiguration_Lesen(), Definition::ETimeOut);
+    EXPECT_GT(Seit_Senden(), 3000);
+    EXPECT_LE(Seit_Senden(), 3100);
+    EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+
+    // the protocol put back to idle while a reply is awaited (a recorder removal does so): the watchdog
+    // no longer acts, and the wait still ends at its limit, with nothing taken
+    Definition::Aktuelle_Konfiguration = {};
+    QTimer::singleShot(5, [&] { link.Protokoll_Zustand = Rekorder::Protokoll::Leerlauf; });
+    EXPECT_NO_THROW(link.Konfiguration_Lesen());
+    EXPECT_GT(Seit_Senden(), 3000);
+    EXPECT_LE(Seit_Senden(), 3100);
+    EXPECT_EQ(Definition::Aktuelle_Konfiguration, Definition::BD_Konfiguration{});
+}
+
 TEST_F(Seriell, AReplyLeftFromAnEarlierCommandIsNeverTakenForTheNext) {
     sim.Stoerung.Verspaetung_ms = 1500; // beyond the firmware query's 1000 ms
     EXPECT_FALSE(link.Firmware_Lesen());

@@ -41,50 +41,51 @@ protected:
     std::shared_ptr<Hid::TSim_Bus> bus_ = std::make_shared<Hid::TSim_Bus>();
     std::shared_ptr<Hid::TBackend> vorher_;
     std::shared_ptr<TSim_HID_Rekorder> rekorder_;
+    Rekorder::TRekorder_USB usb_;
 };
 
 TEST_F(Sim_HID, ProgrammingSessionReachesTheRecorder) {
     Definition::Programmzustand = Definition::Zustand::Starten;
     modell_.Messreihen.clear();
-    EXPECT_TRUE(HID::Firmware_Lesen());
+    EXPECT_TRUE(usb_.Firmware_Lesen());
     EXPECT_EQ(Rekorder::Firmware_Version, modell_.Firmware);
-    EXPECT_FALSE(HID::Rekorder_Enthaelt_Daten());
-    EXPECT_TRUE(HID::Rekorder_Loeschen());
+    EXPECT_FALSE(usb_.Rekorder_Enthaelt_Daten());
+    EXPECT_TRUE(usb_.Rekorder_Loeschen());
 
     Definition::Aktueller_Patient.ID.Setzen("4711");
     Definition::Aktueller_Patient.Name.Setzen("Meier");
     Definition::Aktueller_Patient.Geschlecht.Setzen("1");
-    HID::Stammdaten_Schreiben();
+    usb_.Stammdaten_Schreiben(Definition::Aktueller_Patient);
     EXPECT_EQ(modell_.Stammdaten[0], "4711      ");
     EXPECT_EQ(modell_.Stammdaten[4], "1");
-    HID::Stammdaten_Lesen();
+    usb_.Stammdaten_Lesen();
     EXPECT_EQ(Rekorder::Rekorder_Stammdaten.ID.Getrimmt(), "4711");
     EXPECT_EQ(Rekorder::Rekorder_Stammdaten.Name.Getrimmt(), "Meier");
 
     Definition::Aktuelle_Konfiguration.Eintrag[0] = {7, 22, 15, 1, 2, 3, 90, 0};
     Definition::Aktuelle_Konfiguration.Eintrag[3] = {22, 7, 30, 4, 5, 6, 80, 9};
     Rekorder::SpO2_Konfiguration = {22, 6, 300, 1};
-    HID::Konfiguration_Schreiben();
+    usb_.Konfiguration_Schreiben();
     EXPECT_EQ(modell_.Konfiguration, Definition::Aktuelle_Konfiguration);
     EXPECT_EQ(modell_.Abtastrate, 300);
     EXPECT_EQ(modell_.SpO_Von, 22);
 
     const QDateTime jetzt(QDate(2031, 12, 7), QTime(14, 59, 8));
-    HID::Uhrzeit_Setzen(jetzt);
+    usb_.Uhrzeit_Setzen(jetzt);
     EXPECT_EQ(modell_.Uhrzeit().date(), jetzt.date());
     EXPECT_EQ(modell_.Uhrzeit().time().hour(), 14);
 
-    HID::Geraetetyp_Lesen();
+    usb_.Geraetetyp_Lesen();
     EXPECT_TRUE(Rekorder::Geraetetyp_Text.startsWith(modell_.Geraetetyp));
     EXPECT_TRUE(HID::HID_Geraeteinfo_Lesen());
     EXPECT_EQ(Rekorder::Geraeteinfo.Text_A.Text(), "KARDILON DUO");
 
     // what the user set survives the query of the start sequence; a read-out takes the recorder's
     Rekorder::SpO2_Konfiguration = {1, 2, 3, 0};
-    EXPECT_TRUE(HID::Firmware_Lesen());
+    EXPECT_TRUE(usb_.Firmware_Lesen());
     EXPECT_EQ(Rekorder::SpO2_Konfiguration, (Rekorder::TSpO2_Konfiguration{1, 2, 3, 0}));
     Definition::Programmzustand = Definition::Zustand::Einlesen;
-    EXPECT_TRUE(HID::Firmware_Lesen());
+    EXPECT_TRUE(usb_.Firmware_Lesen());
     EXPECT_EQ(Rekorder::SpO2_Konfiguration, (Rekorder::TSpO2_Konfiguration{22, 6, 300, 1}));
 }
 
@@ -100,10 +101,8 @@ TEST_F(Sim_HID, BloodPressureOverUsbEqualsTheSerialDownload) {
 
     Definition::Programmzustand = Definition::Zustand::Einlesen;
     Rekorder::SpO2_Konfiguration.Abtastrate = 1;
-    const Messdaten::Ergebnis ueber_usb = HID::Messwerte_Einlesen();
-    EXPECT_TRUE(ueber_usb.Daten);
-    EXPECT_FALSE(ueber_usb.Unvollstaendig);
-    EXPECT_EQ(ueber_usb.Messwerte, ueber_seriell.Messwerte);
+    Definition::Aktuelle_Aufnahme.Messwerte.clear();
+    EXPECT_TRUE(usb_.Messwerte_Einlesen());
     EXPECT_EQ(Definition::Aktuelle_Aufnahme.Messwerte, ueber_seriell.Messwerte);
     EXPECT_TRUE(modell_.Ausgelesen);
 
@@ -117,7 +116,7 @@ TEST_F(Sim_HID, SpO2DownloadWithItsTimeLine) {
     rekorder_->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 31), QTime(6, 0, 0)), 7);
     rekorder_->SpO2_Reihen[0].Proben[5].Puls = 400; // implausible: dropped, its time still passes
     Definition::Programmzustand = Definition::Zustand::Einlesen;
-    ASSERT_TRUE(HID::Firmware_Lesen());
+    ASSERT_TRUE(usb_.Firmware_Lesen());
     EXPECT_TRUE(HID::HID_SpO2_Daten_Lesen());
     const Definition::TOxi_Aufnahme& o = Definition::Aktuelle_Oxi_Aufnahme;
     ASSERT_EQ(o.Anzahl(), 36);
@@ -140,16 +139,16 @@ TEST_F(Sim_HID, FaultSwitches) {
     Definition::Aktuelle_Oxi_Aufnahme.Messwerte.resize(2);
 
     rekorder_->Stoerung.Keine_Antwort = true;
-    EXPECT_THROW(HID::Firmware_Lesen(), ETimeOut);
+    EXPECT_THROW(usb_.Firmware_Lesen(), ETimeOut);
     rekorder_->Stoerung = {};
     rekorder_->Stoerung.Fremder_Code = 0x0B;
-    EXPECT_THROW(HID::Firmware_Lesen(), ETimeOut);
+    EXPECT_THROW(usb_.Firmware_Lesen(), ETimeOut);
     rekorder_->Stoerung = {};
     rekorder_->Stoerung.Abbrechen_Nach = 5;
     EXPECT_THROW(HID::HID_SpO2_Daten_Lesen(), ETimeOut);
     EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Anzahl(), 2); // nothing of the cut-off download kept
     rekorder_->Stoerung = {};
-    EXPECT_TRUE(HID::Firmware_Lesen()); // the recorder answers again
+    EXPECT_TRUE(usb_.Firmware_Lesen()); // the recorder answers again
     rekorder_->Stoerung.Abziehen_Nach = 4;
     EXPECT_THROW(HID::HID_SpO2_Daten_Lesen(), ETimeOut);
     EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Anzahl(), 2);

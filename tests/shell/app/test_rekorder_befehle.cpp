@@ -695,6 +695,21 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {{"FEHLER", "Rekorder_entfernt"}},
                   [](Rekorder_Befehle_Test& t) { EXPECT_TRUE(t.sim.Befehle().empty()); }},
+        // a USB recorder plugged in while a serial start runs: the start stays with the serial recorder
+        // it found and never sends the USB one a thing
+        Stoerfall{"UsbPluggedInDuringSerialStart",
+                  false,
+                  false,
+                  [](Rekorder_Befehle_Test& t) { t.bei_konfiguration = [&t] { t.USB_Einstecken(); }; },
+                  {},
+                  {{"MELDUNG", "Der_Rekorder_wurde_gestartet"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      ASSERT_TRUE(t.rekorder);
+                      EXPECT_TRUE(t.rekorder->Befehle().empty());
+                      const std::vector<uint8_t>& b = t.sim.Befehle();
+                      EXPECT_NE(std::find(b.begin(), b.end(), 0x08), b.end()); // the clock went serially
+                      EXPECT_NE(std::find(b.begin(), b.end(), 0x19), b.end()); // so did the patient
+                  }},
         // ... and while the measurements come in: nothing stored
         Stoerfall{"UsbUnpluggedMidReadOut",
                   true,

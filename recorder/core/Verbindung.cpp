@@ -1,0 +1,51 @@
+#include "recorder/core/Verbindung.h"
+
+#include "recorder/core/Rekorder_Daten.h"
+#include "shell/core/Definition.h"
+#include "shell/core/Oberflaeche.h"
+#include "shell/core/Sprache.h"
+
+namespace Rekorder {
+
+namespace {
+QString T(const char* abschnitt, const char* schluessel) {
+    return Sprache::Text_Lesen(QString::fromLatin1(abschnitt), QString::fromLatin1(schluessel));
+}
+constexpr int kStatus_Firmware = 3;
+} // namespace
+
+void TRekorder_Verbindung::Statuszeile_Loeschen() {
+    if (Status_Setzen)
+        for (int i = 0; i <= 3; ++i)
+            Status_Setzen(i, QString());
+}
+
+void TRekorder_Verbindung::Firmware_Zeigen() {
+    if (!Firmware_Version.isEmpty() && Status_Setzen)
+        Status_Setzen(kStatus_Firmware, QStringLiteral("FW: ") + QString::fromLatin1(Firmware_Version));
+}
+
+namespace Download {
+
+QString Wartetext() {
+    return T("MELDUNG", "Die_Messwerte_werden_eingelesen") + QStringLiteral("\r\n") +
+           T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick");
+}
+
+void Vollstaendig_Pruefen(const Messdaten::Ergebnis& e) {
+    if (e.Unvollstaendig)
+        throw Definition::Exception(T("FEHLER", "Messdaten_unvollstaendig"));
+}
+
+void Uebernehmen(Messdaten::Ergebnis&& e) {
+    if (e.Daten)
+        Definition::Aktuelle_Aufnahme.Messwerte = std::move(e.Messwerte);
+    // series with a bad start date: told once the parse is over, not from inside the packet handler
+    for (int r : e.Fehlerhafte_Serien)
+        Oberflaeche::Dialog_Anzeigen(T("FEHLER", "Fehler_in_Messintervall") + QStringLiteral(" (%1)").arg(r),
+                                     Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+}
+
+} // namespace Download
+
+} // namespace Rekorder
