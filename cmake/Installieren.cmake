@@ -7,9 +7,9 @@ if(TARGET KardilonWin)
   install(TARGETS KardilonWin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   set(_kw_daten ${CMAKE_INSTALL_DATADIR}/kardilon)
   install(FILES
-      ${CMAKE_SOURCE_DIR}/shell/lang/Language.txt
-      ${CMAKE_SOURCE_DIR}/shell/lang/ENGLISH.TXT
-      ${CMAKE_SOURCE_DIR}/shell/lang/DEUTSCH.TXT
+      ${CMAKE_SOURCE_DIR}/app/lang/Language.txt
+      ${CMAKE_SOURCE_DIR}/app/lang/ENGLISH.TXT
+      ${CMAKE_SOURCE_DIR}/app/lang/DEUTSCH.TXT
       ${CMAKE_SOURCE_DIR}/reports/layouts/Ausdruck.rav
       ${CMAKE_SOURCE_DIR}/reports/layouts/AusdruckMitOxi.rav
       ${CMAKE_SOURCE_DIR}/reports/layouts/AusdruckNurOxi.rav
@@ -19,8 +19,8 @@ if(TARGET KardilonWin)
     DESTINATION ${_kw_daten}/locale/de/LC_MESSAGES)
   # udev reads rules from <prefix>/lib/udev/rules.d for /usr (a package); /usr/local needs a copy to /etc
   install(FILES ${CMAKE_SOURCE_DIR}/platform/hid/70-kardilon-rekorder.rules DESTINATION lib/udev/rules.d)
-  install(FILES ${CMAKE_SOURCE_DIR}/shell/app/desktop/kardilonwin.desktop
+  install(FILES ${CMAKE_SOURCE_DIR}/app/desktop/kardilonwin.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${CMAKE_SOURCE_DIR}/shell/app/desktop/kardilonwin.svg
+  install(FILES ${CMAKE_SOURCE_DIR}/app/desktop/kardilonwin.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()

@@ -8,8 +8,8 @@
 // (Globale.h) hands a result to the program-wide names.
 #include "evaluation/core/Regeln.h"
 #include "platform/core/Format.h"
-#include "shell/core/Records.h"
-#include "shell/core/Vorgaben.h"
+#include "basis/core/Records.h"
+#include "basis/core/Vorgaben.h"
 
 #include <QChar>
 #include <QString>

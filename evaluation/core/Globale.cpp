@@ -1,7 +1,7 @@
 #include "evaluation/core/Globale.h"
 
 #include "platform/core/Globaler_Zustand.h"
-#include "shell/core/Definition.h"
+#include "basis/core/Definition.h"
 
 namespace Auswertung {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The rules every figure of an evaluation rests on: which measurements and which SpO2 samples count, and
 // whether a measurement or a sample belongs to the day phase or to the night phase.
-#include "shell/core/Records.h"
-#include "shell/core/Vorgaben.h"
+#include "basis/core/Records.h"
+#include "basis/core/Vorgaben.h"
 
 #include <QString>
 #include <cstdint>

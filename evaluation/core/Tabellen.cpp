@@ -2,7 +2,7 @@
 
 #include "evaluation/core/Intern.h"
 #include "platform/core/DatumZeit.h"
-#include "shell/core/Sprache.h"
+#include "basis/core/Sprache.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "chart/Chart.h"
 #include "evaluation/core/Regeln.h"
 #include "platform/core/DatumZeit.h"
-#include "shell/core/Sprache.h"
+#include "basis/core/Sprache.h"
 
 #include <algorithm>
 #include <array>

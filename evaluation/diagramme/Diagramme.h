@@ -13,7 +13,7 @@
 //   Erstellen   both, into a new chart
 #include "evaluation/core/Auswertung.h"
 #include "evaluation/core/Vergleich.h"
-#include "shell/core/Records.h"
+#include "basis/core/Records.h"
 
 #include <QString>
 #include <memory>

@@ -4,13 +4,13 @@
 #include "chart/ChartWidget.h"
 #include "evaluation/core/Globale.h"
 #include "evaluation/ui/Tabellen_Modell.h"
-#include "shell/core/Definition.h"
-#include "shell/core/Einstellungen_Modell.h"
-#include "shell/core/Oberflaeche.h"
-#include "shell/ui/Fehlerschutz.h"
-#include "shell/ui/Formulare.h"
-#include "shell/ui/Main.h"
-#include "shell/ui/Text.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/ui/Fehlerschutz.h"
+#include "basis/ui/Formulare.h"
+#include "basis/ui/Main.h"
+#include "basis/ui/Text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -22,7 +22,7 @@
 #include "evaluation/core/Tabellen.h"
 #include "evaluation/core/Vergleich.h"
 #include "evaluation/diagramme/Diagramme.h"
-#include "shell/ui/Eingebettet.h"
+#include "basis/ui/Eingebettet.h"
 
 #include <QHash>
 #include <QPoint>

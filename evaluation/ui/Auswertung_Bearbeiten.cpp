@@ -9,10 +9,10 @@
 #include "evaluation/core/Globale.h"
 #include "evaluation/ui/Auswertung.h"
 #include "platform/ui/UpDown.h"
-#include "shell/core/Definition.h"
-#include "shell/core/Oberflaeche.h"
-#include "shell/ui/Fehlerschutz.h"
-#include "shell/ui/Text.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/ui/Fehlerschutz.h"
+#include "basis/ui/Text.h"
 #include "store/core/Aufnahmen.h"
 
 #include <QCheckBox>

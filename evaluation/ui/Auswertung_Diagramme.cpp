@@ -3,7 +3,7 @@
 #include "evaluation/ui/Auswertung.h"
 
 #include "chart/ChartWidget.h"
-#include "shell/core/Definition.h"
+#include "basis/core/Definition.h"
 
 #include <QComboBox>
 #include <QFrame>

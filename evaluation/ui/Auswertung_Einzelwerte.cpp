@@ -3,9 +3,9 @@
 
 #include "chart/ChartWidget.h"
 #include "evaluation/ui/Tabellen_Modell.h"
-#include "shell/core/Definition.h"
-#include "shell/core/Oberflaeche.h"
-#include "shell/ui/Text.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/ui/Text.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

@@ -3,7 +3,7 @@
 // their time axes change; a build gives them back their whole range.
 #include "chart/ChartWidget.h"
 #include "evaluation/ui/Auswertung.h"
-#include "shell/ui/Fehlerschutz.h"
+#include "basis/ui/Fehlerschutz.h"
 
 #include <QMenu>
 #include <QToolButton>

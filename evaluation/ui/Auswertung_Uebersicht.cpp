@@ -3,8 +3,8 @@
 #include "evaluation/ui/Auswertung.h"
 
 #include "platform/ui/UpDown.h"
-#include "shell/core/Definition.h"
-#include "shell/core/Vorgaben.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Vorgaben.h"
 
 #include <QCheckBox>
 #include <QFrame>

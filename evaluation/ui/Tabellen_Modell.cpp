@@ -1,8 +1,8 @@
 #include "evaluation/ui/Tabellen_Modell.h"
 
 #include "platform/ui/Eingabefeld.h"
-#include "shell/core/Definition.h"
-#include "shell/ui/Text.h"
+#include "basis/core/Definition.h"
+#include "basis/ui/Text.h"
 
 #include <QBrush>
 #include <QColor>

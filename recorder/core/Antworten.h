@@ -6,7 +6,7 @@
 // 03:00-13:59, a 13-minute interval); a reply of another length or without its frame is a bad reply and
 // decodes to nothing, never to half a value.
 #include "recorder/core/Rekorder_Daten.h"
-#include "shell/core/Records.h"
+#include "basis/core/Records.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -3,7 +3,7 @@
 #include "platform/core/Globaler_Zustand.h"
 #include "recorder/core/Messintervalle.h"
 #include "recorder/core/Rekorder_Daten.h"
-#include "shell/core/Einstellungen_Speicher.h"
+#include "basis/core/Einstellungen_Speicher.h"
 
 #include <QSettings>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "platform/core/Uhr.h"
 #include "platform/core/Warten.h"
 #include "platform/hid/HidSocket.h"
-#include "shell/core/Definition.h"
+#include "basis/core/Definition.h"
 
 #include <QSocketNotifier>
 #include <atomic>

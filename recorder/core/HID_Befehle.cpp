@@ -3,7 +3,7 @@
 #include "platform/core/Cp1252.h"
 #include "recorder/core/HID_Download.h"
 #include "recorder/core/Rekorder_Daten.h"
-#include "shell/core/Definition.h"
+#include "basis/core/Definition.h"
 
 namespace HID {
 namespace {

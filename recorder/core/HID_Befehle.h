@@ -7,7 +7,7 @@
 // accepted answer, and raises ETimeOut when the answer does not come (HID.h). An answer is published
 // only when it is complete; a command that ends early leaves the values as they were.
 #include "recorder/core/HID.h"
-#include "shell/core/Records.h"
+#include "basis/core/Records.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -5,7 +5,7 @@
 #include "platform/hid/HidBackend.h"
 #include "recorder/core/Antworten.h"
 #include "recorder/core/HID_Daten.h"
-#include "shell/core/Records.h"
+#include "basis/core/Records.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -3,9 +3,9 @@
 #include "platform/hid/Waechter.h"
 #include "recorder/core/HID_Befehle.h"
 #include "recorder/core/Rekorder_Daten.h"
-#include "shell/core/Definition.h"
-#include "shell/core/Oberflaeche.h"
-#include "shell/core/Sprache.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/core/Sprache.h"
 
 namespace Rekorder {
 

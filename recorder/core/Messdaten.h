@@ -18,7 +18,7 @@
 // and a trailer shorter than one measurement may follow (serial: ETX; USB: the closing 0xFF run).
 // Series and measurements of any number are kept. Ticks of the second and later series count from the
 // series' first measurement, their difference taken modulo 65536 (a counter that wrapped).
-#include "shell/core/Records.h"
+#include "basis/core/Records.h"
 
 #include <QByteArrayView>
 #include <array>

@@ -6,7 +6,7 @@
 // Hours are whole hours 0..23; a row runs from hh:00 of its start to hh:59 of its end and wraps around
 // midnight when its end lies before its start (22-5 is 22:00-05:59). A row whose start follows its end
 // directly (6-5) covers the whole day.
-#include "shell/core/Records.h"
+#include "basis/core/Records.h"
 
 #include <QByteArray>
 #include <cstdint>

@@ -3,10 +3,10 @@
 #include "platform/core/Globaler_Zustand.h"
 #include "platform/core/Schnittstellen.h"
 #include "recorder/core/Auslesungen.h"
-#include "shell/core/Definition.h"
-#include "shell/core/Einstellungen_Modell.h"
-#include "shell/core/Oberflaeche.h"
-#include "shell/core/Sprache.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/core/Sprache.h"
 
 #include <QFileInfo>
 #include <fcntl.h>

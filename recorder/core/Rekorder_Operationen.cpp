@@ -1,8 +1,8 @@
 #include "recorder/core/Rekorder_Operationen.h"
 
-#include "shell/core/Definition.h"
-#include "shell/core/Einstellungen_Modell.h"
-#include "shell/core/Sprache.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Sprache.h"
 
 namespace Rekorder {
 

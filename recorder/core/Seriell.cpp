@@ -4,9 +4,9 @@
 #include "platform/core/Warten.h"
 #include "recorder/core/Antworten.h"
 #include "recorder/core/Rekorder_Daten.h"
-#include "shell/core/Definition.h"
-#include "shell/core/Oberflaeche.h"
-#include "shell/core/Sprache.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/core/Sprache.h"
 
 namespace Rekorder {
 

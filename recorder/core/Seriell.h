@@ -26,7 +26,7 @@
 #include "platform/serial/ComDataPacket.h"
 #include "recorder/core/Messdaten.h"
 #include "recorder/core/Verbindung.h"
-#include "shell/core/Records.h"
+#include "basis/core/Records.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -13,7 +13,7 @@
 // without one); a value written that is not taken raises EWrite_BDKonfig / EWrite_Stammdaten; a link's
 // own device failures are told by each link.
 #include "recorder/core/Messdaten.h"
-#include "shell/core/Records.h"
+#include "basis/core/Records.h"
 
 #include <QDateTime>
 #include <QString>

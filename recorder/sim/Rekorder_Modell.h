@@ -3,7 +3,7 @@
 // (serial: Seriell_Simulator.h; USB: the HID front end) turn their commands into calls of this model and
 // its values into their replies, so both kinds of recorder behave alike in tests and in the simulator
 // tool. Plain values, main thread only.
-#include "shell/core/Records.h"
+#include "basis/core/Records.h"
 
 #include <QByteArray>
 #include <QDateTime>

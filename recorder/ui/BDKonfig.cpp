@@ -1,7 +1,7 @@
 #include "recorder/ui/BDKonfig.h"
 
 #include "platform/ui/UpDown.h"
-#include "shell/ui/Fehlerschutz.h"
+#include "basis/ui/Fehlerschutz.h"
 
 #include <QCheckBox>
 #include <QComboBox>

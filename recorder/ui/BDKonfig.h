@@ -12,7 +12,7 @@
 //   BDKonfig_Ablauf.cpp   the run, the preparation for the connected recorder, the row editors,
 //                         defaults and "Starten"
 #include "recorder/core/Messintervalle.h"
-#include "shell/ui/Eingebettet.h"
+#include "basis/ui/Eingebettet.h"
 
 #include <array>
 

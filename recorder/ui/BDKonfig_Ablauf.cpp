@@ -3,12 +3,12 @@
 #include "platform/ui/UpDown.h"
 #include "recorder/core/HID_Daten.h"
 #include "recorder/core/Rekorder_Daten.h"
-#include "shell/core/Definition.h"
-#include "shell/core/Einstellungen_Modell.h"
-#include "shell/core/Oberflaeche.h"
-#include "shell/ui/Formulare.h"
-#include "shell/ui/Main.h"
-#include "shell/ui/Text.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/ui/Formulare.h"
+#include "basis/ui/Main.h"
+#include "basis/ui/Text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

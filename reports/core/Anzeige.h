@@ -7,7 +7,7 @@
 #include "evaluation/core/Auswertung.h"
 #include "evaluation/core/Tabellen.h"
 #include "evaluation/diagramme/Diagramme.h"
-#include "shell/core/Records.h"
+#include "basis/core/Records.h"
 
 #include <QString>
 #include <array>

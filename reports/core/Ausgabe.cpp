@@ -4,8 +4,8 @@
 #include "reports/core/Auswahl.h"
 #include "reports/core/Datei.h"
 #include "reports/core/Verbindungen.h"
-#include "shell/core/Oberflaeche.h"
-#include "shell/core/Sprache.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/core/Sprache.h"
 
 namespace Berichte {
 

@@ -11,8 +11,8 @@
 #include "platform/report/Layout.h"
 #include "platform/report/Seiten.h"
 #include "reports/core/Anzeige.h"
-#include "shell/core/Definition.h"
-#include "shell/core/Einstellungen_Modell.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 
 #include <QStringList>
 #include <functional>

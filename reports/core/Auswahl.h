@@ -2,7 +2,7 @@
 // Which named reports a print or PDF run produces, in their fixed order, and the layout file of a kind of
 // recording.
 #include "evaluation/core/Auswertung.h"
-#include "shell/core/Einstellungen_Modell.h"
+#include "basis/core/Einstellungen_Modell.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "evaluation/core/Globale.h"
 #include "platform/core/DatumZeit.h"
 #include "platform/core/Format.h"
-#include "shell/core/Definition.h"
+#include "basis/core/Definition.h"
 #include "store/core/Aufnahmen.h"
 
 #include <QSysInfo>

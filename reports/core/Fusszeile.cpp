@@ -1,7 +1,7 @@
 #include "reports/core/Fusszeile.h"
 
 #include "platform/core/Format.h"
-#include "shell/core/Definition.h"
+#include "basis/core/Definition.h"
 
 namespace Berichte {
 

@@ -2,7 +2,7 @@
 // The footer line every report page carries: the program and version, then the parts the current
 // recording gives (recorder type and number, firmware, battery type, options, measuring intervals), each
 // empty or starting with "| ".
-#include "shell/core/Records.h"
+#include "basis/core/Records.h"
 
 #include <QString>
 

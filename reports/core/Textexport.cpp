@@ -3,8 +3,8 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/Format.h"
 #include "reports/core/Datei.h"
-#include "shell/core/Oberflaeche.h"
-#include "shell/core/Sprache.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/core/Sprache.h"
 
 #include <vector>
 

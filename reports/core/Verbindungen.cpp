@@ -3,7 +3,7 @@
 #include "evaluation/core/Regeln.h"
 #include "platform/core/Format.h"
 #include "reports/core/Druckbild.h"
-#include "shell/core/Sprache.h"
+#include "basis/core/Sprache.h"
 
 #include "chart/Chart.h"
 

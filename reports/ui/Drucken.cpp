@@ -8,11 +8,11 @@
 #include "reports/ui/Export.h"
 #include "reports/ui/MyPreview.h"
 #include "reports/ui/PrintDlg.h"
-#include "shell/core/Definition.h"
-#include "shell/core/Einstellungen_Modell.h"
-#include "shell/core/Oberflaeche.h"
-#include "shell/core/Sprache.h"
-#include "shell/ui/Text.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/core/Sprache.h"
+#include "basis/ui/Text.h"
 
 #include <QGuiApplication>
 #include <QScreen>

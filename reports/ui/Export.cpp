@@ -6,10 +6,10 @@
 #include "reports/core/Fusszeile.h"
 #include "reports/core/Textexport.h"
 #include "reports/ui/PDF_Export.h"
-#include "shell/core/Definition.h"
-#include "shell/core/Einstellungen_Modell.h"
-#include "shell/core/Oberflaeche.h"
-#include "shell/ui/Text.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/ui/Text.h"
 
 #include <QTabWidget>
 #include <QTextEdit>

@@ -1,11 +1,11 @@
 #include "reports/ui/MyPreview.h"
 
 #include "platform/report/Zeichnen.h"
-#include "shell/core/Definition.h"
-#include "shell/core/Oberflaeche.h"
-#include "shell/ui/Fehlerschutz.h"
-#include "shell/ui/Symbole.h"
-#include "shell/ui/Text.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/ui/Fehlerschutz.h"
+#include "basis/ui/Symbole.h"
+#include "basis/ui/Text.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

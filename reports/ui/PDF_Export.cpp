@@ -1,11 +1,11 @@
 #include "reports/ui/PDF_Export.h"
 
-#include "shell/core/Definition.h"
-#include "shell/core/Einstellungen_Modell.h"
-#include "shell/ui/Formulare.h"
-#include "shell/ui/Main.h"
-#include "shell/ui/Teileboxen.h"
-#include "shell/ui/Text.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/ui/Formulare.h"
+#include "basis/ui/Main.h"
+#include "basis/ui/Teileboxen.h"
+#include "basis/ui/Text.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -2,8 +2,8 @@
 // The PDF export dialog: the report parts to put into the PDF file. It opens with the parts it had and
 // those the settings tick, and its OK copies every tick back into the settings (for the rest of the run;
 // saving them is the settings window's business) and sets Mit_Fehlmessungen.
-#include "shell/core/Oberflaeche.h"
-#include "shell/ui/Teileboxen.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/ui/Teileboxen.h"
 
 #include <QDialog>
 

@@ -14,8 +14,8 @@
 // box chooses nothing, though it keeps its tick), and, unless the report goes to the preview first, a
 // printer, a paper format and, where the queue has bins, a bin.
 #include "platform/print/Drucker.h"
-#include "shell/core/Einstellungen_Modell.h"
-#include "shell/ui/Teileboxen.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/ui/Teileboxen.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "store/core/Aufnahmeliste.h"
 
 #include "platform/core/DatumZeit.h"
-#include "shell/core/Einstellungen_Modell.h"
+#include "basis/core/Einstellungen_Modell.h"
 
 #include <optional>
 #include <utility>

@@ -8,8 +8,8 @@
 // others may only read it, or read-only when another workstation writes it. The comparison recording
 // has a slot of its own. Every rewrite goes to a new file in the same directory that is flushed to the
 // disk and then renamed over the old one, so a failure at any point leaves the old file whole.
-#include "shell/core/Records.h"
-#include "shell/core/Vorgaben.h"
+#include "basis/core/Records.h"
+#include "basis/core/Vorgaben.h"
 #include "store/core/Fehler.h"
 
 #include <QString>

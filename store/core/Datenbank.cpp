@@ -6,8 +6,8 @@
 
 #include "platform/core/DateiSperre.h"
 #include "platform/core/DatumZeit.h"
-#include "shell/core/Definition.h"
-#include "shell/core/Oberflaeche.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Oberflaeche.h"
 
 #include <QDir>
 #include <cstring>

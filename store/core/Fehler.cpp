@@ -1,6 +1,6 @@
 #include "store/core/Fehler.h"
 
-#include "shell/core/Sprache.h"
+#include "basis/core/Sprache.h"
 
 #include <QDir>
 #include <cerrno>

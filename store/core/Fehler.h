@@ -3,8 +3,8 @@
 // and, where there is one, the reason, also from the language file, so the error display can say what
 // went wrong where in the user's language.
 #include "platform/core/Neue_Datei.h"
-#include "shell/core/Definition.h"
-#include "shell/core/Records.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Records.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "store/core/Formate.h"
 
 #include "platform/core/DatumZeit.h"
-#include "shell/core/Vorgaben.h"
+#include "basis/core/Vorgaben.h"
 #include "store/core/Fehler.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 // every count against the data before anything is allocated and throw EFormat on data that does not
 // fit the layout; they never hand out a half-filled record.
 #include "platform/core/ShortString.h"
-#include "shell/core/Records.h"
+#include "basis/core/Records.h"
 #include "store/core/Befund.h"
 
 #include <QByteArray>

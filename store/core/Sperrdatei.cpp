@@ -2,11 +2,11 @@
 
 #include "platform/core/Globaler_Zustand.h"
 #include "platform/core/DateiSperre.h"
-#include "shell/core/Definition.h"
+#include "basis/core/Definition.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 
-#include "shell/core/Sprache.h"
+#include "basis/core/Sprache.h"
 #include "store/core/Fehler.h"
 
 #include <QDir>

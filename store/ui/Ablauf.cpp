@@ -1,8 +1,8 @@
 #include "store/ui/Ablauf.h"
 
-#include "shell/core/Einstellungen_Modell.h"
-#include "shell/core/Oberflaeche.h"
-#include "shell/ui/Text.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/ui/Text.h"
 
 using Text::T;
 

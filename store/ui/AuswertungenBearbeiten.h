@@ -1,7 +1,7 @@
 #pragma once
 // The recordings list of a patient: the patient's data (read-only) and the patient's recordings,
 // newest first, to open one for evaluation or to delete some.
-#include "shell/ui/Eingebettet.h"
+#include "basis/ui/Eingebettet.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The edit-patient panel: changes the master data of the chosen patient in place. The ID of an
 // existing patient cannot be changed.
-#include "shell/core/Records.h"
+#include "basis/core/Records.h"
 #include "store/ui/PatientFormular.h"
 
 class TForm_PatientBearbeiten : public TPatient_Formular {

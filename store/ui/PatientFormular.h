@@ -2,8 +2,8 @@
 // What the new-patient and the edit-patient panels share: the fields, the validation that raises the
 // program's input exceptions, the record built from the fields, and the run inside the main window
 // in place of the search panel.
-#include "shell/core/Records.h"
-#include "shell/ui/Eingebettet.h"
+#include "basis/core/Records.h"
+#include "basis/ui/Eingebettet.h"
 
 class QLabel;
 class QLineEdit;

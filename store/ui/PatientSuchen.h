@@ -1,7 +1,7 @@
 #pragma once
 // The patient search panel: find a patient by name or ID, create, edit, delete or choose one, and
 // open a patient's recordings for evaluation.
-#include "shell/ui/Eingebettet.h"
+#include "basis/ui/Eingebettet.h"
 
 #include <QString>
 #include <QStringList>

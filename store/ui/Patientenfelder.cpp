@@ -2,7 +2,7 @@
 
 #include "platform/ui/Eingabefeld.h"
 #include "platform/ui/Eingabemaske.h"
-#include "shell/ui/Text.h"
+#include "basis/ui/Text.h"
 #include "store/ui/Ablauf.h"
 
 #include <QButtonGroup>

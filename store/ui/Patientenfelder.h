@@ -1,7 +1,7 @@
 #pragma once
 // The master-data fields of one patient as the new, edit and recordings panels show them: surname,
 // first name, ID, birth date with the program's date format beside it, sex, height and weight.
-#include "shell/core/Records.h"
+#include "basis/core/Records.h"
 
 #include <QWidget>
 

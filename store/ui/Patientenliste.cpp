@@ -1,7 +1,7 @@
 #include "store/ui/Patientenliste.h"
 
 #include "platform/core/Cp1252.h"
-#include "shell/core/Definition.h"
+#include "basis/core/Definition.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "tests/support/Support.h"
 
 #include "platform/core/Globaler_Zustand.h"
-#include "shell/core/Definition.h"
+#include "basis/core/Definition.h"
 
 #include <QFile>
 #include <QSettings>
@@ -109,7 +109,7 @@ Zustand_Zuruecksetzer* Installierter_Zuruecksetzer() {
 }
 
 void Sprachdateien_Aus_Quelle() {
-    Definition::Programm_Pfad = QStringLiteral(KW_SOURCE_DIR "/shell/lang");
+    Definition::Programm_Pfad = QStringLiteral(KW_SOURCE_DIR "/app/lang");
     Definition::Sprachdatei_Name = QStringLiteral("ENGLISH.TXT");
 }
 

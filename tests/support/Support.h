@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the test programs.
 #include "platform/core/Uhr.h"
-#include "shell/core/Oberflaeche.h"
+#include "basis/core/Oberflaeche.h"
 
 #include <QDir>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "tests/support/Support.h"
 
-#include "shell/ui/Fehlerschutz.h"
+#include "basis/ui/Fehlerschutz.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // GDT requests: any bytes give a request or one of the reader's refusals; an accepted request holds a
 // patient number of 1 to 10 characters and a surname, and code page 437 reads and writes back every byte.
-#include "reports/gdt/Anfrage.h"
+#include "gdt/Anfrage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
     const QByteArray b(reinterpret_cast<const char*>(daten), qsizetype(laenge));

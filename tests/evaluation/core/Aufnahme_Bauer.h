@@ -2,7 +2,7 @@
 // Small recordings for the evaluation tests: measurements and samples by time of day, on a fixed date.
 #include "evaluation/core/Auswertung.h"
 #include "platform/core/DatumZeit.h"
-#include "shell/core/Records.h"
+#include "basis/core/Records.h"
 
 #include "tests/support/Support.h"
 

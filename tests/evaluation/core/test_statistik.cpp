@@ -1,6 +1,6 @@
 #include "Aufnahme_Bauer.h"
 #include "evaluation/core/Globale.h"
-#include "shell/core/Definition.h"
+#include "basis/core/Definition.h"
 
 #include <gtest/gtest.h>
 

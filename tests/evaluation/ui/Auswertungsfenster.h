@@ -3,11 +3,11 @@
 // windows created in their order, over recordings built in the test or read from files.
 #include "chart/ChartWidget.h"
 #include "evaluation/ui/Auswertung.h"
-#include "shell/core/Definition.h"
-#include "shell/ui/Formulare.h"
-#include "shell/ui/Main.h"
+#include "basis/core/Definition.h"
+#include "basis/ui/Formulare.h"
+#include "basis/ui/Main.h"
 #include "tests/evaluation/core/Aufnahme_Bauer.h"
-#include "tests/shell/ui/Programm.h"
+#include "tests/app/ui/Programm.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 // The evaluation window shows what the computations found: captions, table cells, chart points, axes,
 // limit lines and the layout of each kind of recording.
-#include "shell/core/Oberflaeche.h"
+#include "basis/core/Oberflaeche.h"
 #include "store/core/Formate.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
 

@@ -4,7 +4,7 @@
 #include "store/core/Aufnahmeliste.h"
 #include "evaluation/ui/Tabellen_Modell.h"
 #include "platform/ui/UpDown.h"
-#include "shell/core/Oberflaeche.h"
+#include "basis/core/Oberflaeche.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Befund.h"
 #include "store/core/Formate.h"

@@ -2,8 +2,8 @@
 // chart shows the recording opened and nothing of those before it, and draws exactly what a fresh program
 // draws for the same recording.
 #include "evaluation/core/Regeln.h"
-#include "shell/app/Start.h"
-#include "shell/ui/InitForms.h"
+#include "app/Start.h"
+#include "basis/ui/InitForms.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
 
 #include <QImage>

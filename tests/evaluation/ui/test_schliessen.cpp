@@ -1,8 +1,8 @@
 // Closing the program while the evaluation holds unsaved changes: the question comes in every program
 // state and for every kind of change; a save that fails keeps the program open.
 #include "evaluation/ui/Auswertung.h"
-#include "shell/ui/Main.h"
-#include "tests/shell/ui/Programm.h"
+#include "basis/ui/Main.h"
+#include "tests/app/ui/Programm.h"
 
 #include <QPushButton>
 

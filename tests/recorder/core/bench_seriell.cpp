@@ -4,7 +4,7 @@
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/core/Seriell.h"
 #include "recorder/sim/Seriell_Simulator.h"
-#include "shell/core/Definition.h"
+#include "basis/core/Definition.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

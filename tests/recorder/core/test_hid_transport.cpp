@@ -6,7 +6,7 @@
 #include "recorder/core/HID.h"
 #include "recorder/core/HID_Befehle.h"
 #include "recorder/core/Rekorder_Daten.h"
-#include "shell/core/Definition.h"
+#include "basis/core/Definition.h"
 #include "tests/support/Support.h"
 
 #include <QCoreApplication>

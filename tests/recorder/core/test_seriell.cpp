@@ -6,8 +6,8 @@
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/core/Seriell.h"
 #include "recorder/sim/Seriell_Simulator.h"
-#include "shell/core/Definition.h"
-#include "shell/core/Sprache.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Sprache.h"
 #include "tests/support/Support.h"
 
 #include <QElapsedTimer>

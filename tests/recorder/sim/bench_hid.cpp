@@ -7,7 +7,7 @@
 #include "recorder/core/HID_Download.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/sim/Sim_HID.h"
-#include "shell/core/Definition.h"
+#include "basis/core/Definition.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -10,7 +10,7 @@
 #include "recorder/core/Messdaten.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/sim/Sim_HID.h"
-#include "shell/core/Definition.h"
+#include "basis/core/Definition.h"
 #include "tests/support/Support.h"
 
 #include <QCoreApplication>

@@ -5,10 +5,10 @@
 #include "recorder/core/HID_Daten.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/ui/BDKonfig.h"
-#include "shell/core/Definition.h"
-#include "shell/core/Einstellungen_Modell.h"
-#include "shell/core/Sprache.h"
-#include "tests/shell/ui/Programm.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Sprache.h"
+#include "tests/app/ui/Programm.h"
 #include "tests/support/Support.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "platform/report/Zeichnen.h"
 #include "reports/core/Ausgabe.h"
 #include "reports/core/Datei.h"
-#include "shell/core/Definition.h"
+#include "basis/core/Definition.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -126,7 +126,7 @@ BENCHMARK_CAPTURE(QPainter_Bild, NurSpO2_24h, KwTest::Fallart::SpO2)
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    Definition::Programm_Pfad = QStringLiteral(KW_BENCH_SOURCE_DIR "/shell/lang");
+    Definition::Programm_Pfad = QStringLiteral(KW_BENCH_SOURCE_DIR "/app/lang");
     Definition::Sprachdatei_Name = QStringLiteral("DEUTSCH.TXT");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -9,7 +9,7 @@
 #include "reports/core/Druckbild.h"
 #include "reports/core/Fusszeile.h"
 #include "reports/core/Verbindungen.h"
-#include "shell/core/Sprache.h"
+#include "basis/core/Sprache.h"
 #include "tests/support/Support.h"
 
 #include <QFileInfo>

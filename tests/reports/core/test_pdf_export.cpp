@@ -9,10 +9,10 @@
 #include "platform/report/PDF.h"
 #include "reports/core/Ausgabe.h"
 #include "reports/core/Textexport.h"
-#include "shell/core/Oberflaeche.h"
+#include "basis/core/Oberflaeche.h"
 #include "store/core/Fehler.h"
 #include "store/core/Formate.h"
-#include "shell/core/Sprache.h"
+#include "basis/core/Sprache.h"
 #include "tests/support/Support.h"
 
 #include <QDir>

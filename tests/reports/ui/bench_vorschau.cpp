@@ -4,7 +4,7 @@
 // the pages out, which the print run does before the preview opens.
 #include "reports/core/Ausgabe.h"
 #include "reports/ui/MyPreview.h"
-#include "shell/core/Definition.h"
+#include "basis/core/Definition.h"
 #include "tests/reports/core/Berichtsfall.h"
 
 #include <QApplication>
@@ -91,7 +91,7 @@ BENCHMARK(Seiten_Aufbauen)->Unit(benchmark::kMillisecond)->Iterations(2);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Definition::Programm_Pfad = QStringLiteral(KW_BENCH_SOURCE_DIR "/shell/lang");
+    Definition::Programm_Pfad = QStringLiteral(KW_BENCH_SOURCE_DIR "/app/lang");
     Definition::Sprachdatei_Name = QStringLiteral("DEUTSCH.TXT");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -7,7 +7,7 @@
 #include "reports/ui/Drucken.h"
 #include "reports/ui/Export.h"
 #include "reports/ui/PrintDlg.h"
-#include "shell/core/Einstellungen_Modell.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "store/core/Formate.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
 

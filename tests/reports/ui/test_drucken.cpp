@@ -6,8 +6,8 @@
 #include "reports/ui/Export.h"
 #include "reports/ui/MyPreview.h"
 #include "reports/ui/PrintDlg.h"
-#include "shell/core/Einstellungen_Modell.h"
-#include "shell/ui/Text.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/ui/Text.h"
 #include "store/core/Formate.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
 #include "tests/reports/ui/Sim_Drucker.h"
@@ -31,7 +31,7 @@ protected:
         Einstellungen_Modell::Zuruecksetzen();
         ASSERT_TRUE(QDir().mkpath(programm.path()));
         for (const char* n : {"Language.txt", "ENGLISH.TXT", "DEUTSCH.TXT"})
-            QFile::copy(QStringLiteral(KW_SOURCE_DIR "/shell/lang/") + n, programm.filePath(n));
+            QFile::copy(QStringLiteral(KW_SOURCE_DIR "/app/lang/") + n, programm.filePath(n));
         for (const char* n : {"Ausdruck.rav", "AusdruckMitOxi.rav", "AusdruckNurOxi.rav"})
             QFile::copy(QStringLiteral(KW_LAYOUT_DIR "/") + n, programm.filePath(n));
         Definition::Programm_Pfad = programm.path();

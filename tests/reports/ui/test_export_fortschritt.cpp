@@ -4,9 +4,9 @@
 #include "chart/ChartWidget.h"
 #include "evaluation/ui/Auswertung.h"
 #include "reports/ui/PDF_Export.h"
-#include "shell/core/Einstellungen_Modell.h"
-#include "shell/ui/BitteWarten.h"
-#include "shell/ui/Main.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/ui/BitteWarten.h"
+#include "basis/ui/Main.h"
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "tests/store/ui/Patientenfenster.h"
 
@@ -28,7 +28,7 @@ protected:
         Patientenfenster::SetUp();
         ASSERT_TRUE(QDir().mkpath(programm.path()));
         for (const char* n : {"Language.txt", "ENGLISH.TXT", "DEUTSCH.TXT"})
-            QFile::copy(QStringLiteral(KW_SOURCE_DIR "/shell/lang/") + n, programm.filePath(n));
+            QFile::copy(QStringLiteral(KW_SOURCE_DIR "/app/lang/") + n, programm.filePath(n));
         for (const char* n : {"Ausdruck.rav", "AusdruckMitOxi.rav", "AusdruckNurOxi.rav"})
             QFile::copy(QStringLiteral(KW_LAYOUT_DIR "/") + n, programm.filePath(n));
         Programm_Pfad = programm.path();

@@ -3,7 +3,7 @@
 #include "reports/core/Ausgabe.h"
 #include "reports/ui/Export.h"
 #include "reports/ui/PDF_Export.h"
-#include "shell/core/Einstellungen_Modell.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "store/core/Formate.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
 
@@ -106,7 +106,7 @@ protected:
         // the program directory with the language and the layout files, and an export directory
         ASSERT_TRUE(QDir().mkpath(programm.path()));
         for (const char* n : {"Language.txt", "ENGLISH.TXT", "DEUTSCH.TXT"})
-            QFile::copy(QStringLiteral(KW_SOURCE_DIR "/shell/lang/") + n, programm.filePath(n));
+            QFile::copy(QStringLiteral(KW_SOURCE_DIR "/app/lang/") + n, programm.filePath(n));
         for (const char* n : {"Ausdruck.rav", "AusdruckMitOxi.rav", "AusdruckNurOxi.rav"})
             QFile::copy(QStringLiteral(KW_LAYOUT_DIR "/") + n, programm.filePath(n));
         Definition::Programm_Pfad = programm.path();

@@ -1,9 +1,9 @@
 // The preview window on a synthetic page list: its keys and buttons, how it is left (Vorschau_Beendet),
 // and a failing print from it.
 #include "reports/ui/MyPreview.h"
-#include "shell/core/Definition.h"
-#include "shell/core/Oberflaeche.h"
-#include "shell/ui/Text.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/ui/Text.h"
 #include "tests/reports/ui/Seitenliste.h"
 #include "tests/support/Support.h"
 

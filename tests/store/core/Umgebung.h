@@ -1,6 +1,6 @@
 #pragma once
 // A fresh store for each test: globals at their start values, a temporary database directory.
-#include "shell/core/Definition.h"
+#include "basis/core/Definition.h"
 #include "store/core/Datenbank.h"
 #include "tests/support/Support.h"
 

@@ -1,7 +1,7 @@
 // Loading a large patient database and finding one patient; appending a patient to it; reading a day
 // of SpO2 samples.
 #include "platform/core/DatumZeit.h"
-#include "shell/core/Definition.h"
+#include "basis/core/Definition.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "store/core/Formate.h"

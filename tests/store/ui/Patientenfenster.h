@@ -1,12 +1,12 @@
 #pragma once
 // The program's windows over a temporary database with patients and recordings of our own making.
 #include "platform/core/DatumZeit.h"
-#include "shell/core/Definition.h"
-#include "shell/core/Oberflaeche.h"
-#include "shell/core/Sprache.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/core/Sprache.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
-#include "tests/shell/ui/Programm.h"
+#include "tests/app/ui/Programm.h"
 #include "tests/store/core/Umgebung.h"
 
 #include <QFile>

@@ -2,9 +2,9 @@
 // first date shows, and an empty recording.
 #include "chart/ChartWidget.h"
 #include "evaluation/ui/Auswertung.h"
-#include "shell/ui/Main.h"
+#include "basis/ui/Main.h"
 #include "store/ui/AuswertungenBearbeiten.h"
-#include "shell/ui/Text.h"
+#include "basis/ui/Text.h"
 #include "store/ui/PatientSuchen.h"
 #include "tests/store/ui/Patientenfenster.h"
 

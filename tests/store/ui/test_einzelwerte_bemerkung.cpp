@@ -2,8 +2,8 @@
 // program's main window shows it: the editor holds the comment alone, the row grows to what it shows, the
 // time column stays in view, and the save writes the comments alone.
 #include "evaluation/ui/Auswertung.h"
-#include "shell/core/Sprache.h"
-#include "shell/ui/Main.h"
+#include "basis/core/Sprache.h"
+#include "basis/ui/Main.h"
 #include "store/core/Formate.h"
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "tests/evaluation/core/Aufnahme_Bauer.h"

@@ -9,7 +9,7 @@
 #include "tests/store/ui/Patientenfenster.h"
 
 #include "platform/core/DateiSperre.h"
-#include "shell/ui/Main.h"
+#include "basis/ui/Main.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,0 +1,298 @@
+#include "app/Hauptfenster.h"
+
+#include "evaluation/ui/Auswertung.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/ui/Eingebettet.h"
+#include "einstellungen/ui/Einstellungen.h"
+#include "basis/ui/Fehlerschutz.h"
+#include "basis/ui/Formulare.h"
+#include "basis/ui/Symbole.h"
+#include "basis/ui/Text.h"
+#include "store/ui/PatientSuchen.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using Text::T;
+namespace Z = Definition::Zustand;
+
+namespace {
+
+QToolButton* Taste(QWidget* leiste, const char* name, const QString& text, Symbole::Befehl bild, int links,
+                   int breite) {
+    auto* t = new QToolButton(leiste);
+    t->setObjectName(QLatin1String(name));
+    t->setText(text);
+    t->setIcon(Symbole::Befehl_Symbol(bild));
+    t->setIconSize(QSize(24, 24));
+    t->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    t->setAutoRaise(true);
+    t->setGeometry(links, 1, breite, 48);
+    return t;
+}
+
+} // namespace
+
+THauptfenster::THauptfenster(QWidget* parent) : TForm_Main(parent) {
+    setObjectName(QStringLiteral("Form_Main"));
+    setWindowTitle(QStringLiteral("VELTRONA kardilon"));
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+
+    Menu = new QWidget(this);
+    Menu->setObjectName(QStringLiteral("Menu"));
+    Menu->setFixedHeight(50);
+    using B = Symbole::Befehl;
+    Taste_Messung_starten =
+        Taste(Menu, "Taste_Messung_starten", QStringLiteral("&Starten"), B::Starten, 0, 95);
+    Taste_Einlesen = Taste(Menu, "Taste_Einlesen", QStringLiteral("&Einlesen"), B::Einlesen, 94, 95);
+    Taste_Auswerten = Taste(Menu, "Taste_Auswerten", QStringLiteral("&Auswerten"), B::Auswerten, 188, 95);
+    Taste_Drucken = Taste(Menu, "Taste_Drucken", QStringLiteral("&Drucken"), B::Drucken, 282, 95);
+    Taste_GDT_Export =
+        Taste(Menu, "Taste_GDT_Export", QStringLiteral("&GDT-Export"), B::GDT_Export, 376, 105);
+    Taste_PDF_Export =
+        Taste(Menu, "Taste_PDF_Export", QStringLiteral("&PDF-Export"), B::PDF_Export, 480, 105);
+    Taste_Einstellungen =
+        Taste(Menu, "Taste_Einstellungen", QStringLiteral("Ei&nstellungen"), B::Einstellungen, 588, 99);
+    Taste_Beenden = Taste(Menu, "Taste_Beenden", QStringLiteral("&Beenden"), B::Beenden, 689, 77);
+    Taste_Drucken->setEnabled(false);
+    Taste_GDT_Export->setEnabled(false);
+    Taste_PDF_Export->setEnabled(false);
+    spalte->addWidget(Menu);
+
+    StatusBar = new QWidget(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setFixedHeight(25);
+    auto* zeile = new QHBoxLayout(StatusBar);
+    zeile->setContentsMargins(0, 1, 0, 1);
+    zeile->setSpacing(2);
+    const int breiten[] = {350, 140, 250, 180, 50};
+    for (int i = 0; i < 5; ++i) {
+        auto* feld = new QLabel(StatusBar);
+        feld->setFrameShape(QFrame::Panel);
+        feld->setFrameShadow(QFrame::Sunken);
+        if (i < 4) {
+            feld->setFixedWidth(breiten[i]);
+            feld->setAlignment(Qt::AlignCenter);
+        } else {
+            feld->setMinimumWidth(breiten[i]); // the connection: a device path needs more than a COM name
+        }
+        Status_Panel[i] = feld;
+        zeile->addWidget(feld, i < 4 ? 0 : 1);
+    }
+    spalte->addWidget(StatusBar);
+
+    Panel_Main = new QWidget(this);
+    Panel_Main->setObjectName(QStringLiteral("Panel_Main"));
+    Panel_Main->installEventFilter(this);
+    Logo = new Symbole::TLogo(Panel_Main);
+    Logo->setObjectName(QStringLiteral("Logo"));
+    Logo->resize(333, 202);
+    spalte->addWidget(Panel_Main, 1);
+
+    Timer = new QTimer(this);
+    Timer->setInterval(100);
+    connect(Timer, &QTimer::timeout, this, Fehlerschutz::Geschuetzt([this] { TimerTimer(); }));
+    Rekorder_Seriell.Timer.stop(); // the main window's Timer is the watchdog
+    Rekorder_Seriell.Status_Setzen = [this](int panel, const QString& text) { Status_Setzen(panel, text); };
+
+    connect(Taste_Auswerten, &QToolButton::clicked, this,
+            Fehlerschutz::Geschuetzt([this] { Taste_AuswertenClick(); }));
+    connect(Taste_Einstellungen, &QToolButton::clicked, this,
+            Fehlerschutz::Geschuetzt([this] { Taste_EinstellungenClick(); }));
+    connect(Taste_Beenden, &QToolButton::clicked, this,
+            Fehlerschutz::Geschuetzt([this] { Taste_BeendenClick(); }));
+
+    // opens maximised inside the screen's work area, frame and title bar in sight; restoring gives
+    // a window of most of that area, centred
+    if (QScreen* s = screen()) {
+        const QRect frei = s->availableGeometry();
+        const QSize normal = frei.size() * 0.85;
+        setGeometry(QRect(frei.center() - QPoint(normal.width() / 2, normal.height() / 2), normal));
+    }
+    setWindowState(Qt::WindowMaximized);
+}
+
+void THauptfenster::FormCreate() {
+    Schrift_Setzen(this);
+    Rekorder_Seriell.Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
+    // a failure of the serial port that reaches the error display is shown as a port error
+    Fehlerschutz::Portfehler_Test_Setzen(
+        [](const std::exception& e) { return dynamic_cast<const CPort::EComPort*>(&e) != nullptr; });
+    Definition::Programmzustand = Z::Leerlauf;
+    Status_Setzen(Statusfeld::Verbindung, QString());
+    QFont fett = StatusBar->font();
+    fett.setBold(true);
+    StatusBar->setFont(fett);
+    Timer->start();
+    Fehlerschutz::Anzeige_Setzen([this](std::exception_ptr e) { Fehler_Anzeigen(e); });
+    Angezeigt = false;
+    Definition::Druck_Schrifthoehe = Druck_Schrifthoehe_Fuer(screen() ? screen()->geometry().width() : 1024);
+}
+
+THauptfenster::~THauptfenster() {
+    // FormDestroy
+    Definition::Aktuelle_Aufnahme.Messwerte.clear();
+    Definition::Aktuelle_Aufnahme.Messwerte.shrink_to_fit();
+    Fehlerschutz::Anzeige_Setzen(nullptr);
+}
+
+void THauptfenster::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        Fehlerschutz::Ausfuehren([this] { FormShow(); });
+}
+
+void THauptfenster::FormShow() {
+    Angezeigt = true;
+    Logo_Platzieren();
+    // the USB recorder is opened here once the recorder link exists
+    if (!Einstellungen_Modell::Anschluss().isEmpty())
+        Rekorder_Seriell.Anschluss_Setzen(Einstellungen_Modell::Anschluss());
+}
+
+void THauptfenster::Logo_Platzieren() {
+    Logo->move(Panel_Main->width() - Logo->width() - 10, Panel_Main->height() - Logo->height() - 10);
+}
+
+bool THauptfenster::eventFilter(QObject* o, QEvent* e) {
+    // the host panel takes its size from the window only after it is shown
+    if (o == Panel_Main && e->type() == QEvent::Resize)
+        Logo_Platzieren();
+    return QWidget::eventFilter(o, e);
+}
+
+void THauptfenster::Tasten_Freigeben(bool freigeben) {
+    Taste_Auswerten->setEnabled(freigeben);
+    Taste_Einstellungen->setEnabled(freigeben);
+    Taste_Beenden->setEnabled(freigeben);
+    Logo->setVisible(freigeben);
+    Taste_Drucken->setEnabled(false);
+    Taste_GDT_Export->setEnabled(false);
+    Taste_PDF_Export->setEnabled(false);
+    const bool ports = !Einstellungen_Modell::Anschluesse().isEmpty();
+    Taste_Messung_starten->setEnabled(freigeben && ports);
+    Taste_Einlesen->setEnabled(freigeben && ports);
+}
+
+void THauptfenster::Fehler_Anzeigen(std::exception_ptr fehler) {
+    if (!fehler)
+        return;
+    Oberflaeche::Warten_Schliessen();
+    Oberflaeche::Nachrichten_Verarbeiten();
+    QString meldung;
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const Definition::EComportError&) {
+        // raised without a text; the recorder commands turn it into EPortError
+        return;
+    } catch (const Definition::Exception& e) {
+        meldung = e.Message();
+        if (meldung.isEmpty())
+            meldung = T("FEHLER", "Allgemeiner_Fehler");
+    } catch (const std::exception& e) {
+        QString system = QString::fromLocal8Bit(e.what());
+        if (Fehlerschutz::Ist_Portfehler(e))
+            meldung = T("FEHLER", "EPortError");
+        else
+            meldung = T("FEHLER", "Allgemeiner_Fehler");
+        if (!system.isEmpty())
+            meldung += QStringLiteral("\r\n") + system;
+    } catch (...) {
+        meldung = T("FEHLER", "Allgemeiner_Fehler");
+    }
+    Oberflaeche::Dialog_Anzeigen(meldung, Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+}
+
+bool THauptfenster::Patient_Auswaehlen() {
+    Status_Setzen(Statusfeld::Taetigkeit, T("MELDUNG", "Patient_Suchen"));
+    bool gewaehlt = true;
+    if (Form_PatientSuchen->Anzeigen() == Oberflaeche::Ergebnis::Abbruch) {
+        Status_Setzen(Statusfeld::Patient_Name, QString());
+        Status_Setzen(Statusfeld::Patient_ID, QString());
+        gewaehlt = false;
+    }
+    Status_Setzen(Statusfeld::Taetigkeit, QString());
+    return gewaehlt;
+}
+
+void THauptfenster::Taste_AuswertenClick() {
+    Befehlsrahmen rahmen(Z::Auswerten_Suche);
+    const QString datenbank = Einstellungen_Modell::Datenbank_Datei();
+    if (!QFile::exists(datenbank)) {
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_nicht_vorhanden") + QStringLiteral("\r\n") +
+                                         datenbank,
+                                     Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+    } else if (!Status(0).isEmpty()) {
+        Definition::Programmzustand = Z::Auswerten_Patient;
+        Form_PatientSuchen->Patient_Auswertungen_Oeffnen(Definition::Aktueller_Patient.ID.Getrimmt());
+    } else {
+        Status_Setzen(Statusfeld::Taetigkeit, T("MELDUNG", "Patient_Suchen"));
+        Definition::Aktuelle_Oxi_Aufnahme.Messwerte.clear();
+        Definition::Aktuelle_Aufnahme.Messwerte.clear();
+        if (Form_PatientSuchen->Anzeigen() == Oberflaeche::Ergebnis::Abbruch) {
+            Status_Setzen(Statusfeld::Patient_Name, QString());
+            Status_Setzen(Statusfeld::Patient_ID, QString());
+        }
+        Status_Setzen(Statusfeld::Taetigkeit, QString());
+    }
+}
+
+void THauptfenster::Taste_EinstellungenClick() {
+    Befehlsrahmen rahmen(Z::Leerlauf);
+    Status_Meldung_Setzen(Statusfeld::Taetigkeit, "Einstellungen"); // follows a language chosen there
+    if (Form_Einstellungen->Anzeigen() != 0)
+        Status_Setzen(Statusfeld::Taetigkeit, QString());
+}
+
+void THauptfenster::Taste_BeendenClick() {
+    close();
+}
+
+void THauptfenster::TimerTimer() {
+    Rekorder_Seriell.TimerTimer();
+}
+
+void THauptfenster::closeEvent(QCloseEvent* e) {
+    if (Definition::Programmzustand == Z::Beenden) {
+        e->accept();
+        return;
+    }
+    bool schliessen = false;
+    Fehlerschutz::Ausfuehren([&] { schliessen = FormClose(); });
+    if (!schliessen) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    emit Geschlossen();
+}
+
+bool THauptfenster::FormClose() {
+    int r = Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Programm_wird_beendet"), Oberflaeche::Bestaetigung,
+                                         Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch);
+    if (r != Oberflaeche::Ergebnis::OK)
+        return false;
+    if (Form_Auswertung && Form_Auswertung->Aenderungen_Ausstehend()) {
+        if (Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Aenderungen_speichern"), Oberflaeche::Bestaetigung,
+                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) ==
+            Oberflaeche::Ergebnis::Ja)
+            Form_Auswertung->Taste_SpeichernClick(); // a failed save keeps the program open
+    }
+    Timer->stop();
+    Definition::Programmzustand = Z::Beenden;
+    Einbettung::Pruefen();
+    return true;
+}

@@ -1,0 +1,56 @@
+#include "app/Start.h"
+
+#include "evaluation/ui/Auswertung.h"
+#include "recorder/ui/BDKonfig.h"
+#include "reports/ui/MyPreview.h"
+#include "reports/ui/PDF_Export.h"
+#include "reports/ui/PrintDlg.h"
+#include "app/Exporte.h"
+#include "app/GDT_Anbindung.h"
+#include "app/Hauptfenster.h"
+#include "app/Rekorder_Befehle.h"
+#include "basis/ui/BitteWarten.h"
+#include "basis/ui/DlgForm.h"
+#include "einstellungen/ui/Einstellungen.h"
+#include "basis/ui/Formulare.h"
+#include "basis/ui/InitForms.h"
+#include "basis/ui/Verzeichnis_Auswahl.h"
+#include "store/ui/AuswertungenBearbeiten.h"
+#include "store/ui/PatientBearbeiten.h"
+#include "store/ui/PatientNeu.h"
+#include "store/ui/PatientSuchen.h"
+
+namespace Start {
+
+void Fensterliste::Zerstoeren() {
+    while (!eintraege_.empty()) {
+        Eintrag e = std::move(eintraege_.back());
+        eintraege_.pop_back();
+        e.fenster.reset();
+        e.abmelden();
+    }
+}
+
+void Fenster_Erzeugen(Fensterliste& liste) {
+    // the settings window's creation translates every window, and so does a change of language
+    InitForms::Uebersetzung_Setzen(&InitForms::Alle_Uebersetzen);
+    TForm_Main* haupt = liste.Erzeugen_Als<THauptfenster>(Form_Main, nullptr);
+    liste.Erzeugen(Form_BD_Konfig, haupt);
+    liste.Erzeugen(Form_PatientSuchen, haupt);
+    liste.Erzeugen(Form_PatientNeu, haupt);
+    liste.Erzeugen(Form_PatientBearbeiten, haupt);
+    liste.Erzeugen(Form_AuswertungenBearbeiten, haupt);
+    liste.Erzeugen(DlgFrm, haupt);
+    liste.Erzeugen(Form_Auswertung, haupt);
+    liste.Erzeugen(Form_PrintDlg, haupt);
+    liste.Erzeugen(Form_BitteWarten, haupt);
+    liste.Erzeugen(Form_Verzeichnis_Auswahl, haupt);
+    liste.Erzeugen(Form_PDF_Export, haupt);
+    liste.Erzeugen(Form_MyPreview, haupt);
+    liste.Erzeugen(Form_Einstellungen, haupt);
+    Exporte_Anbinden(*haupt, *Form_Auswertung, *Form_PDF_Export);
+    GDT_Anbinden(*static_cast<THauptfenster*>(haupt), *Form_Auswertung);
+    Rekorder_Befehle::Anbinden(*static_cast<THauptfenster*>(haupt));
+}
+
+} // namespace Start

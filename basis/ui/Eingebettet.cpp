@@ -1,0 +1,148 @@
+#include "basis/ui/Eingebettet.h"
+
+#include "basis/core/Definition.h"
+#include "basis/ui/Fehlerschutz.h"
+#include "basis/ui/Formulare.h"
+#include "basis/ui/Main.h"
+
+#include <QAbstractEventDispatcher>
+#include <QEventLoop>
+#include <QEvent>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace Einbettung {
+namespace {
+
+struct Lauf {
+    QEventLoop* schleife;
+    const int* modal_result;
+};
+
+std::vector<Lauf>& Laeufe() {
+    static std::vector<Lauf> l;
+    return l;
+}
+
+bool Beendet(const Lauf& l) {
+    return *l.modal_result != 0 || Definition::Programmzustand == Definition::Zustand::Beenden;
+}
+
+} // namespace
+
+void Pruefen() {
+    for (const Lauf& l : Laeufe())
+        if (Beendet(l))
+            l.schleife->exit(0);
+}
+
+int Tiefe() {
+    return static_cast<int>(Laeufe().size());
+}
+
+int Laufen(const int& modal_result) {
+    QEventLoop schleife;
+    Lauf lauf{&schleife, &modal_result};
+    if (!Beendet(lauf)) {
+        Laeufe().push_back(lauf);
+        // the dispatcher announces each wait for new events: every event handled so far may have
+        // set the modal result or the program state
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                         &schleife, Fehlerschutz::Geschuetzt([] { Pruefen(); }));
+        struct Austragen {
+            QEventLoop* s;
+            ~Austragen() {
+                auto& l = Laeufe();
+                l.erase(std::remove_if(l.begin(), l.end(), [this](const Lauf& x) { return x.schleife == s; }),
+                        l.end());
+            }
+        } austragen{&schleife};
+        // an application that is quitting ends the loop at once; so does the closing program
+        while (!Beendet(lauf) && schleife.exec() == 0 && !Beendet(lauf)) {
+        }
+    }
+    return modal_result;
+}
+
+} // namespace Einbettung
+
+namespace {
+
+// Runs a routine after every size change of the widget it watches.
+class Groessenwaechter : public QObject {
+public:
+    Groessenwaechter(QWidget* beobachtet, QObject* eltern, std::function<void()> f)
+        : QObject(eltern), f_(std::move(f)) {
+        beobachtet->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize)
+            Fehlerschutz::Ausfuehren(f_);
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
+
+} // namespace
+
+TEingebettetes_Formular::TEingebettetes_Formular(QWidget* parent, int breite, int hoehe)
+    : QWidget(parent, Qt::Window), entwurf_(breite, hoehe) {
+    QWidget* wirt = Form_Main ? Form_Main->Panel_Main : static_cast<QWidget*>(this);
+    AktFormular = new QGroupBox(wirt);
+    AktFormular->setObjectName(QStringLiteral("AktFormular"));
+    AktFormular->resize(breite, hoehe);
+    AktFormular->hide();
+    // in the main window the panel follows its host; a window without one is placed by its owner
+    if (wirt != this)
+        waechter_ = new Groessenwaechter(wirt, this, [this] { Anordnen(); });
+}
+
+TEingebettetes_Formular::~TEingebettetes_Formular() {
+    delete waechter_; // the host's size changes concern this window no more
+    // the panel lives in the main window's host panel; it goes with its window
+    if (AktFormular && AktFormular->parent() != this)
+        delete AktFormular;
+}
+
+void TEingebettetes_Formular::ModalResult_Setzen(int ergebnis) {
+    modal_result_ = ergebnis;
+    if (ergebnis != 0)
+        Einbettung::Pruefen();
+}
+
+QSize TEingebettetes_Formular::Panelgroesse(const QSize&) const {
+    return entwurf_;
+}
+
+QPoint TEingebettetes_Formular::Platz() const {
+    QWidget* wirt = AktFormular->parentWidget();
+    return {(wirt->width() - AktFormular->width()) / 2, (wirt->height() - AktFormular->height()) / 2};
+}
+
+void TEingebettetes_Formular::Anordnen() {
+    QWidget* wirt = AktFormular->parentWidget();
+    if (wirt != this)
+        AktFormular->resize(Panelgroesse(wirt->size()));
+    const QPoint p = Platz();
+    AktFormular->move(std::max(0, p.x()), std::max(0, p.y()));
+}
+
+int TEingebettetes_Formular::Anzeigen() {
+    modal_result_ = 0;
+    Anordnen();
+    // the panel goes on every path out, also when filling it or a handler of its run fails: a panel
+    // left on screen would take commands while the main window is idle again
+    struct Verbergen {
+        QWidget* panel;
+        ~Verbergen() { panel->hide(); }
+    } verbergen{AktFormular};
+    AktFormular->show();
+    AktFormular->raise();
+    FormShow();
+    return Einbettung::Laufen(modal_result_);
+}

@@ -1,0 +1,64 @@
+#include "basis/ui/Main.h"
+
+#include "basis/core/Definition.h"
+#include "basis/ui/Formulare.h"
+#include "basis/ui/Text.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+
+TForm_Main::TForm_Main(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {}
+
+TForm_Main::~TForm_Main() = default;
+
+QString TForm_Main::Status(int panel) const {
+    return Status_Panel.at(panel)->text();
+}
+
+void TForm_Main::Status_Setzen(int panel, const QString& text) {
+    Status_Panel.at(panel)->setText(text);
+    meldung_.at(panel) = nullptr;
+}
+
+void TForm_Main::Status_Meldung_Setzen(int panel, const char* schluessel) {
+    Status_Setzen(panel, Text::T("MELDUNG", schluessel));
+    meldung_.at(panel) = schluessel;
+}
+
+void TForm_Main::Status_Uebersetzen() {
+    for (int panel = 0; panel < Statusfeld::Anzahl; ++panel)
+        if (const char* schluessel = meldung_[size_t(panel)])
+            Status_Meldung_Setzen(panel, schluessel);
+}
+
+void TForm_Main::Schrift_Setzen(QWidget* fenster) {
+    if (fenster)
+        fenster->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+}
+
+int32_t TForm_Main::Druck_Schrifthoehe_Fuer(int bildschirm_breite) {
+    if (bildschirm_breite < 1000)
+        return -14;
+    if (bildschirm_breite < 1200)
+        return -16;
+    return -20;
+}
+
+Befehlsrahmen::Befehlsrahmen(uint8_t zustand) {
+    Definition::Programmzustand = zustand;
+    if (Form_Main)
+        Form_Main->Tasten_Freigeben(false);
+}
+
+Befehlsrahmen::~Befehlsrahmen() {
+    const bool beenden = Definition::Programmzustand == Definition::Zustand::Beenden;
+    if (!beenden)
+        Definition::Programmzustand = Definition::Zustand::Leerlauf;
+    if (Form_Main) {
+        Form_Main->Tasten_Freigeben(true);
+        if (!beenden)
+            emit Form_Main->Befehl_Beendet();
+    }
+}

@@ -1,0 +1,56 @@
+#include "gdt/Aktivierung.h"
+
+#include "gdt/Anfrage_Datei.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/core/Sprache.h"
+#include "store/core/Fehler.h"
+
+namespace GDT {
+
+int64_t Anwendung_Aktiviert(const Befehle& befehle) {
+    if (!Einstellungen_Modell::GDT_Aktiv())
+        return 0;
+    if (Definition::Programmzustand != Definition::Zustand::Leerlauf)
+        return kWenn_Frei;
+    const auto& w = Einstellungen_Modell::Werte();
+    const QString verzeichnis = Einstellungen_Modell::GDT_Verzeichnis();
+    {
+        // The directory may lie on a slow share; the messages of the request come after this window.
+        Oberflaeche::Warten_Waehrend warten(Sprache::Text_Lesen(
+            QStringLiteral("MELDUNG"), QStringLiteral("Warten_Sie_bitte_einen_Augenblick")));
+        if (Datei_Suchen(verzeichnis, w.GDT_Dateiname_Empfangen).isEmpty())
+            return 0;
+    }
+    const Abholung ab = Anfrage_Abholen(verzeichnis, w.GDT_Dateiname_Empfangen, w.GDT_Zeichensatz_ASCII,
+                                        Einstellungen_Modell::Datumsformat_Text());
+    if (ab.Art == Abholung_Art::Wartet)
+        return ab.Warten_ms;
+    if (ab.Art != Abholung_Art::Bereit)
+        return 0;
+
+    // A failure of the database leaves the request for the next activation; a patient refused for its
+    // file names is the request's own fault and would be refused again, so the request goes with it.
+    Import_Ergebnis imp;
+    try {
+        imp = Importieren(*ab.Gelesen, Einstellungen_Modell::Datenbank_Datei());
+    } catch (const Datenbank::EPraefix_Belegt&) {
+        Anfrage_Erledigt(ab);
+        throw;
+    }
+    Anfrage_Erledigt(ab);
+    if (!imp.Erfolg)
+        return 0;
+    if (befehle.Status_Setzen) {
+        befehle.Status_Setzen(Statusfeld::Patient_Name, imp.Status_Name);
+        befehle.Status_Setzen(Statusfeld::Patient_ID, imp.Status_ID);
+    }
+    if (ab.Gelesen->Art == Satzart::Neue_Untersuchung && befehle.Starten)
+        befehle.Starten();
+    else if (ab.Gelesen->Art == Satzart::Daten_Zeigen && befehle.Auswerten)
+        befehle.Auswerten();
+    return 0;
+}
+
+} // namespace GDT

@@ -1,0 +1,77 @@
+// "Einlesen" of a combined 24-hour recording (100 measurements, 86,400 SpO2 samples at one a second) from
+// the simulated USB recorder with no pacing of its own, up to the stored and closed .VEX and .SPO: the
+// download through the reader thread, the decoding, the header lines and both files written exclusively
+// and synced. The evaluation window that follows is measured by its own benchmark.
+#include "platform/hid/HidSim.h"
+#include "recorder/core/Auslesungen.h"
+#include "recorder/core/HID.h"
+#include "recorder/core/HID_Daten.h"
+#include "recorder/core/Rekorder_Operationen.h"
+#include "recorder/sim/Sim_HID.h"
+#include "app/Aufnahme_Einlesen.h"
+#include "basis/core/Definition.h"
+#include "store/core/Aufnahmen.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kMessungen = 100;
+constexpr int kProben = 86'400;
+
+void Einlesen_24h_USB(benchmark::State& state) {
+    Simulator::TRekorder_Modell modell;
+    modell.Abtastrate = 1;
+    modell.Stammdaten_Feld_Setzen(0, "4711");
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(9, 0, 0)), kMessungen, 14);
+    auto bus = std::make_shared<Hid::TSim_Bus>();
+    auto rekorder = std::make_shared<Simulator::TSim_HID_Rekorder>(modell, *bus);
+    rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(9, 0, 0)), kProben);
+    bus->Anschliessen(rekorder);
+    Hid::Backend_Setzen(bus);
+    HID::HID_Initialisierung();
+    HID::HID_Oeffnen();
+    QTemporaryDir dir;
+    Definition::Datenbank_Pfad = dir.path();
+    Rekorder::TRekorder_Seriell seriell;
+    Rekorder::TRekorder_Operationen o(seriell);
+    Definition::Programmzustand = Definition::Zustand::Einlesen;
+    for (auto _ : state) {
+        o.Festlegen();
+        o.Firmware_Lesen();         // the read-out begins with it: the SpO2 settings come from the recorder
+        Rekorder::Kennung_Lesen(o); // the device texts, read before the download
+        // no identity: the benchmark remembers no read-out in the settings
+        const QString vex =
+            Aufnahme_Einlesen::Herunterladen_Und_Speichern(o, QStringLiteral("Patient_4711"), QString()).vex;
+        Datenbank::Aufnahme_Schliessen();
+        if (vex.isEmpty() || Definition::Aktuelle_Aufnahme.Anzahl() != kMessungen ||
+            Definition::Aktuelle_Oxi_Aufnahme.Anzahl() != kProben) {
+            state.SkipWithError(QStringLiteral("read-out incomplete: %1 %2 %3")
+                                    .arg(vex)
+                                    .arg(Definition::Aktuelle_Aufnahme.Anzahl())
+                                    .arg(Definition::Aktuelle_Oxi_Aufnahme.Anzahl())
+                                    .toStdString()
+                                    .c_str());
+            break;
+        }
+        state.PauseTiming();
+        QFile::remove(vex);
+        QFile::remove(Datenbank::SpO2_Pfad(vex));
+        state.ResumeTiming();
+    }
+    HID::HID_Finalisierung();
+}
+BENCHMARK(Einlesen_24h_USB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,405 @@
+// The exchange with the practice software in the whole program: a request dropped into the GDT directory
+// is run when the program becomes the active application, and "GDT-Export" answers with the evaluation
+// shown and its PDF. The database is a copy of real recordings.
+#include "evaluation/ui/Auswertung.h"
+#include "platform/core/DatumZeit.h"
+#include "platform/core/Format.h"
+#include "gdt/Anfrage.h"
+#include "gdt/GDT_Satz.h"
+#include "app/GDT_Anbindung.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "einstellungen/ui/Einstellungen.h"
+#include "store/ui/AuswertungenBearbeiten.h"
+#include "store/ui/PatientSuchen.h"
+#include "tests/store/ui/Patientenfenster.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QThread>
+#include <QToolButton>
+
+using namespace Definition;
+namespace Z = Definition::Zustand;
+
+namespace {
+
+const QString kAufnahmen = QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos");
+const QString kID = QStringLiteral("70417");
+
+class GdtProgramm : public Patientenfenster {
+protected:
+    void SetUp() override {
+        Patientenfenster::SetUp();
+        // the database: a copy of the real recordings
+        for (const QString& n : QDir(kAufnahmen).entryList({"KARDILON.DB", "*.VEX"}, QDir::Files)) {
+            QFile::remove(daten.Datei(n));
+            ASSERT_TRUE(QFile::copy(kAufnahmen + QChar('/') + n, daten.Datei(n)));
+            QFile::setPermissions(daten.Datei(n), QFile::ReadOwner | QFile::WriteOwner);
+        }
+        // the program directory with the language and the layout files
+        for (const char* n : {"Language.txt", "ENGLISH.TXT", "DEUTSCH.TXT"})
+            QFile::copy(QStringLiteral(KW_SOURCE_DIR "/app/lang/") + n, programm.filePath(n));
+        for (const char* n : {"Ausdruck.rav", "AusdruckMitOxi.rav", "AusdruckNurOxi.rav"})
+            QFile::copy(QStringLiteral(KW_LAYOUT_DIR "/") + n, programm.filePath(n));
+        Definition::Programm_Pfad = programm.path();
+        Gdt_Einstellen();
+
+        ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), kID), 0);
+        name = Aktueller_Patient.Name.Getrimmt();
+        beginn[1] = Beginn(1);
+        beginn[2] = Beginn(2);
+        ASSERT_EQ(Programmzustand, Z::Leerlauf);
+        Form_Main->Status_Setzen(Statusfeld::Patient_Name, QString());
+        Form_Main->Status_Setzen(Statusfeld::Patient_ID, QString());
+    }
+
+    // GDT operation as the tests use it (the settings window's cancel puts the stored settings back)
+    void Gdt_Einstellen() {
+        auto& w = Einstellungen_Modell::Bearbeiten();
+        w.GDT_Betrieb_Aktiv = true;
+        w.GDT_Betrieb_Inaktiv = false;
+        w.GDT_Daten_Verzeichnis = gdt.Pfad();
+        w.GDT_Dateiname_Empfangen = QStringLiteral("EDV1KARD.GDT");
+        w.GDT_Dateiname_Senden = QStringLiteral("KARDEDV1.GDT");
+        w.GDT_ID = QStringLiteral("KARD");
+        w.GDT_Version = QStringLiteral("02.10");
+        w.GDT_Daten_PDF_Export = true;
+        w.GDT_Daten_Zusammenfassung = true;
+        w.GDT_Daten_Befund = true;
+        w.PDF_Export_Teile.Zusammenfassung = false; // nothing ticked: the summary report is used
+        w.PDF_Export_Teile.Statistik = false;
+    }
+
+    double Beginn(int n) {
+        Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
+        Datenbank::Aufnahme_Oeffnen(daten.Datei(QStringLiteral("Patient_%1_%2.VEX").arg(kID).arg(n)));
+        return Datenbank::Aufnahme_Lesen(true);
+    }
+
+    // A request as the practice software writes it: 8100 right, written ten seconds ago; or one that
+    // may still be being written: 8100 not its size, written just now.
+    QString Anfrage(const QString& satzart, const QStringList& felder, bool fertig = true) {
+        QStringList z{GDT::GDT_Zeile("8000" + satzart), GDT::GDT_Zeile(QStringLiteral("8100-----"))};
+        for (const QString& f : felder)
+            z.append(GDT::GDT_Zeile(f));
+        const qint64 groesse = GDT::GDT_Satzlaenge(z) + (fertig ? 0 : 1);
+        z[1] = GDT::GDT_Zeile(QStringLiteral("8100%1").arg(groesse, 5, 10, QChar('0')));
+        QFile f(gdt.Datei(QStringLiteral("EDV1KARD.GDT")));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(GDT::Satz_Bytes(z, GDT::Zeichensatz::CP1252));
+        f.flush();
+        if (fertig)
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime);
+        return f.fileName();
+    }
+    QStringList Patientenfelder(const QString& id, const QString& nachname) {
+        return {"3000" + id, "3101" + nachname, QStringLiteral("3102Eva"), QStringLiteral("310324121960")};
+    }
+
+    // The program becomes the active application; returns once what that started has ended.
+    void Aktivieren() {
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 300) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+    }
+
+    QString Antwort() const { return gdt.Datei(QStringLiteral("KARDEDV1.GDT")); }
+
+    QTemporaryDir programm;
+    KwTest::TempDir gdt;
+    QString name;
+    double beginn[3] = {};
+};
+
+// ddmmyyyy and hhmmss, as GDT fields carry them
+QString Gdt_Datum(double t) {
+    return DatumZeit::Datum_Text(t, QStringLiteral("DD.MM.YYYY")).remove(QChar('.'));
+}
+QString Gdt_Zeit(double t) {
+    return DatumZeit::Zeit_Text(t, QStringLiteral("hh:mm:ss")).remove(QChar(':'));
+}
+
+QString Pdf_Text(const QString& pfad) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+// A 6311 request naming a recording by its start opens that recording's evaluation; "GDT-Export" there
+// answers with that recording's report rendered fresh, also over an older file of the same name.
+TEST_F(GdtProgramm, AShowRequestOpensTheRecordingAndTheExportAnswersWithItsPdf) {
+    const QString pdf = gdt.Datei(QStringLiteral("Patient_%1_2.PDF").arg(kID));
+    {
+        QFile alt(pdf);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("an older report");
+    }
+    const QString anfrage = Anfrage(QStringLiteral("6311"),
+                                    Patientenfelder(kID, name) + QStringList{"6200" + Gdt_Datum(beginn[2]),
+                                                                             "6201" + Gdt_Zeit(beginn[2])});
+    QString geoeffnet;
+    bool ausgabe_frei = false;
+    Sobald(Form_Auswertung->AktFormular, [&] {
+        geoeffnet = QFileInfo(Datenbank::Aufnahme_Pfad()).fileName();
+        ausgabe_frei = Form_Main->Taste_GDT_Export->isEnabled();
+        Form_Auswertung->Befund->setPlainText(QStringLiteral("Normotone Werte."));
+        Form_Main->Taste_GDT_Export->click();
+        EXPECT_TRUE(Form_Main->Taste_GDT_Export->isEnabled()) << "on again after the export";
+        Form_Auswertung->Befund->document()->setModified(false);
+        Form_Auswertung->Taste_Abbruch->click();
+    });
+    Aktivieren();
+
+    EXPECT_EQ(geoeffnet, QStringLiteral("Patient_%1_2.VEX").arg(kID));
+    EXPECT_TRUE(ausgabe_frei);
+    EXPECT_FALSE(QFile::exists(anfrage));
+    EXPECT_EQ(Programmzustand, Z::Leerlauf);
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].text,
+              Sprache::Text_Lesen("MELDUNG", "GDT_Export_wurde_erfolgreich_durchgefuehrt"));
+
+    QFile antwort(Antwort());
+    ASSERT_TRUE(antwort.open(QIODevice::ReadOnly));
+    const QByteArray bytes = antwort.readAll();
+    const QStringList satz = GDT::Satz_Lesen(bytes, false).Zeilen;
+    EXPECT_EQ(GDT::GDT_Feld_Lesen(satz, "8000"), "6310");
+    EXPECT_EQ(GDT::GDT_Feld_Lesen(satz, "3000"), kID);
+    EXPECT_EQ(GDT::GDT_Feld_Lesen(satz, "6200"), Gdt_Datum(beginn[2]));
+    EXPECT_EQ(GDT::GDT_Feld_Lesen(satz, "6201"), Gdt_Zeit(beginn[2]));
+    EXPECT_EQ(GDT::GDT_Feld_Lesen(satz, "6305"), pdf);
+    EXPECT_TRUE(satz.contains(GDT::GDT_Zeile(QStringLiteral("6228Normotone Werte."))));
+    EXPECT_EQ(GDT::GDT_Satzlaenge_8100(satz), bytes.size());
+
+    QFile bericht(pdf);
+    ASSERT_TRUE(bericht.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(bericht.read(5) == "%PDF-") << "rendered anew, not the older file";
+    const QString text = Pdf_Text(pdf);
+    EXPECT_TRUE(text.contains(name));
+    // the summary of the recording evaluated: its start in the title
+    EXPECT_TRUE(text.contains(DatumZeit::Datum_Text(beginn[2], Einstellungen_Modell::Datumsformat_Text())))
+        << text.toStdString();
+    EXPECT_TRUE(QDir(gdt.Pfad()).entryList({"*.PDF"}, QDir::Files).size() == 1);
+}
+
+// A new examination reaches "Starten" for the imported patient; master data are only taken over; with
+// GDT operation off or while a command runs the request is left alone.
+TEST_F(GdtProgramm, RequestsStartTheirCommandOnlyWhenIdleWithGdtOn) {
+    struct Fall {
+        const char* fall;
+        const char* satzart;
+        const char* id;
+        bool gdt_an;
+        uint8_t zustand;
+        bool tasten_an;    // no command holds the buttons ("Einstellungen" keeps the idle state)
+        bool gestartet;    // "Starten" ran
+        bool abgeholt;     // the request was read and deleted
+        int informationen; // the message that a new patient was taken over
+    };
+    const Fall faelle[] = {
+        {"6302 new patient", "6302", "9001", true, Z::Leerlauf, true, true, true, 0},
+        {"6301 new patient", "6301", "9002", true, Z::Leerlauf, true, false, true, 1},
+        {"6301 known patient", "6301", "70417", true, Z::Leerlauf, true, false, true, 0},
+        {"GDT off", "6302", "9003", false, Z::Leerlauf, true, false, false, 0},
+        {"a command runs", "6302", "9004", true, Z::Auswerten_Suche, true, false, false, 0},
+        {"the settings are open", "6302", "9005", true, Z::Leerlauf, false, false, false, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const QString id = QString::fromLatin1(f.id);
+        std::vector<QString> gestartet;
+        Start::GDT_Starten = [&] {
+            EXPECT_EQ(Programmzustand, Z::Leerlauf) << "started as the command itself, not inside another";
+            gestartet.push_back(Aktueller_Patient.ID.Getrimmt() + '|' +
+                                Form_Main->Status(Statusfeld::Patient_Name));
+        };
+        Einstellungen_Modell::Bearbeiten().GDT_Betrieb_Aktiv = f.gdt_an;
+        Programmzustand = f.zustand;
+        Form_Main->Tasten_Freigeben(f.tasten_an);
+        const size_t meldungen = dialog.Meldungen().size();
+        const QString anfrage = Anfrage(QString::fromLatin1(f.satzart), Patientenfelder(id, "Neu"));
+        Aktivieren();
+        Programmzustand = Z::Leerlauf;
+        Form_Main->Tasten_Freigeben(true);
+
+        const QString erwartet_name = id == kID ? name : QStringLiteral("Neu");
+        if (f.gestartet)
+            EXPECT_EQ(gestartet, std::vector<QString>{id + '|' + erwartet_name + ", Eva"});
+        else
+            EXPECT_TRUE(gestartet.empty());
+        EXPECT_EQ(QFile::exists(anfrage), !f.abgeholt);
+        EXPECT_EQ(Aktive_Mit_ID(id), f.abgeholt || id == kID ? 1 : 0);
+        EXPECT_EQ(dialog.Meldungen().size(), meldungen + f.informationen);
+        EXPECT_TRUE(Form_PatientSuchen->AktFormular->isHidden());
+        EXPECT_TRUE(Form_Auswertung->AktFormular->isHidden());
+        QFile::remove(anfrage);
+    }
+}
+
+// A request that comes while a command runs is left alone then, and runs as soon as that command has
+// ended, without another switch to the program.
+TEST_F(GdtProgramm, ARequestThatCameWhileBusyRunsOnceTheCommandEnds) {
+    struct Fall {
+        const char* fall;
+        QWidget* fenster;              // what the command shows while the request comes
+        std::function<void()> oeffnen; // the user starts the command
+        std::function<void()> schliessen;
+        const char* id;
+    };
+    Einstellungen_Modell::Anschluesse_Setzen({QStringLiteral("/dev/null")});
+    Form_Main->Tasten_Freigeben(true);
+    const Fall faelle[] = {
+        {"the settings", Form_Einstellungen->AktFormular, [] { Form_Main->Taste_Einstellungen->click(); },
+         [] { Form_Einstellungen->Taste_Abbruch->click(); }, "9301"},
+        {"an evaluation", Form_Auswertung->AktFormular,
+         [&] {
+             // as a 6311 request naming the recording leaves it
+             GDT_Aufnahme_Zeitpunkt =
+                 *GDT::GDT_Datum(Gdt_Datum(beginn[2])) + *GDT::GDT_Zeit(Gdt_Zeit(beginn[2]));
+             ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), kID), 0);
+             Form_Main->Status_Setzen(Statusfeld::Patient_Name, name);
+             Form_Main->Taste_Auswerten->click();
+         },
+         [] { Form_Auswertung->Taste_Abbruch->click(); }, "9302"},
+        {"Starten choosing the patient", Form_PatientSuchen->AktFormular,
+         [] { Form_Main->Taste_Messung_starten->click(); },
+         [] { Form_PatientSuchen->ModalResult_Setzen(Oberflaeche::Ergebnis::Abbruch); }, "9303"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::vector<QString> gestartet;
+        Start::GDT_Starten = [&] {
+            EXPECT_EQ(Programmzustand, Z::Leerlauf);
+            gestartet.push_back(Aktueller_Patient.ID.Getrimmt());
+        };
+        const QString id = QString::fromLatin1(f.id);
+        QString anfrage;
+        bool blieb_liegen = false;
+        Sobald(f.fenster, [&] {
+            anfrage = Anfrage(QStringLiteral("6302"), Patientenfelder(id, "Neu"));
+            Aktivieren();
+            blieb_liegen = QFile::exists(anfrage) && gestartet.empty();
+            f.schliessen();
+        });
+        f.oeffnen();
+        Gdt_Einstellen();
+        EXPECT_TRUE(blieb_liegen) << "nothing runs over the open window";
+        QElapsedTimer t;
+        t.start();
+        while (gestartet.empty() && t.elapsed() < 2000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+        EXPECT_EQ(gestartet, std::vector<QString>{id});
+        EXPECT_FALSE(QFile::exists(anfrage));
+        EXPECT_EQ(Aktive_Mit_ID(id), 1);
+        EXPECT_EQ(Programmzustand, Z::Leerlauf);
+        Form_Main->Status_Setzen(Statusfeld::Patient_Name, QString());
+    }
+}
+
+// A request that may still be being written is not read at the activation; it is taken once it has
+// stayed unchanged long enough, without waiting for the next activation.
+TEST_F(GdtProgramm, ARequestStillBeingWrittenIsTakenOnceWholeWithoutAnotherActivation) {
+    int gestartet = 0;
+    Start::GDT_Starten = [&] { ++gestartet; };
+    const QString anfrage =
+        Anfrage(QStringLiteral("6302"), Patientenfelder(QStringLiteral("9100"), "Neu"), false);
+    Aktivieren();
+    EXPECT_TRUE(QFile::exists(anfrage));
+    EXPECT_EQ(gestartet, 0);
+    QElapsedTimer t;
+    t.start();
+    while (QFile::exists(anfrage) && t.elapsed() < 10'000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_FALSE(QFile::exists(anfrage));
+    EXPECT_EQ(gestartet, 1);
+    EXPECT_EQ(Aktive_Mit_ID(QStringLiteral("9100")), 1);
+}
+
+// A 6311 request that names no recording of the patient, or names it by an invalid date or time, says
+// so and shows the patient's recordings.
+TEST_F(GdtProgramm, AShowRequestThatNamesNoRecordingListsThePatientsRecordings) {
+    struct Fall {
+        const char* fall;
+        QStringList zeit;
+        const char* abschnitt;
+        const char* schluessel;
+    };
+    const QString tag = Gdt_Datum(beginn[2]);
+    const QString uhr = Gdt_Zeit(beginn[2] + 1.0 / 86400);
+    const Fall faelle[] = {
+        {"a day without recording",
+         {QStringLiteral("620001011999")},
+         "MELDUNG",
+         "GDT_Aufnahme_nicht_vorhanden"},
+        {"a time without recording", {"6200" + tag, "6201" + uhr}, "MELDUNG", "GDT_Aufnahme_nicht_vorhanden"},
+        {"an invalid date", {QStringLiteral("620031022024")}, "FEHLER", "GDT_Zeitpunkt_ungueltig"},
+        {"an invalid time",
+         {"6200" + tag, QStringLiteral("6201256000")},
+         "FEHLER",
+         "GDT_Zeitpunkt_ungueltig"},
+    };
+    TForm_AuswertungenBearbeiten* liste = Form_AuswertungenBearbeiten;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const size_t meldungen = dialog.Meldungen().size();
+        dialog.Erwarten(Oberflaeche::Warnung);
+        QStringList eintraege;
+        Sobald(liste->AktFormular, [&] {
+            for (int i = 0; i < liste->ListeAuswertungen->count(); ++i)
+                eintraege.append(liste->ListeAuswertungen->item(i)->text());
+            liste->Taste_Abbruch->click();
+        });
+        Anfrage(QStringLiteral("6311"), Patientenfelder(kID, name) + f.zeit);
+        Aktivieren();
+        ASSERT_EQ(dialog.Meldungen().size(), meldungen + 1);
+        EXPECT_EQ(dialog.Meldungen().back().typ, Oberflaeche::Warnung);
+        EXPECT_TRUE(dialog.Meldungen().back().text.startsWith(
+            Sprache::Text_Lesen(f.abschnitt, f.schluessel).section(QStringLiteral("%s"), 0, 0)))
+            << dialog.Meldungen().back().text.toStdString();
+        ASSERT_EQ(eintraege.size(), 2) << "the list of the patient's two recordings";
+        EXPECT_TRUE(eintraege[0].endsWith(QStringLiteral("Patient_%1_2.VEX").arg(kID)) ||
+                    eintraege[0].endsWith(QStringLiteral("Patient_%1_1.VEX").arg(kID)));
+        EXPECT_TRUE(Form_Auswertung->AktFormular->isHidden()) << "nothing opened unasked";
+        EXPECT_EQ(GDT_Aufnahme_Zeitpunkt, 0.0);
+        EXPECT_EQ(Programmzustand, Z::Leerlauf);
+    }
+}
+
+// Request and answer must not be one file: equal codes are refused in the settings and the names stay.
+TEST_F(GdtProgramm, TheSettingsRefuseCodesThatGiveOneFileForRequestAndAnswer) {
+    TForm_Einstellungen* e = Form_Einstellungen;
+    e->GDT_Geraete_Kuerzel->setText(QStringLiteral("KARD"));
+    e->GDT_EDV_Kuerzel->setText(QStringLiteral("PRAX"));
+    emit e->GDT_EDV_Kuerzel->textEdited(QStringLiteral("PRAX"));
+    EXPECT_EQ(e->GDT_Dateiname_Empfangen->text(), QStringLiteral("KARDPRAX.GDT"));
+    EXPECT_EQ(e->GDT_Dateiname_Senden->text(), QStringLiteral("PRAXKARD.GDT"));
+
+    dialog.Erwarten(Oberflaeche::Warnung);
+    e->GDT_EDV_Kuerzel->setText(QStringLiteral("kard"));
+    emit e->GDT_EDV_Kuerzel->textEdited(QStringLiteral("kard"));
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].text, Sprache::Text_Lesen("MELDUNG", "GDT_Dateinamen_gleich"));
+    EXPECT_EQ(e->GDT_Dateiname_Empfangen->text(), QStringLiteral("KARDPRAX.GDT"));
+    EXPECT_EQ(e->GDT_Dateiname_Senden->text(), QStringLiteral("PRAXKARD.GDT"));
+    EXPECT_FALSE(GDT::Dateinamen_Gleich(Einstellungen_Modell::Werte().GDT_Dateiname_Empfangen,
+                                        Einstellungen_Modell::Werte().GDT_Dateiname_Senden));
+}

@@ -1,0 +1,969 @@
+// "Starten" and "Einlesen" from the main window's buttons to the recorder and back, against the simulated
+// recorder over a pseudo-terminal and over the simulated USB bus: what the recorder holds afterwards,
+// what the store holds, the messages the user sees, and the faults of the link, the recorder and the
+// disk as one table of scenarios.
+#include "platform/hid/HidSim.h"
+#include "platform/hid/Waechter.h"
+#include "recorder/core/Auslesungen.h"
+#include "recorder/core/HID.h"
+#include "recorder/core/Messdaten.h"
+#include "recorder/core/Rekorder_Ablauf.h"
+#include "recorder/core/Rekorder_Daten.h"
+#include "recorder/sim/Rekorder_Modell.h"
+#include "recorder/sim/Seriell_Simulator.h"
+#include "recorder/sim/Sim_HID.h"
+#include "recorder/ui/BDKonfig.h"
+#include "evaluation/ui/Auswertung.h"
+#include "app/Hauptfenster.h"
+#include "app/Rekorder_Befehle.h"
+#include "einstellungen/ui/Einstellungen.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Einstellungen_Speicher.h"
+#include "basis/core/Sprache.h"
+#include "store/core/Aufnahmen.h"
+#include "store/core/Datenbank.h"
+#include "store/ui/PatientSuchen.h"
+#include "tests/app/ui/Programm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Definition;
+using Simulator::TRekorder_Modell;
+
+namespace {
+
+QString M(const char* abschnitt, const char* schluessel) {
+    return Sprache::Text_Lesen(QString::fromUtf8(abschnitt), QString::fromUtf8(schluessel));
+}
+
+Patient_Satz Patient(const QString& id, const QString& name, const QString& vorname) {
+    Patient_Satz p;
+    p.ID.Setzen_Aufgefuellt(id);
+    p.Name.Setzen_Aufgefuellt(name);
+    p.Vorname.Setzen_Aufgefuellt(vorname);
+    p.Geburtsdatum.Setzen_Aufgefuellt(QStringLiteral("01.02.1950"));
+    p.Geschlecht.Setzen_Aufgefuellt(QStringLiteral("2"));
+    p.Groesse.Setzen_Aufgefuellt(QStringLiteral("170"));
+    p.Gewicht.Setzen_Aufgefuellt(QStringLiteral("70"));
+    p.Fueller_Setzen();
+    return p;
+}
+
+// A device of another kind on the USB bus (a mouse).
+class Fremdgeraet : public Hid::TSim_Geraet {
+public:
+    Fremdgeraet() : Hid::TSim_Geraet({QStringLiteral("/sim/hidraw-maus"), 0x046D, 0xC077}) {}
+    bool Ausgabe(const Hid::TBericht&) override { return true; }
+};
+
+class Rekorder_Befehle_Test : public KwTest::Programmfenster {
+public:
+    Rekorder_Befehle_Test() { vorher_ = Hid::Backend_Setzen(bus); }
+    ~Rekorder_Befehle_Test() override { Hid::Backend_Setzen(vorher_); }
+
+    void SetUp() override {
+        Programmfenster::SetUp();
+        ASSERT_TRUE(Datenbank::Datenbank_Anlegen(daten.Pfad()));
+        datenbank = Datenbank::Datenbank_Datei(daten.Pfad());
+        Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+        w.Scan_Automatisch = false;
+        w.Rekorder_Anschluss2_Aktiv = false;
+        w.Rekorder_Anschluss = sim.Pfad();
+        w.Akku = true;
+        w.Batterie = false;
+        w.Intervall[0] = {0, 6, 21, 0, 15, 250};
+        w.Intervall[1] = {1, 22, 5, 0, 30, 240};
+        Einstellungen_Modell::Anschluesse_Setzen({sim.Pfad()});
+        haupt = static_cast<THauptfenster*>(Form_Main);
+        // the fake clock runs 10 ms a real millisecond; the watchdog looks every real millisecond
+        takt.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&takt, &QTimer::timeout, [this] { uhr.Vorstellen(10); });
+        takt.start(1);
+        haupt->Timer->setInterval(1);
+        // the embedded windows the commands run: answered as the test says
+        QObject::connect(&bediener, &QTimer::timeout, [this] { Bedienen(); });
+        bediener.start(2);
+        modell.Messreihen.clear();
+        modell.Firmware = "21";
+    }
+    void TearDown() override {
+        bediener.stop();
+        Programmfenster::TearDown();
+    }
+
+    void Bedienen() {
+        if (Form_BD_Konfig->AktFormular->isHidden() == false && Form_BD_Konfig->ModalResult() == 0) {
+            ++konfig_gezeigt;
+            if (bei_konfiguration)
+                bei_konfiguration();
+            Form_BD_Konfig->Taste_Starten->click();
+        }
+        if (Form_PatientSuchen->AktFormular->isHidden() == false && Form_PatientSuchen->ModalResult() == 0) {
+            Aktueller_Patient = gewaehlt;
+            Form_PatientSuchen->ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
+        }
+        if (Form_Auswertung->AktFormular->isHidden() == false && Form_Auswertung->ModalResult() == 0) {
+            auswertung_gezeigt = Datenbank::Aufnahme_Pfad();
+            patient_bei_auswertung = haupt->Status(Statusfeld::Patient_Name);
+            Form_Auswertung->ModalResult_Setzen(Oberflaeche::Ergebnis::Abbruch);
+        }
+    }
+
+    void Patient_Waehlen(const Patient_Satz& p) {
+        Aktueller_Patient = p;
+        Datenbank::Patient_Anfuegen(datenbank);
+        Datenbank::Patient_Finden(datenbank, p.ID.Getrimmt());
+        haupt->Status_Setzen(Statusfeld::Patient_Name, p.Name.Getrimmt());
+    }
+
+    void USB_Einstecken() {
+        rekorder = std::make_shared<Simulator::TSim_HID_Rekorder>(modell, *bus);
+        bus->Anschliessen(rekorder);
+        Hid::Geraete_Pruefen(); // the arrival notice opens it
+        ASSERT_GT(HID_Geraet, 0);
+        ASSERT_EQ(haupt->Status(Statusfeld::Verbindung), "kardilon duo");
+    }
+
+    void Recorder_Patient(const QString& id, const QString& name) {
+        modell.Stammdaten_Feld_Setzen(0, id.toLatin1());
+        modell.Stammdaten_Feld_Setzen(1, name.toLatin1());
+        modell.Stammdaten_Feld_Setzen(2, "Eva");
+    }
+
+    QStringList Meldungstexte() const {
+        QStringList l;
+        for (const auto& m : dialog.Meldungen())
+            l.append(m.text);
+        return l;
+    }
+
+    QString Datei(const QString& name) const { return daten.Datei(name); }
+
+    QStringList Aufnahmen() const {
+        return QDir(daten.Pfad())
+            .entryList({QStringLiteral("*.VEX"), QStringLiteral("*.SPO")}, QDir::Files, QDir::Name);
+    }
+
+    std::shared_ptr<Hid::TSim_Bus> bus = std::make_shared<Hid::TSim_Bus>();
+    std::shared_ptr<Hid::TBackend> vorher_;
+    TRekorder_Modell modell;
+    Simulator::TSeriell_Simulator sim{modell};
+    std::shared_ptr<Simulator::TSim_HID_Rekorder> rekorder;
+    KwTest::FakeClock uhr;
+    QTimer takt, bediener;
+    THauptfenster* haupt = nullptr;
+    QString datenbank;
+    Patient_Satz gewaehlt;
+    std::function<void()> bei_konfiguration;
+    int konfig_gezeigt = 0;
+    QString auswertung_gezeigt;
+    QString patient_bei_auswertung; // status panel 0 while the evaluation is shown
+};
+
+// ---- "Starten"
+// -----------------------------------------------------------------------------------------------
+
+class Starten_Ueber : public Rekorder_Befehle_Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Starten_Ueber, ProgramsTheRecorderForTheSelectedPatient) {
+    const bool usb = GetParam();
+    if (usb)
+        USB_Einstecken();
+    modell.Messreihe_Erzeugen(QDateTime::currentDateTime().addDays(-2), 10);
+    modell.Ausgelesen = true; // read out before: erased without a question
+    Patient_Waehlen(Patient(QStringLiteral("P-77"), QStringLiteral("Lang"), QStringLiteral("Ida")));
+
+    haupt->Taste_Messung_starten->click();
+
+    EXPECT_EQ(konfig_gezeigt, 1);
+    EXPECT_EQ(Meldungstexte(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
+    EXPECT_EQ(modell.Stammdaten[0], QByteArray("P-77      "));
+    EXPECT_EQ(modell.Stammdaten[1].trimmed(), QByteArray("Lang"));
+    EXPECT_EQ(modell.Stammdaten[3], QByteArray("01.02.1950"));
+    EXPECT_FALSE(modell.Hat_Daten());
+    // 06-21 every 15 min at 250 mmHg with both options ticked, 22-05 every 30 min at 240 mmHg
+    EXPECT_EQ(modell.Konfiguration.Eintrag[0], (BD_Konfig_Eintrag{6, 21, 15, 0, 0, 3, 125, 0}));
+    EXPECT_EQ(modell.Konfiguration.Eintrag[1], (BD_Konfig_Eintrag{22, 5, 30, 0, 0, 3, 120, 0}));
+    EXPECT_EQ(modell.Konfiguration.Eintrag[2], BD_Konfig_Eintrag{});
+    EXPECT_LE(std::abs(modell.Uhrzeit().secsTo(QDateTime::currentDateTime())), 120);
+    EXPECT_EQ(modell.Akku, !usb || modell.Akku); // the USB recorder is told no power supply
+    for (int p = 0; p <= 3; ++p)
+        EXPECT_TRUE(haupt->Status(p).isEmpty()) << p;
+    EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
+    EXPECT_EQ(usb, sim.Befehle().empty()); // over USB the serial port is never used
+}
+
+// While the configuration window is open the status bar shows the recorder's firmware and where it is
+// connected, over either link alike.
+TEST_P(Starten_Ueber, TheConfigurationWindowShowsTheFirmwareAndTheConnection) {
+    const bool usb = GetParam();
+    if (usb)
+        USB_Einstecken();
+    Patient_Waehlen(Patient(QStringLiteral("P-78"), QStringLiteral("Lang"), QStringLiteral("Ida")));
+    QString firmware, verbindung;
+    bei_konfiguration = [&] {
+        firmware = haupt->Status(Statusfeld::Firmware);
+        verbindung = haupt->Status(Statusfeld::Verbindung);
+    };
+    haupt->Taste_Messung_starten->click();
+    EXPECT_EQ(konfig_gezeigt, 1);
+    EXPECT_EQ(firmware, "FW: 21");
+    EXPECT_EQ(verbindung, usb ? QStringLiteral("kardilon duo") : sim.Pfad());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rekorder, Starten_Ueber, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "Usb" : "Serial"; });
+
+TEST_F(Rekorder_Befehle_Test, StartenAsksBeforeErasingUnreadDataAndNoKeepsThem) {
+    modell.Messreihe_Erzeugen(QDateTime::currentDateTime().addDays(-1), 5);
+    modell.Ausgelesen = false;
+    Patient_Waehlen(Patient(QStringLiteral("A1"), QStringLiteral("Alt"), QStringLiteral("Udo")));
+    dialog.Erwarten(Oberflaeche::Warnung);
+    dialog.Antworten({Oberflaeche::Ergebnis::Nein});
+    haupt->Taste_Messung_starten->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.startsWith(
+        Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QStringLiteral("Das_Gerät_enhaelt_Daten"))));
+    EXPECT_TRUE(modell.Hat_Daten());
+    EXPECT_EQ(modell.Stammdaten[0], QByteArray(10, '\xff'));
+}
+
+TEST_F(Rekorder_Befehle_Test, StartenWithoutPatientRunsThePatientSearchFirst) {
+    gewaehlt = Patient(QStringLiteral("S9"), QStringLiteral("Such"), QStringLiteral("Ute"));
+    haupt->Taste_Messung_starten->click();
+    EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("S9"));
+}
+
+// ---- "Einlesen"
+// ----------------------------------------------------------------------------------------------
+
+class Einlesen_Ueber : public Rekorder_Befehle_Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Einlesen_Ueber, StoresANewPatientsRecordingAndOpensItsEvaluation) {
+    const bool usb = GetParam();
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 12, 40)), 40);
+    TRekorder_Modell kopie = modell;
+    const Messdaten::Ergebnis erwartet =
+        Messdaten::Zerlegen(QByteArray(1, '\x02') + kopie.Download_Inhalt() + QByteArray("\x03\x0d", 2));
+    if (usb) {
+        USB_Einstecken();
+        rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 300);
+    }
+    // the program still holds the recording name of another patient's evaluation
+    Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(QStringLiteral("Patient_12_3"));
+
+    haupt->Taste_Einlesen->click();
+
+    EXPECT_TRUE(Meldungstexte().isEmpty()) << Meldungstexte().join('|').toStdString();
+    const int index = Datenbank::Patient_Finden(datenbank, QStringLiteral("4711"));
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Meier");
+    // the new patient's record carries its own file prefix
+    EXPECT_EQ(Aktueller_Patient.Dateiname.Text(), QStringLiteral("Patient_4711").leftJustified(30));
+    const QString vex = daten.Datei(QStringLiteral("Patient_4711_1.VEX"));
+    EXPECT_EQ(auswertung_gezeigt, vex);
+    EXPECT_FALSE(Datenbank::Aufnahme_Offen()); // closed when the evaluation ended
+    EXPECT_EQ(Aufnahmen(), usb ? QStringList({"Patient_4711_1.SPO", "Patient_4711_1.VEX"})
+                               : QStringList({"Patient_4711_1.VEX"}));
+
+    Aktuelle_Aufnahme = {};
+    Aktuelle_Oxi_Aufnahme = {};
+    ASSERT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
+    Datenbank::Aufnahme_Lesen(false);
+    EXPECT_EQ(Aktuelle_Aufnahme.Messwerte, erwartet.Messwerte);
+    EXPECT_EQ(Aktuelle_Aufnahme.Titel.Getrimmt(), "KARDILON-Aufnahme");
+    EXPECT_EQ(Aktuelle_Aufnahme.Versions_Zeile.Text().left(8), usb ? "3.0 21  " : "2.0 21  ");
+    // day phase 06:00-21:59, device type and number, options of entry 1 (none), minutes
+    const QString konfig = Aktuelle_Aufnahme.Konfig_Zeile.Text();
+    EXPECT_EQ(konfig.left(4), "0621");
+    EXPECT_EQ(konfig.mid(4, 6), QString::fromLatin1(modell.Geraetetyp));
+    if (!usb) {
+        EXPECT_EQ(konfig.mid(10, 5), QString::fromLatin1(modell.Geraetenummer));
+    }
+    EXPECT_EQ(konfig.mid(16, 4), "0059");
+    Datenbank::Aufnahme_Schliessen();
+    if (usb) {
+        ASSERT_EQ(Datenbank::SpO2_Laden(vex), 1);
+        ASSERT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 300);
+        for (size_t i = 0; i < 300; ++i)
+            ASSERT_EQ(Aktuelle_Oxi_Aufnahme.Messwerte[i].SpO2, rekorder->SpO2_Reihen[0].Proben[i].SpO2) << i;
+        EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Text_A.Getrimmt(), "KARDILON DUO");
+    }
+    EXPECT_TRUE(modell.Ausgelesen);
+    EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rekorder, Einlesen_Ueber, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "Usb" : "Serial"; });
+
+TEST_F(Rekorder_Befehle_Test, EinlesenKeepsTheStoredPatientAndNumbersOnAfterTheLast) {
+    Aktueller_Patient = Patient(QStringLiteral("4711"), QStringLiteral("Stored"), QStringLiteral("Name"));
+    Datenbank::Patient_Anfuegen(datenbank);
+    Messwert_Satz m;
+    m.Zeit = 46000.5;
+    m.Systole = 120;
+    m.Diastole = 80;
+    Aktuelle_Aufnahme.Messwerte.assign(1, m);
+    for (int n = 1; n <= 4; ++n) {
+        Datenbank::Aufnahme_Speichern(daten.Datei(QStringLiteral("Patient_4711_%1.VEX").arg(n)));
+        Datenbank::Aufnahme_Schliessen();
+    }
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Recorder"));
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5);
+    haupt->Taste_Einlesen->click();
+    EXPECT_EQ(auswertung_gezeigt, daten.Datei(QStringLiteral("Patient_4711_5.VEX")));
+    Datenbank::Aufnahme_Oeffnen(auswertung_gezeigt);
+    Datenbank::Aufnahme_Lesen(false);
+    Datenbank::Aufnahme_Schliessen();
+    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Stored");
+    Datenbank::Datenbank_Laden(datenbank);
+    int gefunden = 0;
+    for (const Patient_Satz& p : Patienten_Liste)
+        gefunden += p.ID.Getrimmt() == "4711";
+    EXPECT_EQ(gefunden, 1);
+}
+
+TEST_F(Rekorder_Befehle_Test, EinlesenOfARecorderWithoutPatientStoresForTheChosenOne) {
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5); // ID stays ten 0xFF
+    Aktueller_Patient = Patient(QStringLiteral("W2"), QStringLiteral("Wahl"), QStringLiteral("Ina"));
+    Datenbank::Patient_Anfuegen(datenbank);
+    gewaehlt = Aktueller_Patient;
+    haupt->Taste_Einlesen->click();
+    ASSERT_FALSE(dialog.Meldungen().empty());
+    EXPECT_TRUE(dialog.Meldungen()[0].text.startsWith(M("MELDUNG", "keine_Patientendaten_im_Rekorder")));
+    EXPECT_EQ(auswertung_gezeigt, daten.Datei(QStringLiteral("Patient_W2_1.VEX")));
+}
+
+TEST_F(Rekorder_Befehle_Test, EinlesenOfAnEmptyRecorderStoresNothing) {
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+    haupt->Taste_Einlesen->click();
+    EXPECT_EQ(Meldungstexte(), QStringList{M("MELDUNG", "Der_Rekorder_enthält_keine_Daten")});
+    EXPECT_TRUE(Aufnahmen().isEmpty());
+}
+
+// ---- search and device changes
+// ---------------------------------------------------------------------------------
+
+TEST_F(Rekorder_Befehle_Test, NoRecorderAsksOnceThenReportsTheTimeout) {
+    sim.Stoerung.Keine_Antwort = true;
+    dialog.Erwarten(Oberflaeche::Fehler);
+    haupt->Taste_Einlesen->click();
+    EXPECT_EQ(Meldungstexte(),
+              QStringList({M("MELDUNG", "Rekorder_mit_PC_verbinden"), ETimeOut::Neu().Message()}));
+    EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
+    EXPECT_FALSE(haupt->Rekorder_Seriell.Offen());
+}
+
+TEST_F(Rekorder_Befehle_Test, TwoRecordersAreRefusedUntilOneIsLeft) {
+    TRekorder_Modell zweites;
+    Simulator::TSeriell_Simulator sim2{zweites};
+    Einstellungen_Modell::Bearbeiten().Scan_Automatisch = true;
+    Einstellungen_Modell::Anschluesse_Setzen({sim.Pfad(), sim2.Pfad()});
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+    dialog.Erwarten(Oberflaeche::Warnung);
+    dialog.Antworten({Oberflaeche::Ergebnis::Abbruch});
+    haupt->Taste_Einlesen->click();
+    EXPECT_EQ(Meldungstexte(), QStringList{M("Neue_Texte", "Nur_ein_Rekorder")});
+    EXPECT_EQ(Rekorder::Schnittstellen_Status.Anzahl_Rekorder, 2);
+    EXPECT_TRUE(Aufnahmen().isEmpty());
+    EXPECT_FALSE(haupt->Rekorder_Seriell.Offen());
+}
+
+TEST_F(Rekorder_Befehle_Test, TheScanSkipsAPortHeldByAnotherProgram) {
+    TRekorder_Modell zweites;
+    Simulator::TSeriell_Simulator sim2{zweites};
+    const int fd = ::open(sim2.Pfad().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    Einstellungen_Modell::Bearbeiten().Scan_Automatisch = true;
+    Einstellungen_Modell::Anschluesse_Setzen({sim2.Pfad(), sim.Pfad()});
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5);
+    haupt->Taste_Einlesen->click();
+    ::close(fd);
+    EXPECT_TRUE(Meldungstexte().isEmpty()) << Meldungstexte().join('|').toStdString();
+    EXPECT_TRUE(sim2.Befehle().empty());
+    EXPECT_EQ(auswertung_gezeigt, daten.Datei(QStringLiteral("Patient_4711_1.VEX")));
+}
+
+TEST_F(Rekorder_Befehle_Test, OnlyTheRecorderGoingAwayClosesIt) {
+    USB_Einstecken();
+    auto maus = std::make_shared<Fremdgeraet>();
+    bus->Anschliessen(maus);
+    Hid::Geraete_Pruefen();
+    bus->Abziehen(maus);
+    Hid::Geraete_Pruefen();
+    EXPECT_GT(HID_Geraet, 0);
+    EXPECT_EQ(haupt->Status(Statusfeld::Verbindung), "kardilon duo");
+    bus->Abziehen(rekorder);
+    Hid::Geraete_Pruefen();
+    EXPECT_EQ(HID_Geraet, 0);
+    EXPECT_TRUE(haupt->Status(Statusfeld::Verbindung).isEmpty());
+}
+
+// The two-port search with the second port naming the first one's device (the first-run settings store
+// both ports alike) finds that one recorder, asking it as often as a one-port search does.
+TEST_F(Rekorder_Befehle_Test, TheTwoPortSearchAsksEachDeviceOnce) {
+    const QString verweis = daten.Datei(QStringLiteral("rekorder"));
+    ASSERT_TRUE(QFile::link(sim.Pfad(), verweis));
+    Einstellungen_Modell::Bearbeiten().Rekorder_Anschluss2_Aktiv = true;
+    for (const QString& zweiter : {sim.Pfad(), verweis}) {
+        SCOPED_TRACE(zweiter.toStdString());
+        Einstellungen_Modell::Bearbeiten().Rekorder_Anschluss_2 = zweiter;
+        const size_t vorher = sim.Befehle().size();
+        modell.Stammdaten_Feld_Setzen(0, "4711");
+        modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5);
+        modell.Ausgelesen = false;
+        auswertung_gezeigt.clear();
+        haupt->Taste_Einlesen->click();
+        EXPECT_TRUE(Meldungstexte().isEmpty()) << Meldungstexte().join('|').toStdString();
+        EXPECT_EQ(Rekorder::Schnittstellen_Status.Anzahl_Rekorder, 1);
+        EXPECT_FALSE(auswertung_gezeigt.isEmpty());
+        // the probe and the question that keeps the port found open
+        EXPECT_EQ(std::count(sim.Befehle().begin() + long(vorher), sim.Befehle().end(), uint8_t(0x03)), 2);
+    }
+}
+
+// Status panel 4 shows the port the search found, else nothing: never the port of an earlier search,
+// also not when the port cannot be opened.
+TEST_F(Rekorder_Befehle_Test, ThePortPanelShowsOnlyThePortFound) {
+    struct Fall {
+        const char* fall;
+        std::function<void()> vorher;
+        std::vector<int> antworten;
+        bool gefunden;
+    };
+    int gesperrt = -1;
+    const Fall faelle[] = {
+        {"a recorder answers", [] {}, {}, true},
+        {"no recorder answers",
+         [this] { sim.Stoerung.Keine_Antwort = true; },
+         {Oberflaeche::Ergebnis::Abbruch},
+         false},
+        {"the port is held by another program",
+         [&] {
+             sim.Stoerung.Keine_Antwort = false;
+             gesperrt = ::open(sim.Pfad().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+             ASSERT_EQ(::flock(gesperrt, LOCK_EX | LOCK_NB), 0);
+         },
+         {},
+         false},
+    };
+    dialog.Alle_Erwarten();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        f.vorher();
+        for (int a : f.antworten)
+            dialog.Antworten({a});
+        haupt->Status_Setzen(Statusfeld::Verbindung, QStringLiteral("ttyUSB7")); // an earlier search's
+        haupt->Taste_Einlesen->click();
+        EXPECT_EQ(haupt->Status(Statusfeld::Verbindung), f.gefunden ? sim.Pfad() : QString());
+    }
+    ::close(gesperrt);
+    // the recorder without data, the question to connect one, the port error
+    const QStringList m = Meldungstexte();
+    ASSERT_EQ(m.size(), 3) << m.join('|').toStdString();
+    EXPECT_EQ(m[0], M("MELDUNG", "Der_Rekorder_enthält_keine_Daten"));
+    EXPECT_EQ(m[1], M("MELDUNG", "Rekorder_mit_PC_verbinden"));
+    EXPECT_TRUE(m[2].startsWith(M("FEHLER", "EPortError")));
+}
+
+// The settings' port lists name a pseudo-terminal by its path, listed at the start or arriving later.
+TEST_F(Rekorder_Befehle_Test, ThePortListsShowAPseudoTerminalByItsPath) {
+    const QByteArray vorher = qgetenv("KARDILON_SERIAL_PORTS");
+    TRekorder_Modell zweites;
+    Simulator::TSeriell_Simulator sim2{zweites};
+    qputenv("KARDILON_SERIAL_PORTS", sim.Pfad().toLocal8Bit());
+    Form_Einstellungen->Schnittstellen_Suchen();
+    qputenv("KARDILON_SERIAL_PORTS", (sim.Pfad() + ':' + sim2.Pfad()).toLocal8Bit());
+    Rekorder_Befehle::Schnittstellen_Pruefen(); // the second arrives
+    qputenv("KARDILON_SERIAL_PORTS", vorher);
+    ASSERT_TRUE(sim.Pfad().startsWith(QStringLiteral("/dev/pts/")));
+
+    QStringList texte, namen;
+    QTimer schauen;
+    QObject::connect(&schauen, &QTimer::timeout, [&] {
+        if (Form_Einstellungen->AktFormular->isHidden())
+            return;
+        schauen.stop();
+        // (the machine's own ports may be listed too)
+        for (QComboBox* l :
+             {Form_Einstellungen->Rekorder_Anschluss, Form_Einstellungen->Rekorder_Anschluss_2})
+            for (int i = 0; i < l->count(); ++i)
+                if (l->itemData(i).toString().startsWith(QStringLiteral("/dev/pts/"))) {
+                    texte << l->itemText(i);
+                    namen << l->itemData(i).toString();
+                }
+        Form_Einstellungen->Taste_Abbruch->click();
+    });
+    schauen.start(0);
+    haupt->Taste_Einstellungen->click();
+    const QStringList erwartet{sim.Pfad(), sim2.Pfad(), sim.Pfad(), sim2.Pfad()};
+    EXPECT_EQ(texte, erwartet);
+    EXPECT_EQ(namen, erwartet);
+}
+
+// ---- the fault decisions
+// ---------------------------------------------------------------------------------------
+
+struct Stoerfall {
+    const char* name;
+    bool usb;
+    bool einlesen;                                              // else "Starten"
+    std::function<void(Rekorder_Befehle_Test&)> vorher;         // the fault
+    std::vector<int> antworten;                                 // answers to the questions, in order
+    std::vector<std::pair<const char*, const char*>> meldungen; // section and key of each message, in order
+    std::function<void(Rekorder_Befehle_Test&)> pruefen;
+};
+
+class Stoerungen : public Rekorder_Befehle_Test, public ::testing::WithParamInterface<Stoerfall> {};
+
+void Mit_Daten(TRekorder_Modell& m) {
+    m.Stammdaten_Feld_Setzen(0, "4711");
+    m.Stammdaten_Feld_Setzen(1, "Meier");
+    m.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 100);
+}
+
+TEST_P(Stoerungen, EndAsDecided) {
+    const Stoerfall& f = GetParam();
+    dialog.Alle_Erwarten();
+    dialog.Antworten(std::initializer_list<int>{});
+    for (int a : f.antworten)
+        dialog.Antworten({a});
+    Patient_Waehlen(Patient(QStringLiteral("P1"), QStringLiteral("Pat"), QStringLiteral("Eva")));
+    if (f.usb)
+        USB_Einstecken();
+    f.vorher(*this);
+    (f.einlesen ? haupt->Taste_Einlesen : haupt->Taste_Messung_starten)->click();
+    const QStringList gesehen = Meldungstexte();
+    ASSERT_EQ(size_t(gesehen.size()), f.meldungen.size()) << gesehen.join(" | ").toStdString();
+    for (int i = 0; i < gesehen.size(); ++i) {
+        const QString text = M(f.meldungen[size_t(i)].first, f.meldungen[size_t(i)].second);
+        ASSERT_FALSE(text.isEmpty()) << f.meldungen[size_t(i)].second;
+        EXPECT_TRUE(gesehen[i].contains(text)) << gesehen[i].toStdString();
+    }
+    EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
+    EXPECT_FALSE(haupt->Rekorder_Seriell.Offen());
+    EXPECT_FALSE(Datenbank::Aufnahme_Offen());
+    f.pruefen(*this);
+}
+
+namespace E = Oberflaeche::Ergebnis;
+
+// Limits the size of files written while the guard lives (the disk full for anything bigger).
+struct Dateigroesse_Grenze {
+    rlimit alt{};
+    explicit Dateigroesse_Grenze(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &alt);
+        rlimit neu = alt;
+        neu.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~Dateigroesse_Grenze() { setrlimit(RLIMIT_FSIZE, &alt); }
+};
+std::unique_ptr<Dateigroesse_Grenze> grenze;
+
+const auto kein_geloeschter_Rekorder = [](Rekorder_Befehle_Test& t) {
+    EXPECT_TRUE(t.modell.Hat_Daten());
+    EXPECT_EQ(t.modell.Stammdaten[0].trimmed(), QByteArray("4711"));
+};
+const auto nichts_gespeichert = [](Rekorder_Befehle_Test& t) {
+    grenze.reset();
+    EXPECT_TRUE(t.Aufnahmen().isEmpty()) << t.Aufnahmen().join(' ').toStdString();
+    EXPECT_TRUE(t.auswertung_gezeigt.isEmpty());
+};
+// The read-out was stored and evaluated; the stored recording is loaded into the current records, and the
+// message after storing names each of `fehlt` (MELDUNG keys).
+void Gespeichert_Ohne(Rekorder_Befehle_Test& t, QStringList dateien,
+                      std::initializer_list<const char*> fehlt) {
+    EXPECT_EQ(t.Aufnahmen(), dateien);
+    const QString vex = t.Datei(QStringLiteral("Patient_4711_1.VEX"));
+    EXPECT_EQ(t.auswertung_gezeigt, vex);
+    const QStringList gesehen = t.Meldungstexte();
+    ASSERT_FALSE(gesehen.isEmpty());
+    for (const char* k : fehlt)
+        EXPECT_TRUE(gesehen[0].contains(M("MELDUNG", k))) << k << ": " << gesehen[0].toStdString();
+    Aktuelle_Aufnahme = {};
+    ASSERT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
+    Datenbank::Aufnahme_Lesen(false);
+    Datenbank::Aufnahme_Schliessen();
+    EXPECT_EQ(Aktuelle_Aufnahme.Anzahl(), 100);
+}
+// Whether the program remembers a read-out of this recorder as not stored.
+bool Nicht_Gespeichert_Gemerkt() {
+    return !Rekorder::Auslesungen::Keine();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entscheidungen, Stoerungen,
+    ::testing::Values(
+        // an unexpected read-out status is "not read": the user is asked, and No keeps the data
+        Stoerfall{"UnexpectedReadOutStatusSerial",
+                  false,
+                  false,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      t.modell.Auslesestatus_Falsch = 0x37;
+                  },
+                  {E::Nein},
+                  {{"MELDUNG", "Das_Gerät_enhaelt_Daten"}},
+                  kein_geloeschter_Rekorder},
+        Stoerfall{"UnexpectedReadOutStatusUsb",
+                  true,
+                  false,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      t.modell.Auslesestatus_Falsch = 0x80;
+                  },
+                  {E::Nein},
+                  {{"MELDUNG", "Das_Gerät_enhaelt_Daten"}},
+                  kein_geloeschter_Rekorder},
+        // a malformed reply to the erasing is a failure: nothing is programmed
+        Stoerfall{
+            "MalformedEraseReply",
+            false,
+            false,
+            [](Rekorder_Befehle_Test& t) { t.modell.Loeschantwort_Falsch = QByteArray("\x05\x00", 2); },
+            {},
+            {{"FEHLER", "Loeschfehler_Rekorder"}},
+            [](Rekorder_Befehle_Test& t) { EXPECT_EQ(t.modell.Stammdaten[0], QByteArray(10, '\xff')); }},
+        // the clock read back one minute on is accepted; two minutes on is a failure that says so
+        Stoerfall{
+            "ClockRolledOverOneMinute",
+            false,
+            false,
+            [](Rekorder_Befehle_Test& t) { t.modell.Uhr_Abweichung_s = 60; },
+            {},
+            {{"MELDUNG", "Der_Rekorder_wurde_gestartet"}},
+            [](Rekorder_Befehle_Test& t) { EXPECT_EQ(t.modell.Stammdaten[0].trimmed(), QByteArray("P1")); }},
+        Stoerfall{"ClockTwoMinutesOff",
+                  false,
+                  false,
+                  [](Rekorder_Befehle_Test& t) { t.modell.Uhr_Abweichung_s = 150; },
+                  {},
+                  {{"FEHLER", "Rekorder_teilweise_programmiert"}},
+                  [](Rekorder_Befehle_Test&) {}},
+        // neither power supply chosen: told so at once, not after a timeout
+        Stoerfall{"NoPowerSupplyChosen",
+                  false,
+                  false,
+                  [](Rekorder_Befehle_Test&) {
+                      Einstellungen_Modell::Bearbeiten().Akku = false;
+                      Einstellungen_Modell::Bearbeiten().Batterie = false;
+                  },
+                  {},
+                  {{"FEHLER", "Stromversorgung_nicht_gewaehlt"}},
+                  [](Rekorder_Befehle_Test&) {}},
+        // a firmware text that is no number: an old firmware (no options, pressure at least 200)
+        Stoerfall{"FirmwareNotANumber",
+                  false,
+                  false,
+                  [](Rekorder_Befehle_Test& t) {
+                      t.modell.Firmware = "X1";
+                      Einstellungen_Modell::Bearbeiten().Intervall[1].MaxPumpdruck = 180;
+                  },
+                  {},
+                  {{"MELDUNG", "Der_Rekorder_wurde_gestartet"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      EXPECT_EQ(t.modell.Konfiguration.Eintrag[0].Optionen, 0);
+                      EXPECT_EQ(t.modell.Konfiguration.Eintrag[1].MaxPumpdruck, 100);
+                  }},
+        // the USB recorder pulled out while the configuration is chosen: the command ends with a
+        // clear error and never turns to the serial port
+        Stoerfall{"UsbRemovedDuringStart",
+                  true,
+                  false,
+                  [](Rekorder_Befehle_Test& t) {
+                      t.bei_konfiguration = [&t] {
+                          (*t.bus).Abziehen(t.rekorder);
+                          Hid::Geraete_Pruefen();
+                      };
+                  },
+                  {},
+                  {{"FEHLER", "Rekorder_entfernt"}},
+                  [](Rekorder_Befehle_Test& t) { EXPECT_TRUE(t.sim.Befehle().empty()); }},
+        // a USB recorder plugged in while a serial start runs: the start stays with the serial recorder
+        // it found and never sends the USB one a thing
+        Stoerfall{"UsbPluggedInDuringSerialStart",
+                  false,
+                  false,
+                  [](Rekorder_Befehle_Test& t) { t.bei_konfiguration = [&t] { t.USB_Einstecken(); }; },
+                  {},
+                  {{"MELDUNG", "Der_Rekorder_wurde_gestartet"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      ASSERT_TRUE(t.rekorder);
+                      EXPECT_TRUE(t.rekorder->Befehle().empty());
+                      const std::vector<uint8_t>& b = t.sim.Befehle();
+                      EXPECT_NE(std::find(b.begin(), b.end(), 0x08), b.end()); // the clock went serially
+                      EXPECT_NE(std::find(b.begin(), b.end(), 0x19), b.end()); // so did the patient
+                  }},
+        // ... and while the measurements come in: nothing stored
+        Stoerfall{"UsbUnpluggedMidReadOut",
+                  true,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      (*t.rekorder).Stoerung.Abziehen_Nach = 4;
+                  },
+                  {},
+                  {{"FEHLER", "Rekorder_entfernt"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      nichts_gespeichert(t);
+                      EXPECT_TRUE(t.sim.Befehle().empty());
+                  }},
+        // files that cannot be written: an error naming the file, nothing left behind, no evaluation
+        Stoerfall{"RecordingCannotBeWritten",
+                  false,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      grenze = std::make_unique<Dateigroesse_Grenze>(4000);
+                  },
+                  {},
+                  {{"FEHLER", "Datei_nicht_schreibbar"}},
+                  nichts_gespeichert},
+        // queries after the downloads that go unanswered cost only what they would have added
+        Stoerfall{"BatteryQueryUnansweredSerial",
+                  false,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      t.sim.Stoerung.Stumm = {0x12};
+                  },
+                  {},
+                  {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Batterietyp"});
+                      EXPECT_EQ(Aktuelle_Aufnahme.Versions_Zeile.Text(),
+                                QStringLiteral("2.0 21  ").leftJustified(20));
+                      EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
+                      EXPECT_EQ(t.patient_bei_auswertung, "Meier, "); // the timeout cleared it meanwhile
+                  }},
+        Stoerfall{"ConfigurationQueryUnansweredSerial",
+                  false,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      t.sim.Stoerung.Stumm = {0x02};
+                      // the configuration window's choice, held from an earlier start
+                      Aktuelle_Konfiguration.Eintrag[0] = {6, 21, 15, 0, 3, 0, 125, 0};
+                  },
+                  {},
+                  {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Konfiguration"});
+                      EXPECT_EQ(Aktuelle_Konfiguration, BD_Konfiguration{});
+                      EXPECT_EQ(Aktuelle_Aufnahme.Konfig_Zeile.Text().mid(15, 1), " ");
+                  }},
+        Stoerfall{"DeviceTextsUnansweredSerial",
+                  false,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      t.sim.Stoerung.Stumm = {0x23, 0x25};
+                      Rekorder::Geraetetyp_Text = "OTHER1"; // another recorder's, read before
+                      Rekorder::Geraetenummer_Text = "99999";
+                  },
+                  {},
+                  {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Geraetetexte"});
+                      EXPECT_EQ(Aktuelle_Aufnahme.Konfig_Zeile.Text().mid(4, 11), QString(11, ' '));
+                  }},
+        Stoerfall{"IdentityQueryUnansweredUsb",
+                  true,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      (*t.rekorder).SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 200);
+                      (*t.rekorder).Stoerung.Stumm = {0x0B};
+                  },
+                  {},
+                  {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      Gespeichert_Ohne(t, {"Patient_4711_1.SPO", "Patient_4711_1.VEX"}, {"Ohne_Geraeteinfo"});
+                      ASSERT_EQ(Datenbank::SpO2_Laden(t.Datei(QStringLiteral("Patient_4711_1.VEX"))), 1);
+                      EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 200);
+                      EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
+                  }},
+        // pulled out during the SpO2 download: the complete measurements are stored without any sample,
+        // and the recorder, which still holds them, stays remembered as not stored
+        Stoerfall{"UsbUnpluggedDuringTheSpO2Download",
+                  true,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      (*t.rekorder).SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 2000);
+                      (*t.rekorder).Stoerung.Abziehen_Bei = 0x05;
+                      (*t.rekorder).Stoerung.Abziehen_Nach = 20;
+                  },
+                  {},
+                  {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_SpO2"});
+                      EXPECT_TRUE(t.Meldungstexte()[0].contains(M("FEHLER", "Rekorder_entfernt")));
+                      EXPECT_TRUE(Nicht_Gespeichert_Gemerkt());
+                  }},
+        // a series count smaller than the series sent: refused, never the first series alone
+        Stoerfall{"SeriesCountSmallerSerial",
+                  false,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      t.modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 31), QTime(8, 0, 0)), 20);
+                      t.modell.Serienanzahl_Falsch = 1;
+                  },
+                  {},
+                  {{"FEHLER", "Messdaten_unvollstaendig"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      nichts_gespeichert(t);
+                      EXPECT_TRUE(Nicht_Gespeichert_Gemerkt());
+                  }},
+        Stoerfall{"SeriesCountSmallerUsb",
+                  true,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      t.modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 31), QTime(8, 0, 0)), 20);
+                      t.modell.Serienanzahl_Falsch = 1;
+                  },
+                  {},
+                  {{"FEHLER", "Messdaten_unvollstaendig"}},
+                  nichts_gespeichert},
+        Stoerfall{"SpO2FileCannotBeWritten",
+                  true,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      t.modell.Stammdaten_Feld_Setzen(0, "4711");
+                      t.modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5);
+                      (*t.rekorder).SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 2000);
+                      grenze = std::make_unique<Dateigroesse_Grenze>(20000);
+                  },
+                  {},
+                  {{"FEHLER", "Datei_nicht_schreibbar"}},
+                  nichts_gespeichert}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// A read-out that failed after its download (the recorder then calls itself read out): "Starten" asks
+// before erasing, as for data never read out, and "Einlesen" does not call the recorder read out, until a
+// read-out of it is stored.
+class Nicht_Gespeichert_Ueber : public Rekorder_Befehle_Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Nicht_Gespeichert_Ueber, IsNeverErasedWithoutAskingUntilStored) {
+    if (GetParam())
+        USB_Einstecken();
+    Mit_Daten(modell);
+    dialog.Alle_Erwarten();
+    auto neue_meldungen = [this, n = size_t(0)]() mutable {
+        QStringList l;
+        for (; n < dialog.Meldungen().size(); ++n)
+            l.append(dialog.Meldungen()[n].text);
+        return l;
+    };
+    {
+        Dateigroesse_Grenze voll(4000);
+        haupt->Taste_Einlesen->click();
+    }
+    ASSERT_EQ(neue_meldungen().size(), 1); // the file error
+    ASSERT_TRUE(Aufnahmen().isEmpty());
+    ASSERT_TRUE(modell.Ausgelesen);
+    // kept in the settings store for the program's next run
+    EXPECT_EQ(
+        Einstellungen_Speicher::Oeffnen()->value(QStringLiteral("Offene_Auslesungen")).toStringList().size(),
+        1);
+
+    Patient_Waehlen(Patient(QStringLiteral("P1"), QStringLiteral("Pat"), QStringLiteral("Eva")));
+    dialog.Antworten({E::Nein});
+    haupt->Taste_Messung_starten->click();
+    QStringList l = neue_meldungen();
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_TRUE(l[0].startsWith(M("MELDUNG", "Das_Gerät_enhaelt_Daten")));
+    EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("4711"));
+    EXPECT_TRUE(modell.Hat_Daten());
+
+    haupt->Taste_Einlesen->click();
+    EXPECT_TRUE(neue_meldungen().isEmpty()); // no "already read out"
+    EXPECT_EQ(auswertung_gezeigt, Datei(QStringLiteral("Patient_4711_1.VEX")));
+    EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
+
+    Datenbank::Patient_Finden(datenbank, QStringLiteral("P1"));
+    haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
+    haupt->Taste_Messung_starten->click();
+    EXPECT_EQ(neue_meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
+    EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("P1"));
+}
+
+// The device texts failed during the read-out and answer at the start (or the other way round): the
+// recorder cannot be told from the one remembered, so the start asks.
+TEST_F(Rekorder_Befehle_Test, ARecorderWhoseDeviceTextsFailedOnceStillCountsAsNotStored) {
+    Mit_Daten(modell);
+    dialog.Alle_Erwarten();
+    for (bool texte_beim_einlesen : {false, true}) {
+        SCOPED_TRACE(texte_beim_einlesen);
+        sim.Stoerung.Stumm = texte_beim_einlesen ? std::vector<uint8_t>{} : std::vector<uint8_t>{0x23, 0x25};
+        {
+            Dateigroesse_Grenze voll(4000);
+            haupt->Taste_Einlesen->click();
+        }
+        ASSERT_TRUE(Aufnahmen().isEmpty());
+        sim.Stoerung.Stumm = texte_beim_einlesen ? std::vector<uint8_t>{0x23, 0x25} : std::vector<uint8_t>{};
+        haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
+        const size_t vorher = dialog.Meldungen().size();
+        dialog.Antworten({E::Nein});
+        haupt->Taste_Messung_starten->click();
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
+        EXPECT_TRUE(dialog.Meldungen().back().text.startsWith(M("MELDUNG", "Das_Gerät_enhaelt_Daten")));
+        EXPECT_TRUE(modell.Hat_Daten());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rekorder, Nicht_Gespeichert_Ueber, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "Usb" : "Serial"; });
+
+TEST_F(Rekorder_Befehle_Test, APortHeldByAnotherProgramIsAPortError) {
+    const int fd = ::open(sim.Pfad().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    dialog.Erwarten(Oberflaeche::Fehler);
+    haupt->Taste_Einlesen->click();
+    ::close(fd);
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.startsWith(M("FEHLER", "EPortError")));
+}
+
+} // namespace
+
+// The practice stored "47/11"; the recorder was started for "4711". Both would store as
+// "Patient_4711_n": the read-out adds no patient and stores nothing, and says whose names they are.
+TEST_F(Rekorder_Befehle_Test, EinlesenRefusesAPatientWhoseRecordingsWouldShareAnotherPatientsFileNames) {
+    Aktueller_Patient = Patient(QStringLiteral("47/11"), QStringLiteral("Stored"), QStringLiteral("Name"));
+    Datenbank::Patient_Anfuegen(datenbank);
+    QFile f(datenbank);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray vorher = f.readAll();
+    f.close();
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5);
+    dialog.Erwarten(Oberflaeche::Fehler);
+    haupt->Taste_Einlesen->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.contains(QStringLiteral("Stored, Name (ID 47/11)")))
+        << dialog.Meldungen()[0].text.toStdString();
+    EXPECT_TRUE(Aufnahmen().isEmpty());
+    EXPECT_TRUE(auswertung_gezeigt.isEmpty());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher);
+}

@@ -1,0 +1,124 @@
+#include "basis/core/Definition.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/ui/DlgForm.h"
+#include "tests/app/ui/Programm.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <vector>
+
+namespace T = Oberflaeche::Tasten;
+
+namespace {
+
+class DlgFormTest : public ::testing::Test {
+protected:
+    void SetUp() override { KwTest::Sprachdateien_Aus_Quelle(); }
+};
+
+std::vector<int> Linke_Kanten(const TDlgFrm& d) {
+    std::vector<int> l;
+    for (int i = 0; i < d.Tastenzahl(); ++i)
+        l.push_back(d.BitBtn[i]->x());
+    return l;
+}
+
+} // namespace
+
+TEST_F(DlgFormTest, ButtonRowIsCentredAndSizedByTheButtonCount) {
+    struct Fall {
+        uint16_t tasten;
+        int breite;
+        std::vector<int> links;
+        std::vector<QString> beschriftung;
+    };
+    const Fall faelle[] = {
+        {T::OK, 150, {15}, {"OK"}},                                          // 120 + 30
+        {T::Ja | T::Nein, 270, {12, 137}, {"&Yes", "&No"}},                  // (270 - 245) / 2 rounded down
+        {T::Abbruch | T::Wiederholen, 270, {12, 137}, {"Cancel", "&Retry"}}, // bit order, not argument order
+        {T::Ja | T::Nein | T::Abbruch, 390, {10, 135, 260}, {"&Yes", "&No", "Cancel"}},
+        {T::Ja | T::Nein | T::OK | T::Abbruch, 390, {10, 135, 260}, {"&Yes", "&No", "OK"}}, // at most three
+    };
+    for (const Fall& f : faelle) {
+        TDlgFrm d;
+        d.Aufbauen(QStringLiteral("Ok."), Oberflaeche::Information, f.tasten);
+        SCOPED_TRACE(f.tasten);
+        ASSERT_LT(d.Label1->height(), 34);
+        EXPECT_EQ(d.width(), f.breite);
+        EXPECT_EQ(d.height(), 34 + 33 + 10); // icon, button, margin
+        EXPECT_EQ(Linke_Kanten(d), f.links);
+        for (int i = 0; i < d.Tastenzahl(); ++i) {
+            EXPECT_EQ(d.BitBtn[i]->text(), f.beschriftung[i]);
+            EXPECT_EQ(d.BitBtn[i]->size(), QSize(120, 33));
+            EXPECT_EQ(d.BitBtn[i]->mapTo(&d, QPoint(0, 0)).y(), d.height() - 38 + 4);
+            EXPECT_FALSE(d.BitBtn[i]->isHidden());
+        }
+        for (int i = d.Tastenzahl(); i < 3; ++i)
+            EXPECT_TRUE(d.BitBtn[i]->isHidden());
+    }
+}
+
+TEST_F(DlgFormTest, LongAndMultiLineMessagesGrowTheWindow) {
+    TDlgFrm d;
+    const QString lang = QString(60, QLatin1Char('W'));
+    d.Aufbauen(lang + QStringLiteral("\r\nzweite Zeile\r\ndritte Zeile"), Oberflaeche::Fehler, T::OK);
+    EXPECT_EQ(d.Label1->text().count(QLatin1Char('\n')), 2);
+    EXPECT_FALSE(d.Label1->text().contains(QLatin1Char('\r')));
+    EXPECT_GT(d.width(), 150);
+    EXPECT_EQ(d.width(), 51 + d.Label1->width() + 10);
+    EXPECT_GT(d.Label1->height(), 34);
+    EXPECT_EQ(d.height(), 4 + d.Label1->height() + 33 + 10);
+    EXPECT_EQ(d.BitBtn[0]->x(), (d.width() - 120) / 2);
+    EXPECT_EQ(d.windowTitle(), "Error");
+}
+
+TEST_F(DlgFormTest, ResultIsTheClickedButtonAndTwoWhenClosedByTheFrame) {
+    struct Fall {
+        uint16_t tasten;
+        int taste; // -1: close by the frame
+        int ergebnis;
+    };
+    const Fall faelle[] = {
+        {T::Ja | T::Nein, 0, Oberflaeche::Ergebnis::Ja},
+        {T::Ja | T::Nein, 1, Oberflaeche::Ergebnis::Nein},
+        {T::Ja | T::Nein, -1, Oberflaeche::Ergebnis::Abbruch},
+        {T::Abbruch | T::Alle, 1, Oberflaeche::Ergebnis::Alle},
+        {T::OK, -1, Oberflaeche::Ergebnis::Abbruch},
+    };
+    for (const Fall& f : faelle) {
+        KwTest::Danach([&] {
+            auto* d = qobject_cast<TDlgFrm*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(DlgFrm, d);
+            if (f.taste < 0)
+                d->close();
+            else
+                d->BitBtn[f.taste]->click();
+        });
+        EXPECT_EQ(DlgForm::Dialog_Anzeigen(QStringLiteral("Frage?"), Oberflaeche::Bestaetigung, f.tasten),
+                  f.ergebnis)
+            << f.tasten << " " << f.taste;
+        EXPECT_EQ(DlgFrm, nullptr);
+    }
+}
+
+TEST_F(DlgFormTest, OffersOnlyACloseButtonAndComesBackWhenMinimised) {
+    bool zurueck = false;
+    KwTest::Danach([&] {
+        auto* d = qobject_cast<TDlgFrm*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(d->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        // a window manager that offers minimising anyway: the message must not vanish while the
+        // windows behind it wait for it
+        d->setWindowState(Qt::WindowMinimized);
+        KwTest::Danach([&, d] {
+            zurueck = !d->isMinimized() && d->isVisible();
+            d->BitBtn[0]->click();
+        });
+    });
+    EXPECT_EQ(DlgForm::Dialog_Anzeigen(QStringLiteral("Ok."), Oberflaeche::Information, T::OK),
+              Oberflaeche::Ergebnis::OK);
+    EXPECT_TRUE(zurueck);
+}

@@ -1,0 +1,662 @@
+// The settings window: the bootstrap against a fresh and an older store, the couplings of its controls, save
+// and cancel, the directory chooser, and backup and restore through the window.
+#include "platform/core/Schnittstellen.h"
+#include "platform/ui/UpDown.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Einstellungen_Speicher.h"
+#include "einstellungen/ui/Einstellungen.h"
+#include "basis/ui/Verzeichnis_Auswahl.h"
+#include "platform/core/DateiSperre.h"
+#include "basis/core/Sprache.h"
+#include "store/core/Datenbank.h"
+#include "store/core/Formate.h"
+#include "tests/app/ui/Programm.h"
+#include "tests/store/core/Umgebung.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <memory>
+
+namespace ES = Einstellungen_Speicher;
+using KwTest::Danach;
+
+namespace {
+
+QByteArray Inhalt(const QString& datei) {
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void Schreiben(const QString& datei, const QByteArray& inhalt) {
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << datei.toStdString();
+    f.write(inhalt);
+}
+
+std::map<QString, QString> Alle_Werte(const QSettings& s) {
+    std::map<QString, QString> m;
+    for (const QString& k : s.allKeys())
+        m[k] = s.value(k).toString();
+    return m;
+}
+
+// The program's windows against a settings store and a user data directory of their own, with two serial
+// ports found.
+class EinstellungenTest : public KwTest::Programmfenster {
+protected:
+    void SetUp() override {
+        KwTest::Benutzerdaten_Umleiten(konfig.Pfad(), benutzer.Pfad());
+        Schreiben(ports.Datei("ttyFAKE2"), {});
+        Schreiben(ports.Datei("ttyFAKE10"), {});
+        vorher_ports_ = qgetenv("KARDILON_SERIAL_PORTS");
+        qputenv("KARDILON_SERIAL_PORTS",
+                (ports.Datei("ttyFAKE10") + ':' + ports.Datei("ttyFAKE2")).toLocal8Bit());
+        Programmfenster::SetUp();
+        f = Form_Einstellungen;
+    }
+    void TearDown() override {
+        Programmfenster::TearDown();
+        qputenv("KARDILON_SERIAL_PORTS", vorher_ports_);
+        KwTest::Benutzerdaten_Abschirmen();
+    }
+
+    std::unique_ptr<QSettings> Speicher() const { return ES::Oeffnen(); }
+    static QString Datenverzeichnis() {
+        return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    }
+    // The program ends (its end save runs), `dazwischen` acts while it is not running, and it starts again.
+    void Neustart(const std::function<void()>& dazwischen = {}) {
+        fenster.reset();
+        if (dazwischen)
+            dazwischen();
+        fenster = std::make_unique<Start::Fensterliste>();
+        Start::Fenster_Erzeugen(*fenster);
+        KwTest::Sprachdateien_Aus_Quelle();
+        f = Form_Einstellungen;
+    }
+    std::vector<QString> Phasen_Texte() const {
+        return {f->TagPhase_Von->text(), f->TagPhase_Bis->text(), f->NachtPhase_Von->text(),
+                f->NachtPhase_Bis->text()};
+    }
+    // Runs the settings page; `waehrenddessen` acts on it while it runs.
+    int Anzeigen(std::function<void()> waehrenddessen) {
+        Danach(std::move(waehrenddessen));
+        return f->Anzeigen();
+    }
+
+    KwTest::TempDir konfig, benutzer, ports;
+    TForm_Einstellungen* f = nullptr;
+
+private:
+    QByteArray vorher_ports_;
+};
+
+} // namespace
+
+TEST_F(EinstellungenTest, FirstRunWritesExactlyTheDefaultsAndCreatesTheDirectories) {
+    const QString dir = Datenverzeichnis();
+    const QString erster_port = Schnittstellen::Auflisten().front().name;
+    EXPECT_EQ(erster_port, ports.Datei("ttyFAKE2")); // natural order: 2 before 10
+
+    // the store holds exactly what a first run writes, with the user data directory and the first port
+    KwTest::TempDir ref;
+    QSettings erwartet(ref.Datei("ref.conf"), QSettings::IniFormat);
+    ES::Standardwerte_Schreiben(erwartet, dir, erster_port);
+    EXPECT_EQ(Alle_Werte(*Speicher()), Alle_Werte(erwartet));
+    EXPECT_EQ(f->Aktuelle_Werte(), ES::Standardwerte(dir, erster_port));
+
+    EXPECT_TRUE(QFile::exists(dir + "/DATEN/KARDILON.DB"));
+    EXPECT_TRUE(QFileInfo(dir + "/GDT").isDir());
+    EXPECT_TRUE(QFileInfo(dir + "/EXPORT").isDir());
+    EXPECT_EQ(f->Datenbank_Verzeichnis(), dir + "/DATEN");
+    EXPECT_EQ(Definition::PDF_Pfad, dir + "/EXPORT");
+    EXPECT_EQ(Definition::Sprachdatei_Name, "ENGLISH.TXT");
+
+    // ports given by path (not under /dev) shown and stored by their path
+    EXPECT_EQ(f->Rekorder_Anschluss->currentText(), erster_port);
+    EXPECT_EQ(f->Anschluss(), erster_port);
+    // automatic search hides the port choice; GDT and PDF export are off, so are their main buttons
+    EXPECT_TRUE(f->Rekorder_Anschluss->isHidden());
+    EXPECT_TRUE(Form_Main->Taste_GDT_Export->isHidden());
+    EXPECT_TRUE(Form_Main->Taste_PDF_Export->isHidden());
+    EXPECT_EQ(Phasen_Texte(), (std::vector<QString>{"06:00", "21:59", "22:00", "05:59"}));
+    EXPECT_EQ(f->GDT_Dateiname_Empfangen->text(), "EDV1KARD.GDT");
+    EXPECT_EQ(f->GDT_Dateiname_Senden->text(), "KARDEDV1.GDT");
+    EXPECT_FALSE(f->Ausdruck_Boxen->Mit_Fehlmessungen->isEnabled());
+    EXPECT_FALSE(f->GDT_Manuelle_Pat_Neuaufnahme->isEnabled());
+}
+
+TEST_F(EinstellungenTest, OlderStoreIsCompletedAndEveryReadableValueLoads) {
+    Neustart([this] {
+        auto s = Speicher();
+        s->setValue("Programm_Version", "KardilonWin 7.0");
+        s->remove("Ausdruck_Histogramme");              // added as off
+        s->remove("Tastensperre");                      // added as off
+        s->setValue("GDT_ID", "999");                   // kept
+        s->remove("Grenzwert_TagPhase_Von");            // not added: its default loads
+        s->setValue("Grenzwert_NachtPhase_Von", "abc"); // unreadable: its default loads
+        s->setValue("Grenzwert_TagPhase_Bis", 150);
+        s->setValue("Rekorder_Anschluss", "ttyGONE"); // no longer found: still offered
+        s->setValue("TagPhase_Von_Neu", 1350);        // 22:30 to 23:39, the day start beyond the default end
+        s->setValue("TagPhase_Bis_Neu", 1419);
+        s->setValue("Scan_Automatisch", 0);
+        s->setValue("GDT_Betrieb_Aktiv", 1);
+        s->setValue("GDT_Betrieb_Inaktiv", 0);
+    });
+
+    auto s = Speicher();
+    EXPECT_EQ(s->value("Programm_Version").toString(), ES::kProgramm_Version);
+    EXPECT_EQ(s->value("Ausdruck_Histogramme").toString(), "0");
+    EXPECT_EQ(s->value("Tastensperre").toString(), "0");
+    EXPECT_FALSE(s->contains("Grenzwert_TagPhase_Von"));
+    EXPECT_EQ(f->GDT_ID->text(), "999");
+    EXPECT_EQ(f->Grenzwert_Tag_Diastole(), 90);
+    EXPECT_EQ(f->Grenzwert_Tag_Systole(), 150);
+    EXPECT_EQ(f->Grenzwert_Nacht_Diastole(), 80);
+    EXPECT_EQ(f->Anschluss(), "ttyGONE");
+    EXPECT_EQ(f->Rekorder_Anschluss_2->findData("ttyGONE") >= 0, true);
+    EXPECT_EQ(f->Tagphase_Von(), 1350);
+    EXPECT_EQ(f->Tagphase_Bis(), 1419);
+    EXPECT_EQ(Phasen_Texte(), (std::vector<QString>{"22:30", "23:39", "23:40", "22:29"}));
+    EXPECT_FALSE(f->Rekorder_Anschluss->isHidden());
+    EXPECT_FALSE(Form_Main->Taste_GDT_Export->isHidden());
+    EXPECT_TRUE(f->GDT_Manuelle_Pat_Neuaufnahme->isEnabled());
+
+    // the next save writes the missing value; the day phase survives another restart
+    EXPECT_EQ(Anzeigen([this] {
+                  f->Taste_Speichern->setEnabled(true);
+                  f->Taste_Speichern->click();
+              }),
+              1);
+    EXPECT_EQ(Speicher()->value("Grenzwert_TagPhase_Von").toString(), "90");
+    Neustart();
+    EXPECT_EQ(f->Tagphase_Von(), 1350);
+    EXPECT_EQ(f->Tagphase_Bis(), 1419);
+}
+
+TEST_F(EinstellungenTest, DayPhaseLoadsAsOnePair) {
+    struct Fall {
+        int neu_von, neu_bis, alt_von, alt_bis; // -1: not stored
+        std::vector<QString> erwartet;          // day start, day end, night start, night end
+    };
+    const Fall faelle[] = {
+        {1350, 1419, -1, -1, {"22:30", "23:39", "23:40", "22:29"}},
+        {-1, -1, 7, 20, {"07:00", "20:59", "21:00", "06:59"}},
+        {-1, -1, 7, 23, {"07:00", "23:59", "00:00", "06:59"}}, // below 24 are hours
+        {1400, 1300, -1, -1, {"06:00", "21:59", "22:00", "05:59"}},
+        {0, 600, -1, -1, {"06:00", "21:59", "22:00", "05:59"}}, // the day never starts at 00:00
+    };
+    for (const Fall& fall : faelle) {
+        {
+            auto s = Speicher();
+            for (const char* k : {"TagPhase_Von_Neu", "TagPhase_Bis_Neu", "TagPhase_Von", "TagPhase_Bis"})
+                s->remove(k);
+            const std::pair<const char*, int> werte[] = {{"TagPhase_Von_Neu", fall.neu_von},
+                                                         {"TagPhase_Bis_Neu", fall.neu_bis},
+                                                         {"TagPhase_Von", fall.alt_von},
+                                                         {"TagPhase_Bis", fall.alt_bis}};
+            for (auto [k, v] : werte)
+                if (v >= 0)
+                    s->setValue(k, v);
+        }
+        f->Registry_Initialisieren();
+        EXPECT_EQ(Phasen_Texte(), fall.erwartet) << fall.neu_von << " " << fall.alt_von;
+        EXPECT_FALSE(f->Taste_Speichern->isEnabled());
+    }
+}
+
+TEST_F(EinstellungenTest, PhaseSpinnersKeepDayAndNightAdjacent) {
+    auto* tag = f->UpDown_TagPhase_Von;
+    auto* nacht = f->UpDown_NachtPhase_Von;
+    EXPECT_TRUE(nacht->Position_Setzen(1380));
+    EXPECT_EQ(Phasen_Texte(), (std::vector<QString>{"06:00", "22:59", "23:00", "05:59"}));
+    EXPECT_EQ(f->Tagphase_Bis(), 1379);
+    tag->Hoch();
+    EXPECT_EQ(Phasen_Texte(), (std::vector<QString>{"06:10", "22:59", "23:00", "06:09"}));
+    EXPECT_EQ(f->Tagphase_Von(), 370);
+    EXPECT_TRUE(f->Taste_Speichern->isEnabled());
+
+    // refused: nothing changes
+    struct Fall {
+        Steuerelemente::TUpDown* spinner;
+        int wert;
+    };
+    const Fall verweigert[] = {{tag, 1379}, {tag, 1400}, {tag, 0}, {nacht, 370}, {nacht, 300}, {nacht, 1440}};
+    for (const Fall& v : verweigert) {
+        EXPECT_FALSE(v.spinner->Position_Setzen(v.wert)) << v.wert;
+        EXPECT_EQ(Phasen_Texte(), (std::vector<QString>{"06:10", "22:59", "23:00", "06:09"})) << v.wert;
+    }
+    EXPECT_EQ(f->Tagphase_Von(), 370);
+    EXPECT_EQ(f->Tagphase_Bis(), 1379);
+}
+
+TEST_F(EinstellungenTest, LimitsSpO2ParametersBoxesAndCodes) {
+    // limits: refused above 300, but saving is enabled all the same
+    EXPECT_FALSE(f->UpDown_GWTagBis->Position_Setzen(301));
+    EXPECT_TRUE(f->Taste_Speichern->isEnabled());
+    EXPECT_TRUE(f->UpDown_GWTagBis->Position_Setzen(250));
+    EXPECT_EQ(f->Grenzwert_Tagphase_Bis->text(), "250");
+    EXPECT_EQ(f->Grenzwert_Tag_Systole(), 250);
+
+    // SpO2 parameters go into the current SpO2 recording at once, within their ranges
+    Definition::Aktuelle_Oxi_Aufnahme.Basislinie = 95;
+    EXPECT_TRUE(f->UpDown_Oxi_Basislinie->Position_Setzen(90));
+    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Basislinie, 90);
+    EXPECT_FALSE(f->UpDown_Oxi_Basislinie->Position_Setzen(101));
+    EXPECT_FALSE(f->UpDown_Oxi_Schwankung->Position_Setzen(21));
+    EXPECT_TRUE(f->UpDown_Oxi_Dauer_Entsaettigung->Position_Setzen(30));
+    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Dauer_Entsaettigung, 30);
+    EXPECT_EQ(f->Oxi_Dauer_Entsaettigung->text(), "30");
+
+    // boxes and their dependants
+    f->Ausdruck_Boxen->Einzelwerte_Tabelle->setChecked(true);
+    EXPECT_TRUE(f->Ausdruck_Boxen->Mit_Fehlmessungen->isEnabled());
+    f->PDF_Export_Boxen->Histogramme->setChecked(true);
+    EXPECT_TRUE(f->PDF_Export_Boxen->Histogramm_Tagphase->isEnabled());
+    EXPECT_FALSE(f->Ausdruck_Boxen->Histogramm_Tagphase->isEnabled());
+    f->Scan_Automatisch->setChecked(false);
+    EXPECT_FALSE(f->Rekorder_Anschluss->isHidden());
+    EXPECT_FALSE(f->Rekorder_Anschluss_2->isEnabled());
+    f->Rekorder_Anschluss2_Aktiv->setChecked(true);
+    EXPECT_TRUE(f->Rekorder_Anschluss_2->isEnabled());
+
+    // the GDT file names follow an edited code of four characters
+    auto tippen = [](QLineEdit* e, const QString& text) {
+        e->setText(text);
+        emit e->textEdited(text);
+    };
+    tippen(f->GDT_Geraete_Kuerzel, "ABC");
+    EXPECT_EQ(f->GDT_Dateiname_Empfangen->text(), "EDV1KARD.GDT");
+    tippen(f->GDT_Geraete_Kuerzel, "ABCD");
+    EXPECT_EQ(f->GDT_Dateiname_Empfangen->text(), "ABCDEDV1.GDT");
+    EXPECT_EQ(f->GDT_Dateiname_Senden->text(), "EDV1ABCD.GDT");
+    EXPECT_EQ(f->Aktuelle_Werte().GDT_Geraete_Kuerzel, "ABCD");
+}
+
+TEST_F(EinstellungenTest, SaveWritesAndAppliesAndAFailedSaveKeepsThePageOpen) {
+    const QString anderes = benutzer.Pfad() + "/anders";
+    EXPECT_EQ(Anzeigen([&] {
+                  f->UpDown_GWNachtBis->Position_Setzen(135);
+                  f->PDF_Export_Aktiv->setChecked(true);
+                  f->Datumsformat->setCurrentIndex(2);
+                  f->Verzeichnis_Datenbank->setText(anderes);
+                  Speicher()->clear(); // the key is created anew
+                  f->Taste_Speichern->click();
+              }),
+              1);
+    EXPECT_EQ(Speicher()->value("Grenzwert_NachtPhase_Bis").toString(), "135");
+    EXPECT_EQ(Speicher()->value("Verzeichnis_Datenbank").toString(), anderes);
+    EXPECT_TRUE(QFile::exists(anderes + "/KARDILON.DB"));
+    EXPECT_EQ(Definition::Datenbank_Pfad, anderes);
+    EXPECT_EQ(Definition::Datumsformat_Text, "YYYY.MM.DD");
+    EXPECT_FALSE(Form_Main->Taste_PDF_Export->isHidden());
+
+    // a store that cannot be written: the failure is shown and the page stays open
+    Schreiben(konfig.Datei("sperre"), "");
+    int nach_fehler = -1;
+    dialog.Erwarten(Oberflaeche::Fehler);
+    const int ergebnis = Anzeigen([&] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, konfig.Datei("sperre"));
+        f->UpDown_GWNachtBis->Position_Setzen(140);
+        f->Taste_Speichern->click();
+        nach_fehler = f->ModalResult();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, konfig.Pfad());
+        dialog.Antworten({Oberflaeche::Ergebnis::Nein});
+        f->Taste_Abbruch->click();
+    });
+    EXPECT_EQ(nach_fehler, 0);
+    EXPECT_EQ(ergebnis, 2);
+    ASSERT_GE(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.startsWith("The settings could not be saved"))
+        << dialog.Meldungen()[0].text.toStdString();
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Fehler);
+    EXPECT_EQ(f->Grenzwert_Nacht_Systole(), 135);
+}
+
+TEST_F(EinstellungenTest, CancelPutsTheStoredValuesBackAtOnce) {
+    Definition::Aktuelle_Oxi_Aufnahme.Basislinie = 95;
+    f->Sprache->setCurrentIndex(1);
+    const int ergebnis = Anzeigen([&] {
+        f->UpDown_GWTagVon->Position_Setzen(100);
+        f->UpDown_NachtPhase_Von->Position_Setzen(1380);
+        f->UpDown_Oxi_Basislinie->Position_Setzen(90);
+        f->PDF_Export_Aktiv->setChecked(true);
+        f->Sprache->setCurrentIndex(0); // Deutsch
+        emit f->Sprache->activated(0);
+        EXPECT_EQ(Form_Main->Taste_Messung_starten->text(), "&Starten");
+        dialog.Antworten({Oberflaeche::Ergebnis::Nein});
+        f->Taste_Abbruch->click();
+    });
+    EXPECT_EQ(ergebnis, 2);
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    // asked in the language chosen on the page
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Bestaetigung);
+    EXPECT_EQ(dialog.Meldungen()[0].tasten, Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein);
+    EXPECT_EQ(f->Grenzwert_Tag_Diastole(), 90);
+    EXPECT_EQ(f->Tagphase_Bis(), 1319);
+    EXPECT_EQ(Phasen_Texte(), (std::vector<QString>{"06:00", "21:59", "22:00", "05:59"}));
+    EXPECT_EQ(f->Oxi_Basislinie_Wert(), 96);
+    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Basislinie, 95);
+    EXPECT_FALSE(f->PDF_Export_Ist_Aktiv());
+    EXPECT_EQ(Definition::Sprachdatei_Name, "ENGLISH.TXT");
+    EXPECT_EQ(Form_Main->Taste_Messung_starten->text(), "&Start");
+    EXPECT_EQ(Speicher()->value("Grenzwert_TagPhase_Von").toString(), "90");
+
+    // without a change, cancelling asks nothing
+    EXPECT_EQ(Anzeigen([&] { f->Taste_Abbruch->click(); }), 2);
+    EXPECT_EQ(dialog.Meldungen().size(), 1u);
+}
+
+// The rest of the program reads the settings from the model, which follows every edit of the page at once
+// and the stored values after a cancel.
+TEST_F(EinstellungenTest, ModelFollowsTheEditsAndTheCancel) {
+    namespace EM = Einstellungen_Modell;
+    EXPECT_TRUE(EM::Geladen());
+    EXPECT_EQ(EM::Anschluesse().mid(0, 2), (QStringList{ports.Datei("ttyFAKE2"), ports.Datei("ttyFAKE10")}));
+    EXPECT_TRUE(EM::Neuaufnahme_Erlaubt());
+    const QString kopf = EM::Kopfzeilen()[0];
+    Anzeigen([&] {
+        f->GDT_Betrieb_Aktiv->setChecked(true);
+        f->UpDown_Oxi_Schwankung->Position_Setzen(7);
+        f->Kopfzeile1->setText("Praxis");
+        EXPECT_TRUE(EM::GDT_Aktiv());
+        EXPECT_FALSE(EM::Neuaufnahme_Erlaubt());
+        EXPECT_EQ(EM::Oxi_Schwankung(), 7);
+        EXPECT_EQ(EM::Kopfzeilen()[0], "Praxis");
+        EXPECT_EQ(EM::Werte(), f->Aktuelle_Werte());
+        dialog.Antworten({Oberflaeche::Ergebnis::Nein});
+        f->Taste_Abbruch->click();
+    });
+    EXPECT_FALSE(EM::GDT_Aktiv());
+    EXPECT_EQ(EM::Oxi_Schwankung(), 4);
+    EXPECT_EQ(EM::Kopfzeilen()[0], kopf);
+}
+
+TEST_F(EinstellungenTest, EndOfProgramSavesTheRecorderConfigurationWhileItsWindowExists) {
+    f->Rekorder_Konfiguration().Intervall[1].MI = 0;
+    f->Rekorder_Konfiguration().Intervall[2].MI = 1;
+    f->Rekorder_Konfiguration().SpO_Von = 21;
+    Definition::Drucker_Name = "Praxisdrucker";
+    bool konfiguration_da = false;
+    QObject::connect(f, &QObject::destroyed, [&] { konfiguration_da = Form_BD_Konfig != nullptr; });
+    fenster.reset();
+    EXPECT_TRUE(konfiguration_da);
+    auto s = Speicher();
+    EXPECT_EQ(s->value("MI2").toString(), "0");
+    EXPECT_EQ(s->value("MI3").toString(), "1");
+    EXPECT_EQ(s->value("SpO_Von").toString(), "21");
+    EXPECT_EQ(s->value("DruckerName").toString(), "Praxisdrucker");
+}
+
+TEST_F(EinstellungenTest, StoredGdtIdentifiersLongerThanTheirFieldsStayWhole) {
+    // the fields limit typing to 20, 8 and 10 characters; what the store holds is shown and saved whole
+    const QString name = QStringLiteral("Praxisverwaltung Nord-West"), id = QStringLiteral("ABCDEFGHIJ"),
+                  version = QStringLiteral("2024.10.01-b");
+    Neustart([&] {
+        auto s = Speicher();
+        s->setValue("GDT_ProgrammName", name);
+        s->setValue("GDT_ID", id);
+        s->setValue("GDT_Version", version);
+    });
+    const int ergebnis = Anzeigen([&] {
+        EXPECT_EQ(f->GDT_Programmname->text(), name);
+        EXPECT_EQ(f->GDT_ID->text(), id);
+        EXPECT_EQ(f->GDT_Version->text(), version);
+        f->Ausdruck_Boxen->Farbe->click();
+        f->Taste_Speichern->click();
+    });
+    EXPECT_EQ(ergebnis, 1);
+    auto s = Speicher();
+    EXPECT_EQ(s->value("GDT_ProgrammName").toString(), name);
+    EXPECT_EQ(s->value("GDT_ID").toString(), id);
+    EXPECT_EQ(s->value("GDT_Version").toString(), version);
+}
+
+// ---- directory chooser
+// -------------------------------------------------------------------------------------
+
+TEST_F(EinstellungenTest, ChooserOffersMountedFileSystemsAndRefusesTheExcludedDirectory) {
+    TForm_Verzeichnis_Auswahl* w = Form_Verzeichnis_Auswahl;
+    KwTest::TempDir baum;
+    ASSERT_TRUE(QDir(baum.Pfad()).mkpath("DATEN/unter"));
+    ASSERT_TRUE(QFile::link(baum.Datei("DATEN"), baum.Datei("verweis")));
+
+    const QStringList wurzeln = TForm_Verzeichnis_Auswahl::Laufwerke(false);
+    EXPECT_TRUE(wurzeln.contains("/")) << wurzeln.join(' ').toStdString();
+    EXPECT_FALSE(wurzeln.contains("/proc"));
+
+    w->Dateimodus_Setzen(false);
+    w->Ausgeschlossenes_Verzeichnis = baum.Datei("verweis") + "/"; // the same directory, another spelling
+    w->Laufwerke_Einlesen();
+    struct Fall {
+        QString pfad;
+        bool ok;
+    };
+    const Fall faelle[] = {
+        {baum.Datei("DATEN"), false}, {baum.Datei("DATEN/unter"), true}, {baum.Pfad(), true}};
+    for (const Fall& fall : faelle) {
+        ASSERT_NE(w->Pfad_Oeffnen(fall.pfad), nullptr) << fall.pfad.toStdString();
+        EXPECT_EQ(w->Gewaehlter_Pfad, fall.pfad);
+        EXPECT_EQ(w->Taste_Ok->isEnabled(), fall.ok) << fall.pfad.toStdString();
+    }
+
+    // a directory created meanwhile appears when its parent is opened again
+    QTreeWidgetItem* daten = w->Pfad_Oeffnen(baum.Datei("DATEN"));
+    ASSERT_TRUE(QDir(baum.Pfad()).mkpath("DATEN/neu"));
+    daten->setExpanded(false);
+    EXPECT_NE(w->Pfad_Oeffnen(baum.Datei("DATEN/neu")), nullptr);
+
+    // file mode: only backup files, and OK only once one is chosen
+    Schreiben(baum.Datei("DATEN/a.BAK"), "x");
+    Schreiben(baum.Datei("DATEN/b.bak"), "x");
+    Schreiben(baum.Datei("DATEN/c.DB"), "x");
+    w->Dateimodus_Setzen(true);
+    w->Laufwerke_Einlesen();
+    w->Pfad_Oeffnen(baum.Datei("DATEN"));
+    ASSERT_EQ(w->FileListBox->count(), 2);
+    EXPECT_FALSE(w->Taste_Ok->isEnabled());
+    w->FileListBox->setCurrentRow(1);
+    EXPECT_TRUE(w->Taste_Ok->isEnabled());
+    EXPECT_EQ(w->Gewaehlter_Pfad, baum.Datei("DATEN/b.bak"));
+    w->Dateimodus_Setzen(false);
+}
+
+TEST_F(EinstellungenTest, ChooserOpensAtTheCurrentDirectoryAndEnterTakesIt) {
+    KwTest::TempDir baum;
+    ASSERT_TRUE(QDir(baum.Pfad()).mkpath("a/b/c"));
+    ASSERT_TRUE(QDir(baum.Pfad()).mkpath("a/.verborgen/d"));
+    struct Fall {
+        QString aktuell, geoeffnet; // a directory that is gone opens at the nearest one above it
+    };
+    const Fall faelle[] = {{baum.Datei("a/b/c"), baum.Datei("a/b/c")},
+                           {baum.Datei("a/b/weg/x"), baum.Datei("a/b")},
+                           {baum.Datei("a/.verborgen/d"), baum.Datei("a/.verborgen/d")}}; // hidden on the way
+    for (const Fall& fall : faelle) {
+        f->Verzeichnis_Datenbank->setText(fall.aktuell);
+        QString geoeffnet;
+        Danach([&] {
+            auto* w = Form_Verzeichnis_Auswahl;
+            geoeffnet = TForm_Verzeichnis_Auswahl::Knoten_Pfad(w->Verzeichnis->currentItem());
+            EXPECT_TRUE(w->Taste_Ok->isDefault());
+            EXPECT_TRUE(w->Taste_Ok->isEnabled());
+            // a usable window whose title is shown whole
+            QFont fett = w->font();
+            fett.setBold(true);
+            EXPECT_GT(w->width(), QFontMetrics(fett).horizontalAdvance(w->windowTitle()) + 100);
+            EXPECT_GE(w->height(), 362);
+            EXPECT_LT(w->minimumWidth(), w->maximumWidth());
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(w->Verzeichnis, &enter);
+        });
+        f->Taste_Datenbank_Auswahl->click();
+        EXPECT_EQ(geoeffnet, fall.geoeffnet);
+        EXPECT_EQ(QDir::cleanPath(f->Verzeichnis_Datenbank->text()), fall.geoeffnet);
+        EXPECT_FALSE(Form_Verzeichnis_Auswahl->isVisible());
+    }
+}
+
+// ---- backup and restore
+// --------------------------------------------------------------------------------------
+
+namespace {
+
+QString Quelle(const char* name) {
+    return QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos/") + QLatin1String(name);
+}
+
+} // namespace
+
+TEST_F(EinstellungenTest, BackupThenRestoreIntoAFreshDirectoryGivesTheSameFiles) {
+    KwTest::TempDir db, ziel, neu;
+    for (const char* n : {"KARDILON.DB", "Patient_70417_1.VEX", "Patient_70417_2.VEX"})
+        ASSERT_TRUE(QFile::copy(Quelle(n), db.Datei(n)));
+    f->Verzeichnis_Datenbank->setText(db.Pfad());
+
+    bool db_abgelehnt = false;
+    Danach([&] {
+        auto* w = Form_Verzeichnis_Auswahl;
+        w->Pfad_Oeffnen(db.Pfad());
+        db_abgelehnt = !w->Taste_Ok->isEnabled();
+        w->Pfad_Oeffnen(ziel.Pfad());
+        w->Taste_Ok->click();
+    });
+    f->Taste_Export->click();
+    EXPECT_TRUE(db_abgelehnt);
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Information);
+    const QStringList archive = QDir(ziel.Pfad()).entryList({"*.BAK"}, QDir::Files);
+    ASSERT_EQ(archive.size(), 1);
+
+    f->Verzeichnis_Datenbank->setText(neu.Pfad());
+    dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+    Danach([&] {
+        auto* w = Form_Verzeichnis_Auswahl;
+        w->Pfad_Oeffnen(ziel.Pfad());
+        w->FileListBox->setCurrentRow(0);
+        w->Taste_Ok->click();
+    });
+    f->Taste_Import->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 3u); // warning, success
+    EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Bestaetigung);
+    EXPECT_TRUE(dialog.Meldungen()[1].text.startsWith("Warning:\r\n"));
+    EXPECT_EQ(dialog.Meldungen()[2].typ, Oberflaeche::Information);
+    const QStringList dateien = QDir(db.Pfad()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(QDir(neu.Pfad()).entryList(QDir::Files, QDir::Name), dateien);
+    for (const QString& n : dateien)
+        EXPECT_EQ(Inhalt(neu.Datei(n)), Inhalt(db.Datei(n))) << n.toStdString();
+}
+
+TEST_F(EinstellungenTest, RestoreRefusesAnEntryOutsideTheDatabaseDirectory) {
+    KwTest::TempDir wurzel;
+    const QString db = wurzel.Datei("db"), ablage = wurzel.Datei("ablage");
+    ASSERT_TRUE(QDir().mkpath(db));
+    ASSERT_TRUE(QDir().mkpath(ablage));
+    Schreiben(db + "/KARDILON.DB", "alt");
+    // the program's header, then one entry named "../x" holding "boese"
+    QByteArray bak = char(23) + QByteArray("KardilonWin 8.1 english").leftJustified(100, ' ') + char(3) +
+                     QByteArray("1.0").leftJustified(10, '\0') + char(10) + QByteArray("06.07.2005");
+    QByteArray eintrag(68, '\0');
+    eintrag[0] = 4;
+    eintrag.replace(1, 4, "../x");
+    const QByteArray inhalt = "boese";
+    eintrag[56] = static_cast<char>(inhalt.size());
+    bak += eintrag + inhalt;
+    Schreiben(ablage + "/KARDILON_1.BAK", bak);
+    f->Verzeichnis_Datenbank->setText(db);
+
+    dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+    Danach([&] {
+        auto* w = Form_Verzeichnis_Auswahl;
+        w->Pfad_Oeffnen(ablage);
+        w->FileListBox->setCurrentRow(0);
+        w->Taste_Ok->click();
+    });
+    dialog.Erwarten(Oberflaeche::Fehler);
+    f->Taste_Import->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 2u);
+    EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Fehler);
+    EXPECT_TRUE(dialog.Meldungen()[1].text.contains("\r\n../x\r\n")); // the refused entry is named
+    EXPECT_FALSE(QFile::exists(wurzel.Datei("x")));
+    EXPECT_EQ(QDir(db).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"KARDILON.DB"});
+    EXPECT_EQ(Inhalt(db + "/KARDILON.DB"), "alt");
+}
+
+// The database lies on a share that another workstation uses too. This workstation starts while the
+// share is not reached: without the user's word no stand-in database appears at its path, so another
+// workstation (a process of its own) cannot save into one, and the share can come back in its place.
+TEST_F(EinstellungenTest, StartWhileTheDatabaseShareIsAwayCreatesNoStandInUnlessConfirmed) {
+    KwTest::TempDir netz;
+    const QString share = netz.Datei("praxis"), weg = netz.Datei("praxis.weg");
+    ASSERT_TRUE(QDir().mkdir(share));
+    ASSERT_TRUE(Datenbank::Datenbank_Anlegen(share));
+    const QByteArray datenbank = Inhalt(share + "/KARDILON.DB");
+    Speicher()->setValue("Verzeichnis_Datenbank", share);
+
+    dialog.Erwarten(Oberflaeche::Warnung);
+    dialog.Antworten({Oberflaeche::Ergebnis::Nein});
+    Neustart([&] { ASSERT_TRUE(QDir().rename(share, weg)); });
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.contains(share)) << dialog.Meldungen()[0].text.toStdString();
+    EXPECT_TRUE(
+        dialog.Meldungen()[0].text.startsWith(Sprache::Text_Lesen("FEHLER", "Datenbankverzeichnis_nicht_erreichbar")));
+    EXPECT_FALSE(QFileInfo::exists(share));
+
+    // the other workstation's save finds nothing to write into
+    EXPECT_NE(Im_Kind([&] {
+                  Definition::Aktueller_Patient = Datenbank::Musterpatient();
+                  Definition::Aktueller_Patient.ID.Setzen_Aufgefuellt(QStringLiteral("4711"));
+                  Datenbank::Patient_Anfuegen(share + "/KARDILON.DB");
+              }),
+              0);
+    // the share is back, whole
+    ASSERT_TRUE(QDir().rename(weg, share));
+    EXPECT_EQ(Inhalt(share + "/KARDILON.DB"), datenbank);
+
+    // a directory that is to be new indeed: made on the user's word
+    ASSERT_TRUE(QDir(share).removeRecursively());
+    dialog.Erwarten(Oberflaeche::Warnung);
+    dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+    Neustart();
+    EXPECT_EQ(dialog.Meldungen().size(), 2u);
+    EXPECT_TRUE(QFile::exists(share + "/KARDILON.DB"));
+}
+
+TEST_F(EinstellungenTest, BackupWhileAPatientIsOpenAtAnotherWorkstationSaysSo) {
+    KwTest::TempDir db, ziel;
+    ASSERT_TRUE(Datenbank::Datenbank_Anlegen(db.Pfad()));
+    // another workstation edits patient 4711: it holds the lock file open
+    DateiSperre::Datei sperre =
+        DateiSperre::Datei::Oeffnen(db.Datei("PQ_4711.tmp"), DateiSperre::Zugriff::Lesen,
+                                    DateiSperre::Freigabe::Keine, DateiSperre::Anlegen::Falls_Fehlend);
+    ASSERT_TRUE(sperre.Offen());
+    Halter anderer(sperre);
+    f->Verzeichnis_Datenbank->setText(db.Pfad());
+    Danach([&] {
+        Form_Verzeichnis_Auswahl->Pfad_Oeffnen(ziel.Pfad());
+        Form_Verzeichnis_Auswahl->Taste_Ok->click();
+    });
+    dialog.Erwarten(Oberflaeche::Fehler);
+    f->Taste_Export->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    const QString text = dialog.Meldungen()[0].text;
+    EXPECT_TRUE(text.startsWith(Sprache::Text_Lesen("MELDUNG", "Datenbank_Export_fehlerhaft") + "\r\n" +
+                                Sprache::Text_Lesen("FEHLER", "Sicherung_Patient_offen")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("PQ_4711.tmp"));
+    EXPECT_TRUE(QDir(ziel.Pfad()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}

@@ -1,0 +1,249 @@
+#include "evaluation/ui/Auswertung.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Oberflaeche.h"
+#include "einstellungen/ui/Einstellungen.h"
+#include "basis/ui/Fehlerschutz.h"
+#include "store/core/Datenbank.h"
+#include "store/ui/PatientSuchen.h"
+#include "tests/app/ui/Programm.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <stdexcept>
+
+namespace Z = Definition::Zustand;
+using KwTest::Danach;
+
+namespace {
+
+class MainTest : public KwTest::Programmfenster {
+protected:
+    std::vector<bool> Freigaben() const {
+        auto* m = Form_Main;
+        return {m->Taste_Messung_starten->isEnabled(), m->Taste_Einlesen->isEnabled(),
+                m->Taste_Auswerten->isEnabled(),       m->Taste_Drucken->isEnabled(),
+                m->Taste_GDT_Export->isEnabled(),      m->Taste_PDF_Export->isEnabled(),
+                m->Taste_Einstellungen->isEnabled(),   m->Taste_Beenden->isEnabled()};
+    }
+    void Datenbank_Anlegen() { ASSERT_TRUE(Datenbank::Datenbank_Anlegen(daten.Pfad())); }
+};
+
+// The serial component's own failure, as the recorder link will raise it.
+struct EComPort_Test : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace
+
+TEST_F(MainTest, StartsIdleWithEnglishTexts) {
+    EXPECT_EQ(Definition::Programmzustand, Z::Leerlauf);
+    EXPECT_EQ(Form_Main->windowTitle(), "VELTRONA kardilon");
+    EXPECT_EQ(Form_Main->Taste_Messung_starten->text(), "&Start");
+    EXPECT_EQ(Form_Main->Taste_PDF_Export->text(), "&PDF export"); // from the settings window's section
+    EXPECT_EQ(Form_Main->Taste_Beenden->text(), "E&xit");
+    EXPECT_TRUE(Form_Main->Timer->isActive());
+    EXPECT_EQ(Form_PatientSuchen->AktFormular->parentWidget(), Form_Main->Panel_Main);
+    EXPECT_EQ(Form_PatientSuchen->AktFormular->title(), "Patient search");
+    EXPECT_EQ(Form_Einstellungen->AktFormular->parentWidget(), Form_Main->Panel_Main);
+
+    Definition::Sprachdatei_Name = QStringLiteral("DEUTSCH.TXT");
+    InitForms::Texte_Alle_Formulare();
+    EXPECT_EQ(Form_Main->Taste_Messung_starten->text(), "&Starten");
+    EXPECT_EQ(Form_Main->Taste_Einstellungen->text(), "Ei&nstellungen");
+    EXPECT_EQ(Form_PatientSuchen->Taste_Abbruch->text(), "Abbre&chen");
+}
+
+TEST_F(MainTest, ButtonsFollowTheCommandAndThePortList) {
+    struct Fall {
+        bool ports;
+        bool frei;
+        std::vector<bool> erwartet; // start, read, evaluate, print, GDT, PDF, settings, exit
+    };
+    const Fall faelle[] = {
+        {false, true, {false, false, true, false, false, false, true, true}},
+        {true, true, {true, true, true, false, false, false, true, true}},
+        {true, false, {false, false, false, false, false, false, false, false}},
+        {false, false, {false, false, false, false, false, false, false, false}},
+    };
+    for (const Fall& f : faelle) {
+        Einstellungen_Modell::Anschluesse_Setzen(f.ports ? QStringList{QStringLiteral("/dev/ttyUSB0")}
+                                                         : QStringList{});
+        Form_Main->Taste_Drucken->setEnabled(true); // as during an evaluation
+        Form_Main->Tasten_Freigeben(f.frei);
+        EXPECT_EQ(Freigaben(), f.erwartet) << f.ports << f.frei;
+        EXPECT_EQ(!Form_Main->Logo->isHidden(), f.frei);
+    }
+}
+
+TEST_F(MainTest, ErrorDisplayShowsProgramSystemAndPortFailures) {
+    Fehlerschutz::Portfehler_Test_Setzen(
+        [](const std::exception& e) { return dynamic_cast<const EComPort_Test*>(&e) != nullptr; });
+    int geschlossen = 0;
+    auto warten = Oberflaeche::Warten_Setzen({nullptr, [&] { ++geschlossen; }, nullptr});
+    struct Fall {
+        std::exception_ptr fehler;
+        const char* meldung; // nullptr: nothing shown
+    };
+    const Fall faelle[] = {
+        {std::make_exception_ptr(Definition::ETimeOut::Neu()),
+         "The recorder does not answer.\r\nPlease check the connection to the recorder."},
+        {std::make_exception_ptr(Definition::EIDExistError::Neu()),
+         "This patient ID already exists.\r\nPlease enter another patient ID."},
+        {std::make_exception_ptr(std::runtime_error("No space left on device")),
+         "The operation was ended by an error.\r\nNo space left on device"},
+        {std::make_exception_ptr(EComPort_Test("Device or resource busy")),
+         "The serial port could not be used.\r\nDevice or resource busy"},
+        {std::make_exception_ptr(42), "The operation was ended by an error."},
+        {std::make_exception_ptr(Definition::EComportError::Neu()), nullptr},
+    };
+    for (const Fall& f : faelle) {
+        const size_t vorher = dialog.Meldungen().size();
+        const int zu_vorher = geschlossen;
+        if (f.meldung)
+            dialog.Erwarten(Oberflaeche::Fehler);
+        Fehlerschutz::Ausfuehren([&] { std::rethrow_exception(f.fehler); });
+        EXPECT_EQ(geschlossen, zu_vorher + 1); // the wait window goes first
+        if (!f.meldung) {
+            EXPECT_EQ(dialog.Meldungen().size(), vorher);
+            continue;
+        }
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
+        const auto& m = dialog.Meldungen().back();
+        EXPECT_EQ(m.text, QString::fromUtf8(f.meldung));
+        EXPECT_EQ(m.typ, Oberflaeche::Fehler);
+        EXPECT_EQ(m.tasten, Oberflaeche::Tasten::OK);
+    }
+    Oberflaeche::Warten_Setzen(warten);
+    Fehlerschutz::Portfehler_Test_Setzen(nullptr);
+}
+
+TEST_F(MainTest, EvaluateWithoutDatabaseReportsIt) {
+    dialog.Erwarten(Oberflaeche::Fehler);
+    Form_Main->Taste_Auswerten->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].text,
+              "The patient database does not exist:\r\n" + daten.Datei("KARDILON.DB"));
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Fehler);
+    EXPECT_EQ(Definition::Programmzustand, Z::Leerlauf);
+    EXPECT_TRUE(Form_Main->Taste_Auswerten->isEnabled());
+}
+
+TEST_F(MainTest, EvaluateRunsTheSearchAndCancelClearsThePatient) {
+    Datenbank_Anlegen();
+    Definition::Aktuelle_Aufnahme.Messwerte.resize(3);
+    Form_Main->Status_Setzen(1, QStringLiteral("alt"));
+    Danach([&] {
+        EXPECT_EQ(Definition::Programmzustand, Z::Auswerten_Suche);
+        EXPECT_FALSE(Form_PatientSuchen->AktFormular->isHidden());
+        EXPECT_EQ(Form_Main->Status(2), "Patient search");
+        EXPECT_FALSE(Form_Main->Taste_Auswerten->isEnabled());
+        EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), 0);
+        Form_PatientSuchen->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_TRUE(Form_PatientSuchen->AktFormular->isHidden());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Form_Main->Status(i), "") << i;
+    EXPECT_EQ(Definition::Programmzustand, Z::Leerlauf);
+    EXPECT_TRUE(Form_Main->Taste_Auswerten->isEnabled());
+}
+
+TEST_F(MainTest, CancelledCloseKeepsTheProgramRunning) {
+    Form_Main->show();
+    int geschlossen = 0;
+    QObject::connect(Form_Main, &TForm_Main::Geschlossen, [&] { ++geschlossen; });
+    dialog.Antworten({Oberflaeche::Ergebnis::Abbruch});
+    Form_Main->Taste_Beenden->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].text, "Do you want to exit the program?");
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Bestaetigung);
+    EXPECT_EQ(dialog.Meldungen()[0].tasten, Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch);
+    EXPECT_TRUE(Form_Main->isVisible());
+    EXPECT_TRUE(Form_Main->Timer->isActive());
+    EXPECT_EQ(Definition::Programmzustand, Z::Leerlauf);
+    EXPECT_EQ(geschlossen, 0);
+
+    Form_Main->close(); // the script now answers OK
+    EXPECT_FALSE(Form_Main->isVisible());
+    EXPECT_FALSE(Form_Main->Timer->isActive());
+    EXPECT_EQ(Definition::Programmzustand, Z::Beenden);
+    EXPECT_EQ(geschlossen, 1);
+}
+
+TEST_F(MainTest, ClosingDuringACommandEndsItsRunAndStaysClosing) {
+    Form_Main->show();
+    Danach([&] {
+        EXPECT_FALSE(Form_Einstellungen->AktFormular->isHidden());
+        EXPECT_EQ(Form_Main->Status(2), "Settings");
+        Form_Main->close();
+    });
+    Form_Main->Taste_Einstellungen->click();
+    EXPECT_TRUE(Form_Einstellungen->AktFormular->isHidden());
+    EXPECT_EQ(Form_Main->Status(2), "Settings");        // the run ended with 0
+    EXPECT_EQ(Definition::Programmzustand, Z::Beenden); // the command's end does not undo the close
+    EXPECT_FALSE(Form_Main->isVisible());
+}
+
+TEST_F(MainTest, SettingsCommandClearsItsStatusAfterTheRun) {
+    Danach([] { Form_Einstellungen->Taste_Abbruch->click(); });
+    Form_Main->Taste_Einstellungen->click();
+    EXPECT_EQ(Form_Main->Status(2), "");
+    EXPECT_TRUE(Form_Main->Taste_Einstellungen->isEnabled());
+}
+
+TEST_F(MainTest, SettingsStatusSwitchesWithTheLanguageChosenOnThePage) {
+    Danach([&] {
+        EXPECT_EQ(Form_Main->Status(Statusfeld::Taetigkeit), "Settings");
+        auto* f = Form_Einstellungen;
+        f->Sprache->setCurrentIndex(0); // Deutsch
+        emit f->Sprache->activated(0);
+        EXPECT_EQ(Form_Main->Taste_Einstellungen->text(), "Ei&nstellungen");
+        EXPECT_EQ(Form_Main->Status(Statusfeld::Taetigkeit), "Einstellungen");
+        dialog.Antworten({Oberflaeche::Ergebnis::Nein}); // leave without saving: English again
+        f->Taste_Abbruch->click();
+        EXPECT_EQ(Form_Main->Status(Statusfeld::Taetigkeit), "Settings");
+    });
+    Form_Main->Taste_Einstellungen->click();
+    EXPECT_EQ(Form_Main->Status(Statusfeld::Taetigkeit), "");
+    // a plain text put into the panel afterwards is not replaced by a later translation
+    Form_Main->Status_Setzen(Statusfeld::Taetigkeit, QStringLiteral("x"));
+    InitForms::Texte_Alle_Formulare();
+    EXPECT_EQ(Form_Main->Status(Statusfeld::Taetigkeit), "x");
+}
+
+TEST_F(MainTest, OpensMaximisedAndRestoresInsideTheWorkArea) {
+    EXPECT_TRUE(Form_Main->windowState() & Qt::WindowMaximized);
+    const QRect frei = Form_Main->screen()->availableGeometry();
+    const QRect normal =
+        Form_Main->normalGeometry().isValid() ? Form_Main->normalGeometry() : Form_Main->geometry();
+    EXPECT_TRUE(frei.contains(normal))
+        << normal.x() << "," << normal.y() << " " << normal.width() << "x" << normal.height();
+    EXPECT_GT(normal.width(), frei.width() / 2);
+    EXPECT_LT(normal.width(), frei.width());
+}
+
+TEST(MainDruck, ChartFontHeightFollowsTheScreenWidth) {
+    EXPECT_EQ(TForm_Main::Druck_Schrifthoehe_Fuer(999), -14);
+    EXPECT_EQ(TForm_Main::Druck_Schrifthoehe_Fuer(1000), -16);
+    EXPECT_EQ(TForm_Main::Druck_Schrifthoehe_Fuer(1199), -16);
+    EXPECT_EQ(TForm_Main::Druck_Schrifthoehe_Fuer(1200), -20);
+}
+
+TEST_F(MainTest, ConnectionPanelShowsADevicePathWhole) {
+    Form_Main->setWindowState(Qt::WindowNoState);
+    Form_Main->resize(1280, 700); // a screen of the usual width
+    Form_Main->show();
+    Form_Main->Status_Setzen(Statusfeld::Verbindung, QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R-if00"));
+    const QLabel* feld = Form_Main->Status_Panel[Statusfeld::Verbindung];
+    QCoreApplication::processEvents();
+    feld->parentWidget()->layout()->activate();
+    EXPECT_GE(feld->contentsRect().width(), feld->fontMetrics().horizontalAdvance(feld->text()));
+    EXPECT_EQ(Form_Main->Status_Panel[Statusfeld::Patient_Name]->width(), 350); // the others keep their widths
+}

@@ -1,0 +1,257 @@
+#include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Speicher.h"
+#include "tests/support/Support.h"
+
+#include <QFile>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+using namespace Einstellungen_Speicher;
+
+namespace {
+class EinstellungenTest : public ::testing::Test {
+protected:
+    QSettings Speicher() { return QSettings(dir.Datei("KardilonWin.conf"), QSettings::IniFormat); }
+    KwTest::TempDir dir;
+    const QString basis = QStringLiteral("/data/kw");
+};
+} // namespace
+
+TEST_F(EinstellungenTest, FirstRunWritesTheDefaults) {
+    QSettings s = Speicher();
+    Ergebnis e = Registry_Initialisieren(s, basis, QStringLiteral("ttyUSB0"));
+    EXPECT_TRUE(e.erststart);
+    EXPECT_EQ(e.sprachdatei, "ENGLISH.TXT");
+    EXPECT_EQ(e.werte, Standardwerte(basis, QStringLiteral("ttyUSB0")));
+
+    QSettings neu = Speicher();
+    struct Fall {
+        const char* name;
+        QString wert;
+    };
+    const Fall faelle[] = {
+        {"Programm_Version", "KardilonWin 8.1 english"},
+        {"Sprach_Datei", "ENGLISH.TXT"},
+        {"Sprache", "1"},
+        {"Verzeichnis_Datenbank", "/data/kw/DATEN"},
+        {"PDF_Verzeichnis", "/data/kw/EXPORT"},
+        {"GDT_Daten_Verzeichnis", "/data/kw/GDT"},
+        {"Rekorder_Anschluss", "ttyUSB0"},
+        {"Scan_Automatisch", "1"},
+        {"Tastensperre", "1"},
+        {"Messung_nicht_Anzeigen", "1"},
+        {"Grenzwert_TagPhase_Bis", "140"},
+        {"Ausdruck_Vorschau", "1"},
+        {"KopfZeile2", QString::fromUtf8("FA für Allgemeinmedizin")},
+        {"GDT_Dateiname_Empfangen", "EDV1KARD.GDT"},
+        {"GDT_Dateiname_Senden", "KARDEDV1.GDT"},
+        {"MI2", "1"},
+        {"MI2_Von", "22"},
+        {"MI1_Messabstand", "15"},
+        {"MI4_MaxPumpdruck", "200"},
+        {"PapierFormat", "A4"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(neu.value(f.name).toString(), f.wert) << f.name;
+    // values without a first-run value are not written
+    for (const char* fehlt : {"TagPhase_Von_Neu", "Oxi_Basislinie", "SpO_Von", "Ausdruck_Histogramme"})
+        EXPECT_FALSE(neu.contains(fehlt)) << fehlt;
+}
+
+TEST_F(EinstellungenTest, VersionChangeAddsMissingValuesAndKeepsPresentOnes) {
+    {
+        QSettings s = Speicher();
+        s.setValue("Programm_Version", "KardilonWin 7.0");
+        s.setValue("Sprach_Datei", "DEUTSCH.TXT");
+        s.setValue("GDT_ID", "999");
+        s.setValue("Grenzwert_TagPhase_Von", 85);
+    }
+    QSettings s = Speicher();
+    Ergebnis e = Registry_Initialisieren(s, basis);
+    EXPECT_FALSE(e.erststart);
+    EXPECT_TRUE(e.sprache_hinzugefuegt);
+    EXPECT_EQ(e.sprachdatei, "DEUTSCH.TXT");
+    QSettings neu = Speicher();
+    EXPECT_EQ(neu.value("Programm_Version").toString(), kProgramm_Version);
+    EXPECT_EQ(neu.value("GDT_ID").toString(), "999");
+    EXPECT_EQ(neu.value("GDT_Version").toString(), "2.00");
+    // added as off after a version change, unlike the first run
+    for (const char* aus :
+         {"Scan_Automatisch", "Tastensperre", "Messung_nicht_Anzeigen", "Ausdruck_Histogramme"})
+        EXPECT_EQ(neu.value(aus).toString(), "0") << aus;
+    // not in the added column: absent, and loaded from the defaults
+    EXPECT_FALSE(neu.contains("Datumsformat"));
+    EXPECT_EQ(e.werte.Grenzwert_TagPhase_Von, 85u);
+    EXPECT_EQ(e.werte.Grenzwert_TagPhase_Bis, 140u);
+}
+
+TEST_F(EinstellungenTest, EmptyLanguageFileIsRepairedButThisRunFallsBack) {
+    {
+        QSettings s = Speicher();
+        s.setValue("Programm_Version", kProgramm_Version);
+        s.setValue("Sprach_Datei", "");
+    }
+    QSettings s = Speicher();
+    Ergebnis e = Registry_Initialisieren(s, basis);
+    EXPECT_EQ(e.sprachdatei, "");
+    EXPECT_EQ(Speicher().value("Sprach_Datei").toString(), "ENGLISH.TXT");
+}
+
+TEST_F(EinstellungenTest, DayPhaseIsLoadedAsOneValidatedPair) {
+    struct Fall {
+        std::optional<int> neu_von, neu_bis, alt_von, alt_bis;
+        uint32_t von, bis;
+    };
+    const Fall faelle[] = {
+        {1350, 1419, {}, {}, 1350, 1419}, // 22:30-23:39 survives
+        {420, 1259, 6, 21, 420, 1259},    // the current pair wins over the older one
+        {{}, {}, 7, 20, 420, 1259},       // older hours: 07:00-20:59
+        {{}, {}, 7, 23, 420, 1439},       // 23 is an hour: the day ends at 23:59, not 00:23
+        {{}, {}, 30, 1200, 30, 1200},     // 24 and above are minutes
+        {{}, {}, {}, {}, 360, 1319},      // nothing stored: 06:00-21:59
+        {900, 600, {}, {}, 360, 1319},    // start after end: refused
+        {0, 600, {}, {}, 360, 1319},      // the day cannot start at 00:00
+        {360, {}, {}, {}, 360, 1319},     // half a pair is no pair
+    };
+    for (const auto& f : faelle) {
+        KwTest::TempDir eigen;
+        QSettings s(eigen.Datei("k.conf"), QSettings::IniFormat);
+        if (f.neu_von)
+            s.setValue("TagPhase_Von_Neu", *f.neu_von);
+        if (f.neu_bis)
+            s.setValue("TagPhase_Bis_Neu", *f.neu_bis);
+        if (f.alt_von)
+            s.setValue("TagPhase_Von", *f.alt_von);
+        if (f.alt_bis)
+            s.setValue("TagPhase_Bis", *f.alt_bis);
+        Werte w = Einstellungen_Lesen(s, basis);
+        EXPECT_EQ(w.TagPhase_Von, f.von) << f.von << "-" << f.bis;
+        EXPECT_EQ(w.TagPhase_Bis, f.bis) << f.von << "-" << f.bis;
+    }
+}
+
+TEST_F(EinstellungenTest, UnreadableValueTakesItsDefaultAndTheRestLoads) {
+    QSettings s = Speicher();
+    Registry_Initialisieren(s, basis);
+    s.remove("Grenzwert_TagPhase_Von");
+    s.setValue("Datumsformat", "kaputt");
+    s.setValue("Oxi_Basislinie", "-3");
+    s.setValue("Grenzwert_NachtPhase_Bis", 125);
+    s.setValue("Oxi_Schwankung", 6);
+    s.setValue("Ausdruck_Statistik", 7); // any number but 0 is yes
+    Werte w = Einstellungen_Lesen(s, basis);
+    EXPECT_EQ(w.Grenzwert_TagPhase_Von, 90u);
+    EXPECT_EQ(w.Datumsformat, 0u);
+    EXPECT_EQ(w.Oxi_Basislinie, 96u);
+    EXPECT_EQ(w.Grenzwert_NachtPhase_Bis, 125u);
+    EXPECT_EQ(w.Oxi_Schwankung, 6u);
+    EXPECT_TRUE(w.Ausdruck_Teile.Statistik);
+    // the next save writes the missing value back
+    Einstellungen_Speichern(s, w);
+    EXPECT_EQ(Speicher().value("Grenzwert_TagPhase_Von").toString(), "90");
+}
+
+TEST_F(EinstellungenTest, WindowSaveAndEndSaveWriteTheirOwnValues) {
+    QSettings s = Speicher();
+    Werte w = Registry_Initialisieren(s, basis).werte;
+    w.TagPhase_Von = 420;
+    w.TagPhase_Bis = 1259;
+    w.Intervall[2].MI = 1;
+    w.Intervall[1].MI = 0;
+    w.DruckerName = "Praxis";
+    w.Oxi_waehrend_BD_Messung = true;
+    Einstellungen_Speichern(s, w);
+    EXPECT_EQ(Speicher().value("TagPhase_Von_Neu").toString(), "420");
+    EXPECT_EQ(Speicher().value("Oxi_waehrend_BD_Messung").toString(), "1");
+    EXPECT_EQ(Speicher().value("MI3").toString(), "0"); // the window does not save the configuration
+    Rekorder_Einstellungen_Speichern(s, w);
+    EXPECT_EQ(Speicher().value("MI3").toString(), "1");
+    EXPECT_EQ(Speicher().value("MI2").toString(), "0");
+    EXPECT_EQ(Speicher().value("DruckerName").toString(), "Praxis");
+    EXPECT_EQ(Einstellungen_Lesen(Speicher(), basis), w);
+}
+
+TEST_F(EinstellungenTest, EndSaveWritesNothingWithoutKeyAndFailedWriteIsReported) {
+    QSettings leer = Speicher();
+    Rekorder_Einstellungen_Speichern(leer, Standardwerte(basis));
+    EXPECT_FALSE(QFile::exists(dir.Datei("KardilonWin.conf")));
+
+    // a store whose directory cannot be created (a file stands in its place)
+    QFile sperre(dir.Datei("datei"));
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    QSettings s(dir.Datei("datei/k.conf"), QSettings::IniFormat);
+    EXPECT_THROW(Einstellungen_Speichern(s, Standardwerte(basis)), Definition::Exception);
+}
+
+// Every report part of print and PDF under its stored name ("Ausdruck_" or "PDF_Export_" and the part),
+// with what the first run writes and a version change adds ("" = not written). Written by hand from the
+// settings' tables; the PDF export stores no colour and no preview.
+TEST_F(EinstellungenTest, ReportPartsKeepTheirStoredNamesAndValues) {
+    using B = Berichtsteile;
+    struct Fall {
+        const char* name;
+        bool B::*teil;
+        const char *druck_erst = "0", *druck_zusatz = "", *pdf_erst = "0", *pdf_zusatz = "0";
+    };
+    const Fall faelle[] = {
+        {"Farbe", &B::Farbe, "0", "0", "", ""},
+        {"Vorschau", &B::Vorschau, "1", "", "", ""},
+        {"Zusammenfassung", &B::Zusammenfassung, "1", "", "1", "1"},
+        {"Einzelwerte_Grafik", &B::Einzelwerte_Grafik},
+        {"Einzelwerte_Tabelle", &B::Einzelwerte_Tabelle},
+        {"Mit_Fehlermeldungen", &B::Mit_Fehlmessungen},
+        {"Stundenmittelwerte_Grafik", &B::Stundenmittelwerte_Grafik},
+        {"Stundenmittelwerte_Tabelle", &B::Stundenmittelwerte_Tabelle},
+        {"Statistik", &B::Statistik, "0", "0"},
+        {"Histogramme", &B::Histogramme, "", "0", "", "0"},
+        {"Histogramm_Gesamt", &B::Histogramm_Gesamt, "", "0", "", "0"},
+        {"Histogramm_Tagphase", &B::Histogramm_Tagphase, "", "0", "", "0"},
+        {"Histogramme_Nachtphase", &B::Histogramm_Nachtphase, "", "0", "", "0"},
+    };
+    struct Art {
+        QString praefix;
+        B Werte::*teile;
+        const char* Fall::*erst;
+        const char* Fall::*zusatz;
+    };
+    const Art arten[] = {{"Ausdruck_", &Werte::Ausdruck_Teile, &Fall::druck_erst, &Fall::druck_zusatz},
+                         {"PDF_Export_", &Werte::PDF_Export_Teile, &Fall::pdf_erst, &Fall::pdf_zusatz}};
+
+    QSettings erst = Speicher();
+    Registry_Initialisieren(erst, basis);
+    KwTest::TempDir alt_dir;
+    QSettings alt(alt_dir.Datei("Alt.conf"), QSettings::IniFormat);
+    alt.setValue("Programm_Version", "KardilonWin 7.0");
+    Registry_Initialisieren(alt, basis);
+    for (const Art& art : arten)
+        for (const Fall& f : faelle) {
+            const QString name = art.praefix + f.name;
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(Speicher().value(name).toString(), f.*art.erst);
+            EXPECT_EQ(alt.value(name).toString(), f.*art.zusatz);
+        }
+
+    // the window's save writes each part under its own name, and the load reads it back there
+    const auto gespeichert = [](const Art& a, const Fall& f) { return *(f.*a.erst) || *(f.*a.zusatz); };
+    for (const Art& art : arten)
+        for (const Fall& f : faelle) {
+            if (!gespeichert(art, f))
+                continue;
+            SCOPED_TRACE((art.praefix + f.name).toStdString());
+            QSettings s = Speicher();
+            Werte w = Standardwerte(basis);
+            w.Ausdruck_Teile = w.PDF_Export_Teile = B{};
+            (w.*art.teile).*f.teil = true;
+            Einstellungen_Speichern(s, w);
+            for (const Art& a : arten)
+                for (const Fall& g : faelle) {
+                    if (!gespeichert(a, g))
+                        continue;
+                    const QString name = a.praefix + g.name;
+                    EXPECT_EQ(Speicher().value(name).toString(), &a == &art && &g == &f ? "1" : "0")
+                        << name.toStdString();
+                }
+            EXPECT_EQ(Einstellungen_Lesen(Speicher(), basis), w);
+        }
+}

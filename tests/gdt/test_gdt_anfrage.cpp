@@ -1,0 +1,362 @@
+// Requests of the practice software: byte fixtures of each record type in each character set, the
+// refused requests, the check that a request is complete, its deletion and the import of its patient.
+#include "platform/core/DatumZeit.h"
+#include "gdt/Anfrage_Datei.h"
+#include "basis/core/Definition.h"
+#include "store/core/Datenbank.h"
+#include "tests/gdt/Anfragen.h"
+#include "tests/support/Support.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <cerrno>
+#include <gtest/gtest.h>
+
+using namespace GDT;
+using namespace GdtFixtur;
+
+namespace {
+
+const QString kDatum = QStringLiteral("DD.MM.YYYY");
+
+} // namespace
+
+TEST(GdtAnfrage, JedeSatzartInJedemZeichensatz) {
+    struct Fall {
+        const char* was;
+        QByteArray bytes;
+        bool oem;
+        Satzart art;
+        Zeichensatz satz;
+        QString id, name, vorname, geboren, geschlecht, groesse, gewicht;
+    } faelle[] = {
+        {"6302 437 by setting", kNeu_437, true, Satzart::Neue_Untersuchung, Zeichensatz::CP437, "4711",
+         "Müller", "Jürgen", "24.12.1960", "1", "180", "82"},
+        {"6302 DIN 66003", kNeu_Din, false, Satzart::Neue_Untersuchung, Zeichensatz::DIN_66003, "4712",
+         "Müller", "Jörg", "01.02.1970", "2", "", ""},
+        {"6311 437 by 9206", kZeigen_437, false, Satzart::Daten_Zeigen, Zeichensatz::CP437, "4713", "Öztürk",
+         "AyÜa", "", "", "", ""},
+        {"6301 1252 by 9206 despite OEM", kStamm_1252, true, Satzart::Stammdaten, Zeichensatz::CP1252, "4714",
+         "Weiß", "Änne", "", "", "", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const Anfrage a = Anfrage_Lesen(f.bytes, f.oem, kDatum);
+        EXPECT_EQ(a.Art, f.art);
+        EXPECT_EQ(a.Satz_Zeichensatz, f.satz);
+        EXPECT_EQ(a.Satzlaenge_8100, f.bytes.size());
+        const Definition::Patient_Satz& p = a.Patient;
+        EXPECT_EQ(p.ID.Text(), f.id.leftJustified(10));
+        EXPECT_EQ(p.Name.Text(), f.name.leftJustified(28));
+        EXPECT_EQ(p.Vorname.Text(), f.vorname.leftJustified(28));
+        EXPECT_EQ(p.Geburtsdatum.Text(), f.geboren);
+        EXPECT_EQ(p.Geschlecht.Text(), f.geschlecht);
+        EXPECT_EQ(p.Groesse.Text(), f.groesse.leftJustified(10));
+        EXPECT_EQ(p.Gewicht.Text(), f.gewicht.leftJustified(10));
+        EXPECT_EQ(p.Dateiname.Text(), (QStringLiteral("Patient_") + f.id).leftJustified(30));
+        EXPECT_EQ(p.Geloescht, 0);
+        EXPECT_EQ(p.Fueller.Text(), QString(199, QChar(' ')) + QChar('x'));
+    }
+    // The same 6302 without the OEM setting is read as code page 1252: 0x81 is no character there, and
+    // the patient record cannot hold it.
+    EXPECT_EQ(Anfrage_Lesen(kNeu_437, false, kDatum).Patient.Name.Getrimmt(), QStringLiteral("M?ller"));
+    EXPECT_EQ(Anfrage_Lesen(kNeu_437, true, "MM.DD.YYYY").Patient.Geburtsdatum.Text(), "12.24.1960");
+    const Anfrage z = Anfrage_Lesen(kZeigen_437, false, kDatum);
+    EXPECT_EQ(z.Aufnahme_Zeitpunkt, DatumZeit::Kodieren(QDate(2024, 3, 5), 10, 20, 30));
+    EXPECT_FALSE(z.Zeitpunkt_Ungueltig);
+    EXPECT_EQ(z.Text_8432, "x");
+    EXPECT_EQ(z.Text_8439, "y");
+}
+
+TEST(GdtAnfrage, AbgelehnteAnfragen) {
+    const QByteArray name = "0143101Meier\r\n";
+    EXPECT_THROW(Anfrage_Lesen("01380006310\r\n01330001\r\n" + name, false, kDatum), EUnknown);
+    EXPECT_THROW(Anfrage_Lesen("01330001\r\n" + name, false, kDatum), EUnknown);
+    EXPECT_THROW(Anfrage_Lesen("", false, kDatum), EUnknown);
+    EXPECT_THROW(Anfrage_Lesen("01380006302\r\n" + name, false, kDatum), EMissingKennung);
+    EXPECT_THROW(Anfrage_Lesen("01380006302\r\n0113000  \r\n" + name, false, kDatum), EMissingKennung);
+    // Eleven characters: cutting them to the record's ten could select another patient.
+    EXPECT_THROW(Anfrage_Lesen("01380006302\r\n018300012345678901\r\n" + name, false, kDatum),
+                 EKennung_Zu_Lang);
+    EXPECT_THROW(Anfrage_Lesen("01380006302\r\n01330001\r\n", false, kDatum), EMissingName);
+    EXPECT_THROW(Anfrage_Lesen("01380006302\r\n01330001\r\n0113101  \r\n", false, kDatum), EMissingName);
+    // Code page 437 has its no-break space at 0xFF: 30 of them fill the surname's 28 characters.
+    EXPECT_THROW(Anfrage_Lesen("01380006302\r\n01330001\r\n0443101" + QByteArray(30, '\xff') + "Meier\r\n",
+                               true, kDatum),
+                 EMissingName);
+    // Ten characters with blanks around them are taken.
+    EXPECT_EQ(Anfrage_Lesen("01380006302\r\n0193000 1234567890 \r\n" + name, false, kDatum).Patient.ID.Text(),
+              "1234567890");
+}
+
+// A control character in the patient number or a name refuses the request, naming the field: a NUL would
+// be stored as part of the ID (and cut it where other programs read it), an escape or a tab would reach
+// the printouts and the answer.
+TEST(GdtAnfrage, SteuerzeichenInKennungOderNamen) {
+    struct Fall {
+        const char* fall;
+        QByteArray felder;
+        const char* feld; // the field named in the message; empty: taken
+    };
+    const Fall faelle[] = {
+        {"NUL inside the ID", QByteArray("014300047") + '\0' + "11" + "\r\n0143101Meier\r\n", "3000"},
+        {"ID padded with NULs",
+         QByteArray("0203000") + QByteArray("4711\0\0\0\0\0\0\0", 11) + "\r\n0143101Meier\r\n", "3000"},
+        {"escape in the surname", "01330004711\r\n0143101Mei\x1br\r\n", "3101"},
+        {"tab in the first name", "01330004711\r\n0143101Meier\r\n0133102A\tna\r\n", "3102"},
+        {"DEL in the first name", "01330004711\r\n0143101Meier\r\n0123102An\x7f\r\n", "3102"},
+        {"printable characters only", "01330004711\r\n0143101Meier\r\n0123102Ana\r\n", ""},
+    };
+    KwTest::Sprachdateien_Aus_Quelle();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const QByteArray satz = "01380006302\r\n" + f.felder;
+        if (*f.feld == 0) {
+            EXPECT_EQ(Anfrage_Lesen(satz, false, kDatum).Patient.ID.Getrimmt(), "4711");
+            continue;
+        }
+        try {
+            Anfrage_Lesen(satz, false, kDatum);
+            ADD_FAILURE() << "taken";
+        } catch (const ESteuerzeichen& e) {
+            EXPECT_EQ(e.Message(), ESteuerzeichen::Neu(QString::fromLatin1(f.feld)).Message());
+            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(f.feld)));
+        }
+    }
+}
+
+TEST(GdtAnfrage, GeburtsdatumUndAufnahmezeitpunkt) {
+    struct Datum {
+        const char* text;
+        bool gueltig;
+    } daten[] = {{"24121960", true},  {"29022024", true},  {"29022023", false}, {"2412196", false},
+                 {"24.12.60", false}, {"32011990", false}, {"", false},         {"2412196x", false}};
+    for (const Datum& d : daten)
+        EXPECT_EQ(GDT_Datum(QString::fromLatin1(d.text)).has_value(), d.gueltig) << d.text;
+    struct Zeit {
+        const char* text;
+        bool gueltig;
+    } zeiten[] = {{"000000", true}, {"235959", true}, {"240000", false}, {"126000", false}, {"1020", false}};
+    for (const Zeit& z : zeiten)
+        EXPECT_EQ(GDT_Zeit(QString::fromLatin1(z.text)).has_value(), z.gueltig) << z.text;
+
+    const QByteArray kopf = "01380006311\r\n01330001\r\n0143101Meier\r\n";
+    struct Fall {
+        QByteArray felder;
+        double zeitpunkt;
+        bool ungueltig;
+    } faelle[] = {
+        {"", 0, false},
+        {"017620005032024\r\n", DatumZeit::Kodieren(QDate(2024, 3, 5)), false},
+        {"017620005032024\r\n0156201000001\r\n", DatumZeit::Kodieren(QDate(2024, 3, 5), 0, 0, 1), false},
+        {"0156201102030\r\n", 0, false}, // a time without a date names nothing
+        {"017620031022024\r\n", 0, true},
+        {"017620005032024\r\n0156201256000\r\n", 0, true},
+    };
+    for (const Fall& f : faelle) {
+        const Anfrage a = Anfrage_Lesen(kopf + f.felder, false, kDatum);
+        EXPECT_EQ(a.Aufnahme_Zeitpunkt, f.zeitpunkt) << f.felder.constData();
+        EXPECT_EQ(a.Zeitpunkt_Ungueltig, f.ungueltig) << f.felder.constData();
+    }
+    const QByteArray ungueltig = "01380006302\r\n01330001\r\n0143101Meier\r\n017310331021990\r\n";
+    EXPECT_EQ(Anfrage_Lesen(ungueltig, false, kDatum).Patient.Geburtsdatum.Text(), "");
+}
+
+TEST(GdtAnfrage, WartenBisDieDateiRuht) {
+    const int64_t wand = 1'700'000'000'000;
+    Dateistand ganz{"r", 76, wand - 10'000, 76};    // complete by 8100, written 10 s ago
+    Dateistand frisch{"r", 76, wand - 500, 76};     // complete, written half a second ago
+    Dateistand falsch{"r", 80, wand - 60'000, 76};  // 8100 wrong: only our own looks count
+    Dateistand zukunft{"r", 76, wand + 60'000, 76}; // a server clock ahead of ours
+
+    Beobachtung b;
+    EXPECT_EQ(Noch_Warten_ms(ganz, b, 0, wand), 0);
+    b = {};
+    EXPECT_EQ(Noch_Warten_ms(frisch, b, 0, wand), 1500);
+    EXPECT_EQ(Noch_Warten_ms(frisch, b, 1500, wand + 1500), 0);
+    b = {};
+    EXPECT_EQ(Noch_Warten_ms(falsch, b, 100, wand), 2000);
+    EXPECT_EQ(Noch_Warten_ms(falsch, b, 1600, wand), 500);
+    Dateistand gewachsen = falsch;
+    gewachsen.Groesse = 90;
+    EXPECT_EQ(Noch_Warten_ms(gewachsen, b, 1700, wand), 2000) << "a change starts the wait anew";
+    EXPECT_EQ(Noch_Warten_ms(gewachsen, b, 3700, wand), 0) << "read although 8100 disagrees";
+    b = {};
+    EXPECT_EQ(Noch_Warten_ms(zukunft, b, 0, wand), 2000);
+    EXPECT_EQ(Noch_Warten_ms(zukunft, b, 2000, wand), 0);
+}
+
+class GdtDatei : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KwTest::Sprachdateien_Aus_Quelle();
+        Definition::Datumsformat_Text = kDatum;
+        ASSERT_TRUE(Datenbank::Datenbank_Anlegen(db.Pfad()));
+        datei = Datenbank::Datenbank_Datei(db.Pfad());
+    }
+    // Writes a request with the given age of its file time.
+    QString Schreiben(const QString& name, const QByteArray& bytes, int64_t alter_ms = 10'000) {
+        QFile f(gdt.Datei(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.flush();
+        f.setFileTime(QDateTime::currentDateTime().addMSecs(-alter_ms), QFileDevice::FileModificationTime);
+        return f.fileName();
+    }
+    Abholung Abholen() { return Anfrage_Abholen(gdt.Pfad(), "EDV1KARD.GDT", false, kDatum); }
+    QByteArray Db() const {
+        QFile f(datei);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+
+    KwTest::TempDir gdt, db;
+    QString datei;
+    KwTest::ScriptedDialog dialog;
+    KwTest::FakeClock uhr;
+};
+
+TEST_F(GdtDatei, GefundenInJederSchreibweiseGelesenUndGeloescht) {
+    EXPECT_EQ(Abholen().Art, Abholung_Art::Keine);
+    const QString pfad = Schreiben("edv1Kard.gdt", kStamm_1252);
+    EXPECT_EQ(Datei_Suchen(gdt.Pfad(), "EDV1KARD.GDT"), pfad);
+    const Abholung a = Abholen();
+    ASSERT_EQ(a.Art, Abholung_Art::Bereit);
+    EXPECT_EQ(a.Gelesen->Patient.Name.Getrimmt(), QStringLiteral("Weiß"));
+    EXPECT_TRUE(QFile::exists(pfad)) << "deleted once its patient is imported";
+    Anfrage_Erledigt(a);
+    EXPECT_FALSE(QFile::exists(pfad));
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+TEST_F(GdtDatei, UnvollstaendigeAnfrageWartetDannGelesenTrotzFalscher8100) {
+    // Written just now and 8100 gives 999 bytes: the practice software may still be writing.
+    QByteArray bytes = kStamm_1252;
+    bytes.replace("014810000076", "014810000999");
+    const QString pfad = Schreiben("EDV1KARD.GDT", bytes, 0);
+    Abholung a = Abholen();
+    EXPECT_EQ(a.Art, Abholung_Art::Wartet);
+    EXPECT_EQ(a.Warten_ms, kRuhe_ms);
+    uhr.Vorstellen(1000);
+    EXPECT_EQ(Abholen().Art, Abholung_Art::Wartet);
+    EXPECT_TRUE(QFile::exists(pfad));
+    uhr.Vorstellen(1000);
+    a = Abholen();
+    ASSERT_EQ(a.Art, Abholung_Art::Bereit);
+    EXPECT_EQ(a.Gelesen->Satzlaenge_8100, 999);
+}
+
+TEST_F(GdtDatei, AbgelehnteAnfrageGemeldetUndGeloescht) {
+    dialog.Erwarten(Oberflaeche::Fehler);
+    // Without 8100 the file must first rest for two seconds.
+    const QString pfad = Schreiben("EDV1KARD.GDT", "01380006310\r\n01330001\r\n0143101Meier\r\n");
+    EXPECT_EQ(Abholen().Art, Abholung_Art::Wartet);
+    uhr.Vorstellen(kRuhe_ms);
+    EXPECT_EQ(Abholen().Art, Abholung_Art::Abgelehnt);
+    EXPECT_FALSE(QFile::exists(pfad));
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.contains("6310"));
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Fehler);
+}
+
+TEST_F(GdtDatei, NichtLoeschbareAnfrageEinmalAusgefuehrtUndGemeldet) {
+    dialog.Erwarten(Oberflaeche::Fehler, 2);
+    Anfrage_Entfernen = [](const QString&) { return EACCES; };
+    const QString pfad = Schreiben("EDV1KARD.GDT", kStamm_1252);
+    Abholung a = Abholen();
+    EXPECT_EQ(a.Art, Abholung_Art::Bereit);
+    Anfrage_Erledigt(a);
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.contains("EDV1KARD.GDT"));
+    EXPECT_EQ(Abholen().Art, Abholung_Art::Schon_Gemeldet);
+    EXPECT_EQ(Abholen().Art, Abholung_Art::Schon_Gemeldet);
+    EXPECT_EQ(dialog.Meldungen().size(), 1u);
+    // A new request written over it is a new request (and reported in its turn).
+    Schreiben("EDV1KARD.GDT", kNeu_Din, 20'000);
+    a = Abholen();
+    EXPECT_EQ(a.Art, Abholung_Art::Bereit);
+    Anfrage_Erledigt(a);
+    EXPECT_EQ(dialog.Meldungen().size(), 2u);
+}
+
+TEST_F(GdtDatei, NeueAnfrageUeberDerGelesenenBleibt) {
+    Schreiben("EDV1KARD.GDT", kStamm_1252);
+    const Abholung a = Abholen();
+    ASSERT_EQ(a.Art, Abholung_Art::Bereit);
+    const QString pfad = Schreiben("EDV1KARD.GDT", kNeu_Din, 5'000);
+    Anfrage_Erledigt(a);
+    EXPECT_TRUE(QFile::exists(pfad));
+    EXPECT_EQ(Abholen().Gelesen->Patient.ID.Getrimmt(), "4712");
+}
+
+TEST_F(GdtDatei, ImportNeueUntersuchung) {
+    Import_Ergebnis e = Importieren(Anfrage_Lesen(kNeu_437, true, kDatum), datei);
+    ASSERT_TRUE(e.Erfolg);
+    EXPECT_EQ(e.ID, "4711      ");
+    EXPECT_EQ(e.Status_Name, QStringLiteral("Müller, Jürgen"));
+    EXPECT_EQ(e.Status_ID, "4711");
+    ASSERT_GE(Datenbank::Patient_Finden(datei, "4711"), 0);
+    EXPECT_EQ(Definition::Aktueller_Patient.Geburtsdatum.Text(), "24.12.1960");
+    // The same ID with another name: the stored patient is kept as he is.
+    QByteArray anders = kNeu_437;
+    anders.replace("0153101M\x81ller", "0153101Schulz");
+    const QByteArray vorher = Db();
+    e = Importieren(Anfrage_Lesen(anders, true, kDatum), datei);
+    EXPECT_EQ(e.Status_Name, QStringLiteral("Müller, Jürgen"));
+    EXPECT_EQ(Db(), vorher);
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+TEST_F(GdtDatei, ImportDatenZeigen) {
+    dialog.Erwarten(Oberflaeche::Fehler);  // the unknown patient
+    dialog.Erwarten(Oberflaeche::Warnung); // the invalid time
+    Definition::GDT_Aufnahme_Zeitpunkt = 5;
+    Import_Ergebnis e = Importieren(Anfrage_Lesen(kZeigen_437, false, kDatum), datei);
+    EXPECT_FALSE(e.Erfolg);
+    EXPECT_EQ(Definition::GDT_Aufnahme_Zeitpunkt, 0);
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(Datenbank::Patient_Finden(datei, "4713"), -1) << "nothing is appended";
+
+    Importieren(Anfrage_Lesen(kNeu_437, true, kDatum), datei); // 4711 now exists
+    QByteArray zeigen = kZeigen_437;
+    zeigen.replace("01330004713", "01330004711");
+    e = Importieren(Anfrage_Lesen(zeigen, false, kDatum), datei);
+    EXPECT_TRUE(e.Erfolg);
+    EXPECT_EQ(Definition::GDT_Aufnahme_Zeitpunkt, DatumZeit::Kodieren(QDate(2024, 3, 5), 10, 20, 30));
+    // An invalid time is reported and the list is shown.
+    zeigen.replace("0156201102030", "0156201102090");
+    e = Importieren(Anfrage_Lesen(zeigen, false, kDatum), datei);
+    EXPECT_TRUE(e.Erfolg);
+    EXPECT_EQ(Definition::GDT_Aufnahme_Zeitpunkt, 0);
+    ASSERT_EQ(dialog.Meldungen().size(), 2u);
+    EXPECT_TRUE(dialog.Meldungen()[1].text.contains("05032024 102090"));
+}
+
+TEST_F(GdtDatei, ImportStammdaten) {
+    Import_Ergebnis e = Importieren(Anfrage_Lesen(kStamm_1252, false, kDatum), datei);
+    EXPECT_TRUE(e.Erfolg);
+    EXPECT_GE(Datenbank::Patient_Finden(datei, "4714"), 0);
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Information);
+    const QByteArray vorher = Db();
+    Importieren(Anfrage_Lesen(kStamm_1252, false, kDatum), datei);
+    EXPECT_EQ(Db(), vorher);
+    EXPECT_EQ(dialog.Meldungen().size(), 1u);
+}
+
+// The practice software sends "47/11" while "4711" is stored: both would store their recordings as
+// "Patient_4711_n". Nothing is appended; the message names the stored patient.
+TEST_F(GdtDatei, ImportRefusesAPatientWhoseRecordingsWouldShareAnotherPatientsFileNames) {
+    ASSERT_TRUE(Importieren(Anfrage_Lesen(kNeu_437, true, kDatum), datei).Erfolg); // 4711
+    QByteArray andere = kNeu_437;
+    andere.replace("01330004711", "014300047/11");
+    const QByteArray vorher = Db();
+    try {
+        Importieren(Anfrage_Lesen(andere, true, kDatum), datei);
+        ADD_FAILURE() << "appended";
+    } catch (const Definition::Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("(ID 4711)"))) << e.what();
+    }
+    EXPECT_EQ(Db(), vorher);
+    EXPECT_EQ(Datenbank::Patient_Finden(datei, "47/11"), -1);
+}
