@@ -19,6 +19,10 @@
 #include "store/ui/PatientBearbeiten.h"
 #include "store/ui/PatientNeu.h"
 #include "store/ui/PatientSuchen.h"
+#include "basis/core/Definition.h"
+#include "platform/core/Programmdaten.h"
+
+#include <QDir>
 
 namespace Start {
 
@@ -31,8 +35,22 @@ void Fensterliste::Zerstoeren() {
     }
 }
 
+void Einstellungen_Laden(TForm_Einstellungen& einstellungen) {
+    const QString programm = Programmdaten::Verzeichnis(); // beside the program or its installed data
+    Definition::Programm_Pfad = programm;
+    Definition::Datenbank_Pfad = programm;
+    einstellungen.Schnittstellen_Suchen();
+    einstellungen.Gespeicherte_Laden();
+    einstellungen.Datenbank_Anlegen();
+    for (const QString& d : {einstellungen.GDT_Verzeichnis(), einstellungen.PDF_Export_Verzeichnis()})
+        if (!d.isEmpty())
+            QDir().mkpath(d); // a failure shows when the export or the GDT answer uses the directory
+    einstellungen.Werte_Uebernehmen();
+    InitForms::Texte_Alle_Formulare();
+}
+
 void Fenster_Erzeugen(Fensterliste& liste) {
-    // the settings window's creation translates every window, and so does a change of language
+    // the settings load at the end translates every window, and so does a change of language
     InitForms::Uebersetzung_Setzen(&InitForms::Alle_Uebersetzen);
     TForm_Main* haupt = liste.Erzeugen_Als<THauptfenster>(Form_Main, nullptr);
     liste.Erzeugen(Form_BD_Konfig, haupt);
@@ -48,6 +66,7 @@ void Fenster_Erzeugen(Fensterliste& liste) {
     liste.Erzeugen(Form_PDF_Export, haupt);
     liste.Erzeugen(Form_MyPreview, haupt);
     liste.Erzeugen(Form_Einstellungen, haupt);
+    Einstellungen_Laden(*Form_Einstellungen);
     Exporte_Anbinden(*haupt, *Form_Auswertung, *Form_PDF_Export);
     GDT_Anbinden(*static_cast<THauptfenster*>(haupt), *Form_Auswertung);
     Rekorder_Befehle::Anbinden(*static_cast<THauptfenster*>(haupt));

@@ -1,9 +1,12 @@
 #pragma once
-// Creation of the program's windows in their fixed order and their destruction in the reverse order.
+// The program's start sequence: the windows created in their fixed order, the settings loaded, and the
+// windows destroyed in the reverse order.
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
+
+class TForm_Einstellungen;
 
 namespace Start {
 
@@ -39,8 +42,15 @@ private:
     std::vector<Eintrag> eintraege_;
 };
 
-// Creates the fourteen windows in the program's order: the main window first, the settings window,
-// whose creation is the settings bootstrap and translates all the others, last.
+// Creates the fourteen windows in the program's order, the main window first and the settings window
+// last, then loads the settings (Einstellungen_Laden) and ties the commands to the windows.
 void Fenster_Erzeugen(Fensterliste& liste);
+
+// The settings load of the start, once every window exists (the settings fill the settings page and the
+// recorder configuration window, and the texts go to every window): the program and data directory, the
+// serial ports present, the stored settings (defaults on the first run), the database file (made when
+// missing), the GDT and PDF directories (made when missing; a failure is left to their first use), the
+// directories and formats published, and every window translated into the chosen language.
+void Einstellungen_Laden(TForm_Einstellungen& einstellungen);
 
 } // namespace Start

@@ -1,9 +1,8 @@
-// The settings window as the program's settings: the bootstrap, the load into the controls, the saves, and
-// what the other parts of the program read.
+// The settings window as the program's settings: the steps of the start that load them, the load into the
+// controls, the saves, and what the other parts of the program read.
 #include "einstellungen/ui/Einstellungen.h"
 
 #include "platform/ui/Eingabefeld.h"
-#include "platform/core/Programmdaten.h"
 #include "platform/core/Schnittstellen.h"
 #include "platform/ui/Eingabefeld.h"
 #include "platform/ui/UpDown.h"
@@ -95,22 +94,14 @@ TForm_Einstellungen::~TForm_Einstellungen() {
 }
 
 void TForm_Einstellungen::FormCreate() {
-    const QString programm = Programmdaten::Verzeichnis(); // beside the program or its installed data
-    Definition::Programm_Pfad = programm;
-    Definition::Datenbank_Pfad = programm;
-    Schnittstellen_Suchen();
+    if (Form_Verzeichnis_Auswahl)
+        Form_Verzeichnis_Auswahl->Ueber = AktFormular; // the directories are chosen over this page
+}
+
+void TForm_Einstellungen::Gespeicherte_Laden() {
     Registry_Initialisieren();
     gestartet_ = true;
     Einstellungen_Modell::Geladen_Setzen(true);
-    Datenbank_Anlegen();
-    ohne_frage_anlegen_ = false;
-    for (const QString& d : {GDT_Verzeichnis(), PDF_Export_Verzeichnis()})
-        if (!d.isEmpty())
-            QDir().mkpath(d); // a failure shows when the export or the GDT answer uses the directory
-    Werte_Uebernehmen();
-    if (Form_Verzeichnis_Auswahl)
-        Form_Verzeichnis_Auswahl->Ueber = AktFormular; // the directories are chosen over this page
-    InitForms::Texte_Alle_Formulare();
 }
 
 QPoint TForm_Einstellungen::Platz() const {
@@ -332,6 +323,11 @@ void TForm_Einstellungen::Rekorder_Einstellungen_Speichern() {
 }
 
 void TForm_Einstellungen::Datenbank_Anlegen() {
+    // the permission to make the directory without a question holds for this one call
+    struct Erlaubnis_Zurueck {
+        bool& ohne_frage;
+        ~Erlaubnis_Zurueck() { ohne_frage = false; }
+    } zurueck{ohne_frage_anlegen_};
     const QString dir = Datenbank_Verzeichnis();
     if (dir.isEmpty())
         return;
@@ -355,7 +351,6 @@ void TForm_Einstellungen::Taste_SpeichernClick() {
     Einstellungen_Speichern(); // a failed write throws: the page stays open with its values
     ohne_frage_anlegen_ = Datenbank_Verzeichnis() != Definition::Datenbank_Pfad; // chosen just now
     Datenbank_Anlegen();
-    ohne_frage_anlegen_ = false;
     Werte_Uebernehmen();
     ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
 }

@@ -35,8 +35,18 @@ public:
 
     explicit TForm_Einstellungen(QWidget* parent = nullptr);
     ~TForm_Einstellungen() override; // FormDestroy
-    // The settings bootstrap.
+    // Builds the page's ties to the other windows (the directory chooser opens over it). The settings
+    // themselves are loaded by the program's start sequence through the steps below.
     void FormCreate();
+
+    // ---- the program's start (run once, in this order, after every window exists) --------------------
+    // Schnittstellen_Suchen, then Gespeicherte_Laden: the stored settings into the page and the model;
+    // from now on the end of the program saves the recorder configuration and the print choices. Then
+    // Datenbank_Anlegen (without a question on the first run) and Werte_Uebernehmen.
+    void Gespeicherte_Laden();
+    // Puts the directories and the date and time formats into the program's globals and shows or hides
+    // the main window's GDT and PDF export buttons.
+    void Werte_Uebernehmen();
 
     // ---- the values the window holds (the same as Einstellungen_Modell's) ------------------------------
     // Every value as the controls hold it now (the recorder configuration as kept for the end save).
@@ -274,7 +284,6 @@ private:
     void Anschluesse_Sichtbar();
     void Abhaengige_Freigeben();
     void Tagphase_Setzen(int von, int bis);
-    void Werte_Uebernehmen();
     // Puts the controls' values into Einstellungen_Modell (after every change of a control).
     void Modell_Schreiben();
     // Runs the directory chooser opened at `pfad` (the current choice); on OK, `pfad` is the one chosen.
