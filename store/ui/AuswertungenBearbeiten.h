@@ -4,6 +4,8 @@
 #include "basis/ui/Eingebettet.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -51,6 +53,22 @@ public:
     // recording is closed, the wait window closed and printing and the exports switched off again
     // when the evaluation ends, also when reading or evaluating fails.
     void Auswertung_Laden(const QString& datei);
+
+    // One run of the evaluation window for the recording in the current slots: the patient's record
+    // index, the recordings list it was chosen from with the chosen row (Aus_Liste: opened from the
+    // patient search), whether it may be written and which exports are offered.
+    struct Auswertung_Oeffnung {
+        int Tag = -1;
+        bool Aus_Liste = false;
+        QStringList Liste;
+        int Gewaehlt = -1;
+        bool Schreibbar = true;
+        bool GDT = false;
+        bool PDF = false;
+    };
+    // Runs the evaluation window and returns its modal result; tied by the program, which knows the
+    // window. Unset, Auswertung_Laden opens and closes the recording and shows nothing.
+    std::function<int(const Auswertung_Oeffnung&)> Auswertung_Zeigen;
 
     void ListeAuswertungenClick();
     void Taste_AuswaehlenClick();

@@ -1,5 +1,4 @@
 // Opening one recording for evaluation: the bridge from the recording files to the evaluation window.
-#include "evaluation/ui/Auswertung.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/Formulare.h"
@@ -49,7 +48,6 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
     const QString pfad = Datenbank_Pfad + QChar('/') + datei;
     const bool schreibbar = Datenbank::Aufnahme_Oeffnen(pfad) == 1;
 
-    TForm_Auswertung* a = Form_Auswertung;
     Datenbank::Aufnahme_Lesen(false);
     Datenbank::SpO2_Laden(pfad);
     if (!schreibbar) {
@@ -59,13 +57,14 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
     }
 
     const QString status = Form_Main ? Form_Main->Status(Statusfeld::Taetigkeit) : QString();
+    Auswertung_Oeffnung o{Tag, false, {}, -1, schreibbar, Ablauf::GDT_Export_Aktiv(), Ablauf::PDF_Export_Aktiv()};
     if (Programmzustand == Zustand::Auswerten_Suche) {
-        QStringList eintraege;
+        o.Aus_Liste = true;
         for (int i = 0; i < ListeAuswertungen->count(); ++i)
-            eintraege.append(ListeAuswertungen->item(i)->text());
+            o.Liste.append(ListeAuswertungen->item(i)->text());
         const QList<QListWidgetItem*> gewaehlt = ListeAuswertungen->selectedItems();
-        a->Vergleich_Liste_Setzen(eintraege, gewaehlt.size() == 1 ? ListeAuswertungen->row(gewaehlt.front())
-                                                                  : ListeAuswertungen->currentRow());
+        o.Gewaehlt = gewaehlt.size() == 1 ? ListeAuswertungen->row(gewaehlt.front())
+                                          : ListeAuswertungen->currentRow();
     }
     // this list waits behind the evaluation and takes no clicks meanwhile
     struct Liste_Zurueck {
@@ -74,9 +73,7 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
         ~Liste_Zurueck() { liste->setVisible(sichtbar); }
     } zurueck{AktFormular, !AktFormular->isHidden()};
     AktFormular->hide();
-    if (a->Oeffnen(Tag, {schreibbar, Ablauf::GDT_Export_Aktiv(), Ablauf::PDF_Export_Aktiv()}) ==
-            Oberflaeche::Ergebnis::Abbruch &&
-        Form_Main) {
+    if (Auswertung_Zeigen && Auswertung_Zeigen(o) == Oberflaeche::Ergebnis::Abbruch && Form_Main) {
         Form_Main->Status_Setzen(Statusfeld::Taetigkeit, status);
         Form_Main->Status_Setzen(Statusfeld::Firmware, QString());
     }
