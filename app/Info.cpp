@@ -40,6 +40,8 @@ private:
 
 } // namespace
 
+TFrmInfo* FrmInfo = nullptr;
+
 TFrmInfo::TFrmInfo(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::SplashScreen) {
     setObjectName(QStringLiteral("FrmInfo"));

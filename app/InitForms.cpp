@@ -1,4 +1,4 @@
-#include "basis/ui/InitForms.h"
+#include "app/InitForms.h"
 
 #include "evaluation/ui/Auswertung.h"
 #include "recorder/ui/BDKonfig.h"

@@ -1,4 +1,4 @@
-#include "basis/ui/InitForms.h"
+#include "app/InitForms.h"
 
 #include "chart/ChartWidget.h"
 #include "evaluation/ui/Auswertung.h"

@@ -1,6 +1,6 @@
 #include "einstellungen/ui/Einstellungen.h"
 #include "basis/ui/Formulare.h"
-#include "basis/ui/InitForms.h"
+#include "app/InitForms.h"
 #include "basis/ui/Teileboxen.h"
 #include "basis/ui/Text.h"
 #include "basis/ui/Verzeichnis_Auswahl.h"

@@ -1,4 +1,4 @@
-#include "basis/ui/InitForms.h"
+#include "app/InitForms.h"
 
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Text.h"

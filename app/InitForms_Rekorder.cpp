@@ -1,4 +1,4 @@
-#include "basis/ui/InitForms.h"
+#include "app/InitForms.h"
 
 #include "recorder/ui/BDKonfig.h"
 #include "basis/ui/Formulare.h"

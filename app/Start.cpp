@@ -13,7 +13,7 @@
 #include "basis/ui/DlgForm.h"
 #include "einstellungen/ui/Einstellungen.h"
 #include "basis/ui/Formulare.h"
-#include "basis/ui/InitForms.h"
+#include "app/InitForms.h"
 #include "basis/ui/Verzeichnis_Auswahl.h"
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "store/ui/PatientBearbeiten.h"

@@ -20,7 +20,6 @@ TForm_Verzeichnis_Auswahl* Form_Verzeichnis_Auswahl = nullptr;
 TForm_PDF_Export* Form_PDF_Export = nullptr;
 TForm_MyPreview* Form_MyPreview = nullptr;
 TForm_Einstellungen* Form_Einstellungen = nullptr;
-TFrmInfo* FrmInfo = nullptr;
 
 namespace InitForms {
 

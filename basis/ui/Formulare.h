@@ -15,7 +15,6 @@ class TForm_Verzeichnis_Auswahl;
 class TForm_PDF_Export;
 class TForm_MyPreview;
 class TForm_Einstellungen;
-class TFrmInfo;
 
 extern TForm_Main* Form_Main;
 extern TForm_BD_Konfig* Form_BD_Konfig;
@@ -31,4 +30,3 @@ extern TForm_Verzeichnis_Auswahl* Form_Verzeichnis_Auswahl;
 extern TForm_PDF_Export* Form_PDF_Export;
 extern TForm_MyPreview* Form_MyPreview;
 extern TForm_Einstellungen* Form_Einstellungen;
-extern TFrmInfo* FrmInfo;

@@ -1,7 +1,7 @@
 #pragma once
 // The main window as every other window reaches it: the command buttons, the status bar with its five
 // panels, the host panel of the embedded windows, and the frame of a command (buttons off and program
-// state while it runs, both restored at its end). The program (shell/app, THauptfenster) builds the window
+// state while it runs, both restored at its end). The program (app/, THauptfenster) builds the window
 // and fills in its commands; the window libraries see only this class, through Form_Main.
 #include "basis/core/Oberflaeche.h"
 
