@@ -57,14 +57,15 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
     }
 
     const QString status = Form_Main ? Form_Main->Status(Statusfeld::Taetigkeit) : QString();
-    Auswertung_Oeffnung o{Tag, false, {}, -1, schreibbar, Ablauf::GDT_Export_Aktiv(), Ablauf::PDF_Export_Aktiv()};
+    Auswertung_Oeffnung o{
+        Tag, false, {}, -1, schreibbar, Ablauf::GDT_Export_Aktiv(), Ablauf::PDF_Export_Aktiv()};
     if (Programmzustand == Zustand::Auswerten_Suche) {
         o.Aus_Liste = true;
         for (int i = 0; i < ListeAuswertungen->count(); ++i)
             o.Liste.append(ListeAuswertungen->item(i)->text());
         const QList<QListWidgetItem*> gewaehlt = ListeAuswertungen->selectedItems();
-        o.Gewaehlt = gewaehlt.size() == 1 ? ListeAuswertungen->row(gewaehlt.front())
-                                          : ListeAuswertungen->currentRow();
+        o.Gewaehlt =
+            gewaehlt.size() == 1 ? ListeAuswertungen->row(gewaehlt.front()) : ListeAuswertungen->currentRow();
     }
     // this list waits behind the evaluation and takes no clicks meanwhile
     struct Liste_Zurueck {
