@@ -32,7 +32,6 @@ namespace Z = Definition::Zustand;
 
 namespace {
 
-const QString kAufnahmen = QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos");
 const QString kID = QStringLiteral("70417");
 
 class GdtProgramm : public Patientenfenster {
@@ -40,11 +39,7 @@ protected:
     void SetUp() override {
         Patientenfenster::SetUp();
         // the database: a copy of the real recordings
-        for (const QString& n : QDir(kAufnahmen).entryList({"KARDILON.DB", "*.VEX"}, QDir::Files)) {
-            QFile::remove(daten.Datei(n));
-            ASSERT_TRUE(QFile::copy(kAufnahmen + QChar('/') + n, daten.Datei(n)));
-            QFile::setPermissions(daten.Datei(n), QFile::ReadOwner | QFile::WriteOwner);
-        }
+        ASSERT_NO_FATAL_FAILURE(Echte_Aufnahmen_Kopieren());
         // the program directory with the language and the layout files
         for (const char* n : {"Language.txt", "ENGLISH.TXT", "DEUTSCH.TXT"})
             QFile::copy(QStringLiteral(KW_SOURCE_DIR "/app/lang/") + n, programm.filePath(n));

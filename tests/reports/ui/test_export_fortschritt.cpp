@@ -68,22 +68,7 @@ protected:
 
     // "Auswerten" for patient 9 opens its recording in the main window; pruefen runs while it is shown.
     void Oeffnen(const std::function<void()>& pruefen) {
-        ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), QStringLiteral("9")), 0);
-        Form_Main->Status_Setzen(0, QStringLiteral("Lang, A"));
-        Form_Main->Status_Setzen(1, QStringLiteral("9"));
-        bool gesehen = false;
-        TForm_AuswertungenBearbeiten* liste = Form_AuswertungenBearbeiten;
-        Sobald(liste->AktFormular, [&] {
-            Sobald(Form_Auswertung->AktFormular, [&] {
-                pruefen();
-                gesehen = true;
-                Form_Auswertung->Taste_Abbruch->click();
-            });
-            liste->Taste_Auswaehlen->click();
-            liste->Taste_Abbruch->click();
-        });
-        Form_Main->Taste_Auswerten->click();
-        EXPECT_TRUE(gesehen) << "the evaluation was shown";
+        Auswertung_Pruefen(QStringLiteral("Lang, A"), QStringLiteral("9"), pruefen);
     }
 
     QTemporaryDir programm, export_dir;

@@ -4,14 +4,20 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
+#include "basis/ui/Main.h"
+#include "evaluation/ui/Auswertung.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
+#include "store/ui/AuswertungenBearbeiten.h"
 #include "tests/app/ui/Programm.h"
 #include "tests/store/core/Umgebung.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTimer>
 #include <functional>
 
@@ -98,6 +104,38 @@ protected:
     }
     static double Zeit(int tag, int stunde, int minute = 0) {
         return DatumZeit::Kodieren(QDate(2024, 3, tag), stunde, minute);
+    }
+
+    // The real recordings (their database and .VEX files) copied into the temporary database, writable.
+    void Echte_Aufnahmen_Kopieren() {
+        const QString quelle = QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos");
+        for (const QString& n : QDir(quelle).entryList({"KARDILON.DB", "*.VEX"}, QDir::Files)) {
+            QFile::remove(daten.Datei(n));
+            ASSERT_TRUE(QFile::copy(quelle + QChar('/') + n, daten.Datei(n)));
+            QFile::setPermissions(daten.Datei(n), QFile::ReadOwner | QFile::WriteOwner);
+        }
+    }
+
+    // "Auswerten" for the patient shown in the status panels (name, ID): the recordings list opens on the
+    // newest recording and "Auswählen" shows it; pruefen runs while the evaluation is shown, then the
+    // evaluation and the list are closed.
+    void Auswertung_Pruefen(const QString& name, const QString& id, const std::function<void()>& pruefen) {
+        ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), id), 0);
+        Form_Main->Status_Setzen(Statusfeld::Patient_Name, name);
+        Form_Main->Status_Setzen(Statusfeld::Patient_ID, id);
+        bool gesehen = false;
+        TForm_AuswertungenBearbeiten* liste = Form_AuswertungenBearbeiten;
+        Sobald(liste->AktFormular, [&] {
+            Sobald(Form_Auswertung->AktFormular, [&] {
+                pruefen();
+                gesehen = true;
+                Form_Auswertung->Taste_Abbruch->click();
+            });
+            liste->Taste_Auswaehlen->click();
+            liste->Taste_Abbruch->click();
+        });
+        Form_Main->Taste_Auswerten->click();
+        EXPECT_TRUE(gesehen) << "the evaluation was shown";
     }
 
     // The active records of the database with this trimmed ID.

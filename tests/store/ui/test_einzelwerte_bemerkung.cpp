@@ -62,21 +62,7 @@ protected:
 
     // "Auswerten" for patient 7 opens the recording; pruefen runs while the evaluation is shown.
     void Oeffnen(const std::function<void()>& pruefen) {
-        ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), QStringLiteral("7")), 0);
-        Form_Main->Status_Setzen(0, QStringLiteral("Sieben, A"));
-        Form_Main->Status_Setzen(1, QStringLiteral("7"));
-        bool gesehen = false;
-        Sobald(Form_AuswertungenBearbeiten->AktFormular, [&] {
-            Sobald(Form_Auswertung->AktFormular, [&] {
-                pruefen();
-                gesehen = true;
-                Form_Auswertung->Taste_Abbruch->click();
-            });
-            Form_AuswertungenBearbeiten->Taste_Auswaehlen->click();
-            Form_AuswertungenBearbeiten->Taste_Abbruch->click();
-        });
-        Form_Main->Taste_Auswerten->click();
-        EXPECT_TRUE(gesehen) << "the evaluation was shown";
+        Auswertung_Pruefen(QStringLiteral("Sieben, A"), QStringLiteral("7"), pruefen);
     }
 
     // A click into the comment of a data row (0-based), as the user does it; returns the editor it opens.

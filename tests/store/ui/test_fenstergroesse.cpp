@@ -30,7 +30,6 @@ using namespace Definition;
 
 namespace {
 
-const QString kAufnahmen = QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos");
 
 // A maximised window on a wide screen, and one restored to a 1280 x 720 work area less its title bar.
 const QSize kGross(1600, 900);
@@ -119,11 +118,7 @@ class Fenstergroesse : public Patientenfenster {
 protected:
     void SetUp() override {
         Patientenfenster::SetUp();
-        for (const QString& n : QDir(kAufnahmen).entryList({"KARDILON.DB", "*.VEX"}, QDir::Files)) {
-            QFile::remove(daten.Datei(n));
-            ASSERT_TRUE(QFile::copy(kAufnahmen + QChar('/') + n, daten.Datei(n)));
-            QFile::setPermissions(daten.Datei(n), QFile::ReadOwner | QFile::WriteOwner);
-        }
+        ASSERT_NO_FATAL_FAILURE(Echte_Aufnahmen_Kopieren());
         Form_Main->setWindowState(Qt::WindowNoState);
         Groesse(kGross);
         Form_Main->show();
@@ -135,23 +130,10 @@ protected:
     }
     // "Auswerten" for the patient with this ID opens the newest recording; pruefen runs while it is shown.
     void Oeffnen(const QString& id, const std::function<void()>& pruefen) {
-        ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), id), 0);
-        Form_Main->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Patient ") + id);
-        Form_Main->Status_Setzen(Statusfeld::Patient_ID, id);
-        bool gesehen = false;
-        TForm_AuswertungenBearbeiten* liste = Form_AuswertungenBearbeiten;
-        Sobald(liste->AktFormular, [&] {
-            Sobald(Form_Auswertung->AktFormular, [&] {
-                Ruhe();
-                pruefen();
-                gesehen = true;
-                Form_Auswertung->Taste_Abbruch->click();
-            });
-            liste->Taste_Auswaehlen->click();
-            liste->Taste_Abbruch->click();
+        Auswertung_Pruefen(QStringLiteral("Patient ") + id, id, [&] {
+            Ruhe();
+            pruefen();
         });
-        Form_Main->Taste_Auswerten->click();
-        EXPECT_TRUE(gesehen) << "the evaluation was shown";
     }
     // Stores a new recording of a day for the patient: a measurement every hour and an SpO2 sample every
     // minute, as asked; the newest of the patient's recordings.
