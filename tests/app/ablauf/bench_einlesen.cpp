@@ -8,7 +8,7 @@
 #include "recorder/core/HID_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "recorder/sim/Sim_HID.h"
-#include "app/Aufnahme_Einlesen.h"
+#include "ablauf/Einlesen.h"
 #include "basis/core/Definition.h"
 #include "store/core/Aufnahmen.h"
 
@@ -45,7 +45,7 @@ void Einlesen_24h_USB(benchmark::State& state) {
         Rekorder::Kennung_Lesen(o); // the device texts, read before the download
         // no identity: the benchmark remembers no read-out in the settings
         const QString vex =
-            Aufnahme_Einlesen::Herunterladen_Und_Speichern(o, QStringLiteral("Patient_4711"), QString()).vex;
+            Ablauf::Herunterladen_Und_Speichern(o, QStringLiteral("Patient_4711"), QString()).vex;
         Datenbank::Aufnahme_Schliessen();
         if (vex.isEmpty() || Definition::Aktuelle_Aufnahme.Anzahl() != kMessungen ||
             Definition::Aktuelle_Oxi_Aufnahme.Anzahl() != kProben) {

@@ -1,7 +1,16 @@
 #pragma once
-// The part of "Einlesen" that needs no window: the download of the recorder found, the recording's
-// header (title, version line, configuration line with the device texts that Rekorder::Kennung_Lesen
-// read before) and the new recording's files.
+// "Einlesen": reads the recorder out, stores the recording of its patient and opens the evaluation on
+// it. Widget-free: questions and the wait window go through Oberflaeche, the windows through TFenster.
+//
+// The steps, in order: the recorder is found (Befehl.h); it holds data; its patient block and identity
+// are read; the patient comes from the recorder, or from the patient search when the recorder holds
+// none, and is added to the database when new (its file prefix checked against the other patients');
+// a recorder read out before is read again only when the user says so; the downloads; the recording
+// stored; the evaluation opened on it.
+//
+// Storing (Herunterladen_Und_Speichern): the download of the recorder found, the recording's header
+// (title, version line, configuration line with the device texts that Rekorder::Kennung_Lesen read
+// before) and the new recording's files.
 //
 // The recording takes the next number after the patient's highest one ("Patient_<ID>_<n>.VEX", the .SPO
 // beside it when samples came), created exclusively by the store, so an existing recording is never
@@ -14,6 +23,8 @@
 // fails after a complete blood-pressure download: the measurements are stored without any sample.
 // The read-out is remembered as not stored (Rekorder::Auslesungen) from the start of the download until
 // everything the recorder held is stored.
+#include "ablauf/Fenster.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +32,11 @@ namespace Rekorder {
 class TRekorder_Operationen;
 }
 
-namespace Aufnahme_Einlesen {
+namespace Ablauf {
+
+// The whole command, from the search to the evaluation. Failures of the link, the recorder and the
+// store are thrown for the caller's error guard; the status panels 0-2 are cleared on every path.
+void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f);
 
 struct Ergebnis {
     // The new .VEX, which stays open as the current recording (the caller closes it); empty when the
@@ -40,4 +55,4 @@ Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const Q
 // options of entry 1, day phase minutes.
 void Konfigurationszeile_Erstellen();
 
-} // namespace Aufnahme_Einlesen
+} // namespace Ablauf

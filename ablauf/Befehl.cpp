@@ -1,0 +1,63 @@
+#include "ablauf/Befehl.h"
+
+#include "recorder/core/Rekorder_Ablauf.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/core/Sprache.h"
+#include "store/core/Datenbank.h"
+
+#include <QFile>
+
+namespace Ablauf {
+
+namespace {
+
+QString M(const char* schluessel) {
+    return Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QString::fromUtf8(schluessel));
+}
+
+} // namespace
+
+bool Datenbank_Vorhanden() {
+    const QString datei = Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad);
+    if (QFile::exists(datei))
+        return true;
+    Oberflaeche::Dialog_Anzeigen(M("Datenbank_nicht_vorhanden") + QStringLiteral("\r\n") + datei,
+                                 Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+    return false;
+}
+
+void Seriellen_Anschluss_Setzen(Rekorder::TRekorder_Operationen& o) {
+    const QString port = Einstellungen_Modell::Anschluss();
+    Rekorder::TRekorder_Seriell& s = o.Seriell();
+    if (!port.isEmpty() && !s.Offen())
+        s.Anschluss_Setzen(port);
+}
+
+bool Rekorder_Verbinden(Rekorder::TRekorder_Operationen& o, int frage_typ) {
+    int r = Rekorder::Rekorder_Suchen(o);
+    if (r == Rekorder::Suche::Keiner) {
+        if (Oberflaeche::Dialog_Anzeigen(M("Rekorder_mit_PC_verbinden"), frage_typ,
+                                         Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch) !=
+            Oberflaeche::Ergebnis::OK)
+            return false;
+        r = Rekorder::Rekorder_Suchen(o);
+        if (r == Rekorder::Suche::Keiner)
+            throw Definition::ETimeOut::Neu();
+    }
+    return r == Rekorder::Suche::Gefunden;
+}
+
+Befehl_Ende::Befehl_Ende(Rekorder::TRekorder_Operationen& o, const TFenster& f, std::vector<int> panels)
+    : o_(o), f_(f), panels_(std::move(panels)), rahmen_(o) {
+    o_.Seriell().Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
+}
+
+Befehl_Ende::~Befehl_Ende() {
+    o_.Seriell().Schliessen();
+    for (int p : panels_)
+        f_.Status_Setzen(p, QString());
+}
+
+} // namespace Ablauf

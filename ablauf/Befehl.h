@@ -1,0 +1,40 @@
+#pragma once
+// The steps "Starten" and "Einlesen" share: the database check, the recorder search with its one retry,
+// and the end of a command on every path.
+#include "ablauf/Fenster.h"
+#include "recorder/core/Rekorder_Operationen.h"
+
+#include <vector>
+
+namespace Ablauf {
+
+// True when the database file exists; otherwise says so (with the file) and returns false.
+bool Datenbank_Vorhanden();
+
+// Takes the serial port of the settings unless the port is open: it may have changed in the settings
+// since the window was shown.
+void Seriellen_Anschluss_Setzen(Rekorder::TRekorder_Operationen& o);
+
+// The recorder search with one retry after asking the user to connect it (frage_typ: the question's
+// dialog type, which differs between the commands); a second search without a recorder throws ETimeOut.
+// True when exactly one recorder was found.
+bool Rekorder_Verbinden(Rekorder::TRekorder_Operationen& o, int frage_typ);
+
+// The start and the end of a recorder command: the protocol idle and the link released at the start;
+// at the end, on every path, the serial port closed, the link released and the given status panels
+// cleared.
+class Befehl_Ende {
+public:
+    Befehl_Ende(Rekorder::TRekorder_Operationen& o, const TFenster& f, std::vector<int> panels);
+    ~Befehl_Ende();
+    Befehl_Ende(const Befehl_Ende&) = delete;
+    Befehl_Ende& operator=(const Befehl_Ende&) = delete;
+
+private:
+    Rekorder::TRekorder_Operationen& o_;
+    const TFenster& f_;
+    std::vector<int> panels_;
+    Rekorder::TRekorder_Operationen::Befehl_Rahmen rahmen_;
+};
+
+} // namespace Ablauf

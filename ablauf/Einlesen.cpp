@@ -1,0 +1,271 @@
+#include "ablauf/Einlesen.h"
+
+#include "ablauf/Befehl.h"
+
+#include "recorder/core/Auslesungen.h"
+#include "recorder/core/Rekorder_Ablauf.h"
+#include "recorder/core/HID_Befehle.h"
+#include "recorder/core/HID_Daten.h"
+#include "recorder/core/Rekorder_Daten.h"
+#include "recorder/core/Rekorder_Operationen.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Sprache.h"
+#include "store/core/Aufnahmen.h"
+#include "store/core/Datenbank.h"
+
+#include <QFile>
+
+using namespace Definition;
+
+namespace Ablauf {
+
+namespace {
+
+QString Links(const QByteArray& text, int breite) {
+    return QString::fromLatin1(text).leftJustified(breite, QChar(' '), true);
+}
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+QString M(const char* schluessel) {
+    return Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QString::fromUtf8(schluessel));
+}
+
+// Runs a query after the downloads; false when it failed (its failure is not passed on).
+template <typename F> bool Nachher(F&& f) {
+    try {
+        f();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Removes what this read-out stored when it cannot be completed.
+struct Teilaufnahme_Entfernen {
+    QString vex;
+    ~Teilaufnahme_Entfernen() {
+        if (vex.isEmpty())
+            return;
+        Datenbank::Aufnahme_Schliessen();
+        QFile::remove(Datenbank::SpO2_Pfad(vex));
+        QFile::remove(vex);
+    }
+};
+
+} // namespace
+
+void Konfigurationszeile_Erstellen() {
+    const int von = Einstellungen_Modell::Tagphase_Von(), bis = Einstellungen_Modell::Tagphase_Bis();
+    auto zwei = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QChar('0')); };
+    QString z = zwei(von / 60) + zwei(bis / 60);
+    z += QString::fromLatin1(Rekorder::Geraetetyp_Text.left(6)).rightJustified(6, QChar(' '));
+    z += QString::fromLatin1(Rekorder::Geraetenummer_Text.left(5)).rightJustified(5, QChar(' '));
+    const uint8_t opt = Aktuelle_Konfiguration.Eintrag[0].Optionen;
+    z += opt == 0 ? QChar(' ') : opt <= 3 ? QChar('0' + opt) : QChar(QLatin1Char(char(opt)));
+    z += zwei(von % 60) + zwei(bis % 60);
+    Aktuelle_Aufnahme.Konfig_Zeile.Setzen_Aufgefuellt(z);
+}
+
+Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const QString& basis,
+                                     const QString& kennung) {
+    Ergebnis r;
+    const bool usb = o.Weg() == Rekorder::Transport::USB;
+    Rekorder::Auslesungen::Merken(kennung);
+    QString spo2_fehlt;
+    if (!o.Messwerte_Einlesen(&spo2_fehlt))
+        return r;
+    if (!spo2_fehlt.isEmpty())
+        r.fehlt.append(M("Ohne_SpO2") + QStringLiteral(" (") + spo2_fehlt + QChar(')'));
+    // the downloads are complete: from here on a failing query costs only what it would have added
+    if (!Nachher([&] { o.Batterietyp_Lesen(); })) {
+        Rekorder::Batterietyp_Text.clear();
+        if (!usb)
+            r.fehlt.append(M("Ohne_Batterietyp"));
+    }
+
+    const int n = Datenbank::Letzte_Aufnahmenummer(Datenbank_Pfad + QChar('/') + basis);
+    const QString name = basis + QChar('_') + QString::number(n < 0 ? 1 : n + 1);
+    Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(name);
+    Aktuelle_Aufnahme.Titel.Setzen_Aufgefuellt(QStringLiteral("KARDILON-Aufnahme"));
+    Aktuelle_Aufnahme.Versions_Zeile.Setzen(Links(usb ? "3.0" : "2.0", 4) +
+                                            Links(Rekorder::Firmware_Version, 4) +
+                                            Links(Rekorder::Batterietyp_Text, 12));
+    if (!Nachher([&] { o.Konfiguration_Lesen(); }) && !usb) {
+        // a configuration held from elsewhere would be another's: the recording gets none
+        Aktuelle_Konfiguration = {};
+        r.fehlt.append(M("Ohne_Konfiguration"));
+    }
+    if (usb) {
+        // the configuration and SpO2 settings of the read-out's start stay when the refresh fails
+        const QByteArray firmware = Rekorder::Firmware_Version;
+        Nachher([&] { o.Firmware_Lesen(); });
+        if (Rekorder::Firmware_Version.isEmpty())
+            Rekorder::Firmware_Version = firmware;
+        bool identitaet = false;
+        Nachher([&] { identitaet = HID::HID_Geraeteinfo_Lesen(); });
+        if (!identitaet) {
+            Rekorder::Geraeteinfo = Rekorder::TGeraeteinfo::Vorbelegung();
+            if (Aktuelle_Oxi_Aufnahme.Anzahl() > 0)
+                r.fehlt.append(M("Ohne_Geraeteinfo"));
+        }
+    }
+    Konfigurationszeile_Erstellen();
+    Datenbank::Befund_Text.clear();
+
+    // a recording that cannot be stored whole leaves nothing behind
+    Teilaufnahme_Entfernen teil;
+    teil.vex = Datenbank::Aufnahme_Speichern(Datenbank_Pfad + QChar('/') + name + QStringLiteral(".VEX"));
+    Datenbank::SpO2_Vorgaben v;
+    v.Text_A = Rekorder::Geraeteinfo.Text_A.Text();
+    v.Text_B = Rekorder::Geraeteinfo.Text_B.Text();
+    v.Basislinie = uint8_t(Einstellungen_Modell::Oxi_Basislinie());
+    v.Schwankung = uint8_t(Einstellungen_Modell::Oxi_Schwankung());
+    v.Dauer_Entsaettigung = uint8_t(Einstellungen_Modell::Oxi_Dauer());
+    v.Waehrend_BD_Messung = Einstellungen_Modell::Oxi_Waehrend_BD_Messung();
+    const QString spo = Datenbank::SpO2_Pfad(teil.vex);
+    Datenbank::SpO2_Speichern(spo, v);
+    SpO2_Datei_Name = Aktuelle_Oxi_Aufnahme.Anzahl() > 0 ? spo : QString();
+    r.vex = std::exchange(teil.vex, QString()); // stored whole
+    // samples left in the recorder keep it remembered
+    if (spo2_fehlt.isEmpty())
+        Rekorder::Auslesungen::Erledigt(kennung);
+    return r;
+}
+
+namespace {
+
+void Patient_Zeigen(const TFenster& f) {
+    f.Status_Setzen(Statusfeld::Patient_Name,
+                    Aktueller_Patient.Name.Getrimmt() + QStringLiteral(", ") + Aktueller_Patient.Vorname.Getrimmt());
+    f.Status_Setzen(Statusfeld::Patient_ID, Aktueller_Patient.ID.Getrimmt());
+}
+
+// The patient of the recorder's block; a recorder without one lets the user choose a patient in the
+// patient search. False when the user cancelled.
+bool Patientendaten_Uebernehmen(const TFenster& f) {
+    const Rekorder::Rekorder_Stammdaten_Satz& s = Rekorder::Rekorder_Stammdaten;
+    Patient_Satz& p = Aktueller_Patient;
+    p.Unbenutzt = 0;
+    p.Geloescht = 0;
+    p.Name.Setzen_Aufgefuellt(s.Name.Text());
+    p.Vorname.Setzen_Aufgefuellt(s.Vorname.Text());
+    p.ID.Setzen_Aufgefuellt(s.ID.Text());
+    p.Geburtsdatum.Setzen_Aufgefuellt(s.Geburtsdatum.Text());
+    p.Geschlecht.Setzen_Aufgefuellt(s.Geschlecht.Text());
+    p.Groesse.Setzen_Aufgefuellt(s.Groesse.Text());
+    p.Gewicht.Setzen_Aufgefuellt(s.Gewicht.Text());
+    p.Fueller_Setzen();
+    if (!Rekorder::Kein_Patient(s))
+        return true;
+    if (Oberflaeche::Dialog_Anzeigen(
+            M("keine_Patientendaten_im_Rekorder") + kCRLF + M("Waehlen_Sie_bitte_einen_Patienten_aus"),
+            Oberflaeche::Information,
+            Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch) != Oberflaeche::Ergebnis::OK) {
+        Oberflaeche::Dialog_Anzeigen(M("Einlesevorgang_abgebrochen"), Oberflaeche::Warnung,
+                                     Oberflaeche::Tasten::OK);
+        return false;
+    }
+    if (!f.Patient_Auswaehlen()) {
+        Oberflaeche::Dialog_Anzeigen(M("Patientenauswahl_abgebrochen"), Oberflaeche::Warnung,
+                                     Oberflaeche::Tasten::OK);
+        return false;
+    }
+    return true;
+}
+
+// The patient's index in the database; a new patient is added with its own file prefix, never the name
+// the program held before.
+int Patient_Ablegen(const QString& basis) {
+    const QString datei = Datenbank::Datenbank_Datei(Datenbank_Pfad);
+    const QString id = Aktueller_Patient.ID.Getrimmt();
+    int index = Datenbank::Patient_Finden(datei, id);
+    if (index < 0) {
+        Datenbank::Praefix_Pruefen(datei, id);
+        Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(basis);
+        Datenbank::Patient_Anfuegen(datei);
+        index = Datenbank::Patient_Finden(datei, id);
+    }
+    Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(basis);
+    return index;
+}
+
+// Stores the read-out and opens the evaluation on it.
+void Speichern_Und_Oeffnen(Rekorder::TRekorder_Operationen& o, const TFenster& f, int index,
+                           const QString& basis, const QString& kennung, bool geraetetexte_fehlen) {
+    Ergebnis e = Herunterladen_Und_Speichern(o, basis, kennung);
+    if (e.vex.isEmpty()) {
+        Oberflaeche::Dialog_Anzeigen(M("Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
+                                     Oberflaeche::Tasten::OK);
+        return;
+    }
+    Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
+    // a query that timed out after the downloads cleared the patient's panels
+    Patient_Zeigen(f);
+    if (geraetetexte_fehlen)
+        e.fehlt.prepend(M("Ohne_Geraetetexte"));
+    if (!e.fehlt.isEmpty())
+        Oberflaeche::Dialog_Anzeigen(M("Aufnahme_gespeichert_ohne") + kCRLF + QStringLiteral("- ") +
+                                         e.fehlt.join(kCRLF + QStringLiteral("- ")),
+                                     Oberflaeche::Warnung, Oberflaeche::Tasten::OK);
+    Oberflaeche::Warten_Waehrend warten(
+        Sprache::Text_Lesen(QStringLiteral("Neue_Texte_2"), QStringLiteral("Die_Messwerte_werden_berechnet")) +
+        kCRLF + M("Warten_Sie_bitte_einen_Augenblick"));
+    const QString status = f.Status(Statusfeld::Taetigkeit);
+    Aufnahme_Titel.clear();
+    Oberflaeche::Nachrichten_Verarbeiten();
+    if (f.Auswertung_Oeffnen(index) == Oberflaeche::Ergebnis::Abbruch) {
+        f.Status_Setzen(Statusfeld::Taetigkeit, status);
+        f.Status_Setzen(Statusfeld::Firmware, QString());
+    }
+}
+
+// From the recorder found to the evaluation.
+void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
+    if (o.Weg() == Rekorder::Transport::USB)
+        o.Firmware_Lesen();
+    if (!o.Rekorder_Enthaelt_Daten()) {
+        f.Status_Setzen(Statusfeld::Firmware, QString());
+        Oberflaeche::Dialog_Anzeigen(M("Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
+                                     Oberflaeche::Tasten::OK);
+        return;
+    }
+    o.Stammdaten_Lesen();
+    bool geraetetexte_fehlen = false;
+    const QString kennung = Rekorder::Kennung_Lesen(o, &geraetetexte_fehlen);
+    if (!Patientendaten_Uebernehmen(f))
+        return;
+    Patient_Zeigen(f);
+    const QString basis = Datenbank::Patient_Praefix(Aktueller_Patient.ID.Getrimmt());
+    const int index = Patient_Ablegen(basis);
+    // a recorder whose read-out this program never stored is not called read out
+    if (!Rekorder::Auslesungen::Offen(kennung) && o.Rekorder_Ausgelesen() &&
+        Oberflaeche::Dialog_Anzeigen(
+            M("Der_Rekorder_wurde_schoneinmal_ausgelesen") + kCRLF + M("Daten_nocheinmal_auslesen"),
+            Oberflaeche::Warnung,
+            Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) != Oberflaeche::Ergebnis::Ja)
+        return;
+    Speichern_Und_Oeffnen(o, f, index, basis, kennung, geraetetexte_fehlen);
+}
+
+} // namespace
+
+void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
+    Befehl_Ende ende(o, f, {Statusfeld::Patient_Name, Statusfeld::Patient_ID, Statusfeld::Taetigkeit});
+    f.Status_Meldung_Setzen(Statusfeld::Taetigkeit, "Rekorder_Einlesen");
+    Aktuelle_Oxi_Aufnahme.Messwerte.clear();
+    SpO2_Fortschritt_Max = 0;
+    SpO2_Fortschritt_Pos = 0;
+    Aktuelle_Aufnahme.Messwerte.clear();
+    Seriellen_Anschluss_Setzen(o);
+    if (!Datenbank_Vorhanden())
+        return;
+    if (!Rekorder_Verbinden(o, Oberflaeche::Information))
+        return;
+    if (Rekorder::Schnittstellen_Status.Anzahl_Rekorder == 1)
+        Rekorder_Auslesen(o, f);
+}
+
+} // namespace Ablauf

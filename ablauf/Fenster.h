@@ -1,0 +1,28 @@
+#pragma once
+// What the flows ask of the windows, one call each, and nothing more: the flows never see a widget. The
+// program fills these in once its windows exist (app/Rekorder_Befehle.cpp); tests put in their own.
+// Main thread.
+#include <QString>
+#include <functional>
+
+namespace Ablauf {
+
+struct TFenster {
+    // The main window's status panels (Statusfeld): read, set, or set to a text of section MELDUNG that
+    // follows a change of language.
+    std::function<QString(int panel)> Status;
+    std::function<void(int panel, const QString& text)> Status_Setzen;
+    std::function<void(int panel, const char* schluessel)> Status_Meldung_Setzen;
+    // The patient search window; its modal result (OK: the patient chosen is Definition::Aktueller_Patient).
+    std::function<int()> Patient_Suchen;
+    // The main window's patient choice: the search with its status panels (the activity while it runs,
+    // the patient's panels cleared when cancelled); true when a patient was chosen.
+    std::function<bool()> Patient_Auswaehlen;
+    // The recorder's configuration window before programming it; its modal result.
+    std::function<int()> Konfiguration;
+    // The evaluation's opening routine on the recording just stored (the current recording, of the
+    // patient at this index of the database), writable; its modal result.
+    std::function<int(int index)> Auswertung_Oeffnen;
+};
+
+} // namespace Ablauf
