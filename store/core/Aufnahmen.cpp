@@ -444,8 +444,9 @@ void Aufnahme_Neu_Schreiben(const Aufnahme_Daten& daten) {
     Aufnahme_Am_Pfad_Pruefen();
     const QByteArray befund = Befund_Bytes(pfad, daten.Befund);
     // only while the path still leads to the file that was opened
-    Datei neu = Ersetzen(pfad, Aufnahme_Bytes(daten, daten.Patient, befund), Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen, {},
-                         DateiSperre::Neue_Datei::Benennung::Ersetzen_Falls, Kennung_Von(aktuell.datei));
+    Datei neu = Ersetzen(pfad, Aufnahme_Bytes(daten, daten.Patient, befund), Zugriff::Lesen_Schreiben,
+                         Freigabe::Nur_Lesen, {}, DateiSperre::Neue_Datei::Benennung::Ersetzen_Falls,
+                         Kennung_Von(aktuell.datei));
     aktuell.datei = std::move(neu);
     Befund_Merken(pfad, befund, befund_vorher_unlesbar && daten.Befund.isEmpty());
 }

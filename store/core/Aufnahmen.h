@@ -8,6 +8,9 @@
 // others may only read it, or read-only when another workstation writes it. The comparison recording
 // has a slot of its own. Every rewrite goes to a new file in the same directory that is flushed to the
 // disk and then renamed over the old one, so a failure at any point leaves the old file whole.
+//
+// The writes take the record they write and the reads hand back the record read; the program-wide
+// slots change only where a caller publishes it (Aufnahme_Veroeffentlichen and its comparison twin).
 #include "basis/core/Records.h"
 #include "basis/core/Vorgaben.h"
 #include "store/core/Fehler.h"
@@ -80,9 +83,9 @@ struct Aufnahme_Daten {
 Aufnahme_Daten Aktuelle_Aufnahme_Daten();
 
 struct Gelesene_Aufnahme {
-    Aufnahme_Daten Daten;         // Befund empty when it was skipped
+    Aufnahme_Daten Daten; // Befund empty when it was skipped
     bool Befund_Gelesen = false;
-    double Beginn = 0;            // the first measurement's time, or the stored start when there is none
+    double Beginn = 0; // the first measurement's time, or the stored start when there is none
 };
 
 // The one place a read recording goes into the program-wide slots: Aktuelle_Aufnahme,

@@ -50,9 +50,11 @@ protected:
         Aktueller_Patient = Patient(QStringLiteral("Rec"), QStringLiteral("Ord"), QStringLiteral("9"));
         Aktuelle_Aufnahme = TAufnahme{};
         Aktuelle_Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("3.0"));
-        const QString vex = Datenbank::Aufnahme_Speichern(
-            daten.Datei(Datenbank::Patient_Praefix(QStringLiteral("9")) + QStringLiteral("_1.VEX")),
-            Datenbank::Aktuelle_Aufnahme_Daten()).Pfad;
+        const QString vex =
+            Datenbank::Aufnahme_Speichern(
+                daten.Datei(Datenbank::Patient_Praefix(QStringLiteral("9")) + QStringLiteral("_1.VEX")),
+                Datenbank::Aktuelle_Aufnahme_Daten())
+                .Pfad;
         Datenbank::Aufnahme_Schliessen();
         Aktueller_Patient = vorher;
         Aktuelle_Oxi_Aufnahme = TOxi_Aufnahme{};

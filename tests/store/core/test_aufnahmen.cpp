@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <tuple>
 #include <utility>
 
 using namespace Datenbank;
@@ -84,7 +85,8 @@ TEST_F(AufnahmenTest, NewRecordingTakesTheNextFreeNumberAndNeverOverwrites) {
     Golden::Schreiben(Datei("Patient_7_4.SPO"), "verwaist");
     Aufnahme_Fuellen(QStringLiteral("Patient_7_3"));
     Befund_Text = QStringLiteral("Befund neu");
-    const Gespeicherte_Aufnahme gespeichert = Aufnahme_Speichern(Datei("Patient_7_3.VEX"), Aktuelle_Aufnahme_Daten());
+    const Gespeicherte_Aufnahme gespeichert =
+        Aufnahme_Speichern(Datei("Patient_7_3.VEX"), Aktuelle_Aufnahme_Daten());
     const QString pfad = gespeichert.Pfad;
     EXPECT_EQ(pfad, Datei("Patient_7_5.VEX"));
     EXPECT_EQ(Golden::Lesen(Datei("Patient_7_3.VEX")), "alt");
@@ -106,6 +108,92 @@ TEST_F(AufnahmenTest, NewRecordingTakesTheNextFreeNumberAndNeverOverwrites) {
     Aufnahme_Schliessen();
     EXPECT_TRUE(Aufnahme_Loeschen(pfad));
     EXPECT_FALSE(QFileInfo::exists(pfad));
+}
+
+// Each write takes what it writes from its arguments. The program-wide slots hold another patient's
+// recording with SpO2 samples and findings; they stay exactly as they were, and the files hold the
+// record. The cases run in order: the rewrite goes into the recording just stored.
+TEST_F(AufnahmenTest, WritesTakeTheirRecordAndLeaveTheSlotsAlone) {
+    Aufnahme_Fuellen(QStringLiteral("Patient_8_1"));
+    Aktueller_Patient.ID.Setzen_Aufgefuellt(QStringLiteral("8"));
+    Aktuelle_Oxi_Aufnahme.Messwerte.resize(2);
+    Aktuelle_Oxi_Aufnahme.Messwerte[0].Zeit = Zeit(2023, 1, 1, 1, 0);
+    Befund_Text = QStringLiteral("the slots' findings");
+    SpO2_Datei_Name = QStringLiteral("slot.SPO");
+    auto stand = [] {
+        return std::tuple(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration, Aktuelle_Oxi_Aufnahme,
+                          Befund_Text, SpO2_Datei_Name, Vergleich_Aufnahme, Vergleich_Patient);
+    };
+    const auto vorher = stand();
+
+    // an SpO2-only recording whose birth date is as typed and whose name is taken
+    Aufnahme_Daten d;
+    d.Patient = Musterpatient();
+    d.Patient.ID.Setzen_Aufgefuellt(QStringLiteral("7"));
+    d.Patient.Dateiname.Setzen_Aufgefuellt(QStringLiteral("Patient_7_1"));
+    d.Patient.Geburtsdatum.Setzen_Aufgefuellt(QStringLiteral("1950.02.01"));
+    d.Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("3.0 14"));
+    d.Konfiguration.Eintrag[0].Messabstand = 15;
+    d.Befund = QStringLiteral("the record's findings");
+    d.SpO2_Beginn = Zeit(2024, 3, 5, 22, 0);
+    Golden::Schreiben(Datei("Patient_7_1.VEX"), "taken");
+    TOxi_Aufnahme oxi;
+    oxi.Messwerte.resize(3);
+    oxi.Messwerte[0].Zeit = *d.SpO2_Beginn;
+    const TOxi_Aufnahme oxi_vorher = oxi;
+
+    Patient_Satz gespeichert;
+    struct Fall {
+        const char* was;
+        std::function<void()> schreiben;
+    };
+    const Fall faelle[] = {
+        {"a new recording",
+         [&] {
+             const Gespeicherte_Aufnahme g = Aufnahme_Speichern(Datei("Patient_7_1.VEX"), d);
+             EXPECT_EQ(g.Pfad, Datei("Patient_7_2.VEX"));
+             EXPECT_EQ(g.Patient.Dateiname.Getrimmt(), "Patient_7_2");
+             EXPECT_EQ(g.Patient.Geburtsdatum.Getrimmt(), "01.02.1950");
+             const Aufnahme_Inhalt a = Aufnahme_Dekodieren(Golden::Lesen(g.Pfad), 0);
+             EXPECT_EQ(a.Patient, g.Patient);
+             EXPECT_EQ(a.Konfiguration, d.Konfiguration);
+             EXPECT_EQ(a.Aufnahme.Beginn, *d.SpO2_Beginn);
+             EXPECT_EQ(a.Befund.Text, d.Befund);
+             gespeichert = g.Patient;
+         }},
+        {"a rewrite",
+         [&] {
+             Aufnahme_Daten neu = d;
+             neu.Patient = gespeichert;
+             neu.Befund = QStringLiteral("rewritten");
+             neu.SpO2_Beginn.reset();
+             neu.Aufnahme.Beginn = Zeit(2024, 3, 5, 21, 0);
+             Aufnahme_Neu_Schreiben(neu);
+             const Aufnahme_Inhalt a = Aufnahme_Dekodieren(Golden::Lesen(Datei("Patient_7_2.VEX")), 0);
+             EXPECT_EQ(a.Patient, gespeichert);
+             EXPECT_EQ(a.Aufnahme.Beginn, neu.Aufnahme.Beginn);
+             EXPECT_EQ(a.Befund.Text, "rewritten");
+         }},
+        {"a new SpO2 file",
+         [&] {
+             const TOxi_Aufnahme o =
+                 SpO2_Speichern(Datei("Patient_7_2.SPO"), oxi,
+                                {QStringLiteral("GERAET-A"), QStringLiteral("SN 1"), 90, 3, 20, true});
+             EXPECT_EQ(oxi, oxi_vorher);
+             EXPECT_EQ(o.Text_A.Getrimmt(), "GERAET-A");
+             EXPECT_EQ(o.Text_B.Getrimmt(), "SN 1");
+             EXPECT_EQ(std::tuple(o.Basislinie, o.Schwankung, o.Dauer_Entsaettigung, o.Waehrend_BD_Messung),
+                       std::tuple(uint8_t(90), uint8_t(3), uint8_t(20), uint16_t(1)));
+             EXPECT_EQ(o.Messwerte, oxi.Messwerte);
+             EXPECT_EQ(Golden::Lesen(Datei("Patient_7_2.SPO")), SpO2_Kodieren(o));
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.schreiben();
+        EXPECT_TRUE(stand() == vorher);
+    }
+    EXPECT_EQ(Golden::Lesen(Datei("Patient_7_1.VEX")), "taken");
 }
 
 TEST_F(AufnahmenTest, StoringKilledMidwayLeavesNoRecordingUnderARealName) {
@@ -354,8 +442,9 @@ TEST_F(AufnahmenTest, RealRecordingsAllLoad) {
             EXPECT_EQ(d.Patient.ID.Getrimmt(), id);
             EXPECT_EQ(d.Patient.Dateiname.Getrimmt() + QStringLiteral(".VEX"), QFileInfo(e.Pfad).fileName());
             EXPECT_EQ(SpO2_Laden(e.Pfad), 2);
-            EXPECT_EQ(Aufnahme_Kodieren(d.Aufnahme, d.Patient, d.Konfiguration, d.Aufnahme.Beginn, QByteArray()),
-                      Golden::Lesen(e.Pfad));
+            EXPECT_EQ(
+                Aufnahme_Kodieren(d.Aufnahme, d.Patient, d.Konfiguration, d.Aufnahme.Beginn, QByteArray()),
+                Golden::Lesen(e.Pfad));
             ++anzahl;
         }
         EXPECT_EQ(Letzte_Aufnahmenummer(quelle + QStringLiteral("/") + Patient_Praefix(id)), 2);
