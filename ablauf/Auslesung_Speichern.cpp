@@ -110,7 +110,10 @@ Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const Q
 
     // a recording that cannot be stored whole leaves nothing behind
     Teilaufnahme_Entfernen teil;
-    teil.vex = Datenbank::Aufnahme_Speichern(Datenbank_Pfad + QChar('/') + name + QStringLiteral(".VEX"));
+    const Datenbank::Gespeicherte_Aufnahme gespeichert = Datenbank::Aufnahme_Speichern(
+        Datenbank_Pfad + QChar('/') + name + QStringLiteral(".VEX"), Datenbank::Aktuelle_Aufnahme_Daten());
+    teil.vex = gespeichert.Pfad;
+    Aktueller_Patient = gespeichert.Patient;
     Datenbank::SpO2_Vorgaben v;
     v.Text_A = Rekorder::Geraeteinfo.Text_A.Text();
     v.Text_B = Rekorder::Geraeteinfo.Text_B.Text();
@@ -119,7 +122,7 @@ Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const Q
     v.Dauer_Entsaettigung = uint8_t(Einstellungen_Modell::Oxi_Dauer());
     v.Waehrend_BD_Messung = Einstellungen_Modell::Oxi_Waehrend_BD_Messung();
     const QString spo = Datenbank::SpO2_Pfad(teil.vex);
-    Datenbank::SpO2_Speichern(spo, v);
+    Aktuelle_Oxi_Aufnahme = Datenbank::SpO2_Speichern(spo, Aktuelle_Oxi_Aufnahme, v);
     SpO2_Datei_Name = Aktuelle_Oxi_Aufnahme.Anzahl() > 0 ? spo : QString();
     r.vex = std::exchange(teil.vex, QString()); // stored whole
     // samples left in the recorder keep it remembered

@@ -214,7 +214,7 @@ void TForm_Auswertung::Taste_SpeichernClick() {
             Aktuelle_Aufnahme.Konfig_Zeile.Setzen(
                 Auswertung::Tagphase_In_Konfig_Zeile(Aktuelle_Aufnahme.Konfig_Zeile.Text(), tagphase_));
         Datenbank::Befund_Text = Befund->toPlainText();
-        Datenbank::Aufnahme_Neu_Schreiben();
+        Datenbank::Aufnahme_Neu_Schreiben(Datenbank::Aktuelle_Aufnahme_Daten());
         Messwerte_Geaendert = false;
         Tagphase_Geaendert = false;
         Befund->document()->setModified(false);

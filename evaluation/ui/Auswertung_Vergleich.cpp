@@ -111,7 +111,7 @@ void TForm_Auswertung::Datum_Vergleich_2Change(int i) {
     if (Datenbank::Vergleichsaufnahme_Oeffnen(pfad) != 1)
         return; // another workstation writes it: nothing is read
     Datenbank::Vergleich_SpO2_Laden(pfad);
-    Datenbank::Vergleichsaufnahme_Lesen();
+    Datenbank::Vergleichsaufnahme_Veroeffentlichen(Datenbank::Vergleichsaufnahme_Lesen());
     const Auswertung::Vergleich_Ergebnis v =
         Auswertung::Vergleich_Auswerten(Vergleich_Aufnahme, Vergleich_Oxi_Aufnahme, tagphase_,
                                         parameter_.SpO2.Waehrend_BD_Messung, parameter_);

@@ -144,26 +144,33 @@ double Beginn_Von(const TAufnahme& a) {
     return a.Messwerte.empty() ? a.Beginn : a.Messwerte.front().Zeit;
 }
 
+// What was read but the findings; takes the measurements out of `a`.
+Gelesene_Aufnahme Ohne_Befund(Aufnahme_Inhalt& a) {
+    Gelesene_Aufnahme g;
+    g.Beginn = Beginn_Von(a.Aufnahme);
+    g.Daten.Aufnahme = std::move(a.Aufnahme);
+    g.Daten.Patient = a.Patient;
+    g.Daten.Konfiguration = a.Konfiguration;
+    return g;
+}
+
 // The start that format 3 stores: the first measurement, else the first SpO2 sample, else as held.
-double Beginn_Zum_Schreiben() {
-    if (!Aktuelle_Aufnahme.Messwerte.empty())
-        return Aktuelle_Aufnahme.Messwerte.front().Zeit;
-    if (!Aktuelle_Oxi_Aufnahme.Messwerte.empty())
-        return Aktuelle_Oxi_Aufnahme.Messwerte.front().Zeit;
-    return Aktuelle_Aufnahme.Beginn;
+double Beginn_Zum_Schreiben(const Aufnahme_Daten& d) {
+    if (!d.Aufnahme.Messwerte.empty())
+        return d.Aufnahme.Messwerte.front().Zeit;
+    return d.SpO2_Beginn.value_or(d.Aufnahme.Beginn);
 }
 
-QByteArray Befund_Bytes(const QString& pfad) {
+QByteArray Befund_Bytes(const QString& pfad, const QString& text) {
     if (befund_pfad != pfad)
-        return Befund_Schreiben(Befund_Text);
+        return Befund_Schreiben(text);
     if (befund_vorher_unlesbar)
-        return Befund_Text.isEmpty() ? befund_vorher : Befund_Schreiben(Befund_Text);
-    return Befund_Schreiben(Befund_Text, befund_vorher);
+        return text.isEmpty() ? befund_vorher : Befund_Schreiben(text);
+    return Befund_Schreiben(text, befund_vorher);
 }
 
-QByteArray Aufnahme_Bytes(const QByteArray& befund) {
-    return Aufnahme_Kodieren(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration,
-                             Beginn_Zum_Schreiben(), befund);
+QByteArray Aufnahme_Bytes(const Aufnahme_Daten& d, const Patient_Satz& patient, const QByteArray& befund) {
+    return Aufnahme_Kodieren(d.Aufnahme, patient, d.Konfiguration, Beginn_Zum_Schreiben(d), befund);
 }
 
 void Befund_Merken(const QString& pfad, const QByteArray& roh, bool unlesbar) {
@@ -328,24 +335,42 @@ int Vergleichsaufnahme_Oeffnen(const QString& pfad) {
     return Oeffnen(vergleich, pfad, Vergleich_Dateidatum, false);
 }
 
-double Aufnahme_Lesen(bool befund_ueberspringen) {
-    Aufnahme_Inhalt a = Lesen(aktuell, Aufnahme_Dateidatum);
-    Aktuelle_Aufnahme = std::move(a.Aufnahme);
-    Aktueller_Patient = a.Patient;
-    Aktuelle_Konfiguration = a.Konfiguration;
-    if (!befund_ueberspringen) {
-        Befund_Text = a.Befund.Text;
-        Befund_Merken(aktuell.datei.Pfad(), a.Befund.Roh, a.Befund_Unlesbar);
-    }
-    return Beginn_Von(Aktuelle_Aufnahme);
+Aufnahme_Daten Aktuelle_Aufnahme_Daten() {
+    Aufnahme_Daten d{Aktueller_Patient, Aktuelle_Aufnahme, Aktuelle_Konfiguration, Befund_Text, std::nullopt};
+    if (!Aktuelle_Oxi_Aufnahme.Messwerte.empty())
+        d.SpO2_Beginn = Aktuelle_Oxi_Aufnahme.Messwerte.front().Zeit;
+    return d;
 }
 
-double Vergleichsaufnahme_Lesen() {
+void Aufnahme_Veroeffentlichen(Gelesene_Aufnahme gelesen) {
+    Aktuelle_Aufnahme = std::move(gelesen.Daten.Aufnahme);
+    Aktueller_Patient = gelesen.Daten.Patient;
+    Aktuelle_Konfiguration = gelesen.Daten.Konfiguration;
+    if (gelesen.Befund_Gelesen)
+        Befund_Text = std::move(gelesen.Daten.Befund);
+}
+
+void Vergleichsaufnahme_Veroeffentlichen(Gelesene_Aufnahme gelesen) {
+    Vergleich_Aufnahme = std::move(gelesen.Daten.Aufnahme);
+    Vergleich_Patient = gelesen.Daten.Patient;
+    Vergleich_Konfiguration = gelesen.Daten.Konfiguration;
+}
+
+Gelesene_Aufnahme Aufnahme_Lesen(bool befund_ueberspringen) {
+    Aufnahme_Inhalt a = Lesen(aktuell, Aufnahme_Dateidatum);
+    Gelesene_Aufnahme g = Ohne_Befund(a);
+    if (!befund_ueberspringen) {
+        g.Daten.Befund = a.Befund.Text;
+        g.Befund_Gelesen = true;
+        // the stream as it stands in this file, so that a rewrite keeps all of it but the text
+        Befund_Merken(aktuell.datei.Pfad(), a.Befund.Roh, a.Befund_Unlesbar);
+    }
+    return g;
+}
+
+Gelesene_Aufnahme Vergleichsaufnahme_Lesen() {
     Aufnahme_Inhalt a = Lesen(vergleich, Vergleich_Dateidatum);
-    Vergleich_Aufnahme = std::move(a.Aufnahme);
-    Vergleich_Patient = a.Patient;
-    Vergleich_Konfiguration = a.Konfiguration;
-    return Beginn_Von(Vergleich_Aufnahme);
+    return Ohne_Befund(a);
 }
 
 void Aufnahme_Schliessen() {
@@ -368,25 +393,26 @@ QString Aufnahme_Pfad() {
     return aktuell.datei.Offen() ? aktuell.datei.Pfad() : QString();
 }
 
-QString Aufnahme_Speichern(const QString& pfad) {
+Gespeicherte_Aufnahme Aufnahme_Speichern(const QString& pfad, const Aufnahme_Daten& daten) {
     Aufnahme_Schliessen();
     spo_pfad.clear();
     spo_kennung.reset();
-    Aktueller_Patient.Geburtsdatum.Setzen(Geburtsdatum_Dateiform(Aktueller_Patient.Geburtsdatum.Getrimmt()));
+    Patient_Satz patient = daten.Patient;
+    patient.Geburtsdatum.Setzen(Geburtsdatum_Dateiform(patient.Geburtsdatum.Getrimmt()));
 
     // "<base>_<n>.VEX": on a name that is taken the next number is tried
     static const QRegularExpression kMuster(QStringLiteral("^(.*_)(\\d{1,9})(\\.VEX)$"),
                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = kMuster.match(pfad);
     QString ziel = pfad;
-    const QByteArray befund = Befund_Schreiben(Befund_Text);
+    const QByteArray befund = Befund_Schreiben(daten.Befund);
     Datei d;
     try {
         DateiSperre::Neue_Datei neu(pfad, Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen);
         for (int versuch = 0;; ++versuch) {
             if (!Existiert(ziel) && !Existiert(SpO2_Pfad(ziel))) {
                 neu.Ziel_Setzen(ziel);
-                neu.Schreiben(Aufnahme_Bytes(befund)); // the record's Dateiname follows the name
+                neu.Schreiben(Aufnahme_Bytes(daten, patient, befund)); // Dateiname follows the name
                 if (neu.Benennen(DateiSperre::Neue_Datei::Benennung::Neu))
                     break;
             }
@@ -395,8 +421,8 @@ QString Aufnahme_Speichern(const QString& pfad) {
                 throw EDatei_Fehler::Schreiben(ziel, EEXIST);
             const QString naechster = m.captured(1) + QString::number(n) + m.captured(3);
             const QString basis_alt = Dateiname_Ohne_Verzeichnis(ziel).chopped(4);
-            if (Aktueller_Patient.Dateiname.Getrimmt() == basis_alt)
-                Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(Dateiname_Ohne_Verzeichnis(naechster).chopped(4));
+            if (patient.Dateiname.Getrimmt() == basis_alt)
+                patient.Dateiname.Setzen_Aufgefuellt(Dateiname_Ohne_Verzeichnis(naechster).chopped(4));
             ziel = naechster;
         }
         d = std::move(neu.Datei());
@@ -408,20 +434,21 @@ QString Aufnahme_Speichern(const QString& pfad) {
     Aufnahme_Dateidatum = Dateidatum_Ermitteln(ziel);
     Aufnahme_PDF_Datei = PDF_Name(ziel);
     Befund_Merken(ziel, befund, false);
-    return ziel;
+    return {ziel, patient};
 }
 
-void Aufnahme_Neu_Schreiben() {
+void Aufnahme_Neu_Schreiben(const Aufnahme_Daten& daten) {
     if (!Aufnahme_Schreibbar())
         throw EDatei_Fehler::Schreiben(Aufnahme_Pfad(), EBADF);
     const QString pfad = aktuell.datei.Pfad();
     Aufnahme_Am_Pfad_Pruefen();
-    const QByteArray befund = Befund_Bytes(pfad);
+    const QByteArray befund = Befund_Bytes(pfad, daten.Befund);
     // only while the path still leads to the file that was opened
-    Datei neu = Ersetzen(pfad, Aufnahme_Bytes(befund), Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen, {},
-                         DateiSperre::Neue_Datei::Benennung::Ersetzen_Falls, Kennung_Von(aktuell.datei));
+    Datei neu = Ersetzen(pfad, Aufnahme_Bytes(daten, daten.Patient, befund), Zugriff::Lesen_Schreiben,
+                         Freigabe::Nur_Lesen, {}, DateiSperre::Neue_Datei::Benennung::Ersetzen_Falls,
+                         Kennung_Von(aktuell.datei));
     aktuell.datei = std::move(neu);
-    Befund_Merken(pfad, befund, befund_vorher_unlesbar && Befund_Text.isEmpty());
+    Befund_Merken(pfad, befund, befund_vorher_unlesbar && daten.Befund.isEmpty());
 }
 
 int SpO2_Laden(const QString& vex_pfad) {
@@ -432,10 +459,10 @@ int Vergleich_SpO2_Laden(const QString& vex_pfad) {
     return SpO2_Laden_In(vex_pfad, Vergleich_Oxi_Aufnahme, false);
 }
 
-void SpO2_Speichern(const QString& pfad, const SpO2_Vorgaben& v) {
-    if (Aktuelle_Oxi_Aufnahme.Anzahl() <= 0)
-        return;
-    TOxi_Aufnahme& o = Aktuelle_Oxi_Aufnahme;
+TOxi_Aufnahme SpO2_Speichern(const QString& pfad, const TOxi_Aufnahme& oxi, const SpO2_Vorgaben& v) {
+    TOxi_Aufnahme o = oxi;
+    if (o.Anzahl() <= 0)
+        return o;
     o.Version.Setzen(QStringLiteral("20000000000000000000"));
     o.Text_A.Setzen_Aufgefuellt(v.Text_A);
     o.Text_B.Setzen_Aufgefuellt(v.Text_B);
@@ -451,6 +478,7 @@ void SpO2_Speichern(const QString& pfad, const SpO2_Vorgaben& v) {
     } catch (const DateiSperre::ESchreiben& e) {
         throw EDatei_Fehler::Schreiben(e);
     }
+    return o;
 }
 
 void SpO2_Neu_Schreiben(const QString& pfad) {

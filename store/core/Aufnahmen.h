@@ -8,6 +8,9 @@
 // others may only read it, or read-only when another workstation writes it. The comparison recording
 // has a slot of its own. Every rewrite goes to a new file in the same directory that is flushed to the
 // disk and then renamed over the old one, so a failure at any point leaves the old file whole.
+//
+// The writes take the record they write and the reads hand back the record read; the program-wide
+// slots change only where a caller publishes it (Aufnahme_Veroeffentlichen and its comparison twin).
 #include "basis/core/Records.h"
 #include "basis/core/Vorgaben.h"
 #include "store/core/Fehler.h"
@@ -59,9 +62,37 @@ QString SpO2_Pfad(const QString& vex_pfad);
 double Dateidatum_Ermitteln(const QString& datei);
 
 // ---- the findings text of the current recording ----------------------------------------------------
-// What the evaluation window shows and edits; lines separated by "\n". Filled by Aufnahme_Lesen
-// (unless told to skip it), written by Aufnahme_Speichern and Aufnahme_Neu_Schreiben.
+// What the evaluation window shows and edits; lines separated by "\n". Published from a recording
+// read with its findings (Aufnahme_Veroeffentlichen); what the writes take as Befund.
 extern QString Befund_Text;
+
+// ---- a recording as the store writes and reads it ----------------------------------------------------
+struct Aufnahme_Daten {
+    Definition::Patient_Satz Patient; // the file's own copy of the patient record
+    Definition::TAufnahme Aufnahme;
+    Definition::BD_Konfiguration Konfiguration;
+    QString Befund; // findings text, lines separated by "\n"
+    // Writing only: the time of the recording's first SpO2 sample, which format 3 stores as the start
+    // when there is no measurement. Reading leaves it empty.
+    std::optional<double> SpO2_Beginn;
+};
+
+// The record of the current slots (Aktueller_Patient, Aktuelle_Aufnahme, Aktuelle_Konfiguration,
+// Befund_Text and the first sample of Aktuelle_Oxi_Aufnahme): what a read-out stores and the evaluation
+// writes back.
+Aufnahme_Daten Aktuelle_Aufnahme_Daten();
+
+struct Gelesene_Aufnahme {
+    Aufnahme_Daten Daten; // Befund empty when it was skipped
+    bool Befund_Gelesen = false;
+    double Beginn = 0; // the first measurement's time, or the stored start when there is none
+};
+
+// The one place a read recording goes into the program-wide slots: Aktuelle_Aufnahme,
+// Aktueller_Patient, Aktuelle_Konfiguration and, when it was read, Befund_Text; or the comparison's
+// Vergleich_Aufnahme, Vergleich_Patient, Vergleich_Konfiguration.
+void Aufnahme_Veroeffentlichen(Gelesene_Aufnahme gelesen);
+void Vergleichsaufnahme_Veroeffentlichen(Gelesene_Aufnahme gelesen);
 
 // ---- current and comparison recording --------------------------------------------------------------
 extern double Aufnahme_Dateidatum;  // file date of the current recording when it was opened
@@ -73,11 +104,11 @@ extern double Vergleich_Dateidatum; // file date of the comparison recording
 int Aufnahme_Oeffnen(const QString& pfad);
 int Vergleichsaufnahme_Oeffnen(const QString& pfad);
 
-// Reads the open current recording into Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration
-// (and the findings text unless skipped); returns the start date-time. A damaged file throws
-// EDatei_Beschaedigt and leaves the slots as they were.
-double Aufnahme_Lesen(bool befund_ueberspringen);
-double Vergleichsaufnahme_Lesen();
+// Reads the open current (comparison) recording, with its findings text unless skipped; the comparison
+// never reads the findings. Nothing program-wide changes: the caller publishes what it takes. A damaged
+// file throws EDatei_Beschaedigt.
+[[nodiscard]] Gelesene_Aufnahme Aufnahme_Lesen(bool befund_ueberspringen);
+[[nodiscard]] Gelesene_Aufnahme Vergleichsaufnahme_Lesen();
 
 void Aufnahme_Schliessen();
 void Vergleichsaufnahme_Schliessen();
@@ -86,16 +117,21 @@ bool Aufnahme_Offen();
 bool Aufnahme_Schreibbar();
 QString Aufnahme_Pfad(); // path of the open current recording; empty when none
 
-// Creates a new recording from the current slots and keeps it open read/write; returns its path. The
-// file is created exclusively: when the name (or its .SPO) exists already, the next free number is
-// taken and the record's Dateiname follows it. An existing recording is never overwritten.
-QString Aufnahme_Speichern(const QString& pfad);
+struct Gespeicherte_Aufnahme {
+    QString Pfad;                     // the file actually created
+    Definition::Patient_Satz Patient; // the patient copy as stored: birth date in file form, Dateiname
+};
+// Creates a new recording of the record and keeps it open read/write. The patient copy's birth date is
+// stored as "DD.MM.YYYY". The file is created exclusively: when the name (or its .SPO) exists already,
+// the next free number is taken and the copy's Dateiname follows it. An existing recording is never
+// overwritten.
+Gespeicherte_Aufnahme Aufnahme_Speichern(const QString& pfad, const Aufnahme_Daten& daten);
 
-// Writes the open current recording anew from the slots (replacing the file as a whole). Only while
+// Writes the open current recording anew from the record (replacing the file as a whole). Only while
 // its path still leads to the file that was opened: a file replaced meanwhile (by another program or
 // workstation, or a database directory swapped during a network outage) throws EAufnahme_Ersetzt and
 // nothing is written.
-void Aufnahme_Neu_Schreiben();
+void Aufnahme_Neu_Schreiben(const Aufnahme_Daten& daten);
 
 // 1 = .SPO loaded into Aktuelle_Oxi_Aufnahme (parameters repaired), 2 = there is none,
 // 0 = it could not be opened or read (the slot then holds no samples).
@@ -111,9 +147,10 @@ struct SpO2_Vorgaben {
     uint8_t Dauer_Entsaettigung = Vorgaben::Oxi_Dauer_Entsaettigung;
     bool Waehrend_BD_Messung = false;
 };
-// Creates the .SPO of a new recording from Aktuelle_Oxi_Aufnahme (only when it holds samples); never
-// overwrites an existing file.
-void SpO2_Speichern(const QString& pfad, const SpO2_Vorgaben& vorgaben);
+// Creates the .SPO of a new recording from the record with the settings applied (only when it holds
+// samples); never overwrites an existing file. Returns the record as stored (unchanged without samples).
+Definition::TOxi_Aufnahme SpO2_Speichern(const QString& pfad, const Definition::TOxi_Aufnahme& oxi,
+                                         const SpO2_Vorgaben& vorgaben);
 // Writes the .SPO anew from Aktuelle_Oxi_Aufnahme as held (the identity texts stay those of the file).
 // For the open current recording's .SPO, only while the recording's path still leads to the opened
 // file and the .SPO is the one that was loaded (or, when there was none, still none): otherwise

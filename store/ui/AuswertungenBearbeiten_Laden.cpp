@@ -48,7 +48,7 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
     const QString pfad = Datenbank_Pfad + QChar('/') + datei;
     const bool schreibbar = Datenbank::Aufnahme_Oeffnen(pfad) == 1;
 
-    Datenbank::Aufnahme_Lesen(false);
+    Datenbank::Aufnahme_Veroeffentlichen(Datenbank::Aufnahme_Lesen(false));
     Datenbank::SpO2_Laden(pfad);
     if (!schreibbar) {
         warten.Schliessen();

@@ -60,7 +60,9 @@ Kopfliste Koepfe_Lesen(const QString& id) {
             Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
             // a recording another workstation is evaluating opens read-only and is listed all the same
             Datenbank::Aufnahme_Oeffnen(a.Pfad);
-            const double beginn = Datenbank::Aufnahme_Lesen(true);
+            Datenbank::Gelesene_Aufnahme kopf = Datenbank::Aufnahme_Lesen(true);
+            const double beginn = kopf.Beginn;
+            Datenbank::Aufnahme_Veroeffentlichen(std::move(kopf)); // the scan goes through the current slots
             ergebnis.koepfe.push_back({a.Nummer, QFileInfo(a.Pfad).fileName(), beginn});
         } catch (const Definition::Exception& e) {
             ergebnis.fehler.append(e.Message());

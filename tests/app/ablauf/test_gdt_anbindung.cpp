@@ -77,7 +77,7 @@ protected:
     double Beginn(int n) {
         Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
         Datenbank::Aufnahme_Oeffnen(daten.Datei(QStringLiteral("Patient_%1_%2.VEX").arg(kID).arg(n)));
-        return Datenbank::Aufnahme_Lesen(true);
+        return Datenbank::Aufnahme_Lesen(true).Beginn;
     }
 
     // A request as the practice software writes it: 8100 right, written ten seconds ago; or one that

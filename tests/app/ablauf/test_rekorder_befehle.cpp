@@ -281,7 +281,7 @@ TEST_P(Einlesen_Ueber, StoresANewPatientsRecordingAndOpensItsEvaluation) {
     Aktuelle_Aufnahme = {};
     Aktuelle_Oxi_Aufnahme = {};
     ASSERT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
-    Datenbank::Aufnahme_Lesen(false);
+    Datenbank::Aufnahme_Veroeffentlichen(Datenbank::Aufnahme_Lesen(false));
     EXPECT_EQ(Aktuelle_Aufnahme.Messwerte, erwartet.Messwerte);
     EXPECT_EQ(Aktuelle_Aufnahme.Titel.Getrimmt(), "KARDILON-Aufnahme");
     EXPECT_EQ(Aktuelle_Aufnahme.Versions_Zeile.Text().left(8), usb ? "3.0 21  " : "2.0 21  ");
@@ -317,7 +317,8 @@ TEST_F(Rekorder_Befehle_Test, EinlesenKeepsTheStoredPatientAndNumbersOnAfterTheL
     m.Diastole = 80;
     Aktuelle_Aufnahme.Messwerte.assign(1, m);
     for (int n = 1; n <= 4; ++n) {
-        Datenbank::Aufnahme_Speichern(daten.Datei(QStringLiteral("Patient_4711_%1.VEX").arg(n)));
+        Datenbank::Aufnahme_Speichern(daten.Datei(QStringLiteral("Patient_4711_%1.VEX").arg(n)),
+                                      Datenbank::Aktuelle_Aufnahme_Daten());
         Datenbank::Aufnahme_Schliessen();
     }
     Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Recorder"));
@@ -325,7 +326,7 @@ TEST_F(Rekorder_Befehle_Test, EinlesenKeepsTheStoredPatientAndNumbersOnAfterTheL
     haupt->Taste_Einlesen->click();
     EXPECT_EQ(auswertung_gezeigt, daten.Datei(QStringLiteral("Patient_4711_5.VEX")));
     Datenbank::Aufnahme_Oeffnen(auswertung_gezeigt);
-    Datenbank::Aufnahme_Lesen(false);
+    Datenbank::Aufnahme_Veroeffentlichen(Datenbank::Aufnahme_Lesen(false));
     Datenbank::Aufnahme_Schliessen();
     EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Stored");
     Datenbank::Datenbank_Laden(datenbank);
@@ -598,7 +599,7 @@ void Gespeichert_Ohne(Rekorder_Befehle_Test& t, QStringList dateien,
         EXPECT_TRUE(gesehen[0].contains(M("MELDUNG", k))) << k << ": " << gesehen[0].toStdString();
     Aktuelle_Aufnahme = {};
     ASSERT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
-    Datenbank::Aufnahme_Lesen(false);
+    Datenbank::Aufnahme_Veroeffentlichen(Datenbank::Aufnahme_Lesen(false));
     Datenbank::Aufnahme_Schliessen();
     EXPECT_EQ(Aktuelle_Aufnahme.Anzahl(), 100);
 }

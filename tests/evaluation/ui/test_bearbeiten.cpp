@@ -79,7 +79,7 @@ protected:
     // As the recordings list opens a recording: files into the slots, Save offered, the opening build.
     void Oeffnen() {
         ASSERT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
-        Datenbank::Aufnahme_Lesen(false);
+        Datenbank::Aufnahme_Veroeffentlichen(Datenbank::Aufnahme_Lesen(false));
         ASSERT_EQ(Datenbank::SpO2_Laden(vex), 1);
         fenster->Taste_Speichern->show();
         fenster->Befund->setPlainText(Datenbank::Befund_Text);

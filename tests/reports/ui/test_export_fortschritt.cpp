@@ -50,8 +50,11 @@ protected:
         Aktueller_Patient = Patient(QStringLiteral("Rec"), QStringLiteral("Ord"), QStringLiteral("9"));
         Aktuelle_Aufnahme = TAufnahme{};
         Aktuelle_Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("3.0"));
-        const QString vex = Datenbank::Aufnahme_Speichern(
-            daten.Datei(Datenbank::Patient_Praefix(QStringLiteral("9")) + QStringLiteral("_1.VEX")));
+        const QString vex =
+            Datenbank::Aufnahme_Speichern(
+                daten.Datei(Datenbank::Patient_Praefix(QStringLiteral("9")) + QStringLiteral("_1.VEX")),
+                Datenbank::Aktuelle_Aufnahme_Daten())
+                .Pfad;
         Datenbank::Aufnahme_Schliessen();
         Aktueller_Patient = vorher;
         Aktuelle_Oxi_Aufnahme = TOxi_Aufnahme{};
@@ -62,7 +65,7 @@ protected:
             s.Puls = static_cast<uint16_t>(60 + (k / 5) % 30);
             Aktuelle_Oxi_Aufnahme.Messwerte.push_back(s);
         }
-        Datenbank::SpO2_Speichern(Datenbank::SpO2_Pfad(vex), {});
+        Datenbank::SpO2_Speichern(Datenbank::SpO2_Pfad(vex), Aktuelle_Oxi_Aufnahme, {});
         Aktuelle_Oxi_Aufnahme = TOxi_Aufnahme{};
     }
 

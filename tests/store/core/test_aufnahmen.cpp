@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <tuple>
 #include <utility>
 
 using namespace Datenbank;
@@ -84,11 +85,13 @@ TEST_F(AufnahmenTest, NewRecordingTakesTheNextFreeNumberAndNeverOverwrites) {
     Golden::Schreiben(Datei("Patient_7_4.SPO"), "verwaist");
     Aufnahme_Fuellen(QStringLiteral("Patient_7_3"));
     Befund_Text = QStringLiteral("Befund neu");
-    const QString pfad = Aufnahme_Speichern(Datei("Patient_7_3.VEX"));
+    const Gespeicherte_Aufnahme gespeichert =
+        Aufnahme_Speichern(Datei("Patient_7_3.VEX"), Aktuelle_Aufnahme_Daten());
+    const QString pfad = gespeichert.Pfad;
     EXPECT_EQ(pfad, Datei("Patient_7_5.VEX"));
     EXPECT_EQ(Golden::Lesen(Datei("Patient_7_3.VEX")), "alt");
     EXPECT_EQ(Golden::Lesen(Datei("Patient_7_4.SPO")), "verwaist");
-    EXPECT_EQ(Aktueller_Patient.Dateiname.Getrimmt(), "Patient_7_5");
+    EXPECT_EQ(gespeichert.Patient.Dateiname.Getrimmt(), "Patient_7_5");
     EXPECT_EQ(Aufnahme_PDF_Datei, "Patient_7_5.PDF");
     EXPECT_TRUE(Aufnahme_Schreibbar());
 
@@ -107,22 +110,109 @@ TEST_F(AufnahmenTest, NewRecordingTakesTheNextFreeNumberAndNeverOverwrites) {
     EXPECT_FALSE(QFileInfo::exists(pfad));
 }
 
+// Each write takes what it writes from its arguments. The program-wide slots hold another patient's
+// recording with SpO2 samples and findings; they stay exactly as they were, and the files hold the
+// record. The cases run in order: the rewrite goes into the recording just stored.
+TEST_F(AufnahmenTest, WritesTakeTheirRecordAndLeaveTheSlotsAlone) {
+    Aufnahme_Fuellen(QStringLiteral("Patient_8_1"));
+    Aktueller_Patient.ID.Setzen_Aufgefuellt(QStringLiteral("8"));
+    Aktuelle_Oxi_Aufnahme.Messwerte.resize(2);
+    Aktuelle_Oxi_Aufnahme.Messwerte[0].Zeit = Zeit(2023, 1, 1, 1, 0);
+    Befund_Text = QStringLiteral("the slots' findings");
+    SpO2_Datei_Name = QStringLiteral("slot.SPO");
+    auto stand = [] {
+        return std::tuple(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration, Aktuelle_Oxi_Aufnahme,
+                          Befund_Text, SpO2_Datei_Name, Vergleich_Aufnahme, Vergleich_Patient);
+    };
+    const auto vorher = stand();
+
+    // an SpO2-only recording whose birth date is as typed and whose name is taken
+    Aufnahme_Daten d;
+    d.Patient = Musterpatient();
+    d.Patient.ID.Setzen_Aufgefuellt(QStringLiteral("7"));
+    d.Patient.Dateiname.Setzen_Aufgefuellt(QStringLiteral("Patient_7_1"));
+    d.Patient.Geburtsdatum.Setzen_Aufgefuellt(QStringLiteral("1950.02.01"));
+    d.Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("3.0 14"));
+    d.Konfiguration.Eintrag[0].Messabstand = 15;
+    d.Befund = QStringLiteral("the record's findings");
+    d.SpO2_Beginn = Zeit(2024, 3, 5, 22, 0);
+    Golden::Schreiben(Datei("Patient_7_1.VEX"), "taken");
+    TOxi_Aufnahme oxi;
+    oxi.Messwerte.resize(3);
+    oxi.Messwerte[0].Zeit = *d.SpO2_Beginn;
+    const TOxi_Aufnahme oxi_vorher = oxi;
+
+    Patient_Satz gespeichert;
+    struct Fall {
+        const char* was;
+        std::function<void()> schreiben;
+    };
+    const Fall faelle[] = {
+        {"a new recording",
+         [&] {
+             const Gespeicherte_Aufnahme g = Aufnahme_Speichern(Datei("Patient_7_1.VEX"), d);
+             EXPECT_EQ(g.Pfad, Datei("Patient_7_2.VEX"));
+             EXPECT_EQ(g.Patient.Dateiname.Getrimmt(), "Patient_7_2");
+             EXPECT_EQ(g.Patient.Geburtsdatum.Getrimmt(), "01.02.1950");
+             const Aufnahme_Inhalt a = Aufnahme_Dekodieren(Golden::Lesen(g.Pfad), 0);
+             EXPECT_EQ(a.Patient, g.Patient);
+             EXPECT_EQ(a.Konfiguration, d.Konfiguration);
+             EXPECT_EQ(a.Aufnahme.Beginn, *d.SpO2_Beginn);
+             EXPECT_EQ(a.Befund.Text, d.Befund);
+             gespeichert = g.Patient;
+         }},
+        {"a rewrite",
+         [&] {
+             Aufnahme_Daten neu = d;
+             neu.Patient = gespeichert;
+             neu.Befund = QStringLiteral("rewritten");
+             neu.SpO2_Beginn.reset();
+             neu.Aufnahme.Beginn = Zeit(2024, 3, 5, 21, 0);
+             Aufnahme_Neu_Schreiben(neu);
+             const Aufnahme_Inhalt a = Aufnahme_Dekodieren(Golden::Lesen(Datei("Patient_7_2.VEX")), 0);
+             EXPECT_EQ(a.Patient, gespeichert);
+             EXPECT_EQ(a.Aufnahme.Beginn, neu.Aufnahme.Beginn);
+             EXPECT_EQ(a.Befund.Text, "rewritten");
+         }},
+        {"a new SpO2 file",
+         [&] {
+             const TOxi_Aufnahme o =
+                 SpO2_Speichern(Datei("Patient_7_2.SPO"), oxi,
+                                {QStringLiteral("GERAET-A"), QStringLiteral("SN 1"), 90, 3, 20, true});
+             EXPECT_EQ(oxi, oxi_vorher);
+             EXPECT_EQ(o.Text_A.Getrimmt(), "GERAET-A");
+             EXPECT_EQ(o.Text_B.Getrimmt(), "SN 1");
+             EXPECT_EQ(std::tuple(o.Basislinie, o.Schwankung, o.Dauer_Entsaettigung, o.Waehrend_BD_Messung),
+                       std::tuple(uint8_t(90), uint8_t(3), uint8_t(20), uint16_t(1)));
+             EXPECT_EQ(o.Messwerte, oxi.Messwerte);
+             EXPECT_EQ(Golden::Lesen(Datei("Patient_7_2.SPO")), SpO2_Kodieren(o));
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.schreiben();
+        EXPECT_TRUE(stand() == vorher);
+    }
+    EXPECT_EQ(Golden::Lesen(Datei("Patient_7_1.VEX")), "taken");
+}
+
 TEST_F(AufnahmenTest, StoringKilledMidwayLeavesNoRecordingUnderARealName) {
     // a read-out killed while its recording, or its SpO2 file, is being stored
     EXPECT_EQ(Im_Kind([&] {
                   Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
                   Vor_Dem_Ersetzen = [](const QString&) { Jetzt_Getoetet(); };
-                  Aufnahme_Speichern(Datei("Patient_7_1.VEX"));
+                  Aufnahme_Speichern(Datei("Patient_7_1.VEX"), Aktuelle_Aufnahme_Daten());
               }),
               -SIGKILL);
     EXPECT_EQ(Letzte_Aufnahmenummer(Datei("Patient_7")), -1);
     Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
-    ASSERT_EQ(Aufnahme_Speichern(Datei("Patient_7_1.VEX")), Datei("Patient_7_1.VEX"));
+    ASSERT_EQ(Aufnahme_Speichern(Datei("Patient_7_1.VEX"), Aktuelle_Aufnahme_Daten()).Pfad,
+              Datei("Patient_7_1.VEX"));
     Aufnahme_Schliessen();
     EXPECT_EQ(Im_Kind([&] {
                   Aktuelle_Oxi_Aufnahme.Messwerte.resize(3);
                   Vor_Dem_Ersetzen = [](const QString&) { Jetzt_Getoetet(); };
-                  SpO2_Speichern(Datei("Patient_7_1.SPO"), {});
+                  SpO2_Speichern(Datei("Patient_7_1.SPO"), Aktuelle_Oxi_Aufnahme, {});
               }),
               -SIGKILL);
     EXPECT_FALSE(QFileInfo::exists(Datei("Patient_7_1.SPO")));
@@ -156,7 +246,7 @@ TEST_F(AufnahmenTest, TwoProcessesStoringUnderOneNameEachKeepTheirOwnFile) {
             Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
             Befund_Text = QStringLiteral("other workstation");
             Vor_Dem_Ersetzen = zusammen_benennen(bereit[1], los[0]);
-            Aufnahme_Speichern(Datei("Patient_7_1.VEX"));
+            Aufnahme_Speichern(Datei("Patient_7_1.VEX"), Aktuelle_Aufnahme_Daten());
         } catch (...) {
             code = 2;
         }
@@ -165,7 +255,7 @@ TEST_F(AufnahmenTest, TwoProcessesStoringUnderOneNameEachKeepTheirOwnFile) {
     Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
     Befund_Text = QStringLiteral("this workstation");
     Vor_Dem_Ersetzen = zusammen_benennen(los[1], bereit[0]);
-    const QString hier = Aufnahme_Speichern(Datei("Patient_7_1.VEX"));
+    const QString hier = Aufnahme_Speichern(Datei("Patient_7_1.VEX"), Aktuelle_Aufnahme_Daten()).Pfad;
     Aufnahme_Schliessen();
     int status = 0;
     ASSERT_EQ(::waitpid(kind, &status, 0), kind);
@@ -206,18 +296,20 @@ TEST_F(AufnahmenTest, RewriteAfterEditsReplacesTheFileAndKeepsItLocked) {
 
     ASSERT_EQ(Aufnahme_Oeffnen(pfad), 1);
     EXPECT_EQ(Aufnahme_PDF_Datei, "Patient_7_1.PDF");
-    EXPECT_EQ(Aufnahme_Lesen(false), Zeit(2024, 3, 5, 8, 0));
-    EXPECT_EQ(Befund_Text, "alt");
-    Aufnahme_Neu_Schreiben(); // nothing changed: the same bytes, without the stale tail
+    const Gelesene_Aufnahme gelesen = Aufnahme_Lesen(false);
+    EXPECT_EQ(gelesen.Beginn, Zeit(2024, 3, 5, 8, 0));
+    EXPECT_EQ(gelesen.Daten.Befund, "alt");
+    Aufnahme_Daten d = gelesen.Daten;
+    Aufnahme_Neu_Schreiben(d); // nothing changed: the same bytes, without the stale tail
     EXPECT_EQ(Golden::Lesen(pfad), datei.left(datei.size() - 10));
 
-    Aktuelle_Aufnahme.Messwerte[1].Bemerkung.Setzen_Aufgefuellt(QStringLiteral("Husten"));
-    Aktuelle_Aufnahme.Messwerte.erase(Aktuelle_Aufnahme.Messwerte.begin());
-    Befund_Text = QStringLiteral("neu\nzweite Zeile");
-    Aufnahme_Neu_Schreiben();
+    d.Aufnahme.Messwerte[1].Bemerkung.Setzen_Aufgefuellt(QStringLiteral("Husten"));
+    d.Aufnahme.Messwerte.erase(d.Aufnahme.Messwerte.begin());
+    d.Befund = QStringLiteral("neu\nzweite Zeile");
+    Aufnahme_Neu_Schreiben(d);
     EXPECT_EQ(Namen(dir.Pfad()), QStringList{QStringLiteral("Patient_7_1.VEX")});
     const Aufnahme_Inhalt a = Aufnahme_Dekodieren(Golden::Lesen(pfad), 0);
-    EXPECT_EQ(a.Aufnahme.Messwerte, Aktuelle_Aufnahme.Messwerte);
+    EXPECT_EQ(a.Aufnahme.Messwerte, d.Aufnahme.Messwerte);
     EXPECT_EQ(a.Aufnahme.Beginn, Zeit(2024, 3, 5, 9, 0));
     EXPECT_EQ(a.Befund.Text, "neu\nzweite Zeile");
     EXPECT_TRUE(a.Befund.Roh.contains(Golden::Kurz(4, "Left") + char(2) + char(8)));
@@ -234,16 +326,16 @@ TEST_F(AufnahmenTest, RewriteAfterEditsReplacesTheFileAndKeepsItLocked) {
 
 TEST_F(AufnahmenTest, RewriteInterruptedBeforeTheRenameLeavesTheOriginal) {
     Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
-    const QString pfad = Aufnahme_Speichern(Datei("Patient_7_1.VEX"));
+    const QString pfad = Aufnahme_Speichern(Datei("Patient_7_1.VEX"), Aktuelle_Aufnahme_Daten()).Pfad;
     const QByteArray vorher = Golden::Lesen(pfad);
     Aktuelle_Aufnahme.Messwerte.clear();
     Vor_Dem_Ersetzen = [](const QString&) { throw EDatei_Fehler(QStringLiteral("disk full")); };
-    EXPECT_THROW(Aufnahme_Neu_Schreiben(), EDatei_Fehler);
+    EXPECT_THROW(Aufnahme_Neu_Schreiben(Aktuelle_Aufnahme_Daten()), EDatei_Fehler);
     EXPECT_EQ(Golden::Lesen(pfad), vorher);
     EXPECT_EQ(Namen(dir.Pfad()), QStringList{QStringLiteral("Patient_7_1.VEX")});
     EXPECT_TRUE(Aufnahme_Schreibbar()); // still open and held
     Vor_Dem_Ersetzen = nullptr;
-    Aufnahme_Neu_Schreiben();
+    Aufnahme_Neu_Schreiben(Aktuelle_Aufnahme_Daten());
     EXPECT_EQ(Aufnahme_Dekodieren(Golden::Lesen(pfad), 0).Aufnahme.Anzahl(), 0);
 }
 
@@ -255,7 +347,7 @@ TEST_F(AufnahmenTest, DamagedRecordingIsAClearErrorAndLeavesTheSlots) {
     Golden::Schreiben(Datei("Patient_7_1.VEX"), datei.left(700));
     ASSERT_EQ(Aufnahme_Oeffnen(Datei("Patient_7_1.VEX")), 1);
     try {
-        Aufnahme_Lesen(false);
+        static_cast<void>(Aufnahme_Lesen(false));
         FAIL();
     } catch (const EDatei_Beschaedigt& e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("Patient_7_1.VEX")));
@@ -276,8 +368,10 @@ TEST_F(AufnahmenTest, SpO2LoadStoreAndRewrite) {
         Aktuelle_Oxi_Aufnahme.Messwerte.push_back(s);
     }
     Aktuelle_Oxi_Aufnahme.Unbenutzt = 0x1234;
-    SpO2_Speichern(SpO2_Pfad(vex), {QStringLiteral("GERAET-A"), QStringLiteral("SN 1"), 70, 15, 5, true});
-    EXPECT_THROW(SpO2_Speichern(SpO2_Pfad(vex), {}), EDatei_Fehler); // never over an existing file
+    SpO2_Speichern(SpO2_Pfad(vex), Aktuelle_Oxi_Aufnahme,
+                   {QStringLiteral("GERAET-A"), QStringLiteral("SN 1"), 70, 15, 5, true});
+    EXPECT_THROW(SpO2_Speichern(SpO2_Pfad(vex), Aktuelle_Oxi_Aufnahme, {}),
+                 EDatei_Fehler); // never over an existing file
 
     Aktuelle_Oxi_Aufnahme = TOxi_Aufnahme{};
     EXPECT_EQ(SpO2_Laden(vex), 1);
@@ -324,11 +418,13 @@ TEST_F(AufnahmenTest, ComparisonOpenLeavesThePdfNameAndAnEmptyComparisonHasNoMea
                                         Zeit(2024, 1, 1, 20, 0), QByteArray()));
     Aufnahme_PDF_Datei = QStringLiteral("Patient_7_9.PDF");
     ASSERT_EQ(Vergleichsaufnahme_Oeffnen(Datei("Patient_7_2.VEX")), 1);
-    EXPECT_EQ(Vergleichsaufnahme_Lesen(), Zeit(2024, 3, 5, 8, 0));
-    EXPECT_EQ(Vergleich_Aufnahme.Anzahl(), 3);
+    const Gelesene_Aufnahme voll = Vergleichsaufnahme_Lesen();
+    EXPECT_EQ(voll.Beginn, Zeit(2024, 3, 5, 8, 0));
+    EXPECT_EQ(voll.Daten.Aufnahme.Anzahl(), 3);
     ASSERT_EQ(Vergleichsaufnahme_Oeffnen(Datei("Patient_7_1.VEX")), 1);
-    EXPECT_EQ(Vergleichsaufnahme_Lesen(), Zeit(2024, 1, 1, 20, 0));
-    EXPECT_EQ(Vergleich_Aufnahme.Anzahl(), 0);
+    const Gelesene_Aufnahme leer = Vergleichsaufnahme_Lesen();
+    EXPECT_EQ(leer.Beginn, Zeit(2024, 1, 1, 20, 0));
+    EXPECT_EQ(leer.Daten.Aufnahme.Anzahl(), 0);
     EXPECT_EQ(Aufnahme_PDF_Datei, "Patient_7_9.PDF");
 }
 
@@ -339,16 +435,16 @@ TEST_F(AufnahmenTest, RealRecordingsAllLoad) {
         for (const Aufnahme_Eintrag& e : Aufnahmen_Auflisten(quelle, Patient_Praefix(id))) {
             Aufnahme_Oeffnen(e.Pfad);
             Aufnahme_Schliessen_Am_Ende schliessen;
-            const double beginn = Aufnahme_Lesen(false);
-            EXPECT_GT(Aktuelle_Aufnahme.Anzahl(), 10) << e.Pfad.toStdString();
-            EXPECT_EQ(beginn, Aktuelle_Aufnahme.Messwerte.front().Zeit);
-            EXPECT_EQ(Aktueller_Patient.ID.Getrimmt(), id);
-            EXPECT_EQ(Aktueller_Patient.Dateiname.Getrimmt() + QStringLiteral(".VEX"),
-                      QFileInfo(e.Pfad).fileName());
+            const Gelesene_Aufnahme g = Aufnahme_Lesen(false);
+            const Aufnahme_Daten& d = g.Daten;
+            EXPECT_GT(d.Aufnahme.Anzahl(), 10) << e.Pfad.toStdString();
+            EXPECT_EQ(g.Beginn, d.Aufnahme.Messwerte.front().Zeit);
+            EXPECT_EQ(d.Patient.ID.Getrimmt(), id);
+            EXPECT_EQ(d.Patient.Dateiname.Getrimmt() + QStringLiteral(".VEX"), QFileInfo(e.Pfad).fileName());
             EXPECT_EQ(SpO2_Laden(e.Pfad), 2);
-            EXPECT_EQ(Aufnahme_Kodieren(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration,
-                                        Aktuelle_Aufnahme.Beginn, QByteArray()),
-                      Golden::Lesen(e.Pfad));
+            EXPECT_EQ(
+                Aufnahme_Kodieren(d.Aufnahme, d.Patient, d.Konfiguration, d.Aufnahme.Beginn, QByteArray()),
+                Golden::Lesen(e.Pfad));
             ++anzahl;
         }
         EXPECT_EQ(Letzte_Aufnahmenummer(quelle + QStringLiteral("/") + Patient_Praefix(id)), 2);
@@ -391,12 +487,12 @@ TEST_F(AufnahmenTest, SaveWritesOnlyIntoTheFilesThatWereOpened) {
         Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
         Aktuelle_Oxi_Aufnahme = TOxi_Aufnahme{};
         Aktuelle_Oxi_Aufnahme.Messwerte.resize(3);
-        ASSERT_EQ(Aufnahme_Speichern(vex), vex);
-        SpO2_Speichern(spo, {});
+        ASSERT_EQ(Aufnahme_Speichern(vex, Aktuelle_Aufnahme_Daten()).Pfad, vex);
+        SpO2_Speichern(spo, Aktuelle_Oxi_Aufnahme, {});
         Aufnahme_Schliessen();
         // opened as the evaluation opens it
         ASSERT_EQ(Aufnahme_Oeffnen(vex), 1);
-        Aufnahme_Lesen(false);
+        Aufnahme_Veroeffentlichen(Aufnahme_Lesen(false));
         ASSERT_EQ(SpO2_Laden(vex), 1);
 
         ASSERT_EQ(Im_Kind(f.anderswo), 0);
@@ -410,7 +506,7 @@ TEST_F(AufnahmenTest, SaveWritesOnlyIntoTheFilesThatWereOpened) {
         Befund_Text = QStringLiteral("edited");
         try {
             SpO2_Neu_Schreiben(SpO2_Pfad(Aufnahme_Pfad()));
-            Aufnahme_Neu_Schreiben();
+            Aufnahme_Neu_Schreiben(Aktuelle_Aufnahme_Daten());
             ADD_FAILURE() << "saved";
         } catch (const Definition::Exception& e) {
             EXPECT_TRUE(e.Message().contains("Patient_7_1.")) << e.what();
@@ -428,7 +524,7 @@ TEST_F(AufnahmenTest, APatientsRecordingsAreThoseWhosePatientCopyCarriesTheID) {
     auto speichern = [&](const char* id, int n) {
         Aufnahme_Fuellen(QStringLiteral("Patient_A-173_%1").arg(n));
         Aktueller_Patient.ID.Setzen_Aufgefuellt(QString::fromLatin1(id));
-        Aufnahme_Speichern(Datei(QStringLiteral("Patient_A-173_%1.VEX").arg(n)));
+        Aufnahme_Speichern(Datei(QStringLiteral("Patient_A-173_%1.VEX").arg(n)), Aktuelle_Aufnahme_Daten());
         Aufnahme_Schliessen();
     };
     speichern("A-173", 1);

@@ -88,8 +88,10 @@ protected:
         m.MD = 93;
         m.HF = 70;
         a.Messwerte = {m};
-        const QString pfad = Datenbank::Aufnahme_Speichern(
-            daten.Datei(Datenbank::Patient_Praefix(id) + QStringLiteral("_%1.VEX").arg(n)));
+        const QString pfad = Datenbank::Aufnahme_Speichern(daten.Datei(Datenbank::Patient_Praefix(id) +
+                                                                       QStringLiteral("_%1.VEX").arg(n)),
+                                                           Datenbank::Aktuelle_Aufnahme_Daten())
+                                 .Pfad;
         Datenbank::Aufnahme_Schliessen();
         a = Definition::TAufnahme{};
         Definition::Aktueller_Patient = vorher;

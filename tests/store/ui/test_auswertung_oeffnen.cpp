@@ -44,7 +44,8 @@ protected:
             Aktuelle_Aufnahme.Messwerte = {m};
         }
         Datenbank::Aufnahme_Speichern(
-            daten.Datei(Datenbank::Patient_Praefix(QStringLiteral("7")) + QStringLiteral("_%1.VEX").arg(n)));
+            daten.Datei(Datenbank::Patient_Praefix(QStringLiteral("7")) + QStringLiteral("_%1.VEX").arg(n)),
+            Datenbank::Aktuelle_Aufnahme_Daten());
         Datenbank::Aufnahme_Schliessen();
         Aktueller_Patient = vorher;
     }

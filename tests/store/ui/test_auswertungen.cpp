@@ -4,6 +4,7 @@
 #include "basis/ui/Main.h"
 #include "store/core/Sperrdatei.h"
 #include "store/core/Aufnahmeliste.h"
+#include "store/core/Aufnahmen.h"
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "store/ui/PatientSuchen.h"
 #include "store/ui/Patientenliste.h"
@@ -17,6 +18,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
+#include <tuple>
 
 using namespace Definition;
 using KwTest::Danach;
@@ -214,7 +216,15 @@ TEST_F(AuswertungenTest, ADamagedRecordingIsReportedAndClosedOnEveryPath) {
         // the list names the damaged file and shows the readable one
         EXPECT_EQ(Eintraege(), QStringList{E("02.03.2024  (08:00)", "Patient_7_2.VEX")});
         EXPECT_TRUE(Meldungstexte().join(' ').contains(r1));
+        // the failed opening leaves the open patient, recording and findings as they were
+        Datenbank::Befund_Text = QStringLiteral("findings shown before");
+        auto stand = [] {
+            return std::tuple(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration,
+                              Datenbank::Befund_Text);
+        };
+        const auto vorher = stand();
         Fehlerschutz::Ausfuehren([&] { L()->Auswertung_Laden(QStringLiteral("Patient_7_1.VEX")); });
+        EXPECT_TRUE(stand() == vorher);
         EXPECT_FALSE(Datenbank::Aufnahme_Offen());
         EXPECT_FALSE(Ausgaben());
         EXPECT_FALSE(warten_offen);

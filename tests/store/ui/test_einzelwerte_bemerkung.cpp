@@ -51,7 +51,9 @@ protected:
         Aktueller_Patient = Patient(QStringLiteral("Sieben"), QStringLiteral("A"), QStringLiteral("7"));
         Aktuelle_Aufnahme = a.bd;
         vex = Datenbank::Aufnahme_Speichern(
-            daten.Datei(Datenbank::Patient_Praefix(QStringLiteral("7")) + QStringLiteral("_1.VEX")));
+                  daten.Datei(Datenbank::Patient_Praefix(QStringLiteral("7")) + QStringLiteral("_1.VEX")),
+                  Datenbank::Aktuelle_Aufnahme_Daten())
+                  .Pfad;
         Datenbank::Aufnahme_Schliessen();
         Aktuelle_Aufnahme = TAufnahme{};
         Aktueller_Patient = vorher;

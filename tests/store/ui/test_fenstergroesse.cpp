@@ -149,9 +149,11 @@ protected:
         Aktuelle_Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("3.0 14"));
         Aktuelle_Oxi_Aufnahme = a.oxi;
         const QString vex = Datenbank::Aufnahme_Speichern(
-            daten.Datei(Datenbank::Patient_Praefix(id) + QStringLiteral("_9.VEX")));
+                                daten.Datei(Datenbank::Patient_Praefix(id) + QStringLiteral("_9.VEX")),
+                                Datenbank::Aktuelle_Aufnahme_Daten())
+                                .Pfad;
         if (mit_spo2)
-            Datenbank::SpO2_Speichern(Datenbank::SpO2_Pfad(vex), {});
+            Datenbank::SpO2_Speichern(Datenbank::SpO2_Pfad(vex), Aktuelle_Oxi_Aufnahme, {});
         Datenbank::Aufnahme_Schliessen();
         Aktuelle_Aufnahme = TAufnahme{};
         Aktuelle_Oxi_Aufnahme = TOxi_Aufnahme{};
