@@ -23,7 +23,7 @@
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/PatientSuchen.h"
-#include "tests/app/ui/Programm.h"
+#include "tests/support/Programm.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "basis/ui/Fehlerschutz.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/PatientSuchen.h"
-#include "tests/app/ui/Programm.h"
+#include "tests/support/Programm.h"
 
 #include <QComboBox>
 #include <QFile>
