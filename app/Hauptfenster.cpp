@@ -105,7 +105,7 @@ THauptfenster::THauptfenster(QWidget* parent) : TForm_Main(parent) {
     Timer = new QTimer(this);
     Timer->setInterval(100);
     connect(Timer, &QTimer::timeout, this, Fehlerschutz::Geschuetzt([this] { TimerTimer(); }));
-    Rekorder_Seriell.Timer.stop(); // the main window's Timer is the watchdog
+    Rekorder_Seriell.Waechter_Setzen(Timer); // the main window's Timer is the watchdog
     Rekorder_Seriell.Status_Setzen = [this](int panel, const QString& text) { Status_Setzen(panel, text); };
 
     connect(Taste_Auswerten, &QToolButton::clicked, this,
@@ -136,7 +136,7 @@ void THauptfenster::FormCreate() {
     QFont fett = StatusBar->font();
     fett.setBold(true);
     StatusBar->setFont(fett);
-    Timer->start();
+    // Timer stays off: the serial link runs it while it waits for a reply
     Fehlerschutz::Anzeige_Setzen([this](std::exception_ptr e) { Fehler_Anzeigen(e); });
     Angezeigt = false;
     Definition::Druck_Schrifthoehe = Druck_Schrifthoehe_Fuer(screen() ? screen()->geometry().width() : 1024);

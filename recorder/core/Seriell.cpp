@@ -57,7 +57,6 @@ TRekorder_Seriell::TRekorder_Seriell(QObject* parent) : QObject(parent) {
     DataPacket.OnPacket = [this](CPort::TComDataPacket&, const QByteArray& p) { DataPacketPacket(p); };
     Timer.setInterval(100);
     connect(&Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
-    Timer.start();
 }
 
 TRekorder_Seriell::~TRekorder_Seriell() {
@@ -97,7 +96,21 @@ void TRekorder_Seriell::Antwort_Abwarten() {
         return z == P::Verarbeitet || z == P::Zeitablauf || z == P::Keine_Antwort;
     };
     // the watchdog ends the wait when its timer runs; the wait's own look at the deadline does the same
-    // where it does not
+    // where it does not. Its timer runs for this wait only (a wait inside another leaves it running).
+    struct Wache {
+        QTimer* t;
+        bool gestartet;
+        explicit Wache(QTimer* w) : t(w), gestartet(w && !w->isActive()) {
+            if (gestartet)
+                t->start();
+        }
+        ~Wache() {
+            if (gestartet)
+                t->stop();
+        }
+        Wache(const Wache&) = delete;
+        Wache& operator=(const Wache&) = delete;
+    } wache(waechter_);
     if (!Warten::Bis(fertig, [this] { return Sende_Zeitpunkt + Antwort_Frist + 1; }))
         TimerTimer();
     if (Protokoll_Zustand == P::Zeitablauf) {

@@ -12,7 +12,9 @@
 // 10000 ms without a byte, not by the time since the command.
 //
 // Protokoll_Zustand: 26 idle, 9 reply processed, 8 timeout, 23 no reply to the firmware query (1000 ms),
-// any other value the reply awaited. The watchdog acts only while a reply is awaited.
+// any other value the reply awaited. The watchdog acts only while a reply is awaited, and its timer runs
+// only then: it is started when a wait for a reply begins and stopped when that wait ends, however it
+// ends, so an idle program is not woken by it.
 //
 // Failures: no reply raises Definition::ETimeOut (the firmware query ends without one); a failure of the
 // serial port raises Definition::EPortError with the port's own text (on Linux usually a missing
@@ -52,7 +54,7 @@ public:
 
     CPort::TComPort ComPort;
     CPort::TComDataPacket DataPacket;
-    QTimer Timer; // the watchdog, 100 ms
+    QTimer Timer; // the link's own watchdog timer, 100 ms
 
     uint8_t Protokoll_Zustand = Protokoll::Leerlauf;
     int64_t Sende_Zeitpunkt = 0; // Uhr::Jetzt_ms() when the command was sent (download: of the last byte)
@@ -64,6 +66,10 @@ public:
     void Oeffnen();
     void Schliessen() noexcept;
     bool Offen() const { return ComPort.Connected(); }
+    // The timer that runs TimerTimer during a wait: the link's own Timer unless the owner hands over
+    // its own (the main window's Timer); null leaves the deadline to the wait's own look at the clock.
+    // The link starts and stops it; the owner keeps its interval and lifetime.
+    void Waechter_Setzen(QTimer* waechter) { waechter_ = waechter; }
 
     // ---- operations (Verbindung.h) -----------------------------------------------------------------
     Transport Weg() const override { return Transport::Seriell; }
@@ -105,6 +111,7 @@ private:
     template <typename F> auto Portfehler_Zeigen(F&& f) -> decltype(f());
 
     std::optional<Messdaten::Ergebnis> download_;
+    QTimer* waechter_ = &Timer;
 };
 
 } // namespace Rekorder

@@ -11,7 +11,7 @@
 #include "einstellungen/ui/Einstellungen.h"
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "store/ui/PatientSuchen.h"
-#include "tests/store/ui/Patientenfenster.h"
+#include "tests/support/Patientenfenster.h"
 
 #include <QDateTime>
 #include <QDir>

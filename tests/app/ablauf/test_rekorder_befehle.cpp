@@ -23,7 +23,7 @@
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/PatientSuchen.h"
-#include "tests/app/ui/Programm.h"
+#include "tests/support/Programm.h"
 
 #include <QDir>
 #include <QFile>
@@ -352,6 +352,49 @@ TEST_F(Rekorder_Befehle_Test, EinlesenOfAnEmptyRecorderStoresNothing) {
     haupt->Taste_Einlesen->click();
     EXPECT_EQ(Meldungstexte(), QStringList{M("MELDUNG", "Der_Rekorder_enthält_keine_Daten")});
     EXPECT_TRUE(Aufnahmen().isEmpty());
+}
+
+// The idle program is not woken by the watchdog: its timer runs while a reply is awaited, in a read-out
+// that ends well or with a failure, and stops after each.
+TEST_F(Rekorder_Befehle_Test, TheWatchdogTimerRunsOnlyWhileTheSerialLinkAwaitsAReply) {
+    int gesehen = 0, ohne_waechter = 0;
+    QTimer schauen;
+    QObject::connect(&schauen, &QTimer::timeout, [&] {
+        if (haupt->Rekorder_Seriell.Protokoll_Zustand == Rekorder::Protokoll::Leerlauf)
+            return;
+        ++gesehen;
+        ohne_waechter += !haupt->Timer->isActive();
+    });
+    schauen.start(0);
+    dialog.Alle_Erwarten();
+    struct {
+        const char* name;
+        std::function<void()> vorher;
+    } faelle[] = {
+        {"read-out",
+         [&] {
+             Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+             modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 12, 40)), 40);
+         }},
+        {"no reply", [&] { sim.Stoerung.Keine_Antwort = true; }},
+        {"empty recorder after a failure",
+         [&] {
+             sim.Stoerung.Keine_Antwort = false;
+             modell.Messreihen.clear();
+         }},
+    };
+    haupt->show();
+    EXPECT_FALSE(haupt->Timer->isActive());
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.vorher();
+        gesehen = ohne_waechter = 0;
+        haupt->Taste_Einlesen->click();
+        EXPECT_GT(gesehen, 0);
+        EXPECT_EQ(ohne_waechter, 0);
+        EXPECT_FALSE(haupt->Timer->isActive());
+    }
+    EXPECT_EQ(Meldungstexte().last(), M("MELDUNG", "Der_Rekorder_enthält_keine_Daten"));
 }
 
 // ---- search and device changes

@@ -1,7 +1,7 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/DlgForm.h"
-#include "tests/app/ui/Programm.h"
+#include "tests/support/Programm.h"
 
 #include <QApplication>
 #include <QLabel>

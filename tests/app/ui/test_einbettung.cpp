@@ -1,7 +1,7 @@
 #include "basis/core/Definition.h"
 #include "basis/ui/Eingebettet.h"
 #include "basis/ui/Fehlerschutz.h"
-#include "tests/app/ui/Programm.h"
+#include "tests/support/Programm.h"
 
 #include <stdexcept>
 #include <vector>

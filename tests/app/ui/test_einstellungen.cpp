@@ -11,8 +11,8 @@
 #include "basis/core/Sprache.h"
 #include "store/core/Datenbank.h"
 #include "store/core/Formate.h"
-#include "tests/app/ui/Programm.h"
-#include "tests/store/core/Umgebung.h"
+#include "tests/support/Programm.h"
+#include "tests/support/Umgebung.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "basis/ui/Fehlerschutz.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/PatientSuchen.h"
-#include "tests/app/ui/Programm.h"
+#include "tests/support/Programm.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -48,7 +48,7 @@ TEST_F(MainTest, StartsIdleWithEnglishTexts) {
     EXPECT_EQ(Form_Main->Taste_Messung_starten->text(), "&Start");
     EXPECT_EQ(Form_Main->Taste_PDF_Export->text(), "&PDF export"); // from the settings window's section
     EXPECT_EQ(Form_Main->Taste_Beenden->text(), "E&xit");
-    EXPECT_TRUE(Form_Main->Timer->isActive());
+    EXPECT_FALSE(Form_Main->Timer->isActive()); // the watchdog runs only while a reply is awaited
     EXPECT_EQ(Form_PatientSuchen->AktFormular->parentWidget(), Form_Main->Panel_Main);
     EXPECT_EQ(Form_PatientSuchen->AktFormular->title(), "Patient search");
     EXPECT_EQ(Form_Einstellungen->AktFormular->parentWidget(), Form_Main->Panel_Main);
@@ -166,7 +166,6 @@ TEST_F(MainTest, CancelledCloseKeepsTheProgramRunning) {
     EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Bestaetigung);
     EXPECT_EQ(dialog.Meldungen()[0].tasten, Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch);
     EXPECT_TRUE(Form_Main->isVisible());
-    EXPECT_TRUE(Form_Main->Timer->isActive());
     EXPECT_EQ(Definition::Programmzustand, Z::Leerlauf);
     EXPECT_EQ(geschlossen, 0);
 

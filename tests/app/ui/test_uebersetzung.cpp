@@ -17,7 +17,7 @@
 #include "store/ui/PatientNeu.h"
 #include "store/ui/PatientSuchen.h"
 #include "store/ui/Patientenliste.h"
-#include "tests/app/ui/Programm.h"
+#include "tests/support/Programm.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

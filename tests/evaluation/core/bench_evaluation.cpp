@@ -1,5 +1,5 @@
 // All computations of a 24-hour combined recording: 100 measurements, 86,400 samples at one per second.
-#include "Aufnahme_Bauer.h"
+#include "tests/support/Aufnahme_Bauer.h"
 
 #include <benchmark/benchmark.h>
 

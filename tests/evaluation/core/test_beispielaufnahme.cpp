@@ -1,6 +1,6 @@
 // A combined recording of 20 measurements and 200 samples, checked figure by figure against values
 // worked out independently by hand (a separate script following the rules, not this code).
-#include "Aufnahme_Bauer.h"
+#include "tests/support/Aufnahme_Bauer.h"
 
 #include <gtest/gtest.h>
 

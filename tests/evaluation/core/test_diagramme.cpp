@@ -4,7 +4,7 @@
 #include "evaluation/core/Regeln.h"
 #include "evaluation/diagramme/Diagramme.h"
 #include "store/core/Formate.h"
-#include "tests/evaluation/core/Aufnahme_Bauer.h"
+#include "tests/support/Aufnahme_Bauer.h"
 
 #include <QDir>
 #include <QFile>

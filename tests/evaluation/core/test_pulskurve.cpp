@@ -1,4 +1,4 @@
-#include "Aufnahme_Bauer.h"
+#include "tests/support/Aufnahme_Bauer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "evaluation/core/Tabellen.h"
-#include "tests/evaluation/core/Aufnahme_Bauer.h"
+#include "tests/support/Aufnahme_Bauer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The comparison recording's means per phase, deviations and chart points.
 #include "evaluation/core/Vergleich.h"
-#include "tests/evaluation/core/Aufnahme_Bauer.h"
+#include "tests/support/Aufnahme_Bauer.h"
 
 using namespace Auswertung;
 using KwTest::Aufnahme_Bauer;

@@ -6,8 +6,8 @@
 #include "basis/core/Definition.h"
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Main.h"
-#include "tests/evaluation/core/Aufnahme_Bauer.h"
-#include "tests/app/ui/Programm.h"
+#include "tests/support/Aufnahme_Bauer.h"
+#include "tests/support/Programm.h"
 
 #include <QApplication>
 #include <QGroupBox>

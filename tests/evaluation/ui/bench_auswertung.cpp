@@ -13,7 +13,7 @@
 #include "basis/ui/InitForms.h"
 #include "basis/ui/Main.h"
 #include "store/core/Formate.h"
-#include "tests/evaluation/core/Aufnahme_Bauer.h"
+#include "tests/support/Aufnahme_Bauer.h"
 
 #include <QApplication>
 #include <QFile>

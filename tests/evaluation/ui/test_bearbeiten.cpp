@@ -9,7 +9,7 @@
 #include "store/core/Befund.h"
 #include "store/core/Formate.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
-#include "tests/store/core/Umgebung.h"
+#include "tests/support/Umgebung.h"
 #include "tests/support/Support.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // state and for every kind of change; a save that fails keeps the program open.
 #include "evaluation/ui/Auswertung.h"
 #include "basis/ui/Main.h"
-#include "tests/app/ui/Programm.h"
+#include "tests/support/Programm.h"
 
 #include <QPushButton>
 

@@ -258,8 +258,8 @@ TEST_F(Seriell, MissingRepliesEndAtTheirLimitsOnTheFakeClock) {
 }
 
 TEST_F(Seriell, WithoutItsWatchdogAWaitStillEndsAtItsLimit) {
-    // the main window stops the link's own watchdog and runs its own: the wait must not hang on either
-    link.Timer.stop();
+    // a link without a watchdog timer: the wait must not hang
+    link.Waechter_Setzen(nullptr);
     sim.Stoerung.Keine_Antwort = true;
     EXPECT_FALSE(link.Firmware_Lesen());
     EXPECT_GT(Seit_Senden(), 1000);
@@ -376,4 +376,43 @@ TEST_F(Seriell, APacketNobodyWaitsForAndTheWatchdogWhenIdleChangeNothing) {
         EXPECT_EQ(link.Protokoll_Zustand, z);
     }
     link.Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
+}
+
+TEST_F(Seriell, TheWatchdogTimerRunsOnlyWhileAReplyIsAwaited) {
+    // looked at on every turn of the event loop while a reply is awaited
+    int gesehen = 0, ohne_waechter = 0;
+    QTimer schauen;
+    QObject::connect(&schauen, &QTimer::timeout, [&] {
+        if (link.Protokoll_Zustand == Rekorder::Protokoll::Leerlauf)
+            return;
+        ++gesehen;
+        ohne_waechter += !link.Timer.isActive();
+    });
+    schauen.start(0);
+    struct {
+        const char* name;
+        bool keine_antwort;
+        bool wartet;
+        std::function<void()> op;
+    } faelle[] = {
+        {"reply", false, true, [&] { link.Konfiguration_Lesen(); }},
+        {"no reply", true, true, [&] { EXPECT_THROW(link.Konfiguration_Lesen(), Definition::ETimeOut); }},
+        {"firmware query without reply", true, true, [&] { EXPECT_FALSE(link.Firmware_Lesen()); }},
+        {"reply after a failure", false, true, [&] { EXPECT_TRUE(link.Firmware_Lesen()); }},
+        {"closed port", false, false,
+         [&] {
+             link.Schliessen();
+             EXPECT_THROW(link.Firmware_Lesen(), Definition::EPortError);
+         }},
+    };
+    EXPECT_FALSE(link.Timer.isActive());
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        sim.Stoerung.Keine_Antwort = f.keine_antwort;
+        gesehen = ohne_waechter = 0;
+        f.op();
+        EXPECT_EQ(gesehen > 0, f.wartet);
+        EXPECT_EQ(ohne_waechter, 0);
+        EXPECT_FALSE(link.Timer.isActive());
+    }
 }

@@ -8,7 +8,7 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Sprache.h"
-#include "tests/app/ui/Programm.h"
+#include "tests/support/Programm.h"
 #include "tests/support/Support.h"
 
 #include <QCheckBox>

@@ -12,7 +12,7 @@
 #include "einstellungen/ui/Einstellungen.h"
 #include "basis/ui/Formulare.h"
 #include "tests/reports/ui/Sim_Drucker.h"
-#include "tests/app/ui/Programm.h"
+#include "tests/support/Programm.h"
 #include "tests/support/Support.h"
 
 #include <QCheckBox>

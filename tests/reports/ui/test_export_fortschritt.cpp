@@ -8,7 +8,7 @@
 #include "basis/ui/BitteWarten.h"
 #include "basis/ui/Main.h"
 #include "store/ui/AuswertungenBearbeiten.h"
-#include "tests/store/ui/Patientenfenster.h"
+#include "tests/support/Patientenfenster.h"
 
 #include <QDir>
 #include <QProgressBar>

@@ -6,7 +6,7 @@
 #include "store/core/Aufnahmen.h"
 #include "store/core/Reste.h"
 #include "tests/store/core/Golden.h"
-#include "tests/store/core/Umgebung.h"
+#include "tests/support/Umgebung.h"
 
 #include <QDateTime>
 #include <QDir>

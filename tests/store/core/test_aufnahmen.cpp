@@ -4,7 +4,7 @@
 #include "store/core/Formate.h"
 #include "store/core/Reste.h"
 #include "tests/store/core/Golden.h"
-#include "tests/store/core/Umgebung.h"
+#include "tests/support/Umgebung.h"
 
 #include <QDir>
 #include <sys/stat.h>

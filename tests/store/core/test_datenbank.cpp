@@ -2,7 +2,7 @@
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "tests/store/core/Golden.h"
-#include "tests/store/core/Umgebung.h"
+#include "tests/support/Umgebung.h"
 
 #include <QDir>
 #include <memory>

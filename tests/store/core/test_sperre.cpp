@@ -1,6 +1,6 @@
 #include "platform/core/DateiSperre.h"
 #include "store/core/Sperrdatei.h"
-#include "tests/store/core/Umgebung.h"
+#include "tests/support/Umgebung.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "basis/ui/Text.h"
 #include "store/ui/PatientSuchen.h"
-#include "tests/store/ui/Patientenfenster.h"
+#include "tests/support/Patientenfenster.h"
 
 #include <QComboBox>
 #include <QLineEdit>

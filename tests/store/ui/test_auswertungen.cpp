@@ -9,7 +9,7 @@
 #include "store/ui/PatientSuchen.h"
 #include "store/ui/Patientenliste.h"
 #include "tests/store/core/Golden.h"
-#include "tests/store/ui/Patientenfenster.h"
+#include "tests/support/Patientenfenster.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -6,8 +6,8 @@
 #include "basis/ui/Main.h"
 #include "store/core/Formate.h"
 #include "store/ui/AuswertungenBearbeiten.h"
-#include "tests/evaluation/core/Aufnahme_Bauer.h"
-#include "tests/store/ui/Patientenfenster.h"
+#include "tests/support/Aufnahme_Bauer.h"
+#include "tests/support/Patientenfenster.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

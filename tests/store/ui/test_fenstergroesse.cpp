@@ -10,8 +10,8 @@
 #include "store/core/Datenbank.h"
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "store/ui/PatientSuchen.h"
-#include "tests/evaluation/core/Aufnahme_Bauer.h"
-#include "tests/store/ui/Patientenfenster.h"
+#include "tests/support/Aufnahme_Bauer.h"
+#include "tests/support/Patientenfenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>

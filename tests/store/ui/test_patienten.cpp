@@ -6,7 +6,7 @@
 #include "store/ui/Patientenfelder.h"
 #include "store/ui/Patientenliste.h"
 #include "tests/store/core/Golden.h"
-#include "tests/store/ui/Patientenfenster.h"
+#include "tests/support/Patientenfenster.h"
 
 #include "platform/core/DateiSperre.h"
 #include "basis/ui/Main.h"

@@ -9,8 +9,8 @@
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/AuswertungenBearbeiten.h"
-#include "tests/app/ui/Programm.h"
-#include "tests/store/core/Umgebung.h"
+#include "tests/support/Programm.h"
+#include "tests/support/Umgebung.h"
 
 #include <QDir>
 #include <QFile>
