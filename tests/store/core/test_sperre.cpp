@@ -25,11 +25,11 @@ TEST_F(SperreTest, SecondProcessIsRefusedAndNeverDeletesTheForeignLock) {
     Halter anderer(fremd);
     {
         Sperre_Waehrend sperre(QStringLiteral("4711"));
-        EXPECT_EQ(sperre.Ergebnis(), kSperre_Fremd);
+        EXPECT_EQ(sperre.Ergebnis(), Sperre_Art::Fremd);
         EXPECT_FALSE(Sperre_Gehalten());
     }
     EXPECT_TRUE(QFileInfo::exists(name)); // the other workstation's lock file stays
-    EXPECT_EQ(Sperrdatei_Anlegen(QStringLiteral("0815")), kSperre_Gehalten); // other patients are free
+    EXPECT_EQ(Sperrdatei_Anlegen(QStringLiteral("0815")).Art, Sperre_Art::Gehalten); // other patients are free
     Sperrdatei_Loeschen(QStringLiteral("0815"));
 
     // the other workstation crashed: its lock file is left behind and taken over
@@ -48,7 +48,7 @@ TEST_F(SperreTest, SecondProcessIsRefusedAndNeverDeletesTheForeignLock) {
 
 TEST_F(SperreTest, ReleaseDeletesOnlyTheFileThatIsStillOurs) {
     const QString name = Sperrdatei_Name(QStringLiteral("4711"));
-    ASSERT_EQ(Sperrdatei_Anlegen(QStringLiteral("4711")), kSperre_Gehalten);
+    ASSERT_EQ(Sperrdatei_Anlegen(QStringLiteral("4711")).Art, Sperre_Art::Gehalten);
     // someone removed our file and another workstation made a new one under the name
     ASSERT_EQ(::unlink(name.toLocal8Bit().constData()), 0);
     DateiSperre::Datei neu = DateiSperre::Datei::Oeffnen(
@@ -102,7 +102,7 @@ TEST_F(SperreTest, ACollisionIsRetriedAndLeavesNoLockFileBehind) {
     ASSERT_EQ(c, '1');
     {
         Sperre_Waehrend sperre(QStringLiteral("4711"));
-        EXPECT_EQ(sperre.Ergebnis(), kSperre_Gehalten);
+        EXPECT_EQ(sperre.Ergebnis(), Sperre_Art::Gehalten);
     }
     ::waitpid(anderer, nullptr, 0);
     EXPECT_FALSE(QFileInfo::exists(name));
@@ -123,8 +123,8 @@ TEST_F(SperreTest, TwoProcessesRacingForOnePatientGiveExactlyOneHolder) {
         for (pid_t& kind : kinder)
             kind = Bei_Start(start, [&] {
                 ::close(ende[1]); // so that the parent closing its end releases both
-                const int r = Sperrdatei_Anlegen(QStringLiteral("4711"));
-                const char c = char('0' - r);
+                const Sperre_Art r = Sperrdatei_Anlegen(QStringLiteral("4711")).Art;
+                const char c = char('0' + int(r));
                 (void)!::write(ergebnis[1], &c, 1);
                 char x;
                 while (::read(ende[0], &x, 1) > 0) {
