@@ -1,9 +1,13 @@
 #include "platform/core/DateiSperre.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Sprache.h"
+#include "store/core/Fehler.h"
 #include "store/core/Sperrdatei.h"
 #include "tests/store/core/Umgebung.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,6 +61,26 @@ TEST_F(SperreTest, ReleaseDeletesOnlyTheFileThatIsStillOurs) {
     Sperrdatei_Loeschen(QStringLiteral("4711"));
     EXPECT_TRUE(QFileInfo::exists(name));
     EXPECT_TRUE(neu.Ist_Noch_Am_Pfad());
+}
+
+// A database directory that cannot be reached: no lock can be made, the patient counts as locked, and
+// the message names the lock file and the reason of this very attempt, also after a later one.
+TEST_F(SperreTest, ALockThatCannotBeMadeCarriesItsOwnReason) {
+    KwTest::Sprachdateien_Aus_Quelle();
+    ASSERT_FALSE(Grundtext(ENOENT).isEmpty());
+    Definition::Datenbank_Pfad = Datei("fehlt");
+    const Sperre_Ergebnis nicht = Sperrdatei_Anlegen(QStringLiteral("4711"));
+    EXPECT_EQ(nicht.Art, Sperre_Art::Nicht_Moeglich);
+    EXPECT_FALSE(Sperre_Gehalten());
+    Definition::Datenbank_Pfad = dir.Pfad();
+    ASSERT_EQ(Sperrdatei_Anlegen(QStringLiteral("0815")).Art, Sperre_Art::Gehalten);
+    Sperrdatei_Loeschen(QStringLiteral("0815"));
+    Definition::Datenbank_Pfad = Datei("fehlt");
+    EXPECT_EQ(Sperre_Meldung(nicht, QStringLiteral("4711")),
+              Sprache::Text_Lesen("FEHLER", "Sperrdatei_nicht_anlegbar") + "\r\n" + Datei("fehlt/PQ_4711.tmp") +
+                  "\r\n" + Grundtext(ENOENT));
+    EXPECT_EQ(Sperre_Meldung({Sperre_Art::Fremd, 0}, QStringLiteral("4711")),
+              Sprache::Text_Lesen("MELDUNG", "Patient_gesperrt"));
 }
 
 namespace {
