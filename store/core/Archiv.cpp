@@ -203,9 +203,9 @@ QString Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QStrin
             // a patient's lock file that another workstation holds: a patient is open there
             if (quelle.Gesperrt() && fi.fileName().startsWith(QLatin1String("PQ_"), Qt::CaseInsensitive) &&
                 fi.suffix().compare(QLatin1String("tmp"), Qt::CaseInsensitive) == 0)
-                throw EArchiv_Fehler(Sprache::Text_Lesen(QStringLiteral("FEHLER"),
-                                                         QStringLiteral("Sicherung_Patient_offen")) +
-                                     QStringLiteral("\r\n") + QDir::toNativeSeparators(fi.absoluteFilePath()));
+                throw EArchiv_Fehler(
+                    Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Sicherung_Patient_offen")) +
+                    QStringLiteral("\r\n") + QDir::toNativeSeparators(fi.absoluteFilePath()));
             throw EDatei_Fehler::Lesen(fi.absoluteFilePath(), quelle.Fehler());
         }
         const int64_t groesse = quelle.Groesse();

@@ -117,10 +117,11 @@ EAufnahme_Ersetzt EAufnahme_Ersetzt::Neu(const QString& pfad) {
 }
 
 EAufnahme_Nicht_Geloescht EAufnahme_Nicht_Geloescht::Neu(const QString& pfad) {
-    return EAufnahme_Nicht_Geloescht(Sprache::Text_Lesen(QStringLiteral("MELDUNG"),
-                                                         QStringLiteral("Auswertung_kann_nicht_geloescht_werden")) +
-                                         QStringLiteral("\r\n") + QFileInfo(pfad).fileName(),
-                                     pfad);
+    return EAufnahme_Nicht_Geloescht(
+        Sprache::Text_Lesen(QStringLiteral("MELDUNG"),
+                            QStringLiteral("Auswertung_kann_nicht_geloescht_werden")) +
+            QStringLiteral("\r\n") + QFileInfo(pfad).fileName(),
+        pfad);
 }
 
 } // namespace Datenbank

@@ -95,7 +95,8 @@ public:
     const QString& Pfad() const { return pfad_; }
 
 private:
-    EAufnahme_Nicht_Geloescht(const QString& meldung, const QString& pfad) : Exception(meldung), pfad_(pfad) {}
+    EAufnahme_Nicht_Geloescht(const QString& meldung, const QString& pfad)
+        : Exception(meldung), pfad_(pfad) {}
     QString pfad_;
 };
 

@@ -193,7 +193,7 @@ TEST_F(ArchivTest, RestoreChecksEveryTargetFirstAndPutsBackWhatAFailedReplacemen
     const QString belegt = Import_Grund(ziel() + "/a.BAK", daten());
     EXPECT_EQ(Inhalt(daten()), vorher);
     EXPECT_EQ(belegt, M("Import_in_Benutzung") + "\r\n" + daten() + "/Patient_7_2.VEX\r\n" +
-                         M("Import_nichts_geaendert"));
+                          M("Import_nichts_geaendert"));
     anderer.Beenden();
 
     // the database's replacement fails after two files were replaced and one was added

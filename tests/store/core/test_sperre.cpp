@@ -33,7 +33,8 @@ TEST_F(SperreTest, SecondProcessIsRefusedAndNeverDeletesTheForeignLock) {
         EXPECT_FALSE(Sperre_Gehalten());
     }
     EXPECT_TRUE(QFileInfo::exists(name)); // the other workstation's lock file stays
-    EXPECT_EQ(Sperrdatei_Anlegen(QStringLiteral("0815")).Art, Sperre_Art::Gehalten); // other patients are free
+    // other patients are free
+    EXPECT_EQ(Sperrdatei_Anlegen(QStringLiteral("0815")).Art, Sperre_Art::Gehalten);
     Sperrdatei_Loeschen(QStringLiteral("0815"));
 
     // the other workstation crashed: its lock file is left behind and taken over
@@ -77,8 +78,8 @@ TEST_F(SperreTest, ALockThatCannotBeMadeCarriesItsOwnReason) {
     Sperrdatei_Loeschen(QStringLiteral("0815"));
     Definition::Datenbank_Pfad = Datei("fehlt");
     EXPECT_EQ(Sperre_Meldung(nicht, QStringLiteral("4711")),
-              Sprache::Text_Lesen("FEHLER", "Sperrdatei_nicht_anlegbar") + "\r\n" + Datei("fehlt/PQ_4711.tmp") +
-                  "\r\n" + Grundtext(ENOENT));
+              Sprache::Text_Lesen("FEHLER", "Sperrdatei_nicht_anlegbar") + "\r\n" +
+                  Datei("fehlt/PQ_4711.tmp") + "\r\n" + Grundtext(ENOENT));
     EXPECT_EQ(Sperre_Meldung({Sperre_Art::Fremd, 0}, QStringLiteral("4711")),
               Sprache::Text_Lesen("MELDUNG", "Patient_gesperrt"));
 }

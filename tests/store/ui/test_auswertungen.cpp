@@ -270,8 +270,9 @@ TEST_F(AuswertungenTest, DeletingNamesTheSpO2FileThatStaysBehind) {
     EXPECT_FALSE(QFileInfo::exists(r1));
     ASSERT_EQ(dialog.Meldungen().size(), 2u); // the question and the report
     EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Fehler);
-    EXPECT_EQ(dialog.Meldungen()[1].text, Sprache::Text_Lesen("MELDUNG", "Auswertung_kann_nicht_geloescht_werden") +
-                                              QStringLiteral("\r\nPatient_7_1.SPO"));
+    EXPECT_EQ(dialog.Meldungen()[1].text,
+              Sprache::Text_Lesen("MELDUNG", "Auswertung_kann_nicht_geloescht_werden") +
+                  QStringLiteral("\r\nPatient_7_1.SPO"));
 }
 
 TEST_F(AuswertungenTest, DeletingRecordingsSparesOnesOpenElsewhere) {
