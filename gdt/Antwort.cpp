@@ -289,20 +289,19 @@ QString GDT_Export(Antwort_Daten d, const Antwort_Einstellungen& e, const Antwor
     return ziel;
 }
 
-bool GDT_Export_Ausfuehren(const Antwort_Daten& d, const QString& pdf_name, const PDF_Funktion& pdf) {
+void GDT_Export_Ausfuehren(const Antwort_Daten& d, const QString& pdf_name, const PDF_Funktion& pdf) {
     try {
         GDT_Export(d, Antwort_Einstellungen::Aus_Modell(), Antwort_Texte::Aus_Sprachdatei(),
                    Formatierung::Dezimaltrenner(), pdf_name, pdf);
     } catch (const EFileExist& f) {
         Oberflaeche::Dialog_Anzeigen(f.Message(), Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
-        return false;
+        return;
     } catch (const EPfad_Zu_Lang& f) {
         Oberflaeche::Dialog_Anzeigen(f.Message(), Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
-        return false;
+        return;
     }
     Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "GDT_Export_wurde_erfolgreich_durchgefuehrt"),
                                  Oberflaeche::Information, Oberflaeche::Tasten::OK);
-    return true;
 }
 
 } // namespace GDT

@@ -343,7 +343,11 @@ void TForm_Einstellungen::Datenbank_Anlegen() {
             Oberflaeche::Ergebnis::Ja)
         return;
     QDir().mkpath(dir);
-    Datenbank::Datenbank_Anlegen(dir); // a database that cannot be created is reported where it is used
+    try {
+        Datenbank::Datenbank_Anlegen(dir);
+    } catch (const Datenbank::EDatei_Fehler&) {
+        // a database that cannot be created is reported where it is used
+    }
 }
 
 void TForm_Einstellungen::Taste_SpeichernClick() {

@@ -302,14 +302,16 @@ void TForm_Einstellungen::Taste_ExportClick() {
     // the database directory itself is no place for its backup
     if (!Verzeichnis_Waehlen(T("MELDUNG", "Datenbank_Export"), false, datenbank, ziel))
         return;
-    QString grund;
-    if (Datenbank::Datenbank_Exportieren(datenbank, ziel, nullptr, &grund))
-        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_Export_wurde_erfolgreich_durchgefuehrt"),
-                                     Oberflaeche::Information, Oberflaeche::Tasten::OK);
-    else
+    try {
+        Datenbank::Datenbank_Exportieren(datenbank, ziel);
+    } catch (const Definition::Exception& e) {
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_Export_fehlerhaft") + QStringLiteral("\r\n") +
-                                         grund,
+                                         e.Message(),
                                      Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+        return;
+    }
+    Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_Export_wurde_erfolgreich_durchgefuehrt"),
+                                 Oberflaeche::Information, Oberflaeche::Tasten::OK);
 }
 
 void TForm_Einstellungen::Taste_ImportClick() {
@@ -323,12 +325,14 @@ void TForm_Einstellungen::Taste_ImportClick() {
     QString archiv = Datenbank_Verzeichnis();
     if (!Verzeichnis_Waehlen(T("MELDUNG", "Datenbank_Import"), true, QString(), archiv))
         return;
-    QString grund;
-    if (Datenbank::Datenbank_Importieren(archiv, Datenbank_Verzeichnis(), &grund))
-        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_Import_wurde_erfolgreich_durchgefuehrt"),
-                                     Oberflaeche::Information, Oberflaeche::Tasten::OK);
-    else
+    try {
+        Datenbank::Datenbank_Importieren(archiv, Datenbank_Verzeichnis());
+    } catch (const Definition::Exception& e) {
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_Import_fehlerhaft") + QStringLiteral("\r\n") +
-                                         grund,
+                                         e.Message(),
                                      Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+        return;
+    }
+    Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_Import_wurde_erfolgreich_durchgefuehrt"),
+                                 Oberflaeche::Information, Oberflaeche::Tasten::OK);
 }

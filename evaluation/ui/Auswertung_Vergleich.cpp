@@ -6,6 +6,7 @@
 #include "evaluation/core/Globale.h"
 #include "evaluation/ui/Auswertung.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Oberflaeche.h"
 #include "basis/ui/Fehlerschutz.h"
 #include "store/core/Aufnahmeliste.h"
 #include "store/core/Aufnahmen.h"
@@ -110,7 +111,12 @@ void TForm_Auswertung::Datum_Vergleich_2Change(int i) {
     Datenbank::Vergleichsaufnahme_Schliessen_Am_Ende schliessen;
     if (Datenbank::Vergleichsaufnahme_Oeffnen(pfad) != 1)
         return; // another workstation writes it: nothing is read
-    Datenbank::Vergleich_SpO2_Laden(pfad);
+    // an unreadable .SPO is told, and the recording is shown without its samples
+    try {
+        Datenbank::Vergleich_SpO2_Laden(pfad);
+    } catch (const Definition::Exception& e) {
+        Oberflaeche::Dialog_Anzeigen(e.Message(), Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+    }
     Datenbank::Vergleichsaufnahme_Veroeffentlichen(Datenbank::Vergleichsaufnahme_Lesen());
     const Auswertung::Vergleich_Ergebnis v =
         Auswertung::Vergleich_Auswerten(Vergleich_Aufnahme, Vergleich_Oxi_Aufnahme, tagphase_,

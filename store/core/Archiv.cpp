@@ -171,13 +171,7 @@ QString Archiv_Name(const QString& zielverzeichnis, double jetzt, const QString&
     return zielverzeichnis + QStringLiteral("/KARDILON_") + stempel + QStringLiteral(".BAK");
 }
 
-bool Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& zielverzeichnis,
-                           QString* archiv, QString* grund) {
-    auto fehler = [grund](const QString& text) {
-        if (grund)
-            *grund = text;
-        return false;
-    };
+QString Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& zielverzeichnis) {
     const QString name =
         Archiv_Name(zielverzeichnis, Lokal(QDateTime::currentDateTime()), Definition::Datumsformat_Text);
     Oberflaeche::Warten_Waehrend warten(Warten_Text());
@@ -190,18 +184,18 @@ bool Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& 
             .entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
     dateien.removeIf([](const QFileInfo& fi) { return Ist_Rest(fi.fileName()); });
     if (dateien.isEmpty())
-        return fehler(EDatei_Fehler::Lesen(datenbank_verzeichnis, ENOENT).Message());
+        throw EDatei_Fehler::Lesen(datenbank_verzeichnis, ENOENT);
 
     // The archive gets its name only when it is complete: a failed backup never looks like a good one.
     std::optional<DateiSperre::Neue_Datei> neu;
     try {
         neu.emplace(name, Zugriff::Lesen_Schreiben, Freigabe::Keine);
     } catch (const DateiSperre::ESchreiben& e) {
-        return fehler(EDatei_Fehler::Schreiben(e).Message());
+        throw EDatei_Fehler::Schreiben(e);
     }
     Datei& ziel = neu->Datei();
     if (!ziel.Schreiben_Bei(0, Archiv_Kopf()))
-        return fehler(EDatei_Fehler::Schreiben(name, ziel.Fehler()).Message());
+        throw EDatei_Fehler::Schreiben(name, ziel.Fehler());
     int64_t pos = kKopf;
     for (const QFileInfo& fi : dateien) {
         Datei quelle = Datei::Oeffnen(fi.absoluteFilePath(), Zugriff::Lesen, Freigabe::Alles);
@@ -209,28 +203,29 @@ bool Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& 
             // a patient's lock file that another workstation holds: a patient is open there
             if (quelle.Gesperrt() && fi.fileName().startsWith(QLatin1String("PQ_"), Qt::CaseInsensitive) &&
                 fi.suffix().compare(QLatin1String("tmp"), Qt::CaseInsensitive) == 0)
-                return fehler(Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Sicherung_Patient_offen")) +
-                              QStringLiteral("\r\n") + QDir::toNativeSeparators(fi.absoluteFilePath()));
-            return fehler(EDatei_Fehler::Lesen(fi.absoluteFilePath(), quelle.Fehler()).Message());
+                throw EArchiv_Fehler(
+                    Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Sicherung_Patient_offen")) +
+                    QStringLiteral("\r\n") + QDir::toNativeSeparators(fi.absoluteFilePath()));
+            throw EDatei_Fehler::Lesen(fi.absoluteFilePath(), quelle.Fehler());
         }
         const int64_t groesse = quelle.Groesse();
         if (groesse < 0 || groesse > int64_t(UINT32_MAX))
-            return fehler(EDatei_Fehler::Lesen(fi.absoluteFilePath(), groesse < 0 ? quelle.Fehler() : EFBIG).Message());
+            throw EDatei_Fehler::Lesen(fi.absoluteFilePath(), groesse < 0 ? quelle.Fehler() : EFBIG);
         Eintrag_Kopf e;
         e.Name.Setzen(fi.fileName());
         e.Zeit = Dos_Zeit(Lokal(fi.lastModified()));
         e.Groesse = uint32_t(groesse);
         e.Attribute = fi.isWritable() ? 0x20 : 0x21; // archive, and read-only when it is
         if (!ziel.Schreiben_Bei(pos, Eintrag_Schreiben(e)))
-            return fehler(EDatei_Fehler::Schreiben(name, ziel.Fehler()).Message());
+            throw EDatei_Fehler::Schreiben(name, ziel.Fehler());
         if (!Kopieren(quelle, 0, groesse, ziel, pos + kEintrag)) {
             const int e_nr = errno;
-            return fehler(ziel.Fehler() != 0 ? EDatei_Fehler::Schreiben(name, ziel.Fehler()).Message()
-                                             : EDatei_Fehler::Lesen(fi.absoluteFilePath(), e_nr).Message());
+            throw ziel.Fehler() != 0 ? EDatei_Fehler::Schreiben(name, ziel.Fehler())
+                                     : EDatei_Fehler::Lesen(fi.absoluteFilePath(), e_nr);
         }
         // the content must be what the entry says, even if the file changed meanwhile
         if (quelle.Groesse() != groesse)
-            return fehler(EDatei_Fehler::Lesen(fi.absoluteFilePath(), EBUSY).Message());
+            throw EDatei_Fehler::Lesen(fi.absoluteFilePath(), EBUSY);
         pos += kEintrag + groesse;
         Oberflaeche::Warten_Fortschritt();
         Oberflaeche::Nachrichten_Verarbeiten();
@@ -239,11 +234,9 @@ bool Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& 
         neu->Sync();
         neu->Benennen(DateiSperre::Neue_Datei::Benennung::Ersetzen);
     } catch (const DateiSperre::ESchreiben& e) {
-        return fehler(EDatei_Fehler::Schreiben(e).Message());
+        throw EDatei_Fehler::Schreiben(e);
     }
-    if (archiv)
-        *archiv = name;
-    return true;
+    return name;
 }
 
 namespace {
@@ -483,19 +476,16 @@ bool Importieren(const QString& archiv, const QString& verzeichnis, QString& gru
 
 } // namespace
 
-bool Datenbank_Importieren(const QString& archiv, const QString& datenbank_verzeichnis, QString* grund) {
-    if (archiv.isEmpty())
-        return false;
+void Datenbank_Importieren(const QString& archiv, const QString& datenbank_verzeichnis) {
     Oberflaeche::Warten_Waehrend warten(Warten_Text());
     Oberflaeche::Nachrichten_Verarbeiten();
-    QString g;
+    QString grund;
     bool unveraendert = true;
-    const bool ok = Importieren(archiv, datenbank_verzeichnis, g, unveraendert);
-    if (!ok && unveraendert)
-        g += QStringLiteral("\r\n") + M(QStringLiteral("Import_nichts_geaendert"));
-    if (grund)
-        *grund = ok ? QString() : g;
-    return ok;
+    if (Importieren(archiv, datenbank_verzeichnis, grund, unveraendert))
+        return;
+    if (unveraendert)
+        grund += QStringLiteral("\r\n") + M(QStringLiteral("Import_nichts_geaendert"));
+    throw EArchiv_Fehler(grund);
 }
 
 } // namespace Datenbank

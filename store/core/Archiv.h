@@ -2,6 +2,8 @@
 // Backup and restore of the whole database directory in one archive file of our own simple layout:
 // a 123-byte header, then per file a 68-byte entry header (name, packed date-time, size, attributes)
 // and the file's bytes, uncompressed.
+#include "store/core/Fehler.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -12,13 +14,12 @@ namespace Datenbank {
 QString Archiv_Name(const QString& zielverzeichnis, double jetzt, const QString& datumsformat);
 
 // Archives every regular file of the database directory into a new archive in the target directory
-// (under the wait window); the store's temporaries are left out. True when every file was archived;
-// otherwise no archive is left behind. Dead leftovers in both directories are removed first.
-// archiv (optional) receives the archive's path; grund (optional) receives, on failure, the reason
-// from the language file with the file it concerns (a patient's lock file held open by another
-// workstation says that a patient is open there).
-bool Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& zielverzeichnis,
-                           QString* archiv = nullptr, QString* grund = nullptr);
+// (under the wait window); the store's temporaries are left out. Returns the archive's path. Dead
+// leftovers in both directories are removed first. A failure leaves no archive behind and throws
+// EDatei_Fehler (a file that cannot be read or the archive that cannot be written, with its path and
+// reason) or EArchiv_Fehler (a patient's lock file held open by another workstation: a patient is open
+// there).
+QString Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& zielverzeichnis);
 
 // Restores an archive into the database directory (under the wait window), all or nothing. Every entry
 // is first written into a directory of its own and checked: the header must be the program's, every
@@ -27,14 +28,15 @@ bool Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& 
 // every file that will be replaced is checked (write permission, open nowhere else) before the first
 // one is replaced; a replacement that still fails puts back every file replaced before it. Files not
 // in the archive stay as they are; temporaries of the store in the archive are not restored.
-// False when nothing was restored; grund (optional) then receives the reason from the language file,
-// ending with the note that the database directory was left as it was.
-bool Datenbank_Importieren(const QString& archiv, const QString& datenbank_verzeichnis,
-                           QString* grund = nullptr);
+// When nothing was restored, EArchiv_Fehler carries the reason from the language file, ending with the
+// note that the database directory was left as it was; when a failed replacement could not be put
+// back, it names instead the directory that holds the replaced files.
+void Datenbank_Importieren(const QString& archiv, const QString& datenbank_verzeichnis);
 
-// The packed date-time of the directory search (date in the high word, time in the low word) and back.
+// The packed date-time of the directory search (date in the high word, time in the low word) and back;
+// values before 1980 are packed as its first moment, values after 2107 as its last.
 uint32_t Dos_Zeit(double datum_zeit);
-// Empty optional for a packed value that is no valid date-time.
+// False for a packed value that is no valid date-time.
 bool Dos_Zeit_Gueltig(uint32_t dos);
 double Aus_Dos_Zeit(uint32_t dos);
 

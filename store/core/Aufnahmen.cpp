@@ -185,7 +185,7 @@ void Aufnahme_Am_Pfad_Pruefen() {
         throw EAufnahme_Ersetzt::Neu(aktuell.datei.Pfad());
 }
 
-int SpO2_Laden_In(const QString& vex_pfad, TOxi_Aufnahme& ziel, bool aktuelle) {
+SpO2_Datei SpO2_Laden_In(const QString& vex_pfad, TOxi_Aufnahme& ziel, bool aktuelle) {
     ziel.Messwerte.clear();
     const QString spo = SpO2_Pfad(vex_pfad);
     if (aktuelle) {
@@ -195,34 +195,29 @@ int SpO2_Laden_In(const QString& vex_pfad, TOxi_Aufnahme& ziel, bool aktuelle) {
     if (!QFileInfo::exists(spo)) {
         if (aktuelle)
             SpO2_Datei_Name.clear();
-        return 2;
+        return SpO2_Datei::Keine;
     }
     if (aktuelle)
         SpO2_Datei_Name = spo;
     Datei d = Datei::Oeffnen(spo, Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen);
     if (!d.Offen())
         d = Datei::Oeffnen(spo, Zugriff::Lesen, Freigabe::Alles); // read-only file or written elsewhere
-    QString fehler;
     std::optional<QByteArray> daten;
-    if (!d.Offen() || !(daten = d.Alles_Lesen())) {
-        fehler = EDatei_Fehler::Lesen(spo, d.Fehler()).Message();
-    } else {
-        d.Schliessen();
-        try {
-            Oberflaeche::Nachrichten_Verarbeiten();
-            TOxi_Aufnahme o = SpO2_Dekodieren(*daten);
-            if (aktuelle)
-                SpO2_Parameter_Reparieren(o);
-            o.Mit_BD = ziel.Mit_BD;
-            o.Laufzeit = ziel.Laufzeit;
-            ziel = std::move(o);
-            return 1;
-        } catch (const EFormat& e) {
-            fehler = EDatei_Beschaedigt::Neu(spo, e).Message();
-        }
+    if (!d.Offen() || !(daten = d.Alles_Lesen()))
+        throw EDatei_Fehler::Lesen(spo, d.Fehler());
+    d.Schliessen();
+    try {
+        Oberflaeche::Nachrichten_Verarbeiten();
+        TOxi_Aufnahme o = SpO2_Dekodieren(*daten);
+        if (aktuelle)
+            SpO2_Parameter_Reparieren(o);
+        o.Mit_BD = ziel.Mit_BD;
+        o.Laufzeit = ziel.Laufzeit;
+        ziel = std::move(o);
+        return SpO2_Datei::Geladen;
+    } catch (const EFormat& e) {
+        throw EDatei_Beschaedigt::Neu(spo, e);
     }
-    Oberflaeche::Dialog_Anzeigen(fehler, Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
-    return 0;
 }
 
 } // namespace
@@ -451,11 +446,11 @@ void Aufnahme_Neu_Schreiben(const Aufnahme_Daten& daten) {
     Befund_Merken(pfad, befund, befund_vorher_unlesbar && daten.Befund.isEmpty());
 }
 
-int SpO2_Laden(const QString& vex_pfad) {
+SpO2_Datei SpO2_Laden(const QString& vex_pfad) {
     return SpO2_Laden_In(vex_pfad, Aktuelle_Oxi_Aufnahme, true);
 }
 
-int Vergleich_SpO2_Laden(const QString& vex_pfad) {
+SpO2_Datei Vergleich_SpO2_Laden(const QString& vex_pfad) {
     return SpO2_Laden_In(vex_pfad, Vergleich_Oxi_Aufnahme, false);
 }
 
@@ -515,7 +510,7 @@ void SpO2_Neu_Schreiben(const QString& pfad) {
         spo_kennung = Kennung_Von(pfad);
 }
 
-bool Aufnahme_Loeschen(const QString& vex_pfad) {
+void Aufnahme_Loeschen(const QString& vex_pfad) {
     const QString spo = SpO2_Pfad(vex_pfad);
     // A file may only go when nobody has it open and it is not write-protected.
     auto Halten = [](const QString& pfad, Datei& d) {
@@ -525,17 +520,15 @@ bool Aufnahme_Loeschen(const QString& vex_pfad) {
         return d.Offen() && d.Ist_Noch_Am_Pfad();
     };
     Datei vex, oxi;
-    if (!Halten(vex_pfad, vex))
-        return false;
     const bool mit_spo = spo != vex_pfad && Existiert(spo);
-    if (mit_spo && !Halten(spo, oxi))
-        return false;
-    if (::unlink(DateiSperre::Systempfad(vex_pfad).constData()) != 0)
-        return false;
+    if (!Halten(vex_pfad, vex) || (mit_spo && !Halten(spo, oxi)) ||
+        ::unlink(DateiSperre::Systempfad(vex_pfad).constData()) != 0)
+        throw EAufnahme_Nicht_Geloescht::Neu(vex_pfad);
     // a .SPO that stays behind is reported: it would otherwise surface as a stray file
     const bool spo_weg = !mit_spo || ::unlink(DateiSperre::Systempfad(spo).constData()) == 0;
     DateiSperre::Verzeichnis_Sync(Verzeichnis_Von(vex_pfad));
-    return spo_weg;
+    if (!spo_weg)
+        throw EAufnahme_Nicht_Geloescht::Neu(spo);
 }
 
 void Aufnahmen_Zuruecksetzen() {

@@ -133,10 +133,13 @@ Gespeicherte_Aufnahme Aufnahme_Speichern(const QString& pfad, const Aufnahme_Dat
 // nothing is written.
 void Aufnahme_Neu_Schreiben(const Aufnahme_Daten& daten);
 
-// 1 = .SPO loaded into Aktuelle_Oxi_Aufnahme (parameters repaired), 2 = there is none,
-// 0 = it could not be opened or read (the slot then holds no samples).
-int SpO2_Laden(const QString& vex_pfad);
-int Vergleich_SpO2_Laden(const QString& vex_pfad);
+// Loads the recording's .SPO into Aktuelle_Oxi_Aufnahme (parameters repaired) or, for the comparison,
+// into Vergleich_Oxi_Aufnahme. A recording without one is no failure: Keine, and the slot holds no
+// samples. A file that cannot be opened or read throws EDatei_Fehler, a damaged one EDatei_Beschaedigt;
+// the slot then holds no samples either.
+enum class SpO2_Datei { Geladen, Keine };
+SpO2_Datei SpO2_Laden(const QString& vex_pfad);
+SpO2_Datei Vergleich_SpO2_Laden(const QString& vex_pfad);
 
 // What a new .SPO takes from the recorder and the settings.
 struct SpO2_Vorgaben {
@@ -157,9 +160,10 @@ Definition::TOxi_Aufnahme SpO2_Speichern(const QString& pfad, const Definition::
 // EAufnahme_Ersetzt and nothing is written.
 void SpO2_Neu_Schreiben(const QString& pfad);
 
-// Deletes a recording's .VEX and then its .SPO (whose absence is no error). False, with nothing
-// deleted, while another workstation has the recording open; false too when the .SPO stayed behind.
-bool Aufnahme_Loeschen(const QString& vex_pfad);
+// Deletes a recording's .VEX and then its .SPO (whose absence is no error). While another workstation
+// has the recording open, or a file is write-protected, nothing is deleted and
+// EAufnahme_Nicht_Geloescht names the .VEX; when the .SPO stays behind, it names the .SPO.
+void Aufnahme_Loeschen(const QString& vex_pfad);
 
 // Closes the current recording when the guard goes out of scope, on every path.
 class Aufnahme_Schliessen_Am_Ende {

@@ -10,6 +10,7 @@
 #include "basis/core/Oberflaeche.h"
 
 #include <QDir>
+#include <cerrno>
 #include <cstring>
 #include <unistd.h>
 #include <QFileInfo>
@@ -230,7 +231,7 @@ QString Datenbank_Datei(const QString& verzeichnis) {
     return verzeichnis + QStringLiteral("/KARDILON.DB");
 }
 
-bool Datenbank_Anlegen(const QString& verzeichnis) {
+void Datenbank_Anlegen(const QString& verzeichnis) {
     const QString datei = Datenbank_Datei(verzeichnis);
     if (QFileInfo(verzeichnis).isDir())
         Reste_Entfernen(verzeichnis);
@@ -240,13 +241,13 @@ bool Datenbank_Anlegen(const QString& verzeichnis) {
     DateiSperre::Datei leer;
     if (vorhanden.exists()) {
         if (vorhanden.size() > 0)
-            return true;
+            return;
         leer = DateiSperre::Datei::Oeffnen(datei, DateiSperre::Zugriff::Lesen, DateiSperre::Freigabe::Keine);
         if (!leer.Offen() || leer.Groesse() != 0)
-            return true;
+            return;
     }
     if (!QFileInfo(verzeichnis).isDir() && !QDir().mkdir(verzeichnis))
-        return false;
+        throw EDatei_Fehler::Schreiben(verzeichnis, errno);
     Datenbank_Kopf = Datenbank_Kopf_Neu();
     Aktueller_Patient = Musterpatient();
     // written whole under a temporary name first, so the name never stands for part of a database
@@ -256,14 +257,12 @@ bool Datenbank_Anlegen(const QString& verzeichnis) {
         // the empty file we hold is replaced, while the name still leads to it; any other is never
         // (another workstation may just have created it)
         using B = DateiSperre::Neue_Datei::Benennung;
-        if (!neu.Benennen(leer.Offen() ? B::Ersetzen_Falls : B::Neu, DateiSperre::Kennung_Von(leer)))
-            return QFileInfo(datei).size() > 0;
-    } catch (const DateiSperre::ESchreiben&) {
-        return false;
-    } catch (const EDatei_Fehler&) {
-        return false;
+        if (!neu.Benennen(leer.Offen() ? B::Ersetzen_Falls : B::Neu, DateiSperre::Kennung_Von(leer)) &&
+            QFileInfo(datei).size() <= 0)
+            throw EDatei_Fehler::Schreiben(datei, EEXIST);
+    } catch (const DateiSperre::ESchreiben& e) {
+        throw EDatei_Fehler::Schreiben(e);
     }
-    return true;
 }
 
 void Datenbank_Laden(const QString& datei) {

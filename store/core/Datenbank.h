@@ -26,9 +26,11 @@ extern int Sperre_Pause_ms;
 QString Datenbank_Datei(const QString& verzeichnis);
 
 // Creates the database with its sample patient (also put into Aktueller_Patient) when the file is
-// missing; creates the directory (one level) when needed. False when the file does not exist
-// afterwards; never shows a message.
-bool Datenbank_Anlegen(const QString& verzeichnis);
+// missing or empty; creates the directory (one level) when needed. An existing database, and an empty
+// file another workstation has open, are left alone. Throws EDatei_Fehler when no database can be made
+// (the directory or the file cannot be written, or the name holds an empty file that was not ours to
+// replace); never shows a message.
+void Datenbank_Anlegen(const QString& verzeichnis);
 
 // Replaces Datenbank_Kopf and Patienten_Liste by the file's content, birth dates in the program's date
 // format (empty when unreadable). A missing or unreadable file throws EDatei_Fehler, a damaged one

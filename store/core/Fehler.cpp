@@ -3,6 +3,7 @@
 #include "basis/core/Sprache.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <cerrno>
 
 namespace Datenbank {
@@ -113,6 +114,14 @@ EPatient_Geaendert EPatient_Geaendert::Neu(const QString& pfad) {
 
 EAufnahme_Ersetzt EAufnahme_Ersetzt::Neu(const QString& pfad) {
     return EAufnahme_Ersetzt(Meldung(T(QStringLiteral("Aufnahme_ersetzt")), pfad, QString()));
+}
+
+EAufnahme_Nicht_Geloescht EAufnahme_Nicht_Geloescht::Neu(const QString& pfad) {
+    return EAufnahme_Nicht_Geloescht(
+        Sprache::Text_Lesen(QStringLiteral("MELDUNG"),
+                            QStringLiteral("Auswertung_kann_nicht_geloescht_werden")) +
+            QStringLiteral("\r\n") + QFileInfo(pfad).fileName(),
+        pfad);
 }
 
 } // namespace Datenbank

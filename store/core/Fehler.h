@@ -87,4 +87,25 @@ public:
     static EAufnahme_Ersetzt Neu(const QString& pfad);
 };
 
+// A recording could not be deleted (nothing of it was deleted), or its .SPO stayed behind after the
+// .VEX went. Pfad() is the file that stays; the text names it after the language file's message.
+class EAufnahme_Nicht_Geloescht : public Definition::Exception {
+public:
+    static EAufnahme_Nicht_Geloescht Neu(const QString& pfad);
+    const QString& Pfad() const { return pfad_; }
+
+private:
+    EAufnahme_Nicht_Geloescht(const QString& meldung, const QString& pfad)
+        : Exception(meldung), pfad_(pfad) {}
+    QString pfad_;
+};
+
+// A backup or a restore failed for a reason of its own (an archive the program does not take, a
+// patient open at another workstation, ...); the text says why. See Datenbank_Exportieren and
+// Datenbank_Importieren for what is left as it was.
+class EArchiv_Fehler : public Definition::Exception {
+public:
+    using Exception::Exception;
+};
+
 } // namespace Datenbank

@@ -28,7 +28,6 @@ struct Gehaltene_Sperre {
     bool angelegt = false; // this process created the lock file, but lost the race for it
 };
 Gehaltene_Sperre sperre;
-int letzter_fehler = 0;
 
 // Attempts while the share-mode check refuses, and the longest pause between two. A real holder costs
 // the waiting user well under a tenth of a second; two racing workstations pick pauses of their own, so
@@ -55,9 +54,8 @@ QString Sperrdatei_Name(const QString& id) {
            (QStringLiteral("PQ_") + Dateiname_Bereinigen(id)).trimmed() + QStringLiteral(".tmp");
 }
 
-int Sperrdatei_Anlegen(const QString& id) {
+Sperre_Ergebnis Sperrdatei_Anlegen(const QString& id) {
     sperre = Gehaltene_Sperre{};
-    letzter_fehler = 0;
     const QString name = Sperrdatei_Name(id);
     // The lock file is opened read-only even when taken: the descriptor never writes, and an existing
     // file that someone else holds is never truncated. The file we lock must still be the one at the
@@ -78,7 +76,7 @@ int Sperrdatei_Anlegen(const QString& id) {
             if (d.Ist_Noch_Am_Pfad()) {
                 sperre.datei = std::move(d);
                 sperre.eigene = true;
-                return kSperre_Gehalten;
+                return {Sperre_Art::Gehalten, 0};
             }
             continue; // released and deleted meanwhile
         }
@@ -93,20 +91,15 @@ int Sperrdatei_Anlegen(const QString& id) {
         sperre.datei = std::move(fremd);
     sperre.angelegt = angelegt;
     if (fehler == EWOULDBLOCK || fehler == EAGAIN)
-        return kSperre_Fremd;
-    letzter_fehler = fehler;
-    return kSperre_Nicht_Moeglich;
+        return {Sperre_Art::Fremd, 0};
+    return {Sperre_Art::Nicht_Moeglich, fehler};
 }
 
-int Sperre_Fehler() {
-    return letzter_fehler;
-}
-
-QString Sperre_Meldung(int ergebnis, const QString& id) {
-    if (ergebnis == kSperre_Nicht_Moeglich)
+QString Sperre_Meldung(const Sperre_Ergebnis& ergebnis, const QString& id) {
+    if (ergebnis.Art == Sperre_Art::Nicht_Moeglich)
         return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Sperrdatei_nicht_anlegbar")) +
                QStringLiteral("\r\n") + QDir::toNativeSeparators(Sperrdatei_Name(id)) +
-               QStringLiteral("\r\n") + Grundtext(letzter_fehler);
+               QStringLiteral("\r\n") + Grundtext(ergebnis.Fehler);
     return Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QStringLiteral("Patient_gesperrt"));
 }
 
@@ -129,7 +122,6 @@ bool Sperre_Gehalten() {
 
 void Sperre_Zuruecksetzen() {
     sperre = Gehaltene_Sperre{};
-    letzter_fehler = 0;
 }
 
 } // namespace Datenbank

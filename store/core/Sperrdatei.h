@@ -7,27 +7,30 @@
 
 namespace Datenbank {
 
-constexpr int kSperre_Gehalten = 0;
-constexpr int kSperre_Fremd = -2;
-// The lock file cannot be made at all (a write-protected or unreachable database directory): the
-// patient is treated as locked, but nobody else holds it.
-constexpr int kSperre_Nicht_Moeglich = -3;
+// What reaching for a patient's lock gave. Fremd and Nicht_Moeglich are answers, not failures: the
+// patient is then shown or handled as locked, with the message Sperre_Meldung gives.
+enum class Sperre_Art {
+    Gehalten,       // this process now holds the patient's lock
+    Fremd,          // the patient is locked elsewhere
+    Nicht_Moeglich, // the lock file cannot be made at all (a write-protected or unreachable database
+                    // directory): the patient is treated as locked, but nobody else holds it
+};
+struct Sperre_Ergebnis {
+    Sperre_Art Art = Sperre_Art::Gehalten;
+    int Fehler = 0; // with Nicht_Moeglich: the system's error number (errno)
+};
 
 // The lock file of a patient ID in the database directory (Definition::Datenbank_Pfad).
 QString Sperrdatei_Name(const QString& id);
 
-// 0 = this process now holds the patient's lock; -2 = the patient is locked elsewhere; -3 = the lock
-// file cannot be made (Sperre_Fehler() holds the reason). A lock file left behind by a crash is taken
-// over. Two workstations that reach for the same free patient at the same moment may both be refused
-// by the share-mode check; each then tries again after a short pause of its own, so one of them gets
-// the lock.
-int Sperrdatei_Anlegen(const QString& id);
+// Reaches for the patient's lock. A lock file left behind by a crash is taken over. Two workstations
+// that reach for the same free patient at the same moment may both be refused by the share-mode
+// check; each then tries again after a short pause of its own, so one of them gets the lock.
+Sperre_Ergebnis Sperrdatei_Anlegen(const QString& id);
 
-// The system's error number of the last creation that ended in -3.
-int Sperre_Fehler();
-
-// What the user is told when Sperrdatei_Anlegen gave `ergebnis` (-2 or -3) for the patient.
-QString Sperre_Meldung(int ergebnis, const QString& id);
+// What the user is told when Sperrdatei_Anlegen gave `ergebnis` (Fremd or Nicht_Moeglich) for the
+// patient.
+QString Sperre_Meldung(const Sperre_Ergebnis& ergebnis, const QString& id);
 
 // Releases the held lock and deletes the lock file, but only the file this process holds: a lock
 // file of another workstation is never deleted. A lock file this process created in a race it lost
@@ -44,13 +47,13 @@ public:
     ~Sperre_Waehrend() { Sperrdatei_Loeschen(id_); }
     Sperre_Waehrend(const Sperre_Waehrend&) = delete;
     Sperre_Waehrend& operator=(const Sperre_Waehrend&) = delete;
-    int Ergebnis() const { return ergebnis_; }
-    bool Gehalten() const { return ergebnis_ == kSperre_Gehalten; }
+    Sperre_Art Ergebnis() const { return ergebnis_.Art; }
+    bool Gehalten() const { return ergebnis_.Art == Sperre_Art::Gehalten; }
     QString Meldung() const { return Sperre_Meldung(ergebnis_, id_); }
 
 private:
     QString id_;
-    int ergebnis_;
+    Sperre_Ergebnis ergebnis_;
 };
 
 // Releases any held lock without deleting anything (tests).

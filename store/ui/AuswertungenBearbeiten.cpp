@@ -175,15 +175,12 @@ void TForm_AuswertungenBearbeiten::Taste_AuswaehlenClick() {
 
 bool TForm_AuswertungenBearbeiten::Loeschen(const QString& datei) {
     const QString pfad = Datenbank_Pfad + QChar('/') + datei;
-    QString bleibt;
-    if (!Datenbank::Aufnahme_Loeschen(pfad))
-        bleibt = datei; // another workstation has it open, or it is write-protected
-    else if (QFileInfo::exists(Datenbank::SpO2_Pfad(pfad)))
-        bleibt = QFileInfo(Datenbank::SpO2_Pfad(pfad)).fileName();
-    if (!bleibt.isEmpty())
-        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Auswertung_kann_nicht_geloescht_werden") +
-                                         QStringLiteral("\r\n") + bleibt,
-                                     Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+    try {
+        Datenbank::Aufnahme_Loeschen(pfad);
+    } catch (const Datenbank::EAufnahme_Nicht_Geloescht& e) {
+        // another workstation has it open, it is write-protected, or its .SPO stayed behind
+        Oberflaeche::Dialog_Anzeigen(e.Message(), Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+    }
     return !QFileInfo::exists(pfad);
 }
 

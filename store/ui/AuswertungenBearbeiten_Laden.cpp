@@ -49,7 +49,12 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
     const bool schreibbar = Datenbank::Aufnahme_Oeffnen(pfad) == 1;
 
     Datenbank::Aufnahme_Veroeffentlichen(Datenbank::Aufnahme_Lesen(false));
-    Datenbank::SpO2_Laden(pfad);
+    // an unreadable .SPO is told, and the recording is shown without its samples
+    try {
+        Datenbank::SpO2_Laden(pfad);
+    } catch (const Definition::Exception& e) {
+        Oberflaeche::Dialog_Anzeigen(e.Message(), Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+    }
     if (!schreibbar) {
         warten.Schliessen();
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Auswertung_schreibgeschuetzt"), Oberflaeche::Information,

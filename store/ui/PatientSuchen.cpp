@@ -296,7 +296,7 @@ void TForm_PatientSuchen::Taste_BearbeitenClick() {
     // locked at another workstation (or no lock can be made): the data can be seen but not changed,
     // and the panel says why
     f->Nur_Lesen_Setzen(sperre.Gehalten() ? QString()
-                        : sperre.Ergebnis() == Datenbank::kSperre_Fremd
+                        : sperre.Ergebnis() == Datenbank::Sperre_Art::Fremd
                             ? T("FEHLER", "Patient_wird_anderswo_bearbeitet")
                             : sperre.Meldung());
     int ergebnis;
@@ -368,7 +368,7 @@ void TForm_PatientSuchen::Taste_LoeschenClick() {
     }
     Datenbank::Sperre_Waehrend sperre(id);
     if (!sperre.Gehalten()) {
-        Oberflaeche::Dialog_Anzeigen(sperre.Ergebnis() == Datenbank::kSperre_Fremd
+        Oberflaeche::Dialog_Anzeigen(sperre.Ergebnis() == Datenbank::Sperre_Art::Fremd
                                          ? T("MELDUNG", "Patient_kann_nicht_geloescht_werden")
                                          : sperre.Meldung(),
                                      Oberflaeche::Fehler, Oberflaeche::Tasten::OK);

@@ -189,10 +189,11 @@ bool TForm_PatientSuchen::Auswertungen_Loeschen(const QString& id) {
     for (const Datenbank::Aufnahme_Eintrag& a :
          Datenbank::Aufnahmen_Des_Patienten(Datenbank_Pfad, id)) {
         // refused while another workstation has the recording open
-        if (!Datenbank::Aufnahme_Loeschen(a.Pfad))
-            bleiben.append(QFileInfo(a.Pfad).fileName());
-        else if (QFileInfo::exists(Datenbank::SpO2_Pfad(a.Pfad)))
-            bleiben.append(QFileInfo(Datenbank::SpO2_Pfad(a.Pfad)).fileName());
+        try {
+            Datenbank::Aufnahme_Loeschen(a.Pfad);
+        } catch (const Datenbank::EAufnahme_Nicht_Geloescht& e) {
+            bleiben.append(QFileInfo(e.Pfad()).fileName());
+        }
     }
     if (bleiben.isEmpty())
         return true;

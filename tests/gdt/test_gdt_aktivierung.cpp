@@ -25,7 +25,7 @@ protected:
         KwTest::Sprachdateien_Aus_Quelle();
         Definition::Programmzustand = Definition::Zustand::Leerlauf;
         Definition::Datenbank_Pfad = db.Pfad();
-        ASSERT_TRUE(Datenbank::Datenbank_Anlegen(db.Pfad()));
+        ASSERT_NO_THROW(Datenbank::Datenbank_Anlegen(db.Pfad()));
         auto& w = Einstellungen_Modell::Bearbeiten();
         w.GDT_Betrieb_Aktiv = true;
         w.GDT_Daten_Verzeichnis = gdt.Pfad();

@@ -191,7 +191,7 @@ protected:
     void SetUp() override {
         KwTest::Sprachdateien_Aus_Quelle();
         Definition::Datumsformat_Text = kDatum;
-        ASSERT_TRUE(Datenbank::Datenbank_Anlegen(db.Pfad()));
+        ASSERT_NO_THROW(Datenbank::Datenbank_Anlegen(db.Pfad()));
         datei = Datenbank::Datenbank_Datei(db.Pfad());
     }
     // Writes a request with the given age of its file time.

@@ -313,8 +313,8 @@ TEST_F(GdtExport, BefehlMeldetErfolgUndUngeleseneAntwort) {
     Einstellungen_Modell::Bearbeiten().GDT_Daten_Verzeichnis = dir.Pfad();
     Einstellungen_Modell::Bearbeiten().GDT_Dateiname_Senden = "KARDEDV1.GDT";
     Einstellungen_Modell::Bearbeiten().GDT_Daten_PDF_Export = false;
-    EXPECT_TRUE(GDT_Export_Ausfuehren(Daten(), "P.PDF", Pdf()));
-    EXPECT_FALSE(GDT_Export_Ausfuehren(Daten(), "P.PDF", Pdf()));
+    GDT_Export_Ausfuehren(Daten(), "P.PDF", Pdf());
+    GDT_Export_Ausfuehren(Daten(), "P.PDF", Pdf());
     ASSERT_EQ(dialog.Meldungen().size(), 2u);
     EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Information);
     EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Fehler);
@@ -345,14 +345,16 @@ TEST_F(GdtExport, ZuLangerPfadSchreibtNichts) {
 
     w.GDT_Daten_Verzeichnis = verzeichnis(991);
     dialog.Erwarten(Oberflaeche::Fehler);
-    EXPECT_FALSE(GDT_Export_Ausfuehren(Daten(), pdf, Pdf()));
+    GDT_Export_Ausfuehren(Daten(), pdf, Pdf());
     ASSERT_EQ(dialog.Meldungen().size(), 1u);
     EXPECT_EQ(dialog.Meldungen()[0].text, EPfad_Zu_Lang::Neu().Message());
     EXPECT_TRUE(pdf_pfade.isEmpty());
     EXPECT_TRUE(QDir(w.GDT_Daten_Verzeichnis).entryList(QDir::Files).isEmpty());
 
     w.GDT_Daten_Verzeichnis = verzeichnis(990);
-    EXPECT_TRUE(GDT_Export_Ausfuehren(Daten(), pdf, Pdf()));
+    GDT_Export_Ausfuehren(Daten(), pdf, Pdf());
+    ASSERT_EQ(dialog.Meldungen().size(), 2u);
+    EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Information);
     QFile f(w.GDT_Daten_Verzeichnis + "/KARDEDV1.GDT");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray b = f.readAll();

@@ -46,7 +46,7 @@ protected:
         Definition::Zeitformat_Text = QStringLiteral("hh:mm");
         warten_vorher = Oberflaeche::Warten_Setzen(
             {[this](const QString&) { warten_offen = true; }, [this] { warten_offen = false; }, nullptr});
-        ASSERT_TRUE(Datenbank::Datenbank_Anlegen(daten.Pfad())); // with the sample patient Muster1
+        ASSERT_NO_THROW(Datenbank::Datenbank_Anlegen(daten.Pfad())); // with the sample patient Muster1
     }
     void TearDown() override {
         Oberflaeche::Warten_Setzen(warten_vorher);

@@ -16,7 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
         f.open(QIODevice::WriteOnly);
         f.write(reinterpret_cast<const char*>(daten), qint64(laenge));
     }
-    Datenbank::Datenbank_Importieren(archiv, wurzel.path() + QStringLiteral("/db"));
+    try {
+        Datenbank::Datenbank_Importieren(archiv, wurzel.path() + QStringLiteral("/db"));
+    } catch (const Datenbank::EArchiv_Fehler&) {
+        // refused: the reason is what the user sees
+    }
     if (QDir(wurzel.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size() != 2)
         __builtin_trap(); // something was written beside the database directory
     return 0;

@@ -74,7 +74,7 @@ public:
 
     void SetUp() override {
         Programmfenster::SetUp();
-        ASSERT_TRUE(Datenbank::Datenbank_Anlegen(daten.Pfad()));
+        ASSERT_NO_THROW(Datenbank::Datenbank_Anlegen(daten.Pfad()));
         datenbank = Datenbank::Datenbank_Datei(daten.Pfad());
         Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
         w.Scan_Automatisch = false;
@@ -295,7 +295,7 @@ TEST_P(Einlesen_Ueber, StoresANewPatientsRecordingAndOpensItsEvaluation) {
     EXPECT_EQ(konfig.mid(16, 4), "0059");
     Datenbank::Aufnahme_Schliessen();
     if (usb) {
-        ASSERT_EQ(Datenbank::SpO2_Laden(vex), 1);
+        ASSERT_EQ(Datenbank::SpO2_Laden(vex), Datenbank::SpO2_Datei::Geladen);
         ASSERT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 300);
         for (size_t i = 0; i < 300; ++i)
             ASSERT_EQ(Aktuelle_Oxi_Aufnahme.Messwerte[i].SpO2, rekorder->SpO2_Reihen[0].Proben[i].SpO2) << i;
@@ -839,7 +839,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
                   [](Rekorder_Befehle_Test& t) {
                       Gespeichert_Ohne(t, {"Patient_4711_1.SPO", "Patient_4711_1.VEX"}, {"Ohne_Geraeteinfo"});
-                      ASSERT_EQ(Datenbank::SpO2_Laden(t.Datei(QStringLiteral("Patient_4711_1.VEX"))), 1);
+                      ASSERT_EQ(Datenbank::SpO2_Laden(t.Datei(QStringLiteral("Patient_4711_1.VEX"))),
+                                Datenbank::SpO2_Datei::Geladen);
                       EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 200);
                       EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
                   }},

@@ -603,7 +603,7 @@ TEST_F(EinstellungenTest, StartWhileTheDatabaseShareIsAwayCreatesNoStandInUnless
     KwTest::TempDir netz;
     const QString share = netz.Datei("praxis"), weg = netz.Datei("praxis.weg");
     ASSERT_TRUE(QDir().mkdir(share));
-    ASSERT_TRUE(Datenbank::Datenbank_Anlegen(share));
+    ASSERT_NO_THROW(Datenbank::Datenbank_Anlegen(share));
     const QByteArray datenbank = Inhalt(share + "/KARDILON.DB");
     Speicher()->setValue("Verzeichnis_Datenbank", share);
 
@@ -638,7 +638,7 @@ TEST_F(EinstellungenTest, StartWhileTheDatabaseShareIsAwayCreatesNoStandInUnless
 
 TEST_F(EinstellungenTest, BackupWhileAPatientIsOpenAtAnotherWorkstationSaysSo) {
     KwTest::TempDir db, ziel;
-    ASSERT_TRUE(Datenbank::Datenbank_Anlegen(db.Pfad()));
+    ASSERT_NO_THROW(Datenbank::Datenbank_Anlegen(db.Pfad()));
     // another workstation edits patient 4711: it holds the lock file open
     DateiSperre::Datei sperre =
         DateiSperre::Datei::Oeffnen(db.Datei("PQ_4711.tmp"), DateiSperre::Zugriff::Lesen,

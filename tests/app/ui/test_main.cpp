@@ -32,7 +32,7 @@ protected:
                 m->Taste_GDT_Export->isEnabled(),      m->Taste_PDF_Export->isEnabled(),
                 m->Taste_Einstellungen->isEnabled(),   m->Taste_Beenden->isEnabled()};
     }
-    void Datenbank_Anlegen() { ASSERT_TRUE(Datenbank::Datenbank_Anlegen(daten.Pfad())); }
+    void Datenbank_Anlegen() { ASSERT_NO_THROW(Datenbank::Datenbank_Anlegen(daten.Pfad())); }
 };
 
 // The serial component's own failure, as the recorder link will raise it.

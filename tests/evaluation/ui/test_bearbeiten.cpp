@@ -80,7 +80,7 @@ protected:
     void Oeffnen() {
         ASSERT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
         Datenbank::Aufnahme_Veroeffentlichen(Datenbank::Aufnahme_Lesen(false));
-        ASSERT_EQ(Datenbank::SpO2_Laden(vex), 1);
+        ASSERT_EQ(Datenbank::SpO2_Laden(vex), Datenbank::SpO2_Datei::Geladen);
         fenster->Taste_Speichern->show();
         fenster->Befund->setPlainText(Datenbank::Befund_Text);
         fenster->FormShow();

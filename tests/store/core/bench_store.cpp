@@ -75,7 +75,7 @@ void BM_SpO2_Laden(benchmark::State& state) {
     const QString vex = dir.filePath(QStringLiteral("Patient_1_1.VEX"));
     Schreiben(SpO2_Pfad(vex), SpO2_Kodieren(o));
     for (auto _ : state) {
-        if (SpO2_Laden(vex) != 1)
+        if (SpO2_Laden(vex) != SpO2_Datei::Geladen)
             state.SkipWithError("not loaded");
         benchmark::DoNotOptimize(Definition::Aktuelle_Oxi_Aufnahme.Messwerte.data());
     }

@@ -64,6 +64,17 @@ QString M(const char* schluessel) {
     return Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QString::fromLatin1(schluessel));
 }
 
+// The reason a refused restore gives; a restore that goes through fails the test.
+QString Import_Grund(const QString& archiv, const QString& verzeichnis) {
+    try {
+        Datenbank_Importieren(archiv, verzeichnis);
+    } catch (const EArchiv_Fehler& e) {
+        return e.Message();
+    }
+    ADD_FAILURE() << "the archive was restored";
+    return QString();
+}
+
 } // namespace
 
 class ArchivTest : public StoreTest {
@@ -93,8 +104,7 @@ TEST_F(ArchivTest, BackupAndRestoreOfDatabaseAndTwoRecordings) {
     Schreiben(daten() + "/KARDILON.DB", db);
     Schreiben(daten() + "/Patient_7_1.VEX", vex1);
     Schreiben(daten() + "/Patient_7_2.VEX", vex2);
-    QString archiv;
-    ASSERT_TRUE(Datenbank_Exportieren(daten(), ziel(), &archiv));
+    const QString archiv = Datenbank_Exportieren(daten(), ziel());
     EXPECT_TRUE(QFileInfo(archiv).fileName().startsWith("KARDILON_"));
     EXPECT_EQ(Namen(ziel()), QStringList{QFileInfo(archiv).fileName()});
     const QByteArray inhalt = Lesen(archiv);
@@ -106,7 +116,7 @@ TEST_F(ArchivTest, BackupAndRestoreOfDatabaseAndTwoRecordings) {
 
     // restore into an empty directory: same bytes, dates from the archive
     QDir(dir.Pfad()).mkdir(QStringLiteral("LEER"));
-    ASSERT_TRUE(Datenbank_Importieren(archiv, Datei("LEER")));
+    ASSERT_NO_THROW(Datenbank_Importieren(archiv, Datei("LEER")));
     EXPECT_EQ(Namen(Datei("LEER")), (QStringList{"KARDILON.DB", "Patient_7_1.VEX", "Patient_7_2.VEX"}));
     EXPECT_EQ(Lesen(Datei("LEER/Patient_7_2.VEX")), vex2);
     EXPECT_EQ(Lesen(Datei("LEER/KARDILON.DB")), db);
@@ -117,13 +127,13 @@ TEST_F(ArchivTest, BackupAndRestoreOfDatabaseAndTwoRecordings) {
 }
 
 TEST_F(ArchivTest, BackupFailsWithoutLeavingAnArchiveWhenAFileIsHeldOrNoneExists) {
-    EXPECT_FALSE(Datenbank_Exportieren(daten(), ziel()));
+    EXPECT_THROW(Datenbank_Exportieren(daten(), ziel()), EDatei_Fehler);
     Schreiben(daten() + "/KARDILON.DB", DB_Kopf() + Muster());
     DateiSperre::Datei sperre =
         DateiSperre::Datei::Oeffnen(daten() + "/PQ_7.tmp", DateiSperre::Zugriff::Lesen,
                                     DateiSperre::Freigabe::Keine, DateiSperre::Anlegen::Falls_Fehlend);
     ASSERT_TRUE(sperre.Offen());
-    EXPECT_FALSE(Datenbank_Exportieren(daten(), ziel()));
+    EXPECT_THROW(Datenbank_Exportieren(daten(), ziel()), EArchiv_Fehler);
     EXPECT_EQ(Namen(ziel()), QStringList{});
 }
 
@@ -148,16 +158,16 @@ TEST_F(ArchivTest, RestoreRefusesUnsafeNamesAndIncompleteArchivesWithoutTouching
     };
     for (const QByteArray& archiv : faelle) {
         Schreiben(ziel() + "/a.BAK", archiv);
-        EXPECT_FALSE(Datenbank_Importieren(ziel() + "/a.BAK", daten()));
+        EXPECT_THROW(Datenbank_Importieren(ziel() + "/a.BAK", daten()), EArchiv_Fehler);
         EXPECT_EQ(Namen(daten()), QStringList{"KARDILON.DB"});
         EXPECT_EQ(Lesen(daten() + "/KARDILON.DB"), db_alt);
         EXPECT_EQ(Namen(dir.Pfad()), (QStringList{"DATEN", "ZIEL"}));
     }
-    EXPECT_FALSE(Datenbank_Importieren(QString(), daten()));
+    EXPECT_THROW(Datenbank_Importieren(QString(), daten()), EArchiv_Fehler);
     // the complete archive replaces the database; files not in it stay
     Schreiben(daten() + "/Patient_9_1.VEX", "bleibt");
     Schreiben(ziel() + "/a.BAK", gut);
-    ASSERT_TRUE(Datenbank_Importieren(ziel() + "/a.BAK", daten()));
+    ASSERT_NO_THROW(Datenbank_Importieren(ziel() + "/a.BAK", daten()));
     EXPECT_EQ(Lesen(daten() + "/KARDILON.DB"), db_neu);
     EXPECT_EQ(Lesen(daten() + "/Patient_9_1.VEX"), "bleibt");
     EXPECT_EQ(QFileInfo(daten() + "/Patient_7_1.VEX").lastModified().date(), QDate(2024, 3, 5));
@@ -180,11 +190,10 @@ TEST_F(ArchivTest, RestoreChecksEveryTargetFirstAndPutsBackWhatAFailedReplacemen
                                     DateiSperre::Freigabe::Nur_Lesen);
     ASSERT_TRUE(offen.Offen());
     Halter anderer(offen);
-    QString grund;
-    EXPECT_FALSE(Datenbank_Importieren(ziel() + "/a.BAK", daten(), &grund));
+    const QString belegt = Import_Grund(ziel() + "/a.BAK", daten());
     EXPECT_EQ(Inhalt(daten()), vorher);
-    EXPECT_EQ(grund, M("Import_in_Benutzung") + "\r\n" + daten() + "/Patient_7_2.VEX\r\n" +
-                         M("Import_nichts_geaendert"));
+    EXPECT_EQ(belegt, M("Import_in_Benutzung") + "\r\n" + daten() + "/Patient_7_2.VEX\r\n" +
+                          M("Import_nichts_geaendert"));
     anderer.Beenden();
 
     // the database's replacement fails after two files were replaced and one was added
@@ -193,15 +202,14 @@ TEST_F(ArchivTest, RestoreChecksEveryTargetFirstAndPutsBackWhatAFailedReplacemen
         if (++schritt == 4)
             throw std::runtime_error("the disk went away");
     };
-    EXPECT_FALSE(Datenbank_Importieren(ziel() + "/a.BAK", daten(), &grund));
+    const QString grund = Import_Grund(ziel() + "/a.BAK", daten());
     EXPECT_EQ(schritt, 4);
     EXPECT_EQ(Inhalt(daten()), vorher);
     EXPECT_EQ(Namen(daten()), (QStringList{"KARDILON.DB", "Patient_7_1.VEX", "Patient_7_2.VEX"}));
     EXPECT_TRUE(grund.endsWith(M("Import_nichts_geaendert")));
 
     Vor_Dem_Ersetzen = nullptr;
-    ASSERT_TRUE(Datenbank_Importieren(ziel() + "/a.BAK", daten(), &grund));
-    EXPECT_EQ(grund, "");
+    ASSERT_NO_THROW(Datenbank_Importieren(ziel() + "/a.BAK", daten()));
     EXPECT_EQ(Lesen(daten() + "/Patient_7_2.VEX"), "neu 2");
     EXPECT_EQ(Lesen(daten() + "/KARDILON.DB"), db_neu);
     EXPECT_EQ(Namen(daten()),
@@ -250,8 +258,7 @@ TEST_F(ArchivTest, RestoreRefusesArchivesWhoseDatabaseOrNamesTheProgramWouldNotT
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wie);
         Schreiben(ziel() + "/a.BAK", f.archiv);
-        QString grund;
-        EXPECT_FALSE(Datenbank_Importieren(ziel() + "/a.BAK", daten(), &grund));
+        const QString grund = Import_Grund(ziel() + "/a.BAK", daten());
         EXPECT_TRUE(grund.startsWith(M(f.grund))) << grund.toStdString();
         EXPECT_TRUE(grund.endsWith(M("Import_nichts_geaendert")));
         EXPECT_EQ(Inhalt(daten()), vorher);
@@ -263,8 +270,7 @@ TEST_F(ArchivTest, LeftoversOfKilledProcessesAreRemovedNeverArchivedNorRestored)
     const QByteArray db = DB_Kopf() + Muster();
     Schreiben(daten() + "/KARDILON.DB", db);
     Schreiben(daten() + "/Patient_7_1.VEX", "alt");
-    QString sicherung;
-    ASSERT_TRUE(Datenbank_Exportieren(daten(), ziel(), &sicherung));
+    QString sicherung = Datenbank_Exportieren(daten(), ziel());
     const QString archiv = ziel() + "/gut.BAK";
     ASSERT_TRUE(QFile::rename(sicherung, archiv));
 
@@ -312,7 +318,7 @@ TEST_F(ArchivTest, LeftoversOfKilledProcessesAreRemovedNeverArchivedNorRestored)
         f.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
     f.close();
 
-    ASSERT_TRUE(Datenbank_Exportieren(daten(), ziel(), &sicherung));
+    sicherung = Datenbank_Exportieren(daten(), ziel());
     QStringList erwartet = bleiben;
     erwartet << "KARDILON.DB"
              << "Patient_7_1.VEX";
@@ -327,7 +333,7 @@ TEST_F(ArchivTest, LeftoversOfKilledProcessesAreRemovedNeverArchivedNorRestored)
     Schreiben(ziel() + "/a.BAK", Archiv_Kopf() + Eintrag("KARDILON.DB", db) +
                                      Eintrag("~Patient_9_1.VEX.4242.1.neu", "rest") +
                                      Eintrag("~KARDILON.BAK@pc.4242.1", "rest"));
-    ASSERT_TRUE(Datenbank_Importieren(ziel() + "/a.BAK", daten()));
+    ASSERT_NO_THROW(Datenbank_Importieren(ziel() + "/a.BAK", daten()));
     EXPECT_FALSE(QFileInfo::exists(daten() + "/~Patient_9_1.VEX.4242.1.neu"));
     EXPECT_FALSE(QFileInfo::exists(daten() + "/~KARDILON.BAK@pc.4242.1"));
 }

@@ -103,10 +103,10 @@ TEST_F(AufnahmenTest, NewRecordingTakesTheNextFreeNumberAndNeverOverwrites) {
     EXPECT_EQ(a.Befund.Text, "Befund neu");
     // kept open read/write: another open only gets it read-only, and cannot delete it
     EXPECT_EQ(Vergleichsaufnahme_Oeffnen(pfad), 0);
-    EXPECT_FALSE(Aufnahme_Loeschen(pfad));
+    EXPECT_THROW(Aufnahme_Loeschen(pfad), EAufnahme_Nicht_Geloescht);
     Vergleichsaufnahme_Schliessen();
     Aufnahme_Schliessen();
-    EXPECT_TRUE(Aufnahme_Loeschen(pfad));
+    EXPECT_NO_THROW(Aufnahme_Loeschen(pfad));
     EXPECT_FALSE(QFileInfo::exists(pfad));
 }
 
@@ -278,7 +278,13 @@ TEST_F(AufnahmenTest, DeletingReportsASpO2FileThatStaysBehind) {
     Golden::Schreiben(Datei("Patient_7_9.VEX"), "vex");
     // a .SPO that cannot be unlinked (a directory stands in its name)
     ASSERT_TRUE(QDir(dir.Pfad()).mkpath(QStringLiteral("Patient_7_9.SPO/x")));
-    EXPECT_FALSE(Aufnahme_Loeschen(Datei("Patient_7_9.VEX")));
+    try {
+        Aufnahme_Loeschen(Datei("Patient_7_9.VEX"));
+        ADD_FAILURE() << "reported as deleted";
+    } catch (const EAufnahme_Nicht_Geloescht& e) {
+        EXPECT_EQ(e.Pfad(), Datei("Patient_7_9.SPO")); // the file that stays, not the one that went
+        EXPECT_TRUE(e.Message().endsWith(QStringLiteral("\r\nPatient_7_9.SPO")));
+    }
     EXPECT_TRUE(QFileInfo::exists(Datei("Patient_7_9.SPO")));
     EXPECT_FALSE(QFileInfo::exists(Datei("Patient_7_9.VEX")));
 }
@@ -358,7 +364,7 @@ TEST_F(AufnahmenTest, DamagedRecordingIsAClearErrorAndLeavesTheSlots) {
 
 TEST_F(AufnahmenTest, SpO2LoadStoreAndRewrite) {
     const QString vex = Datei("Patient_7_1.VEX");
-    EXPECT_EQ(SpO2_Laden(vex), 2);
+    EXPECT_EQ(SpO2_Laden(vex), SpO2_Datei::Keine);
     EXPECT_EQ(SpO2_Datei_Name, "");
 
     for (int i = 0; i < 3; ++i) {
@@ -374,7 +380,7 @@ TEST_F(AufnahmenTest, SpO2LoadStoreAndRewrite) {
                  EDatei_Fehler); // never over an existing file
 
     Aktuelle_Oxi_Aufnahme = TOxi_Aufnahme{};
-    EXPECT_EQ(SpO2_Laden(vex), 1);
+    EXPECT_EQ(SpO2_Laden(vex), SpO2_Datei::Geladen);
     EXPECT_EQ(SpO2_Datei_Name, Datei("Patient_7_1.SPO"));
     EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 3);
     EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Basislinie, 96); // 70, 15, 5 repaired on loading
@@ -394,17 +400,19 @@ TEST_F(AufnahmenTest, SpO2LoadStoreAndRewrite) {
 
     // the comparison slot: no repair, SpO2_Datei_Name untouched
     SpO2_Datei_Name.clear();
-    EXPECT_EQ(Vergleich_SpO2_Laden(vex), 1);
+    EXPECT_EQ(Vergleich_SpO2_Laden(vex), SpO2_Datei::Geladen);
     EXPECT_EQ(Vergleich_Oxi_Aufnahme.Basislinie, 90);
     EXPECT_EQ(SpO2_Datei_Name, "");
 
-    // a damaged file: result 0, an error message, no samples
+    // a damaged file: the damage is thrown with the file's path, and the slot holds no samples
     Golden::Schreiben(Datei("Patient_7_1.SPO"), Golden::Lesen(Datei("Patient_7_1.SPO")).left(200));
-    dialog.Erwarten(Oberflaeche::Fehler);
-    EXPECT_EQ(SpO2_Laden(vex), 0);
+    try {
+        SpO2_Laden(vex);
+        ADD_FAILURE() << "a damaged .SPO loaded";
+    } catch (const EDatei_Beschaedigt& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Patient_7_1.SPO")));
+    }
     EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 0);
-    ASSERT_EQ(dialog.Meldungen().size(), 1u);
-    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Fehler);
 }
 
 TEST_F(AufnahmenTest, ComparisonOpenLeavesThePdfNameAndAnEmptyComparisonHasNoMeasurements) {
@@ -441,7 +449,7 @@ TEST_F(AufnahmenTest, RealRecordingsAllLoad) {
             EXPECT_EQ(g.Beginn, d.Aufnahme.Messwerte.front().Zeit);
             EXPECT_EQ(d.Patient.ID.Getrimmt(), id);
             EXPECT_EQ(d.Patient.Dateiname.Getrimmt() + QStringLiteral(".VEX"), QFileInfo(e.Pfad).fileName());
-            EXPECT_EQ(SpO2_Laden(e.Pfad), 2);
+            EXPECT_EQ(SpO2_Laden(e.Pfad), SpO2_Datei::Keine);
             EXPECT_EQ(
                 Aufnahme_Kodieren(d.Aufnahme, d.Patient, d.Konfiguration, d.Aufnahme.Beginn, QByteArray()),
                 Golden::Lesen(e.Pfad));
@@ -493,7 +501,7 @@ TEST_F(AufnahmenTest, SaveWritesOnlyIntoTheFilesThatWereOpened) {
         // opened as the evaluation opens it
         ASSERT_EQ(Aufnahme_Oeffnen(vex), 1);
         Aufnahme_Veroeffentlichen(Aufnahme_Lesen(false));
-        ASSERT_EQ(SpO2_Laden(vex), 1);
+        ASSERT_EQ(SpO2_Laden(vex), SpO2_Datei::Geladen);
 
         ASSERT_EQ(Im_Kind(f.anderswo), 0);
         const QStringList namen = Namen(daten);

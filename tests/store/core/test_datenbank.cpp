@@ -29,12 +29,12 @@ protected:
 };
 
 TEST_F(DatenbankTest, FreshDatabaseIsTheSamplePatientByteForByteAndIsFoundByTrimmedExactID) {
-    ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
     EXPECT_EQ(Golden::Lesen(db()), Golden::DB_Kopf() + Golden::Muster());
     EXPECT_EQ(Aktueller_Patient, Musterpatient());
     // an existing database is left alone
     Golden::Schreiben(db(), Golden::DB_Kopf() + Golden::Muster() + Golden::Muster());
-    EXPECT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    EXPECT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
     EXPECT_EQ(Golden::Lesen(db()).size(), 253 + 2 * 338);
 
     Aktueller_Patient = Definition::Patient_Satz{};
@@ -42,8 +42,8 @@ TEST_F(DatenbankTest, FreshDatabaseIsTheSamplePatientByteForByteAndIsFoundByTrim
     EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Mustermann");
     EXPECT_EQ(Patient_Finden(db(), QStringLiteral("muster1")), -1);
     // one level of directory is created; a deeper one is not
-    EXPECT_TRUE(Datenbank_Anlegen(Datei("DATEN")));
-    EXPECT_FALSE(Datenbank_Anlegen(Datei("a/b")));
+    EXPECT_NO_THROW(Datenbank_Anlegen(Datei("DATEN")));
+    EXPECT_THROW(Datenbank_Anlegen(Datei("a/b")), EDatei_Fehler);
 }
 
 TEST_F(DatenbankTest, CreationKilledMidwayLeavesNoDatabaseAndAnEmptyOneIsMadeAnew) {
@@ -54,7 +54,7 @@ TEST_F(DatenbankTest, CreationKilledMidwayLeavesNoDatabaseAndAnEmptyOneIsMadeAne
     });
     ASSERT_EQ(ende, -SIGKILL);
     EXPECT_FALSE(QFileInfo::exists(db()));
-    ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
     const QByteArray neu = Golden::DB_Kopf() + Golden::Muster();
     EXPECT_EQ(Golden::Lesen(db()), neu);
     EXPECT_EQ(QDir(dir.Pfad()).entryList(QDir::Files | QDir::Hidden),
@@ -67,10 +67,10 @@ TEST_F(DatenbankTest, CreationKilledMidwayLeavesNoDatabaseAndAnEmptyOneIsMadeAne
         DateiSperre::Datei offen =
             DateiSperre::Datei::Oeffnen(db(), DateiSperre::Zugriff::Lesen, DateiSperre::Freigabe::Alles);
         Halter anderer(offen);
-        EXPECT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+        EXPECT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
         EXPECT_EQ(Golden::Lesen(db()), QByteArray());
     }
-    ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
     EXPECT_EQ(Golden::Lesen(db()), neu);
     Datenbank_Laden(db());
     EXPECT_EQ(Patienten_Liste.size(), 1u);
@@ -79,7 +79,7 @@ TEST_F(DatenbankTest, CreationKilledMidwayLeavesNoDatabaseAndAnEmptyOneIsMadeAne
     ASSERT_TRUE(QFile::remove(db()));
     const QByteArray andere = Golden::DB_Kopf() + Golden::Muster() + Golden::Muster();
     Vor_Dem_Ersetzen = [&](const QString&) { Golden::Schreiben(db(), andere); };
-    EXPECT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    EXPECT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
     EXPECT_EQ(Golden::Lesen(db()), andere);
     EXPECT_EQ(QDir(dir.Pfad()).entryList(QDir::Files | QDir::Hidden), QStringList{"KARDILON.DB"});
 }
@@ -103,7 +103,7 @@ TEST_F(DatenbankTest, BirthDatesAreListedInTheProgramFormatAndUnreadableOnesAreE
 }
 
 TEST_F(DatenbankTest, AppendAndChangeWriteTheFileFormInPlace) {
-    ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
     Definition::Datumsformat_Text = QStringLiteral("MM.DD.YYYY");
     Patient_Setzen(QStringLiteral("4711"), QStringLiteral("12.24.1960"));
     EXPECT_EQ(Patient_Anfuegen(db()), 1);
@@ -147,7 +147,7 @@ TEST_F(DatenbankTest, PatientWithAnUnreadableStoredBirthDateCanStillBeMarkedDele
 }
 
 TEST_F(DatenbankTest, AppendRechecksTheIDInsideTheExclusiveHold) {
-    ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
     const QByteArray vorher = Golden::Lesen(db());
     Patient_Setzen(QStringLiteral(" Muster1"), QStringLiteral("01.01.1970"));
     EXPECT_THROW(Patient_Anfuegen(db()), Definition::EIDExistError);
@@ -173,7 +173,7 @@ TEST_F(DatenbankTest, DamagedDatabaseIsReportedAndNeverWritten) {
 }
 
 TEST_F(DatenbankTest, ChangeWhileAnotherProcessHoldsTheDatabaseRetriesThenFailsWithoutWriting) {
-    ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
     const QByteArray vorher = Golden::Lesen(db());
     DateiSperre::Datei lesend =
         DateiSperre::Datei::Oeffnen(db(), DateiSperre::Zugriff::Lesen, DateiSperre::Freigabe::Alles);
@@ -197,7 +197,7 @@ TEST_F(DatenbankTest, ChangeWhileAnotherProcessHoldsTheDatabaseRetriesThenFailsW
 }
 
 TEST_F(DatenbankTest, AnotherProcessTakingTheDatabaseRightAfterTheWriteLeavesAddAndChangeSuccessful) {
-    ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
     std::unique_ptr<Halter> anderer;
     Nach_Dem_Schreiben = [&] {
         DateiSperre::Datei d = DateiSperre::Datei::Oeffnen(db(), DateiSperre::Zugriff::Lesen_Schreiben,
@@ -290,7 +290,7 @@ TEST_F(DatenbankTest, EditWritesOnlyWhileTheRecordStillHoldsThePatientItLoaded) 
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         QFile::remove(db());
-        ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+        ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
         Patient_Setzen(QStringLiteral("4711"), QStringLiteral("24.12.1960"));
         ASSERT_EQ(Patient_Anfuegen(db()), 1);
         ASSERT_EQ(Patient_Finden(db(), QStringLiteral("4711")), 1);
@@ -313,7 +313,7 @@ TEST_F(DatenbankTest, EditWritesOnlyWhileTheRecordStillHoldsThePatientItLoaded) 
 }
 
 TEST_F(DatenbankTest, PatientWhoseRecordingsWouldShareAnotherActivePatientsFileNamesIsRefused) {
-    ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
     Patient_Setzen(QStringLiteral("A-173"), QStringLiteral("24.12.1960"));
     ASSERT_EQ(Patient_Anfuegen(db()), 1);
     Patient_Setzen(QStringLiteral("B7"), QStringLiteral("24.12.1960"));

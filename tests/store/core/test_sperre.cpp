@@ -1,9 +1,13 @@
 #include "platform/core/DateiSperre.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Sprache.h"
+#include "store/core/Fehler.h"
 #include "store/core/Sperrdatei.h"
 #include "tests/support/Umgebung.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,11 +29,12 @@ TEST_F(SperreTest, SecondProcessIsRefusedAndNeverDeletesTheForeignLock) {
     Halter anderer(fremd);
     {
         Sperre_Waehrend sperre(QStringLiteral("4711"));
-        EXPECT_EQ(sperre.Ergebnis(), kSperre_Fremd);
+        EXPECT_EQ(sperre.Ergebnis(), Sperre_Art::Fremd);
         EXPECT_FALSE(Sperre_Gehalten());
     }
     EXPECT_TRUE(QFileInfo::exists(name)); // the other workstation's lock file stays
-    EXPECT_EQ(Sperrdatei_Anlegen(QStringLiteral("0815")), kSperre_Gehalten); // other patients are free
+    // other patients are free
+    EXPECT_EQ(Sperrdatei_Anlegen(QStringLiteral("0815")).Art, Sperre_Art::Gehalten);
     Sperrdatei_Loeschen(QStringLiteral("0815"));
 
     // the other workstation crashed: its lock file is left behind and taken over
@@ -48,7 +53,7 @@ TEST_F(SperreTest, SecondProcessIsRefusedAndNeverDeletesTheForeignLock) {
 
 TEST_F(SperreTest, ReleaseDeletesOnlyTheFileThatIsStillOurs) {
     const QString name = Sperrdatei_Name(QStringLiteral("4711"));
-    ASSERT_EQ(Sperrdatei_Anlegen(QStringLiteral("4711")), kSperre_Gehalten);
+    ASSERT_EQ(Sperrdatei_Anlegen(QStringLiteral("4711")).Art, Sperre_Art::Gehalten);
     // someone removed our file and another workstation made a new one under the name
     ASSERT_EQ(::unlink(name.toLocal8Bit().constData()), 0);
     DateiSperre::Datei neu = DateiSperre::Datei::Oeffnen(
@@ -57,6 +62,26 @@ TEST_F(SperreTest, ReleaseDeletesOnlyTheFileThatIsStillOurs) {
     Sperrdatei_Loeschen(QStringLiteral("4711"));
     EXPECT_TRUE(QFileInfo::exists(name));
     EXPECT_TRUE(neu.Ist_Noch_Am_Pfad());
+}
+
+// A database directory that cannot be reached: no lock can be made, the patient counts as locked, and
+// the message names the lock file and the reason of this very attempt, also after a later one.
+TEST_F(SperreTest, ALockThatCannotBeMadeCarriesItsOwnReason) {
+    KwTest::Sprachdateien_Aus_Quelle();
+    ASSERT_FALSE(Grundtext(ENOENT).isEmpty());
+    Definition::Datenbank_Pfad = Datei("fehlt");
+    const Sperre_Ergebnis nicht = Sperrdatei_Anlegen(QStringLiteral("4711"));
+    EXPECT_EQ(nicht.Art, Sperre_Art::Nicht_Moeglich);
+    EXPECT_FALSE(Sperre_Gehalten());
+    Definition::Datenbank_Pfad = dir.Pfad();
+    ASSERT_EQ(Sperrdatei_Anlegen(QStringLiteral("0815")).Art, Sperre_Art::Gehalten);
+    Sperrdatei_Loeschen(QStringLiteral("0815"));
+    Definition::Datenbank_Pfad = Datei("fehlt");
+    EXPECT_EQ(Sperre_Meldung(nicht, QStringLiteral("4711")),
+              Sprache::Text_Lesen("FEHLER", "Sperrdatei_nicht_anlegbar") + "\r\n" +
+                  Datei("fehlt/PQ_4711.tmp") + "\r\n" + Grundtext(ENOENT));
+    EXPECT_EQ(Sperre_Meldung({Sperre_Art::Fremd, 0}, QStringLiteral("4711")),
+              Sprache::Text_Lesen("MELDUNG", "Patient_gesperrt"));
 }
 
 namespace {
@@ -102,7 +127,7 @@ TEST_F(SperreTest, ACollisionIsRetriedAndLeavesNoLockFileBehind) {
     ASSERT_EQ(c, '1');
     {
         Sperre_Waehrend sperre(QStringLiteral("4711"));
-        EXPECT_EQ(sperre.Ergebnis(), kSperre_Gehalten);
+        EXPECT_EQ(sperre.Ergebnis(), Sperre_Art::Gehalten);
     }
     ::waitpid(anderer, nullptr, 0);
     EXPECT_FALSE(QFileInfo::exists(name));
@@ -123,8 +148,8 @@ TEST_F(SperreTest, TwoProcessesRacingForOnePatientGiveExactlyOneHolder) {
         for (pid_t& kind : kinder)
             kind = Bei_Start(start, [&] {
                 ::close(ende[1]); // so that the parent closing its end releases both
-                const int r = Sperrdatei_Anlegen(QStringLiteral("4711"));
-                const char c = char('0' - r);
+                const Sperre_Art r = Sperrdatei_Anlegen(QStringLiteral("4711")).Art;
+                const char c = char('0' + int(r));
                 (void)!::write(ergebnis[1], &c, 1);
                 char x;
                 while (::read(ende[0], &x, 1) > 0) {

@@ -12,6 +12,7 @@
 #include "tests/support/Patientenfenster.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -233,6 +234,55 @@ TEST_F(AuswertungenTest, ADamagedRecordingIsReportedAndClosedOnEveryPath) {
     });
     Form_Main->Taste_Auswerten->click();
     EXPECT_EQ(dialog.Meldungen().size(), 2u); // the list's report and the failed opening
+}
+
+// A damaged .SPO beside a good .VEX: the opening says so and shows the blood pressure without samples.
+TEST_F(AuswertungenTest, ADamagedSpO2FileIsReportedAndTheRecordingShownWithoutIt) {
+    const QString r1 = Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
+    const QString spo = SpO2_Datei(r1); // one byte: ends inside its header
+    dialog.Erwarten(Oberflaeche::Fehler);
+    Patient_Im_Status();
+    Sobald(L()->AktFormular, [&] {
+        Nur_Waehlen({0});
+        Sobald(Form_Auswertung->AktFormular, [&] {
+            EXPECT_EQ(Datenbank::Aufnahme_Pfad(), r1);
+            EXPECT_EQ(Aktuelle_Aufnahme.Anzahl(), 1);
+            EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 0);
+            ASSERT_EQ(dialog.Meldungen().size(), 1u);
+            EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Fehler);
+            EXPECT_TRUE(dialog.Meldungen()[0].text.contains(QDir::toNativeSeparators(spo)))
+                << dialog.Meldungen()[0].text.toStdString();
+            Form_Auswertung->Taste_Abbruch->click();
+        });
+        L()->Taste_Auswaehlen->click();
+        L()->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_EQ(dialog.Meldungen().size(), 1u);
+}
+
+// The .VEX goes but its .SPO cannot: the entry leaves the list and the message names the file that
+// stays, not the one that went.
+TEST_F(AuswertungenTest, DeletingNamesTheSpO2FileThatStaysBehind) {
+    const QString r1 = Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
+    const QString spo = Datenbank::SpO2_Pfad(r1);
+    ASSERT_TRUE(QDir().mkpath(spo + QStringLiteral("/x"))); // a directory in its name cannot be unlinked
+    dialog.Erwarten(Oberflaeche::Fehler);
+    Patient_Im_Status();
+    Sobald(L()->AktFormular, [&] {
+        Nur_Waehlen({0});
+        dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+        L()->Taste_Loeschen->click();
+        EXPECT_TRUE(Eintraege().isEmpty());
+        L()->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_FALSE(QFileInfo::exists(r1));
+    ASSERT_EQ(dialog.Meldungen().size(), 2u); // the question and the report
+    EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Fehler);
+    EXPECT_EQ(dialog.Meldungen()[1].text,
+              Sprache::Text_Lesen("MELDUNG", "Auswertung_kann_nicht_geloescht_werden") +
+                  QStringLiteral("\r\nPatient_7_1.SPO"));
 }
 
 TEST_F(AuswertungenTest, DeletingRecordingsSparesOnesOpenElsewhere) {
