@@ -1,11 +1,11 @@
 #include "app/Exporte.h"
 
+#include "ablauf/Ausgaben.h"
 #include "evaluation/ui/Auswertung.h"
 #include "reports/ui/Drucken.h"
 #include "reports/ui/Export.h"
 #include "reports/ui/PDF_Export.h"
 #include "basis/core/Definition.h"
-#include "basis/core/Einstellungen_Modell.h"
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Fehlerschutz.h"
 #include "basis/ui/Main.h"
@@ -17,17 +17,14 @@
 namespace Start {
 
 void Exporte_Anbinden(TForm_Main& haupt, TForm_Auswertung& auswertung, TForm_PDF_Export& dialog) {
-    QToolButton* taste = haupt.Taste_PDF_Export;
+    using L = Ausgaben_Angebot::Lauf;
     // TForm_Main.Taste_PDF_ExportClick: the button is off while the export runs and on again afterwards,
     // also after an error
-    QObject::connect(taste, &QToolButton::clicked, &haupt,
-                     Fehlerschutz::Geschuetzt([taste, &auswertung, &dialog] {
-                         taste->setEnabled(false);
-                         struct Wieder_An {
-                             QToolButton* t;
-                             ~Wieder_An() { t->setEnabled(true); }
-                         } wieder_an{taste};
-                         Berichte_Fenster::PDF_Export(auswertung, dialog);
+    QObject::connect(haupt.Taste_PDF_Export, &QToolButton::clicked, &haupt,
+                     Fehlerschutz::Geschuetzt([&haupt, &auswertung, &dialog] {
+                         Ausgabe_Laeuft laeuft(haupt, L::PDF);
+                         if (dialog.Anzeigen() == Oberflaeche::Ergebnis::OK)
+                             Ausgaben::PDF_Export(Berichte_Fenster::Anzeige(auswertung));
                      }));
     // TForm_Main.Taste_DruckenClick: the three report buttons are off while it runs; afterwards, also after
     // an error, they follow the settings again, and a preview left by its close box, Esc or "x" closes the
@@ -37,20 +34,17 @@ void Exporte_Anbinden(TForm_Main& haupt, TForm_Auswertung& auswertung, TForm_PDF
                          struct Nachher {
                              TForm_Main& h;
                              ~Nachher() {
-                                 h.Taste_Drucken->setEnabled(true);
-                                 h.Taste_GDT_Export->setEnabled(Einstellungen_Modell::GDT_Aktiv());
-                                 h.Taste_PDF_Export->setEnabled(Einstellungen_Modell::PDF_Export_Aktiv());
                                  if (Definition::Vorschau_Beendet == 0)
                                      QTimer::singleShot(0, &h, [haupt = &h] { haupt->close(); });
                              }
                          } nachher{haupt};
-                         haupt.Taste_Drucken->setEnabled(false);
-                         haupt.Taste_GDT_Export->setEnabled(false);
-                         haupt.Taste_PDF_Export->setEnabled(false);
+                         Ausgabe_Laeuft laeuft(haupt, L::Drucken);
                          Berichte_Fenster::Drucken(auswertung, *Form_PrintDlg, &haupt);
                      }));
     QObject::connect(auswertung.Taste_Text_Export, &QPushButton::clicked, &auswertung,
-                     Fehlerschutz::Geschuetzt([&auswertung] { Berichte_Fenster::Text_Export(auswertung); }));
+                     Fehlerschutz::Geschuetzt([&auswertung] {
+                         Ausgaben::Text_Export(Berichte_Fenster::Anzeige(auswertung));
+                     }));
 }
 
 } // namespace Start

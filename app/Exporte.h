@@ -1,6 +1,7 @@
 #pragma once
-// The exports of the evaluation shown: the main window's "Drucken" (with the print dialog Form_PrintDlg)
-// and "PDF-Export" and the evaluation window's "CSV-Export" (reports/ui), connected once all windows exist.
+// The exports of the evaluation shown: the main window's "Drucken" (with the print dialog Form_PrintDlg,
+// reports/ui) and "PDF-Export" (its dialog, then ablauf/Ausgaben.h) and the evaluation window's
+// "CSV-Export" (ablauf/Ausgaben.h), connected once all windows exist.
 class TForm_Main;
 class TForm_Auswertung;
 class TForm_PDF_Export;

@@ -1,22 +1,16 @@
 #include "app/GDT_Anbindung.h"
 
+#include "ablauf/Ausgaben.h"
 #include "evaluation/ui/Auswertung.h"
 #include "platform/core/Globaler_Zustand.h"
-#include "reports/core/Ausgabe.h"
-#include "reports/core/Fusszeile.h"
 #include "gdt/Aktivierung.h"
-#include "gdt/Antwort.h"
 #include "reports/ui/Export.h"
 #include "app/Hauptfenster.h"
 #include "app/Rekorder_Befehle.h"
 #include "basis/core/Definition.h"
-#include "basis/core/Einstellungen_Modell.h"
-#include "basis/core/Oberflaeche.h"
 #include "basis/ui/Fehlerschutz.h"
-#include "basis/ui/Text.h"
 
 #include <QGuiApplication>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
@@ -50,31 +44,11 @@ int64_t Anwendung_Aktiviert(THauptfenster& haupt) {
     return GDT::Anwendung_Aktiviert(befehle);
 }
 
-// The report of the recording being evaluated, rendered fresh: the parts and the failed-measurement
-// choice of the PDF settings; the summary when they choose nothing this recording has.
-void PDF_Rendern(const TForm_Auswertung& f, const QString& pfad) {
-    Oberflaeche::Warten_Waehrend warten(Text::T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
-    Berichte::Fusszeile_Erstellen();
-    Berichte::TAnzeige a = Berichte_Fenster::Anzeige(f);
-    Einstellungen_Modell::Berichtsteile teile = Einstellungen_Modell::PDF_Export_Teile();
-    a.Mit_Fehlmessungen = teile.Mit_Fehlmessungen;
-    if (Berichte::PDF_Berichte(teile, a).isEmpty())
-        teile.Zusammenfassung = true;
-    Berichte::PDF_Erzeugen(pfad, a, teile, Einstellungen_Modell::Programm_Verzeichnis());
-}
-
 // TForm_Main.Taste_GDT_ExportClick: the button is off while the answer is written and on again
 // afterwards, also after an error.
-void Taste_GDT_ExportClick(QToolButton* taste, const TForm_Auswertung& f) {
-    taste->setEnabled(false);
-    struct Wieder_An {
-        QToolButton* t;
-        ~Wieder_An() { t->setEnabled(true); }
-    } wieder_an{taste};
-    const GDT::Antwort_Daten d = GDT::Antwort_Daten::Aus_Auswertung(
-        f.Ergebnis(), Definition::Aktueller_Patient, f.Befund ? f.Befund->toPlainText() : QString());
-    GDT::GDT_Export_Ausfuehren(d, Definition::Aufnahme_PDF_Datei,
-                               [&f](const QString& pfad) { PDF_Rendern(f, pfad); });
+void Taste_GDT_ExportClick(TForm_Main& haupt, const TForm_Auswertung& f) {
+    Ausgabe_Laeuft laeuft(haupt, Ausgaben_Angebot::Lauf::GDT);
+    Ausgaben::GDT_Antwort(Berichte_Fenster::Anzeige(f), Definition::Aufnahme_PDF_Datei);
 }
 
 } // namespace
@@ -109,10 +83,8 @@ void GDT_Anbinden(THauptfenster& haupt, TForm_Auswertung& auswertung) {
                          if (zustand == Qt::ApplicationActive)
                              schauen->start(0);
                      });
-    QToolButton* taste = haupt.Taste_GDT_Export;
-    QObject::connect(taste, &QToolButton::clicked, &haupt, Fehlerschutz::Geschuetzt([taste, &auswertung] {
-                         Taste_GDT_ExportClick(taste, auswertung);
-                     }));
+    QObject::connect(haupt.Taste_GDT_Export, &QToolButton::clicked, &haupt,
+                     Fehlerschutz::Geschuetzt([&haupt, &auswertung] { Taste_GDT_ExportClick(haupt, auswertung); }));
 }
 
 } // namespace Start

@@ -67,9 +67,7 @@ THauptfenster::THauptfenster(QWidget* parent) : TForm_Main(parent) {
     Taste_Einstellungen =
         Taste(Menu, "Taste_Einstellungen", QStringLiteral("Ei&nstellungen"), B::Einstellungen, 588, 99);
     Taste_Beenden = Taste(Menu, "Taste_Beenden", QStringLiteral("&Beenden"), B::Beenden, 689, 77);
-    Taste_Drucken->setEnabled(false);
-    Taste_GDT_Export->setEnabled(false);
-    Taste_PDF_Export->setEnabled(false);
+    Ausgaben_Anbieten({});
     spalte->addWidget(Menu);
 
     StatusBar = new QWidget(this);
@@ -179,9 +177,7 @@ void THauptfenster::Tasten_Freigeben(bool freigeben) {
     Taste_Einstellungen->setEnabled(freigeben);
     Taste_Beenden->setEnabled(freigeben);
     Logo->setVisible(freigeben);
-    Taste_Drucken->setEnabled(false);
-    Taste_GDT_Export->setEnabled(false);
-    Taste_PDF_Export->setEnabled(false);
+    Ausgaben_Anbieten({}); // a command's start and end offer no output
     const bool ports = !Einstellungen_Modell::Anschluesse().isEmpty();
     Taste_Messung_starten->setEnabled(freigeben && ports);
     Taste_Einlesen->setEnabled(freigeben && ports);

@@ -9,13 +9,16 @@ macro(kw_add_subdirs_if_present)
   endforeach()
 endmacro()
 
-# kw_add_test(<name> [GUI] SOURCES ... LIBS ...)
-# One GoogleTest binary; GUI tests get a QApplication (offscreen), the others a QCoreApplication.
+# kw_add_test(<name> [GUI|ZEICHNEN] SOURCES ... LIBS ...)
+# One GoogleTest binary; GUI tests get a QApplication (offscreen), ZEICHNEN tests a QGuiApplication
+# (drawing without widgets), the others a QCoreApplication.
 function(kw_add_test name)
-  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "GUI;ZEICHNEN" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(T_GUI)
     target_link_libraries(${name} PRIVATE ${T_LIBS} kw_test_support_gui GTest::gtest)
+  elseif(T_ZEICHNEN)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} kw_test_support_zeichnen GTest::gtest)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBS} kw_test_support GTest::gtest)
   endif()

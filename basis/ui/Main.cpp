@@ -1,11 +1,13 @@
 #include "basis/ui/Main.h"
 
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Text.h"
 
 #include <QFontDatabase>
 #include <QLabel>
+#include <QToolButton>
 
 TForm_Main::TForm_Main(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -44,6 +46,44 @@ int32_t TForm_Main::Druck_Schrifthoehe_Fuer(int bildschirm_breite) {
     if (bildschirm_breite < 1200)
         return -16;
     return -20;
+}
+
+void TForm_Main::Ausgaben_Anbieten(const Ausgaben_Angebot& angebot) {
+    angebot_ = angebot;
+    using L = Ausgaben_Angebot::Lauf;
+    const bool gdt_an = Einstellungen_Modell::GDT_Aktiv();
+    const bool pdf_an = Einstellungen_Modell::PDF_Export_Aktiv();
+    struct Taste {
+        QToolButton* taste;
+        bool angeboten;
+        bool schalter;
+        L eigener_lauf;
+    };
+    const Taste tasten[] = {
+        {Taste_Drucken, angebot.Drucken, true, L::Drucken},
+        {Taste_GDT_Export, angebot.GDT, gdt_an, L::GDT},
+        {Taste_PDF_Export, angebot.PDF, pdf_an, L::PDF},
+    };
+    for (const Taste& t : tasten) {
+        if (!t.taste)
+            continue;
+        const bool gehalten = angebot.Laeuft == L::Drucken || angebot.Laeuft == t.eigener_lauf;
+        t.taste->setEnabled(t.angeboten && t.schalter && !gehalten);
+        t.taste->setVisible(t.schalter);
+    }
+}
+
+Ausgabe_Laeuft::Ausgabe_Laeuft(TForm_Main& haupt, Ausgaben_Angebot::Lauf lauf)
+    : haupt_(haupt), danach_(haupt.Ausgaben()) {
+    if (lauf == Ausgaben_Angebot::Lauf::Drucken)
+        danach_ = {true, true, true};
+    Ausgaben_Angebot waehrend = haupt.Ausgaben();
+    waehrend.Laeuft = lauf;
+    haupt.Ausgaben_Anbieten(waehrend);
+}
+
+Ausgabe_Laeuft::~Ausgabe_Laeuft() {
+    haupt_.Ausgaben_Anbieten(danach_);
 }
 
 Befehlsrahmen::Befehlsrahmen(uint8_t zustand) {

@@ -14,6 +14,17 @@ class QLabel;
 class QTimer;
 class QToolButton;
 
+// What the three report buttons ("Drucken", "GDT-Export", "PDF-Export") offer: a recording with data is
+// shown and may be printed, answered to the practice software, exported as PDF; and the output running
+// from one of them. None is offered while a command starts or ends or no recording is shown.
+struct Ausgaben_Angebot {
+    enum class Lauf : uint8_t { Keiner, Drucken, GDT, PDF };
+    bool Drucken = false;
+    bool GDT = false;
+    bool PDF = false;
+    Lauf Laeuft = Lauf::Keiner;
+};
+
 class TForm_Main : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +62,14 @@ public:
 
     // Switches the command buttons off at the start of a command (false) and on at its end (true).
     virtual void Tasten_Freigeben(bool freigeben) = 0;
+
+    // The one rule of the report buttons. "GDT-Export" and "PDF-Export" are visible as the settings switch
+    // GDT operation and the PDF export on (Einstellungen_Modell::GDT_Aktiv, PDF_Export_Aktiv). A button
+    // is enabled when the offer holds it, its switch (if any) is on, and no output runs that holds it:
+    // printing holds all three, an export its own button.
+    void Ausgaben_Anbieten(const Ausgaben_Angebot& angebot);
+    // The offer in force.
+    const Ausgaben_Angebot& Ausgaben() const { return angebot_; }
     // Lets the user pick a patient in the patient search; false when cancelled.
     virtual bool Patient_Auswaehlen() = 0;
 
@@ -67,6 +86,22 @@ signals:
 
 private:
     std::array<const char*, Statusfeld::Anzahl> meldung_{}; // the MELDUNG key a panel shows, if any
+    Ausgaben_Angebot angebot_;
+};
+
+// An output running from a report button (`lauf` not Keiner): the buttons as Ausgaben_Anbieten holds them
+// while it runs; at its end, on every path, the offer from before comes back, except after printing,
+// when all three follow the settings again.
+class Ausgabe_Laeuft {
+public:
+    Ausgabe_Laeuft(TForm_Main& haupt, Ausgaben_Angebot::Lauf lauf);
+    ~Ausgabe_Laeuft();
+    Ausgabe_Laeuft(const Ausgabe_Laeuft&) = delete;
+    Ausgabe_Laeuft& operator=(const Ausgabe_Laeuft&) = delete;
+
+private:
+    TForm_Main& haupt_;
+    Ausgaben_Angebot danach_;
 };
 
 // Frame of a command: sets the program state and switches the buttons off; at the end, on every

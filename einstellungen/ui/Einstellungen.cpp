@@ -30,7 +30,6 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QToolButton>
 #include <algorithm>
 
 namespace ES = Einstellungen_Speicher;
@@ -305,11 +304,9 @@ void TForm_Einstellungen::Werte_Uebernehmen() {
     Definition::Datumsformat_Text = Datumsformat->currentText();
     Definition::Zeitformat_Text = Zeitformat->currentText();
     // the serial port of the recorder link is taken from Einstellungen_Modell::Anschluss() when the link
-    // opens it
-    if (Form_Main) {
-        Form_Main->Taste_GDT_Export->setVisible(GDT_Ist_Aktiv());
-        Form_Main->Taste_PDF_Export->setVisible(PDF_Export_Ist_Aktiv());
-    }
+    // opens it; the report buttons follow the GDT and PDF switches
+    if (Form_Main)
+        Form_Main->Ausgaben_Anbieten(Form_Main->Ausgaben());
 }
 
 void TForm_Einstellungen::Einstellungen_Speichern() {

@@ -199,12 +199,9 @@ void TForm_Auswertung::Vergleich_Liste_Setzen(const QStringList& eintraege, int 
 
 namespace {
 
-void Ausgaben_Anbieten(bool drucken, bool gdt, bool pdf) {
-    if (!Form_Main)
-        return;
-    Form_Main->Taste_Drucken->setEnabled(drucken);
-    Form_Main->Taste_GDT_Export->setEnabled(gdt);
-    Form_Main->Taste_PDF_Export->setEnabled(pdf);
+void Ausgaben_Anbieten(const Ausgaben_Angebot& angebot) {
+    if (Form_Main)
+        Form_Main->Ausgaben_Anbieten(angebot);
 }
 
 } // namespace
@@ -216,9 +213,9 @@ int TForm_Auswertung::Oeffnen(int tag, const Oeffnung& o) {
     Befund->setEnabled(o.Schreibbar);
     // a recording without measurements and samples is shown empty, with nothing to print or export
     const bool leer = Aktuelle_Aufnahme.Messwerte.empty() && Aktuelle_Oxi_Aufnahme.Messwerte.empty();
-    Ausgaben_Anbieten(!leer, !leer && o.Schreibbar && o.GDT, !leer && o.Schreibbar && o.PDF);
+    Ausgaben_Anbieten({!leer, !leer && o.Schreibbar && o.GDT, !leer && o.Schreibbar && o.PDF});
     struct Zuruecknehmen {
-        ~Zuruecknehmen() { Ausgaben_Anbieten(false, false, false); }
+        ~Zuruecknehmen() { Ausgaben_Anbieten({}); }
     } zuruecknehmen;
     Tag = tag;
     // the single values' chart, and every sub-page on its first page

@@ -1,15 +1,8 @@
 #include "reports/ui/Export.h"
 
 #include "evaluation/ui/Auswertung.h"
-#include "reports/core/Ausgabe.h"
-#include "reports/core/Dateiname.h"
-#include "reports/core/Fusszeile.h"
-#include "reports/core/Textexport.h"
-#include "reports/ui/PDF_Export.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
-#include "basis/core/Oberflaeche.h"
-#include "basis/ui/Text.h"
 
 #include <QTabWidget>
 #include <QTextEdit>
@@ -24,10 +17,6 @@ QString Tabtext(QWidget* seite) {
         if (auto* tabs = qobject_cast<QTabWidget*>(w))
             return tabs->tabText(tabs->indexOf(seite));
     return {};
-}
-
-QString Exportpfad(const QString& erweiterung) {
-    return Einstellungen_Modell::PDF_Verzeichnis() + QChar('/') + Berichte::PDF_Dateiname(erweiterung);
 }
 
 } // namespace
@@ -55,27 +44,6 @@ Berichte::TAnzeige Anzeige(const TForm_Auswertung& f) {
     if (Definition::Druck_Schrifthoehe != 0)
         a.Druck_Schrifthoehe = Definition::Druck_Schrifthoehe;
     return a;
-}
-
-bool PDF_Export(const TForm_Auswertung& f, TForm_PDF_Export& dialog) {
-    if (dialog.Anzeigen() != Oberflaeche::Ergebnis::OK)
-        return false;
-    Berichte::Fusszeile_Erstellen();
-    const QString pfad = Exportpfad(QStringLiteral(".PDF"));
-    Oberflaeche::Warten_Waehrend warten(Text::T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
-    Berichte::PDF_Erzeugen(pfad, Anzeige(f), Einstellungen_Modell::PDF_Export_Teile(),
-                           Einstellungen_Modell::Programm_Verzeichnis());
-    return true;
-}
-
-void Text_Export(const TForm_Auswertung& f) {
-    Oberflaeche::Warten_Waehrend warten(Text::T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
-    const Auswertung::Art art = f.Ergebnis().Aufnahme_Art;
-    const bool spo2 = art == Auswertung::Art::BD_Mit_SpO2 || art == Auswertung::Art::Nur_SpO2;
-    const int messungen = Definition::Aktuelle_Aufnahme.Anzahl();
-    const int proben = Definition::Aktuelle_Oxi_Aufnahme.Anzahl();
-    Berichte::Einzelwerte_Exportieren(Exportpfad(QStringLiteral(".TXT")), f.Einzelwerte(),
-                                      Berichte::Textlayout(spo2, messungen, proben));
 }
 
 } // namespace Berichte_Fenster

@@ -13,20 +13,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QToolButton>
 
 using namespace Definition;
 using Text::T;
 
 namespace {
-
-void Ausgaben_Freigeben(bool drucken, bool gdt, bool pdf) {
-    if (!Form_Main)
-        return;
-    Form_Main->Taste_Drucken->setEnabled(drucken);
-    Form_Main->Taste_GDT_Export->setEnabled(gdt);
-    Form_Main->Taste_PDF_Export->setEnabled(pdf);
-}
 
 // The final part of an opening: the recording closed, the wait window gone, no output offered.
 struct Abschluss {
@@ -36,7 +27,8 @@ struct Abschluss {
     ~Abschluss() {
         Datenbank::Aufnahme_Schliessen();
         Oberflaeche::Warten_Schliessen();
-        Ausgaben_Freigeben(false, false, false);
+        if (Form_Main)
+            Form_Main->Ausgaben_Anbieten({});
     }
 };
 

@@ -1,11 +1,18 @@
 #include "tests/support/Support.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#ifdef KW_TEST_ZEICHNEN
+// drawing with fonts (reports, charts) wants a GUI application, still without widgets
+#include <QGuiApplication>
+using Anwendung = QGuiApplication;
+#else
+#include <QCoreApplication>
+using Anwendung = QCoreApplication;
+#endif
 
 int main(int argc, char** argv) {
     KwTest::Benutzerdaten_Abschirmen();
-    QCoreApplication app(argc, argv);
+    Anwendung app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     KwTest::Zustand_Zuruecksetzer_Installieren();
     return RUN_ALL_TESTS();

@@ -82,6 +82,59 @@ TEST_F(MainTest, ButtonsFollowTheCommandAndThePortList) {
     }
 }
 
+// The report buttons' one rule: enabled as offered and switched on in the settings, held by the output
+// running; "GDT-Export" and "PDF-Export" shown as the settings switch them.
+TEST_F(MainTest, ReportButtonsFollowTheOfferTheSwitchesAndTheOutputRunning) {
+    using L = Ausgaben_Angebot::Lauf;
+    struct Fall {
+        const char* name;
+        Ausgaben_Angebot angebot;
+        bool gdt_an, pdf_an;
+        std::vector<bool> erwartet; // print, GDT, PDF enabled; GDT, PDF visible
+    };
+    const Fall faelle[] = {
+        {"nothing offered", {}, true, true, {false, false, false, true, true}},
+        {"all offered", {true, true, true}, true, true, {true, true, true, true, true}},
+        {"switched off", {true, true, true}, false, false, {true, false, false, false, false}},
+        {"only printing (read-only)", {true, false, false}, true, true, {true, false, false, true, true}},
+        {"printing runs", {true, true, true, L::Drucken}, true, true, {false, false, false, true, true}},
+        {"GDT answer runs", {true, true, true, L::GDT}, true, true, {true, false, true, true, true}},
+        {"PDF export runs", {true, true, true, L::PDF}, false, true, {true, false, false, false, true}},
+    };
+    auto* m = Form_Main;
+    auto zustand = [m] {
+        return std::vector<bool>{m->Taste_Drucken->isEnabled(),   m->Taste_GDT_Export->isEnabled(),
+                                 m->Taste_PDF_Export->isEnabled(), !m->Taste_GDT_Export->isHidden(),
+                                 !m->Taste_PDF_Export->isHidden()};
+    };
+    auto schalten = [](bool gdt, bool pdf) {
+        Einstellungen_Modell::Bearbeiten().GDT_Betrieb_Aktiv = gdt;
+        Einstellungen_Modell::Bearbeiten().PDF_Export = pdf;
+    };
+    for (const Fall& f : faelle) {
+        schalten(f.gdt_an, f.pdf_an);
+        m->Ausgaben_Anbieten(f.angebot);
+        EXPECT_EQ(zustand(), f.erwartet) << f.name;
+    }
+
+    // a read-only recording offers printing only; after printing all three follow the settings, an export
+    // gives back the offer from before, and a command's end offers nothing
+    schalten(true, true);
+    m->Ausgaben_Anbieten({true, false, false});
+    {
+        Ausgabe_Laeuft druck(*m, L::Drucken);
+        EXPECT_EQ(zustand(), (std::vector<bool>{false, false, false, true, true}));
+    }
+    EXPECT_EQ(zustand(), (std::vector<bool>{true, true, true, true, true}));
+    {
+        Ausgabe_Laeuft gdt(*m, L::GDT);
+        EXPECT_EQ(zustand(), (std::vector<bool>{true, false, true, true, true}));
+    }
+    EXPECT_EQ(zustand(), (std::vector<bool>{true, true, true, true, true}));
+    m->Tasten_Freigeben(true);
+    EXPECT_EQ(zustand(), (std::vector<bool>{false, false, false, true, true}));
+}
+
 TEST_F(MainTest, ErrorDisplayShowsProgramSystemAndPortFailures) {
     Fehlerschutz::Portfehler_Test_Setzen(
         [](const std::exception& e) { return dynamic_cast<const EComPort_Test*>(&e) != nullptr; });

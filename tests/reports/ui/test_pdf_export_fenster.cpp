@@ -1,5 +1,6 @@
 // The PDF dialog's choice of parts, and "PDF-Export" and "CSV-Export" of a real recording shown in the
 // evaluation window, written into the export directory.
+#include "ablauf/Ausgaben.h"
 #include "reports/core/Ausgabe.h"
 #include "reports/ui/Export.h"
 #include "reports/ui/PDF_Export.h"
@@ -130,8 +131,9 @@ TEST_F(Exporte, PdfAndTextExportOfARealRecordingShownInTheWindow) {
 
     TForm_PDF_Export dialog;
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.Taste_Drucken->click(); });
-    ASSERT_TRUE(Berichte_Fenster::PDF_Export(*fenster, dialog));
-    Berichte_Fenster::Text_Export(*fenster);
+    ASSERT_EQ(dialog.Anzeigen(), Oberflaeche::Ergebnis::OK);
+    Ausgaben::PDF_Export(Berichte_Fenster::Anzeige(*fenster));
+    Ausgaben::Text_Export(Berichte_Fenster::Anzeige(*fenster));
 
     const QStringList pdf = QDir(export_dir.path()).entryList({"*.PDF"}, QDir::Files);
     ASSERT_EQ(pdf.size(), 1);

@@ -1,0 +1,67 @@
+#include "ablauf/Ausgaben.h"
+
+#include "reports/core/Ausgabe.h"
+#include "reports/core/Dateiname.h"
+#include "reports/core/Fusszeile.h"
+#include "reports/core/Textexport.h"
+#include "gdt/Antwort.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Oberflaeche.h"
+#include "basis/core/Sprache.h"
+
+namespace Ausgaben {
+
+namespace {
+
+QString Bitte_Warten() {
+    return Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QStringLiteral("Warten_Sie_bitte_einen_Augenblick"));
+}
+
+QString Exportpfad(const QString& erweiterung) {
+    return Einstellungen_Modell::PDF_Verzeichnis() + QChar('/') + Berichte::PDF_Dateiname(erweiterung);
+}
+
+// The footer line of the current recording, published and carried by the report run.
+void Fusszeile_Setzen(Berichte::TAnzeige& a) {
+    Berichte::Fusszeile_Erstellen();
+    a.Fusszeile = Definition::Fusszeile_Text;
+}
+
+} // namespace
+
+void PDF_Rendern(Berichte::TAnzeige a, const QString& pfad) {
+    Oberflaeche::Warten_Waehrend warten(Bitte_Warten());
+    Fusszeile_Setzen(a);
+    Einstellungen_Modell::Berichtsteile teile = Einstellungen_Modell::PDF_Export_Teile();
+    a.Mit_Fehlmessungen = teile.Mit_Fehlmessungen;
+    if (Berichte::PDF_Berichte(teile, a).isEmpty())
+        teile.Zusammenfassung = true;
+    Berichte::PDF_Erzeugen(pfad, a, teile, Einstellungen_Modell::Programm_Verzeichnis());
+}
+
+bool GDT_Antwort(const Berichte::TAnzeige& a, const QString& pdf_name) {
+    const GDT::Antwort_Daten d = GDT::Antwort_Daten::Aus_Auswertung(*a.Ergebnis, *a.Patient, a.Befund);
+    return GDT::GDT_Export_Ausfuehren(d, pdf_name, [&a](const QString& pfad) { PDF_Rendern(a, pfad); });
+}
+
+QString PDF_Export(Berichte::TAnzeige a) {
+    Fusszeile_Setzen(a);
+    const QString pfad = Exportpfad(QStringLiteral(".PDF"));
+    Oberflaeche::Warten_Waehrend warten(Bitte_Warten());
+    Berichte::PDF_Erzeugen(pfad, a, Einstellungen_Modell::PDF_Export_Teile(),
+                           Einstellungen_Modell::Programm_Verzeichnis());
+    return pfad;
+}
+
+QString Text_Export(const Berichte::TAnzeige& a) {
+    Oberflaeche::Warten_Waehrend warten(Bitte_Warten());
+    const Auswertung::Art art = a.Ergebnis->Aufnahme_Art;
+    const bool spo2 = art == Auswertung::Art::BD_Mit_SpO2 || art == Auswertung::Art::Nur_SpO2;
+    const QString pfad = Exportpfad(QStringLiteral(".TXT"));
+    Berichte::Einzelwerte_Exportieren(pfad, *a.Einzelwerte,
+                                      Berichte::Textlayout(spo2, a.Aufnahme->Anzahl(), a.Oxi->Anzahl()));
+    return pfad;
+}
+
+} // namespace Ausgaben

@@ -1,0 +1,136 @@
+// The outputs of an evaluation without a window, over a real recording: the answer to the practice
+// software with its fresh report, and the PDF and text exports into the export directory.
+#include "tests/platform/report/PDF_Werkzeuge.h"
+#include "tests/reports/core/Berichtsfall.h"
+
+#include "ablauf/Ausgaben.h"
+#include "evaluation/core/Globale.h"
+#include "platform/core/Format.h"
+#include "reports/core/Fusszeile.h"
+#include "gdt/Antwort.h"
+#include "gdt/GDT_Satz.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "store/core/Formate.h"
+#include "tests/support/Support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using KwTest::Ausfuehren;
+
+QByteArray Lesen(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int Seiten(const QString& pdf) {
+    const QString info = Ausfuehren("pdfinfo", {pdf});
+    for (const QString& z : info.split('\n'))
+        if (z.startsWith("Pages:"))
+            return z.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// A real recording in the current slots, evaluated as the window shows it, with the layout files of the
+// program directory and a findings text.
+class Ausgaben_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KwTest::Sprachdateien_Aus_Quelle();
+        const Datenbank::Aufnahme_Inhalt inhalt = Datenbank::Aufnahme_Dekodieren(
+            Lesen(QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos/Patient_70417_1.VEX")), 0);
+        ASSERT_GT(inhalt.Aufnahme.Anzahl(), 0);
+        fall = std::make_unique<KwTest::Berichtsfall>(inhalt.Aufnahme, inhalt.Patient, inhalt.Konfiguration);
+        Definition::Aktueller_Patient = inhalt.Patient;
+        Definition::Aktuelle_Aufnahme = inhalt.Aufnahme;
+        Definition::Aktuelle_Konfiguration = inhalt.Konfiguration;
+        Auswertung::Veroeffentlichen(fall->ergebnis);
+        Definition::Programm_Pfad = QStringLiteral(KW_BINARY_DIR "/bin");
+        fall->anzeige.Befund = QStringLiteral("Nächtliche Absenkung erhalten, Tagesmittel normoton.");
+        fall->anzeige.Fusszeile = QStringLiteral("footer of an earlier recording");
+    }
+    QString Fusszeile() const {
+        return Berichte::Fusszeile(Definition::Aktuelle_Aufnahme, Definition::Aktuelle_Konfiguration);
+    }
+    // Every part of the current recording's footer is on the page, and nothing of the stale one.
+    void Fusszeile_Pruefen(const QString& text) const {
+        const QString seite = text.simplified();
+        for (const QString& teil : Fusszeile().split('|'))
+            EXPECT_TRUE(seite.contains(teil.simplified())) << teil.toStdString();
+        EXPECT_FALSE(seite.contains("earlier recording"));
+    }
+
+    std::unique_ptr<KwTest::Berichtsfall> fall;
+    KwTest::TempDir dir;
+    KwTest::ScriptedDialog dialog;
+};
+
+// The answer is the record the builder makes of the shown result, patient and findings, naming the PDF
+// rendered fresh beside it; the PDF carries the current recording's footer and, with no PDF part this
+// recording has, the summary.
+TEST_F(Ausgaben_Test, GdtAnswerWritesTheRecordOfWhatIsShownAndItsReport) {
+    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+    w.GDT_Daten_Verzeichnis = dir.Pfad();
+    w.GDT_Dateiname_Senden = QStringLiteral("KARDEDV1.GDT");
+    w.GDT_Daten_PDF_Export = w.GDT_Daten_Zusammenfassung = w.GDT_Daten_Tabelle = w.GDT_Daten_Befund = true;
+    w.PDF_Export_Teile = {};
+    const QString pdf_name = QStringLiteral("Patient_70417_1.PDF");
+
+    ASSERT_TRUE(Ausgaben::GDT_Antwort(fall->anzeige, pdf_name));
+
+    const QByteArray bytes = Lesen(dir.Datei("KARDEDV1.GDT"));
+    GDT::Antwort_Daten d =
+        GDT::Antwort_Daten::Aus_Auswertung(fall->ergebnis, fall->patient, fall->anzeige.Befund);
+    d.PDF_Pfad = dir.Datei(pdf_name);
+    EXPECT_EQ(bytes, GDT::Antwort_Bytes(d, GDT::Antwort_Einstellungen::Aus_Modell(),
+                                        GDT::Antwort_Texte::Aus_Sprachdatei(), Formatierung::Dezimaltrenner()));
+    const QStringList zeilen = GDT::Satz_Lesen(bytes, false).Zeilen;
+    EXPECT_EQ(GDT::GDT_Feld_Lesen(zeilen, "3000"), fall->patient.ID.Getrimmt());
+    EXPECT_EQ(GDT::GDT_Feld_Lesen(zeilen, "6305"), dir.Datei(pdf_name));
+    EXPECT_EQ(GDT::GDT_Feld_Lesen(zeilen, "8100").toLongLong(), bytes.size());
+    EXPECT_TRUE(zeilen.contains(GDT::GDT_Zeile("6228", fall->anzeige.Befund)));
+
+    const QString text = Ausfuehren("pdftotext", {"-layout", dir.Datei(pdf_name), "-"});
+    EXPECT_EQ(Seiten(dir.Datei(pdf_name)), 1) << "the summary alone";
+    Fusszeile_Pruefen(text);
+    EXPECT_EQ(Definition::Fusszeile_Text, Fusszeile());
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Information);
+}
+
+// The PDF export writes the PDF settings' parts under the export name of the current patient, with the
+// current recording's footer; the text export beside it holds every row of the single-values table.
+TEST_F(Ausgaben_Test, PdfAndTextExportWriteIntoTheExportDirectory) {
+    Definition::PDF_Pfad = dir.Pfad();
+    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+    w.PDF_Export_Teile = {};
+    w.PDF_Export_Teile.Zusammenfassung = w.PDF_Export_Teile.Statistik = true;
+
+    const QString pdf = Ausgaben::PDF_Export(fall->anzeige);
+    const QString txt = Ausgaben::Text_Export(fall->anzeige);
+
+    EXPECT_EQ(QDir(dir.Pfad()).entryList(QDir::Files, QDir::Name),
+              QStringList({QFileInfo(pdf).fileName(), QFileInfo(txt).fileName()}));
+    const QString name = QFileInfo(pdf).fileName();
+    EXPECT_TRUE(name.startsWith("P^REPORT_")) << name.toStdString();
+    EXPECT_TRUE(name.contains(QStringLiteral("^1_%1^").arg(fall->patient.ID.Getrimmt())));
+    int status = -1;
+    Ausfuehren("qpdf", {"--check", pdf}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Seiten(pdf), 2) << "summary and statistics";
+    const QString text = Ausfuehren("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_TRUE(text.contains(fall->patient.Name.Getrimmt()));
+    Fusszeile_Pruefen(text);
+
+    EXPECT_TRUE(QFileInfo(txt).fileName().endsWith(".TXT"));
+    EXPECT_EQ(Lesen(txt).count("\r\n"), fall->einzelwerte.RowCount());
+}
+
+} // namespace
+
