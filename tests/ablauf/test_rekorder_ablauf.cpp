@@ -107,6 +107,7 @@ struct Gelesen {
     std::vector<Messwert_Satz> messwerte;
     std::vector<Oxi_Messwert_Satz> proben;
     Patient_Satz patient;
+    BD_Konfiguration konfiguration;
 };
 
 Gelesen Lesen(const QString& vex) {
@@ -115,7 +116,7 @@ Gelesen Lesen(const QString& vex) {
     EXPECT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
     Datenbank::Aufnahme_Lesen(false);
     Datenbank::Aufnahme_Schliessen();
-    Gelesen g{Aktuelle_Aufnahme.Messwerte, {}, Aktueller_Patient};
+    Gelesen g{Aktuelle_Aufnahme.Messwerte, {}, Aktueller_Patient, Aktuelle_Konfiguration};
     if (Datenbank::SpO2_Laden(vex) == 1)
         g.proben = Aktuelle_Oxi_Aufnahme.Messwerte;
     return g;
@@ -143,7 +144,9 @@ void Wie_Im_Rekorder(const std::vector<Messwert_Satz>& ist, const Simulator::TMe
     }
 }
 
-// Program state of a command for the time of the call, as the main window's command frame sets it.
+// Program state of a command for the time of the call, as the main window's command frame sets it (the
+// flows leave it to their caller; over USB the recorder's configuration and SpO2 settings are taken only
+// while reading out).
 struct Befehlszustand {
     explicit Befehlszustand(uint8_t z) { Programmzustand = z; }
     ~Befehlszustand() { Programmzustand = Zustand::Leerlauf; }
@@ -273,6 +276,9 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
     const bool usb = GetParam() == Weg::USB;
     Mit_Daten();
     const Simulator::TMessreihe reihe = modell.Messreihen[0];
+    modell.Konfiguration.Eintrag[0] = {7, 22, 20, 0, 0, 0, 90, 0};
+    modell.Konfiguration.Eintrag[1] = {23, 6, 60, 0, 0, 0, 85, 0};
+    Aktuelle_Konfiguration.Eintrag[0] = {6, 21, 15, 0, 3, 0, 125, 0}; // held from an earlier start
     if (usb)
         rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 300);
 
@@ -296,6 +302,7 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
     const Gelesen g = Lesen(vex1);
     EXPECT_EQ(g.patient.ID.Getrimmt(), "4711");
     EXPECT_EQ(g.patient.Name.Getrimmt(), "Meier");
+    EXPECT_EQ(g.konfiguration, modell.Konfiguration);
     Wie_Im_Rekorder(g.messwerte, reihe);
     if (usb) {
         const Simulator::TSpO2_Reihe& r = rekorder->SpO2_Reihen[0];
@@ -310,30 +317,43 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
         EXPECT_TRUE(g.proben.empty());
     }
 
-    struct Nochmal {
-        int antwort;
+    // then the same recorder again, answered No and Yes, and once more after it was erased
+    const QString nochmal = M("MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen") + QStringLiteral("\r\n") +
+                            M("MELDUNG", "Daten_nocheinmal_auslesen");
+    const QStringList zwei = usb ? QStringList({"Patient_4711_1.SPO", "Patient_4711_1.VEX", "Patient_4711_2.SPO",
+                                                "Patient_4711_2.VEX"})
+                                 : QStringList({"Patient_4711_1.VEX", "Patient_4711_2.VEX"});
+    struct Folge {
+        const char* name;
+        std::function<void()> vorher;
+        int antwort; // 0: no question
+        QString meldung;
         QStringList aufnahmen;
+        size_t auswertungen;
     };
-    const QStringList erste = Aufnahmen();
-    const Nochmal folge[] = {
-        {E::Nein, erste},
-        {E::Ja, usb ? QStringList({"Patient_4711_1.SPO", "Patient_4711_1.VEX", "Patient_4711_2.SPO",
-                                   "Patient_4711_2.VEX"})
-                    : QStringList({"Patient_4711_1.VEX", "Patient_4711_2.VEX"})},
+    const Folge folge[] = {
+        {"again, No", [] {}, E::Nein, nochmal, Aufnahmen(), 1},
+        {"again, Yes", [] {}, E::Ja, nochmal, zwei, 2},
+        {"erased",
+         [this] {
+             modell.Speicher_Loeschen();
+             if (rekorder)
+                 rekorder->SpO2_Reihen.clear();
+         },
+         0, M("MELDUNG", "Der_Rekorder_enthält_keine_Daten"), zwei, 2},
     };
-    for (const Nochmal& n : folge) {
-        SCOPED_TRACE(n.antwort);
+    for (const Folge& n : folge) {
+        SCOPED_TRACE(n.name);
+        n.vorher();
         const size_t vorher = dialog.Meldungen().size();
-        const size_t auswertungen = fenster.auswertungen.size();
-        dialog.Erwarten(Oberflaeche::Warnung);
-        dialog.Antworten({n.antwort});
+        if (n.antwort) {
+            dialog.Erwarten(Oberflaeche::Warnung);
+            dialog.Antworten({n.antwort});
+        }
         Einlesen();
-        ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
-        EXPECT_EQ(dialog.Meldungen().back().text,
-                  M("MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen") + QStringLiteral("\r\n") +
-                      M("MELDUNG", "Daten_nocheinmal_auslesen"));
+        EXPECT_EQ(Meldungen().mid(qsizetype(vorher)), QStringList{n.meldung});
         EXPECT_EQ(Aufnahmen(), n.aufnahmen);
-        EXPECT_EQ(fenster.auswertungen.size(), auswertungen + (n.antwort == E::Ja ? 1 : 0));
+        EXPECT_EQ(fenster.auswertungen.size(), n.auswertungen);
         Panels_Leer(2);
     }
     EXPECT_EQ(fenster.auswertungen.back().pfad, daten.Datei(QStringLiteral("Patient_4711_2.VEX")));
