@@ -23,12 +23,14 @@
 #include "tests/support/Support.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
+#include <utility>
 
 using namespace Definition;
 using Simulator::TRekorder_Modell;
@@ -52,7 +54,6 @@ struct Fenster_Attrappe {
     // What the configuration window chooses, and its answer.
     BD_Konfiguration konfiguration;
     int konfiguration_antwort = E::OK;
-    int evaluation_antwort = E::Abbruch;
 
     int patient_suchen = 0, patient_auswaehlen = 0, konfiguration_gezeigt = 0;
     struct Auswertung {
@@ -96,7 +97,7 @@ struct Fenster_Attrappe {
         };
         f.Auswertung_Oeffnen = [this](int index) {
             auswertungen.push_back({index, Datenbank::Aufnahme_Pfad(), status[Statusfeld::Patient_Name]});
-            return evaluation_antwort;
+            return E::Abbruch; // left with cancel
         };
         return f;
     }
@@ -238,7 +239,8 @@ public:
     }
     void Panels_Leer(int bis) const {
         for (int p = 0; p <= bis; ++p)
-            EXPECT_TRUE(fenster.status[size_t(p)].isEmpty()) << "panel " << p << ": " << fenster.status[size_t(p)].toStdString();
+            EXPECT_TRUE(fenster.status[size_t(p)].isEmpty())
+                << "panel " << p << ": " << fenster.status[size_t(p)].toStdString();
     }
 
     KwTest::TempDir daten;
@@ -249,7 +251,8 @@ public:
     std::shared_ptr<Hid::TSim_Bus> bus = std::make_shared<Hid::TSim_Bus>();
     std::shared_ptr<Hid::TBackend> vorher_;
     TRekorder_Modell modell;
-    std::unique_ptr<Simulator::TSeriell_Simulator> sim = std::make_unique<Simulator::TSeriell_Simulator>(modell);
+    std::unique_ptr<Simulator::TSeriell_Simulator> sim =
+        std::make_unique<Simulator::TSeriell_Simulator>(modell);
     std::shared_ptr<Simulator::TSim_HID_Rekorder> rekorder;
     Rekorder::TRekorder_Seriell link;
     Rekorder::TRekorder_Operationen ops{link};
@@ -318,10 +321,10 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
     }
 
     // then the same recorder again, answered No and Yes, and once more after it was erased
-    const QString nochmal = M("MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen") + QStringLiteral("\r\n") +
-                            M("MELDUNG", "Daten_nocheinmal_auslesen");
-    const QStringList zwei = usb ? QStringList({"Patient_4711_1.SPO", "Patient_4711_1.VEX", "Patient_4711_2.SPO",
-                                                "Patient_4711_2.VEX"})
+    const QString nochmal = M("MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen") +
+                            QStringLiteral("\r\n") + M("MELDUNG", "Daten_nocheinmal_auslesen");
+    const QStringList zwei = usb ? QStringList({"Patient_4711_1.SPO", "Patient_4711_1.VEX",
+                                                "Patient_4711_2.SPO", "Patient_4711_2.VEX"})
                                  : QStringList({"Patient_4711_1.VEX", "Patient_4711_2.VEX"});
     struct Folge {
         const char* name;
