@@ -40,9 +40,9 @@ void PDF_Rendern(Berichte::TAnzeige a, const QString& pfad) {
     Berichte::PDF_Erzeugen(pfad, a, teile, Einstellungen_Modell::Programm_Verzeichnis());
 }
 
-bool GDT_Antwort(const Berichte::TAnzeige& a, const QString& pdf_name) {
+void GDT_Antwort(const Berichte::TAnzeige& a, const QString& pdf_name) {
     const GDT::Antwort_Daten d = GDT::Antwort_Daten::Aus_Auswertung(*a.Ergebnis, *a.Patient, a.Befund);
-    return GDT::GDT_Export_Ausfuehren(d, pdf_name, [&a](const QString& pfad) { PDF_Rendern(a, pfad); });
+    GDT::GDT_Export_Ausfuehren(d, pdf_name, [&a](const QString& pfad) { PDF_Rendern(a, pfad); });
 }
 
 QString PDF_Export(Berichte::TAnzeige a) {

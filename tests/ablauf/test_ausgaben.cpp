@@ -82,7 +82,7 @@ TEST_F(Ausgaben_Test, GdtAnswerWritesTheRecordOfWhatIsShownAndItsReport) {
     w.PDF_Export_Teile = {};
     const QString pdf_name = QStringLiteral("Patient_70417_1.PDF");
 
-    ASSERT_TRUE(Ausgaben::GDT_Antwort(fall->anzeige, pdf_name));
+    Ausgaben::GDT_Antwort(fall->anzeige, pdf_name);
 
     const QByteArray bytes = Lesen(dir.Datei("KARDEDV1.GDT"));
     GDT::Antwort_Daten d =

@@ -1,0 +1,559 @@
+// "Einlesen" and "Starten" through the flows library alone, against the simulated recorder over a
+// pseudo-terminal and over the simulated USB bus. The windows are a TFenster of the test that records
+// every call and answers as the test says; what counts is what the recorder, the database and the files
+// on disk hold afterwards.
+#include "ablauf/Einlesen.h"
+#include "ablauf/Starten.h"
+#include "platform/core/DatumZeit.h"
+#include "platform/hid/HidSim.h"
+#include "recorder/core/Auslesungen.h"
+#include "recorder/core/HID.h"
+#include "recorder/core/HID_Daten.h"
+#include "recorder/core/Rekorder_Operationen.h"
+#include "recorder/core/Seriell.h"
+#include "recorder/sim/Rekorder_Modell.h"
+#include "recorder/sim/Seriell_Simulator.h"
+#include "recorder/sim/Sim_HID.h"
+#include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Einstellungen_Speicher.h"
+#include "basis/core/Sprache.h"
+#include "store/core/Aufnahmen.h"
+#include "store/core/Datenbank.h"
+#include "tests/support/Support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <utility>
+
+using namespace Definition;
+using Simulator::TRekorder_Modell;
+namespace E = Oberflaeche::Ergebnis;
+
+namespace {
+
+enum class Weg { Seriell, USB };
+
+QString M(const char* abschnitt, const char* schluessel) {
+    return Sprache::Text_Lesen(QString::fromUtf8(abschnitt), QString::fromUtf8(schluessel));
+}
+
+// The windows the flows reach: the status panels, the patient search and choice, the configuration
+// window and the evaluation, each answered as the test sets it and recorded.
+struct Fenster_Attrappe {
+    std::array<QString, Statusfeld::Anzahl> status;
+    QString datenbank;
+    // The ID the patient search and the patient choice pick from the database; empty: cancelled.
+    QString gewaehlt;
+    // What the configuration window chooses, and its answer.
+    BD_Konfiguration konfiguration;
+    int konfiguration_antwort = E::OK;
+
+    int patient_suchen = 0, patient_auswaehlen = 0, konfiguration_gezeigt = 0;
+    struct Auswertung {
+        int index;
+        QString pfad;         // the current recording while the evaluation is open
+        QString patient_name; // status panel 0 meanwhile
+    };
+    std::vector<Auswertung> auswertungen;
+    // Runs when the flow shows the recorder's patient (between the patient block and the download).
+    std::function<void()> bei_patient;
+
+    bool Waehlen() {
+        if (gewaehlt.isEmpty())
+            return false;
+        // as the search window does: the chosen patient becomes the current one
+        return Datenbank::Patient_Finden(datenbank, gewaehlt) >= 0;
+    }
+
+    Ablauf::TFenster Fenster() {
+        Ablauf::TFenster f;
+        f.Status = [this](int p) { return status[size_t(p)]; };
+        f.Status_Setzen = [this](int p, const QString& t) {
+            status[size_t(p)] = t;
+            if (p == Statusfeld::Patient_ID && !t.isEmpty() && bei_patient)
+                std::exchange(bei_patient, nullptr)();
+        };
+        f.Status_Meldung_Setzen = [this](int p, const char* k) { status[size_t(p)] = M("MELDUNG", k); };
+        f.Patient_Suchen = [this] {
+            ++patient_suchen;
+            return Waehlen() ? E::OK : E::Abbruch;
+        };
+        f.Patient_Auswaehlen = [this] {
+            ++patient_auswaehlen;
+            return Waehlen();
+        };
+        f.Konfiguration = [this] {
+            ++konfiguration_gezeigt;
+            if (konfiguration_antwort == E::OK)
+                Aktuelle_Konfiguration = konfiguration;
+            return konfiguration_antwort;
+        };
+        f.Auswertung_Oeffnen = [this](int index) {
+            auswertungen.push_back({index, Datenbank::Aufnahme_Pfad(), status[Statusfeld::Patient_Name]});
+            return E::Abbruch; // left with cancel
+        };
+        return f;
+    }
+};
+
+// What a stored recording holds, read back through the store.
+struct Gelesen {
+    std::vector<Messwert_Satz> messwerte;
+    std::vector<Oxi_Messwert_Satz> proben;
+    Patient_Satz patient;
+    BD_Konfiguration konfiguration;
+};
+
+Gelesen Lesen(const QString& vex) {
+    Aktuelle_Oxi_Aufnahme = {};
+    EXPECT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
+    const Datenbank::Aufnahme_Daten d = Datenbank::Aufnahme_Lesen(false).Daten;
+    Datenbank::Aufnahme_Schliessen();
+    Gelesen g{d.Aufnahme.Messwerte, {}, d.Patient, d.Konfiguration};
+    if (Datenbank::SpO2_Laden(vex) == Datenbank::SpO2_Datei::Geladen)
+        g.proben = Aktuelle_Oxi_Aufnahme.Messwerte;
+    return g;
+}
+
+double Tage(const QDateTime& t) {
+    return DatumZeit::Kodieren(t.date(), t.time().hour(), t.time().minute(), t.time().second());
+}
+
+constexpr double kSekunde = 1.0 / 86400;
+
+// The measurements as the simulated recorder holds them (one series).
+void Wie_Im_Rekorder(const std::vector<Messwert_Satz>& ist, const Simulator::TMessreihe& reihe) {
+    ASSERT_EQ(ist.size(), reihe.Messwerte.size());
+    for (size_t i = 0; i < ist.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Simulator::TMesswert& m = reihe.Messwerte[i];
+        // 20-second ticks from the series start
+        EXPECT_NEAR(ist[i].Zeit, Tage(reihe.Beginn) + m.Ticks * 20 * kSekunde, 0.5 * kSekunde);
+        EXPECT_EQ(ist[i].Systole, m.Systole_Code); // codes above 55 are the pressure itself
+        EXPECT_EQ(ist[i].Diastole, m.Diastole);
+        EXPECT_EQ(ist[i].MD, m.MD);
+        EXPECT_EQ(ist[i].HF, m.HF);
+        EXPECT_EQ(ist[i].Phase_Code, m.Phase_Code);
+    }
+}
+
+// Program state of a command for the time of the call, as the main window's command frame sets it (the
+// flows leave it to their caller; over USB the recorder's configuration and SpO2 settings are taken only
+// while reading out).
+struct Befehlszustand {
+    explicit Befehlszustand(uint8_t z) { Programmzustand = z; }
+    ~Befehlszustand() { Programmzustand = Zustand::Leerlauf; }
+};
+
+class Ablauf_Test : public ::testing::Test {
+public:
+    virtual Weg Transport() const { return Weg::Seriell; }
+
+    void SetUp() override {
+        KwTest::Sprachdateien_Aus_Quelle();
+        Datenbank_Pfad = daten.Pfad();
+        Datenbank::Datenbank_Anlegen(daten.Pfad());
+        fenster.datenbank = Datenbank::Datenbank_Datei(daten.Pfad());
+        Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+        w.Scan_Automatisch = false;
+        w.Rekorder_Anschluss2_Aktiv = false;
+        w.Rekorder_Anschluss = sim->Pfad();
+        w.Akku = true;
+        w.Batterie = false;
+        Einstellungen_Modell::Anschluesse_Setzen({sim->Pfad()});
+        // the fake clock runs 10 ms a real millisecond; the watchdog looks every real millisecond
+        takt.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&takt, &QTimer::timeout, [this] { uhr.Vorstellen(10); });
+        takt.start(1);
+        link.Timer.setTimerType(Qt::PreciseTimer);
+        link.Timer.setInterval(1);
+        ops.Status_Setzen = [this](int p, const QString& t) { fenster.status[size_t(p)] = t; };
+
+        vorher_ = Hid::Backend_Setzen(bus);
+        HID::HID_Initialisierung();
+        // as the program does: the recorder going away closes it
+        HID::HID_Anmelden([](Hid::Ereignis e, const QString& pfad) {
+            if (e == Hid::Ereignis::Entfernung && HID_Geraet > 0 && pfad == HID::HID_Pfad())
+                HID::HID_Schliessen();
+        });
+        modell.Messreihen.clear();
+        if (Transport() == Weg::USB) {
+            rekorder = std::make_shared<Simulator::TSim_HID_Rekorder>(modell, *bus);
+            bus->Anschliessen(rekorder);
+            ASSERT_GT(HID::HID_Oeffnen(), 0);
+        }
+    }
+    void TearDown() override {
+        HID::HID_Abmelden();
+        HID::HID_Finalisierung();
+        Hid::Backend_Setzen(vorher_);
+    }
+
+    void Einlesen() {
+        Befehlszustand z(Zustand::Einlesen);
+        Ablauf::Einlesen(ops, fenster.Fenster());
+    }
+    void Starten() {
+        Befehlszustand z(Zustand::Starten);
+        Ablauf::Starten(ops, fenster.Fenster());
+    }
+
+    void Patient_Anlegen(const QString& id, const QString& name) {
+        Patient_Satz p;
+        p.ID.Setzen_Aufgefuellt(id);
+        p.Name.Setzen_Aufgefuellt(name);
+        p.Vorname.Setzen_Aufgefuellt(QStringLiteral("Ida"));
+        p.Geburtsdatum.Setzen_Aufgefuellt(QStringLiteral("01.02.1950"));
+        p.Geschlecht.Setzen_Aufgefuellt(QStringLiteral("2"));
+        p.Fueller_Setzen();
+        Aktueller_Patient = p;
+        Datenbank::Patient_Anfuegen(fenster.datenbank);
+        Aktueller_Patient = {};
+    }
+
+    // The recorder after a measuring period of patient 4711.
+    void Mit_Daten(int anzahl = 40) {
+        modell.Stammdaten_Feld_Setzen(0, "4711");
+        modell.Stammdaten_Feld_Setzen(1, "Meier");
+        modell.Stammdaten_Feld_Setzen(2, "Eva");
+        modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 12, 40)), anzahl);
+    }
+
+    QStringList Aufnahmen() const {
+        return QDir(daten.Pfad())
+            .entryList({QStringLiteral("*.VEX"), QStringLiteral("*.SPO")}, QDir::Files, QDir::Name);
+    }
+    QStringList Meldungen() const {
+        QStringList l;
+        for (const auto& m : dialog.Meldungen())
+            l.append(m.text);
+        return l;
+    }
+    void Panels_Leer(int bis) const {
+        for (int p = 0; p <= bis; ++p)
+            EXPECT_TRUE(fenster.status[size_t(p)].isEmpty())
+                << "panel " << p << ": " << fenster.status[size_t(p)].toStdString();
+    }
+
+    KwTest::TempDir daten;
+    KwTest::ScriptedDialog dialog;
+    KwTest::FakeClock uhr;
+    QTimer takt;
+    QTimer nebenbei; // what happens beside the flow while it waits
+    std::shared_ptr<Hid::TSim_Bus> bus = std::make_shared<Hid::TSim_Bus>();
+    std::shared_ptr<Hid::TBackend> vorher_;
+    TRekorder_Modell modell;
+    std::unique_ptr<Simulator::TSeriell_Simulator> sim =
+        std::make_unique<Simulator::TSeriell_Simulator>(modell);
+    std::shared_ptr<Simulator::TSim_HID_Rekorder> rekorder;
+    Rekorder::TRekorder_Seriell link;
+    Rekorder::TRekorder_Operationen ops{link};
+    Fenster_Attrappe fenster;
+};
+
+class Ueber : public Ablauf_Test, public ::testing::WithParamInterface<Weg> {
+protected:
+    Weg Transport() const override { return GetParam(); }
+};
+
+std::string Wegname(const ::testing::TestParamInfo<Weg>& i) {
+    return i.param == Weg::USB ? "Usb" : "Serial";
+}
+
+// ---- "Einlesen"
+// ---------------------------------------------------------------------------------------------
+
+using Einlesen_Ueber = Ueber;
+
+// Read out, then the same recorder again: "No" to the question stores nothing, "Yes" stores the next
+// recording of the same patient.
+TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAgain) {
+    const bool usb = GetParam() == Weg::USB;
+    Mit_Daten();
+    const Simulator::TMessreihe reihe = modell.Messreihen[0];
+    modell.Konfiguration.Eintrag[0] = {7, 22, 20, 0, 0, 0, 90, 0};
+    modell.Konfiguration.Eintrag[1] = {23, 6, 60, 0, 0, 0, 85, 0};
+    Aktuelle_Konfiguration.Eintrag[0] = {6, 21, 15, 0, 3, 0, 125, 0}; // held from an earlier start
+    if (usb)
+        rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 300);
+
+    Einlesen();
+
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join('|').toStdString();
+    const QString vex1 = daten.Datei(QStringLiteral("Patient_4711_1.VEX"));
+    EXPECT_EQ(Aufnahmen(), usb ? QStringList({"Patient_4711_1.SPO", "Patient_4711_1.VEX"})
+                               : QStringList({"Patient_4711_1.VEX"}));
+    const int index = Datenbank::Patient_Finden(fenster.datenbank, QStringLiteral("4711"));
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(fenster.auswertungen.size(), 1u);
+    EXPECT_EQ(fenster.auswertungen[0].index, index);
+    EXPECT_EQ(fenster.auswertungen[0].pfad, vex1);
+    EXPECT_EQ(fenster.auswertungen[0].patient_name, "Meier, Eva");
+    EXPECT_FALSE(Datenbank::Aufnahme_Offen());
+    EXPECT_TRUE(Rekorder::Auslesungen::Keine()); // everything it held is stored
+    EXPECT_FALSE(link.Offen());
+    Panels_Leer(3); // the evaluation was left with cancel: the firmware panel too
+
+    const Gelesen g = Lesen(vex1);
+    EXPECT_EQ(g.patient.ID.Getrimmt(), "4711");
+    EXPECT_EQ(g.patient.Name.Getrimmt(), "Meier");
+    EXPECT_EQ(g.konfiguration, modell.Konfiguration);
+    Wie_Im_Rekorder(g.messwerte, reihe);
+    if (usb) {
+        const Simulator::TSpO2_Reihe& r = rekorder->SpO2_Reihen[0];
+        ASSERT_EQ(g.proben.size(), r.Proben.size());
+        for (size_t i = 0; i < g.proben.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(g.proben[i].SpO2, r.Proben[i].SpO2);
+            EXPECT_NEAR(g.proben[i].Zeit, Tage(r.Beginn) + double((i + 1) * modell.Abtastrate) * kSekunde,
+                        0.5 * kSekunde);
+        }
+    } else {
+        EXPECT_TRUE(g.proben.empty());
+    }
+
+    // then the same recorder again, answered No and Yes, and once more after it was erased
+    const QString nochmal = M("MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen") +
+                            QStringLiteral("\r\n") + M("MELDUNG", "Daten_nocheinmal_auslesen");
+    const QStringList zwei = usb ? QStringList({"Patient_4711_1.SPO", "Patient_4711_1.VEX",
+                                                "Patient_4711_2.SPO", "Patient_4711_2.VEX"})
+                                 : QStringList({"Patient_4711_1.VEX", "Patient_4711_2.VEX"});
+    struct Folge {
+        const char* name;
+        std::function<void()> vorher;
+        int antwort; // 0: no question
+        QString meldung;
+        QStringList aufnahmen;
+        size_t auswertungen;
+    };
+    const Folge folge[] = {
+        {"again, No", [] {}, E::Nein, nochmal, Aufnahmen(), 1},
+        {"again, Yes", [] {}, E::Ja, nochmal, zwei, 2},
+        {"erased",
+         [this] {
+             modell.Speicher_Loeschen();
+             if (rekorder)
+                 rekorder->SpO2_Reihen.clear();
+         },
+         0, M("MELDUNG", "Der_Rekorder_enthält_keine_Daten"), zwei, 2},
+    };
+    for (const Folge& n : folge) {
+        SCOPED_TRACE(n.name);
+        n.vorher();
+        const size_t vorher = dialog.Meldungen().size();
+        if (n.antwort) {
+            dialog.Erwarten(Oberflaeche::Warnung);
+            dialog.Antworten({n.antwort});
+        }
+        Einlesen();
+        EXPECT_EQ(Meldungen().mid(qsizetype(vorher)), QStringList{n.meldung});
+        EXPECT_EQ(Aufnahmen(), n.aufnahmen);
+        EXPECT_EQ(fenster.auswertungen.size(), n.auswertungen);
+        Panels_Leer(2);
+    }
+    EXPECT_EQ(fenster.auswertungen.back().pfad, daten.Datei(QStringLiteral("Patient_4711_2.VEX")));
+    Wie_Im_Rekorder(Lesen(fenster.auswertungen.back().pfad).messwerte, reihe);
+    // one patient, however often read
+    Datenbank::Datenbank_Laden(fenster.datenbank);
+    EXPECT_EQ(std::count_if(Patienten_Liste.begin(), Patienten_Liste.end(),
+                            [](const Patient_Satz& p) { return p.ID.Getrimmt() == "4711"; }),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rekorder, Einlesen_Ueber, ::testing::Values(Weg::Seriell, Weg::USB), Wegname);
+
+// A recorder without a patient (ID ten 0xFF): the user is asked, then chooses through the patient choice.
+TEST_F(Ablauf_Test, ARecorderWithoutPatientStoresForThePatientChosenOrNothing) {
+    struct Fall {
+        const char* name;
+        int antwort;      // to "no patient data in the recorder"
+        QString gewaehlt; // empty: the choice is cancelled
+        int auswaehlen;   // calls of the patient choice
+        const char* abbruch_meldung;
+        QStringList aufnahmen;
+    };
+    const Fall faelle[] = {
+        {"chosen", E::OK, QStringLiteral("W2"), 1, nullptr, {"Patient_W2_1.VEX"}},
+        {"choice cancelled", E::OK, QString(), 1, "Patientenauswahl_abgebrochen", {}},
+        {"question cancelled", E::Abbruch, QStringLiteral("W2"), 0, "Einlesevorgang_abgebrochen", {}},
+    };
+    Patient_Anlegen(QStringLiteral("W2"), QStringLiteral("Wahl"));
+    Datenbank::Datenbank_Laden(fenster.datenbank);
+    const size_t patienten = Patienten_Liste.size();
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5);
+    dialog.Alle_Erwarten();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const QString& a : Aufnahmen())
+            QFile::remove(daten.Datei(a));
+        modell.Ausgelesen = false;
+        const QString datenbank = fenster.datenbank;
+        fenster = Fenster_Attrappe{};
+        fenster.datenbank = datenbank;
+        fenster.gewaehlt = f.gewaehlt;
+        const size_t vorher = dialog.Meldungen().size();
+        dialog.Antworten({f.antwort});
+
+        Einlesen();
+
+        QStringList erwartet{M("MELDUNG", "keine_Patientendaten_im_Rekorder") + QStringLiteral("\r\n") +
+                             M("MELDUNG", "Waehlen_Sie_bitte_einen_Patienten_aus")};
+        if (f.abbruch_meldung)
+            erwartet.append(M("MELDUNG", f.abbruch_meldung));
+        EXPECT_EQ(Meldungen().mid(qsizetype(vorher)), erwartet);
+        EXPECT_EQ(fenster.patient_auswaehlen, f.auswaehlen);
+        EXPECT_EQ(Aufnahmen(), f.aufnahmen);
+        EXPECT_EQ(fenster.auswertungen.size(), size_t(f.aufnahmen.size()));
+        Panels_Leer(2);
+    }
+    // the recorder's empty patient block never became a patient
+    Datenbank::Datenbank_Laden(fenster.datenbank);
+    EXPECT_EQ(Patienten_Liste.size(), patienten);
+}
+
+// A link that fails after the recorder was found: the failure reaches the caller, no file is left and the
+// port is closed; once the download had begun the recorder stays remembered as not stored (so a start
+// asks before erasing it).
+struct Linkfehler {
+    const char* name;
+    Weg weg;
+    std::function<void(Ablauf_Test&)> stoeren;
+    const char* abschnitt;
+    const char* schluessel; // the text the failure carries
+    bool im_download;
+};
+void PrintTo(const Linkfehler& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class Linkfehler_Test : public Ablauf_Test, public ::testing::WithParamInterface<Linkfehler> {
+public:
+    Weg Transport() const override { return GetParam().weg; }
+};
+
+TEST_P(Linkfehler_Test, DuringTheReadOutReachesTheCallerAndLeavesNothing) {
+    const Linkfehler& f = GetParam();
+    Mit_Daten(200);
+    if (f.weg == Weg::USB)
+        rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 2000);
+    f.stoeren(*this);
+    try {
+        Einlesen();
+        ADD_FAILURE() << "no failure";
+    } catch (const Definition::Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(M(f.abschnitt, f.schluessel))) << e.Message().toStdString();
+    }
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join('|').toStdString();
+    EXPECT_TRUE(Aufnahmen().isEmpty()) << Aufnahmen().join(' ').toStdString();
+    EXPECT_TRUE(fenster.auswertungen.empty());
+    EXPECT_FALSE(Datenbank::Aufnahme_Offen());
+    EXPECT_FALSE(link.Offen());
+    EXPECT_EQ(Rekorder::Auslesungen::Keine(), !f.im_download);
+    Panels_Leer(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Einlesen, Linkfehler_Test,
+    ::testing::Values(
+        Linkfehler{"SerialDownloadUnanswered", Weg::Seriell,
+                   [](Ablauf_Test& t) { t.sim->Stoerung.Stumm = {0x05}; }, "FEHLER", "ETimeOut1", true},
+        Linkfehler{"UsbDownloadUnanswered", Weg::USB,
+                   [](Ablauf_Test& t) { t.rekorder->Stoerung.Stumm = {0x06}; }, "FEHLER", "ETimeOut1", true},
+        Linkfehler{"UsbPulledOutDuringTheDownload", Weg::USB,
+                   [](Ablauf_Test& t) {
+                       t.rekorder->Stoerung.Abziehen_Bei = 0x06;
+                       t.rekorder->Stoerung.Abziehen_Nach = 4;
+                   },
+                   "FEHLER", "Rekorder_entfernt", true},
+        // the serial line goes away once the patient block was read, or while the download is awaited
+        Linkfehler{"SerialLineGone", Weg::Seriell,
+                   [](Ablauf_Test& t) { t.fenster.bei_patient = [&t] { t.sim.reset(); }; }, "FEHLER",
+                   "EPortError", false},
+        Linkfehler{"SerialLineGoneDuringTheDownload", Weg::Seriell,
+                   [](Ablauf_Test& t) {
+                       t.sim->Stoerung.Stumm = {0x05};
+                       QObject::connect(&t.nebenbei, &QTimer::timeout, [&t] {
+                           if (t.sim && !t.sim->Befehle().empty() && t.sim->Befehle().back() == 0x05)
+                               t.sim.reset();
+                       });
+                       t.nebenbei.start(1);
+                   },
+                   "FEHLER", "ETimeOut1", true}), // a line gone quiet is a recorder that does not answer
+    [](const auto& i) { return std::string(i.param.name); });
+
+// ---- "Starten"
+// ----------------------------------------------------------------------------------------------
+
+using Starten_Ueber = Ueber;
+
+// The configuration window cancelled leaves the recorder as it was; then confirmed, the recorder holds the
+// patient chosen in the search, the configuration chosen and the PC's clock.
+TEST_P(Starten_Ueber, ProgramsTheRecorderOnlyWhenTheConfigurationIsConfirmed) {
+    const bool usb = GetParam() == Weg::USB;
+    Patient_Anlegen(QStringLiteral("P-77"), QStringLiteral("Lang"));
+    Mit_Daten(10);
+    modell.Ausgelesen = true; // read out before: erased without a question
+    modell.Uhr_Stellen(0, 3, 1, 1, 20);
+    fenster.gewaehlt = QStringLiteral("P-77");
+    fenster.konfiguration.Eintrag[0] = {6, 21, 15, 0, 0, 3, 125, 0};
+    fenster.konfiguration.Eintrag[1] = {22, 5, 30, 0, 0, 3, 120, 0};
+    Rekorder::SpO2_Konfiguration = {22, 6, 4, 1};
+
+    fenster.konfiguration_antwort = E::Abbruch;
+    const TRekorder_Modell vorher = modell;
+    Starten();
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join('|').toStdString();
+    EXPECT_EQ(fenster.konfiguration_gezeigt, 1);
+    EXPECT_EQ(modell.Stammdaten, vorher.Stammdaten);
+    EXPECT_EQ(modell.Konfiguration, vorher.Konfiguration);
+    EXPECT_EQ(modell.Messreihen.size(), 1u);
+    EXPECT_EQ(modell.Uhrzeit().date(), QDate(2020, 1, 1));
+    EXPECT_EQ(modell.Akku, vorher.Akku);
+    Panels_Leer(3);
+    EXPECT_FALSE(link.Offen());
+
+    fenster.konfiguration_antwort = E::OK;
+    Starten();
+    EXPECT_EQ(Meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
+    EXPECT_EQ(fenster.patient_suchen, 2); // no patient was selected either time
+    EXPECT_EQ(fenster.konfiguration_gezeigt, 2);
+    EXPECT_EQ(modell.Stammdaten[0], QByteArray("P-77      "));
+    EXPECT_EQ(modell.Stammdaten[1].trimmed(), QByteArray("Lang"));
+    EXPECT_EQ(modell.Stammdaten[3], QByteArray("01.02.1950"));
+    EXPECT_FALSE(modell.Hat_Daten());
+    EXPECT_EQ(modell.Konfiguration, fenster.konfiguration);
+    EXPECT_LE(std::abs(modell.Uhrzeit().secsTo(QDateTime::currentDateTime())), 120);
+    if (usb) {
+        EXPECT_EQ(modell.SpO_Von, 22);
+        EXPECT_EQ(modell.SpO_Bis, 6);
+        EXPECT_EQ(modell.Abtastrate, 4);
+        EXPECT_TRUE(sim->Befehle().empty()); // the serial port is never used
+    } else {
+        EXPECT_TRUE(modell.Akku); // the power supply of the settings
+    }
+    Panels_Leer(3);
+    EXPECT_FALSE(link.Offen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rekorder, Starten_Ueber, ::testing::Values(Weg::Seriell, Weg::USB), Wegname);
+
+// A patient already selected (status panel 0) is programmed without the patient search.
+TEST_F(Ablauf_Test, StartenForTheSelectedPatientSkipsTheSearch) {
+    Patient_Anlegen(QStringLiteral("S9"), QStringLiteral("Such"));
+    Datenbank::Patient_Finden(fenster.datenbank, QStringLiteral("S9"));
+    fenster.status[Statusfeld::Patient_Name] = QStringLiteral("Such, Ida");
+    Starten();
+    EXPECT_EQ(fenster.patient_suchen, 0);
+    EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("S9"));
+    EXPECT_EQ(Meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
+    Panels_Leer(3);
+}
+
+} // namespace
