@@ -10,6 +10,7 @@
 #include "recorder/core/Rekorder_Ablauf.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
+#include "recorder/core/Uebernehmen.h"
 #include "recorder/ui/BDKonfig.h"
 #include "app/Aufnahme_Einlesen.h"
 #include "app/Hauptfenster.h"
@@ -76,7 +77,7 @@ bool Datenbank_Vorhanden() {
 // commands. true: exactly this one recorder was found.
 bool Rekorder_Verbinden(int frage_typ) {
     Rekorder::TRekorder_Operationen& o = Operationen();
-    int r = Rekorder::Rekorder_Suchen(o);
+    Rekorder::Suche r = Rekorder::Rekorder_Suchen(o);
     if (r == Rekorder::Suche::Keiner) {
         if (Oberflaeche::Dialog_Anzeigen(M("Rekorder_mit_PC_verbinden"), frage_typ,
                                          Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch) !=
@@ -178,15 +179,15 @@ void Aufnahme_Einlesen_Speichern(int index, const QString& basis, const QString&
 
 void Rekorder_Auslesen() {
     Rekorder::TRekorder_Operationen& o = Operationen();
-    if (o.Weg() == Rekorder::Transport::USB)
-        o.Firmware_Lesen();
+    if (o.Auslesung().Status_Mit_Firmware)
+        Rekorder::Uebernehmen::Firmware(o.Firmware_Lesen());
     if (!o.Rekorder_Enthaelt_Daten()) {
         Haupt().Status_Setzen(Statusfeld::Firmware, QString());
         Oberflaeche::Dialog_Anzeigen(M("Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
                                      Oberflaeche::Tasten::OK);
         return;
     }
-    o.Stammdaten_Lesen();
+    Rekorder::Uebernehmen::Stammdaten(o.Stammdaten_Lesen());
     bool geraetetexte_fehlen = false;
     const QString kennung = Rekorder::Kennung_Lesen(o, &geraetetexte_fehlen);
     if (!Patientendaten_Uebernehmen())
