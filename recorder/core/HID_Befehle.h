@@ -18,8 +18,9 @@
 namespace HID {
 
 bool HID_Konfiguration_Schreiben(const Definition::BD_Konfiguration& konfiguration); // 0x01
-bool HID_SpO2_Einstellungen_Schreiben(const Rekorder::TSpO2_Konfiguration& spo2);     // 0x03; true without a recorder
-bool HID_Speicher_Loeschen();            // 0x07
+bool HID_SpO2_Einstellungen_Schreiben(
+    const Rekorder::TSpO2_Konfiguration& spo2); // 0x03; true without a recorder
+bool HID_Speicher_Loeschen();                   // 0x07
 bool HID_Uhrzeit_Setzen(const QDateTime& jetzt = QDateTime::currentDateTime()); // 0x08
 // 0x0A: firmware, has-data and read-out flags (kept as Datenstatus, Auslesestatus: the link's own
 // record), the SpO2 settings and the measuring configuration.
@@ -30,7 +31,7 @@ bool HID_Stammdaten_Feld_Schreiben(uint8_t code, const Definition::Patient_Satz&
 // 0x13 .. 0x19 in order, stopping at the first that fails; the result of the last one sent.
 bool HID_Stammdaten_Schreiben(const Definition::Patient_Satz& patient);
 std::optional<Rekorder::Rekorder_Stammdaten_Satz> HID_Stammdaten_Lesen(); // 0x20: seven answers
-std::optional<TGeraetetyp_Antwort> HID_Geraetetyp_Lesen();                 // 0x28: both device texts
+std::optional<TGeraetetyp_Antwort> HID_Geraetetyp_Lesen();                // 0x28: both device texts
 
 // 0x06: the blood-pressure download as the serial download stream; empty without a recorder.
 // A failed write or a download that ends without its end report raises ETimeOut: no part of a

@@ -33,7 +33,8 @@ template <typename F> auto TRekorder_USB::Schritt(F&& f) -> decltype(f()) {
 }
 
 TFirmware TRekorder_USB::Firmware_Lesen() {
-    const std::optional<HID::TKonfiguration_Antwort> a = Schritt([] { return HID::HID_Konfiguration_Lesen(); });
+    const std::optional<HID::TKonfiguration_Antwort> a =
+        Schritt([] { return HID::HID_Konfiguration_Lesen(); });
     TFirmware f;
     if (a) {
         f.Beantwortet = true;

@@ -57,32 +57,42 @@ public:
     // False once the recorder of the running command has gone away.
     bool Vorhanden() const override { return !fest_ || fest_->Vorhanden(); }
     bool Stromversorgung_Einstellbar() const override { return Verbindung().Stromversorgung_Einstellbar(); }
-    TFirmware Firmware_Lesen() override;
+    [[nodiscard]] TFirmware Firmware_Lesen() override;
     bool Rekorder_Enthaelt_Daten() override { return Verbindung().Rekorder_Enthaelt_Daten(); }
     bool Rekorder_Ausgelesen() override { return Verbindung().Rekorder_Ausgelesen(); }
     bool Rekorder_Loeschen() override { return Verbindung().Rekorder_Loeschen(); }
-    std::optional<Rekorder_Stammdaten_Satz> Stammdaten_Lesen() override { return Verbindung().Stammdaten_Lesen(); }
+    [[nodiscard]] std::optional<Rekorder_Stammdaten_Satz> Stammdaten_Lesen() override {
+        return Verbindung().Stammdaten_Lesen();
+    }
     void Stammdaten_Schreiben(const Definition::Patient_Satz& patient) override {
         Verbindung().Stammdaten_Schreiben(patient);
     }
     // akku: the configuration's power supply (Gewaehlte_Stromversorgung()).
     void Batterietyp_Setzen(std::optional<bool> akku) override;
-    QByteArray Batterietyp_Lesen() override { return Verbindung().Batterietyp_Lesen(); }
+    [[nodiscard]] QByteArray Batterietyp_Lesen() override { return Verbindung().Batterietyp_Lesen(); }
     void Uhrzeit_Setzen(const QDateTime& jetzt = QDateTime::currentDateTime()) override {
         Verbindung().Uhrzeit_Setzen(jetzt);
     }
-    std::optional<Uhrzeit_Antwort> Uhrzeit_Lesen() override { return Verbindung().Uhrzeit_Lesen(); }
+    [[nodiscard]] std::optional<Uhrzeit_Antwort> Uhrzeit_Lesen() override {
+        return Verbindung().Uhrzeit_Lesen();
+    }
     void Konfiguration_Schreiben(const Definition::BD_Konfiguration& konfiguration,
                                  const TSpO2_Konfiguration& spo2) override {
         Verbindung().Konfiguration_Schreiben(konfiguration, spo2);
     }
-    std::optional<Definition::BD_Konfiguration> Konfiguration_Lesen() override {
+    [[nodiscard]] std::optional<Definition::BD_Konfiguration> Konfiguration_Lesen() override {
         return Verbindung().Konfiguration_Lesen();
     }
-    std::optional<TGeraetetexte> Geraetetyp_Lesen() override { return Verbindung().Geraetetyp_Lesen(); }
-    std::optional<QByteArray> Geraetenummer_Lesen() override { return Verbindung().Geraetenummer_Lesen(); }
-    std::optional<TGeraeteinfo> Geraeteinfo_Lesen() override { return Verbindung().Geraeteinfo_Lesen(); }
-    TDownload Messwerte_Einlesen(bool spo2_fehlt_melden = false) override {
+    [[nodiscard]] std::optional<TGeraetetexte> Geraetetyp_Lesen() override {
+        return Verbindung().Geraetetyp_Lesen();
+    }
+    [[nodiscard]] std::optional<QByteArray> Geraetenummer_Lesen() override {
+        return Verbindung().Geraetenummer_Lesen();
+    }
+    [[nodiscard]] std::optional<TGeraeteinfo> Geraeteinfo_Lesen() override {
+        return Verbindung().Geraeteinfo_Lesen();
+    }
+    [[nodiscard]] TDownload Messwerte_Einlesen(bool spo2_fehlt_melden = false) override {
         return Verbindung().Messwerte_Einlesen(spo2_fehlt_melden);
     }
 

@@ -250,8 +250,7 @@ void TRekorder_Seriell::Stammdaten_Schreiben(const Definition::Patient_Satz& pat
     }
     const Rekorder_Stammdaten_Satz gelesen = Stammdaten_Lesen().value_or(Rekorder_Stammdaten_Satz{});
     for (int feld = 0; feld < 7; ++feld)
-        if (Antworten::Stammdaten_Feld_Text(gelesen, feld) !=
-            Antworten::Patient_Feld_Text(patient, feld))
+        if (Antworten::Stammdaten_Feld_Text(gelesen, feld) != Antworten::Patient_Feld_Text(patient, feld))
             throw Definition::EWrite_Stammdaten::Neu();
 }
 

@@ -53,5 +53,4 @@ std::optional<std::vector<Definition::Messwert_Satz>> Messwerte(Messdaten::Ergeb
 
 } // namespace Download
 
-
 } // namespace Rekorder

@@ -8,8 +8,8 @@
 // Every read operation returns what it read; no operation writes the recorder's result values
 // (Rekorder_Daten.h, HID_Daten.h) or the shared records. The caller publishes what it got there
 // (Uebernehmen.h), so the windows and the rest of the program read them as before. Only the
-// status bytes of the has-data, read-out and erase replies stay the links' own record. Both links wait for their replies with Warten::Bis: timers and device notices run,
-// user input waits. Main thread.
+// status bytes of the has-data, read-out and erase replies stay the links' own record. Both links wait for
+// their replies with Warten::Bis: timers and device notices run, user input waits. Main thread.
 //
 // Failures: no reply raises Definition::ETimeOut (the serial firmware query, the port probe, ends
 // without one); a value written that is not taken raises EWrite_BDKonfig / EWrite_Stammdaten; a link's
@@ -60,11 +60,11 @@ struct TDownload {
 
 // How a recording read out over a link is stored, and what the read-out asks beyond the download.
 struct TAuslesung_Art {
-    QByteArray Version;              // the recording's version line: "2.0" serial, "3.0" USB
-    bool Status_Mit_Firmware;        // the has-data and read-out flags come with the firmware query
-    bool Batterietyp;                // the recorder reports a battery type: a read-out without one says so
-    bool Konfiguration_Lesbar;       // the configuration is read: a failed query leaves the recording none
-    bool Nachlesen;                  // after the download firmware (with configuration) and identity are read again
+    QByteArray Version;        // the recording's version line: "2.0" serial, "3.0" USB
+    bool Status_Mit_Firmware;  // the has-data and read-out flags come with the firmware query
+    bool Batterietyp;          // the recorder reports a battery type: a read-out without one says so
+    bool Konfiguration_Lesbar; // the configuration is read: a failed query leaves the recording none
+    bool Nachlesen;            // after the download firmware (with configuration) and identity are read again
 };
 
 class TRekorder_Verbindung {
@@ -88,7 +88,7 @@ public:
     //
     // The firmware query; status panel 3 shows a version that arrived. The caller's Firmware_Version
     // is empty when no version arrived.
-    virtual TFirmware Firmware_Lesen() = 0;
+    [[nodiscard]] virtual TFirmware Firmware_Lesen() = 0;
     virtual bool Rekorder_Enthaelt_Daten() = 0;
     // True only for the status that says "read out"; any other value counts as not read out, so unread
     // measurements are never erased without the user's yes.
@@ -96,28 +96,30 @@ public:
     // True only on the reply that says the memory was erased.
     virtual bool Rekorder_Loeschen() = 0;
     // The patient block; nothing when no whole block arrived without a failure (USB).
-    virtual std::optional<Rekorder_Stammdaten_Satz> Stammdaten_Lesen() = 0;
+    [[nodiscard]] virtual std::optional<Rekorder_Stammdaten_Satz> Stammdaten_Lesen() = 0;
     // Writes the seven fields of the patient.
     virtual void Stammdaten_Schreiben(const Definition::Patient_Satz& patient) = 0;
     // akku: rechargeable pack (true) or batteries (false).
     virtual void Batterietyp_Setzen(std::optional<bool> akku) { (void)akku; }
     // The battery type's two raw bytes; empty from a recorder that reports none.
-    virtual QByteArray Batterietyp_Lesen() = 0;
+    [[nodiscard]] virtual QByteArray Batterietyp_Lesen() = 0;
     // Sets the recorder's clock to `jetzt` (the PC's time, taken once).
     virtual void Uhrzeit_Setzen(const QDateTime& jetzt) = 0;
-    virtual std::optional<Uhrzeit_Antwort> Uhrzeit_Lesen() { return std::nullopt; }
+    [[nodiscard]] virtual std::optional<Uhrzeit_Antwort> Uhrzeit_Lesen() { return std::nullopt; }
     // Writes the measuring configuration (USB: then the SpO2 settings).
     virtual void Konfiguration_Schreiben(const Definition::BD_Konfiguration& konfiguration,
                                          const TSpO2_Konfiguration& spo2) = 0;
-    virtual std::optional<Definition::BD_Konfiguration> Konfiguration_Lesen() { return std::nullopt; }
+    [[nodiscard]] virtual std::optional<Definition::BD_Konfiguration> Konfiguration_Lesen() {
+        return std::nullopt;
+    }
     // Nothing when the recorder gave no answer (USB).
-    virtual std::optional<TGeraetetexte> Geraetetyp_Lesen() = 0;
-    virtual std::optional<QByteArray> Geraetenummer_Lesen() { return std::nullopt; }
+    [[nodiscard]] virtual std::optional<TGeraetetexte> Geraetetyp_Lesen() = 0;
+    [[nodiscard]] virtual std::optional<QByteArray> Geraetenummer_Lesen() { return std::nullopt; }
     // The recorder's identity (USB); nothing without an answer or from a recorder that has none.
-    virtual std::optional<TGeraeteinfo> Geraeteinfo_Lesen() { return std::nullopt; }
+    [[nodiscard]] virtual std::optional<TGeraeteinfo> Geraeteinfo_Lesen() { return std::nullopt; }
     // The download under the wait window. A download whose measurements do not match their count is
     // refused (FEHLER/Messdaten_unvollstaendig). spo2_fehlt_melden: see TRekorder_USB.
-    virtual TDownload Messwerte_Einlesen(bool spo2_fehlt_melden) = 0;
+    [[nodiscard]] virtual TDownload Messwerte_Einlesen(bool spo2_fehlt_melden) = 0;
 
 protected:
     // Status panel 3 := "FW: " and the version, when one arrived.

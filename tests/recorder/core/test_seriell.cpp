@@ -120,7 +120,9 @@ TEST_F(Seriell, ReadingOperationsSendTheirCommandAndTakeTheirReply) {
         {"device number", [&] { nummer = link.Geraetenummer_Lesen(); }, 0x23,
          [&] { EXPECT_EQ(nummer, QByteArray("00815")); }},
         {"battery type", [&] { batterie = link.Batterietyp_Lesen(); }, 0x12,
-         [&] { EXPECT_EQ(batterie, B({1, 1})); }},
+         [&] {
+             EXPECT_EQ(batterie, B({1, 1}));
+         }},
         // 03:00-13:59 every 13 minutes: 03 0D inside the reply
         {"configuration", [&] { konfiguration = link.Konfiguration_Lesen(); }, 0x02,
          [&] { EXPECT_EQ(konfiguration, modell.Konfiguration); }},

@@ -124,7 +124,8 @@ TEST_F(Sim_HID, SpO2DownloadWithItsTimeLine) {
     rekorder_->SpO2_Reihen[0].Proben[5].Puls = 400; // implausible: dropped, its time still passes
     Definition::Programmzustand = Definition::Zustand::Einlesen;
     Rekorder::Uebernehmen::Firmware(usb_.Firmware_Lesen());
-    const std::optional<Definition::TOxi_Aufnahme> spo2 = HID::HID_SpO2_Daten_Lesen(Rekorder::SpO2_Konfiguration);
+    const std::optional<Definition::TOxi_Aufnahme> spo2 =
+        HID::HID_SpO2_Daten_Lesen(Rekorder::SpO2_Konfiguration);
     ASSERT_TRUE(spo2);
     const Definition::TOxi_Aufnahme& o = *spo2;
     ASSERT_EQ(o.Anzahl(), 36);
