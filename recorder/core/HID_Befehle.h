@@ -18,9 +18,9 @@
 namespace HID {
 
 bool HID_Konfiguration_Schreiben(const Definition::BD_Konfiguration& konfiguration); // 0x01
-bool HID_SpO2_Einstellungen_Schreiben(
-    const Rekorder::TSpO2_Konfiguration& spo2); // 0x03; true without a recorder
-bool HID_Speicher_Loeschen();                   // 0x07
+// 0x03; true without a recorder.
+bool HID_SpO2_Einstellungen_Schreiben(const Rekorder::TSpO2_Konfiguration& spo2);
+bool HID_Speicher_Loeschen();                                                   // 0x07
 bool HID_Uhrzeit_Setzen(const QDateTime& jetzt = QDateTime::currentDateTime()); // 0x08
 // 0x0A: firmware, has-data and read-out flags (kept as Datenstatus, Auslesestatus: the link's own
 // record), the SpO2 settings and the measuring configuration.

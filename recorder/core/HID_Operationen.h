@@ -15,7 +15,13 @@ namespace Rekorder {
 class TRekorder_USB : public TRekorder_Verbindung {
 public:
     Transport Weg() const override { return Transport::USB; }
-    TAuslesung_Art Auslesung() const override { return {"3.0", true, false, false, true}; }
+    TAuslesung_Art Auslesung() const override {
+        return {.Version = "3.0",
+                .Status_Mit_Firmware = true,
+                .Batterietyp = false,
+                .Konfiguration_Lesbar = false,
+                .Nachlesen = true};
+    }
     // While the USB recorder is open (HID_Geraet above 0).
     bool Vorhanden() const override;
     bool Stromversorgung_Einstellbar() const override { return false; }

@@ -44,10 +44,9 @@ Suche Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandida
 
 // The start sequence: configuration window (konfiguration() returns its modal result), connection check,
 // erasing (asking first when the data were never read out, or their read-out was never stored: see
-// Auslesungen.h), then power supply, clock, configuration and
-// the patient (Aktueller_Patient), the configuration being Aktuelle_Konfiguration and SpO2_Konfiguration. The
-// status panels 0-3 are cleared and the serial port closed on every path. A failure while writing says that
-// the recorder may be partly programmed.
+// Auslesungen.h), then power supply, clock, configuration (Aktuelle_Konfiguration with SpO2_Konfiguration)
+// and the patient (Aktueller_Patient). The status panels 0-3 are cleared and the serial port closed on
+// every path. A failure while writing says that the recorder may be partly programmed.
 void Messung_Starten(TRekorder_Operationen& o, const std::function<int()>& konfiguration);
 void Rekorder_Vorbereiten(TRekorder_Operationen& o);
 void Rekorder_Starten(TRekorder_Operationen& o);

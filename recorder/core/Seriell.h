@@ -67,7 +67,13 @@ public:
 
     // ---- operations (Verbindung.h) -----------------------------------------------------------------
     Transport Weg() const override { return Transport::Seriell; }
-    TAuslesung_Art Auslesung() const override { return {"2.0", false, true, true, false}; }
+    TAuslesung_Art Auslesung() const override {
+        return {.Version = "2.0",
+                .Status_Mit_Firmware = false,
+                .Batterietyp = true,
+                .Konfiguration_Lesbar = true,
+                .Nachlesen = false};
+    }
     bool Vorhanden() const override { return true; }
     bool Stromversorgung_Einstellbar() const override { return true; }
     // The firmware query is the port probe: no reply ends it after 1000 ms without an exception.
@@ -86,7 +92,7 @@ public:
     std::optional<Uhrzeit_Antwort> Uhrzeit_Lesen() override;
     // Reads the configuration back and compares it; the SpO2 settings are not sent.
     void Konfiguration_Schreiben(const Definition::BD_Konfiguration& konfiguration,
-                                 const TSpO2_Konfiguration& spo2 = {}) override;
+                                 const TSpO2_Konfiguration& spo2) override;
     std::optional<Definition::BD_Konfiguration> Konfiguration_Lesen() override;
     std::optional<TGeraetetexte> Geraetetyp_Lesen() override;
     std::optional<QByteArray> Geraetenummer_Lesen() override;

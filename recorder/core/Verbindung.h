@@ -60,11 +60,17 @@ struct TDownload {
 
 // How a recording read out over a link is stored, and what the read-out asks beyond the download.
 struct TAuslesung_Art {
-    QByteArray Version;        // the recording's version line: "2.0" serial, "3.0" USB
-    bool Status_Mit_Firmware;  // the has-data and read-out flags come with the firmware query
-    bool Batterietyp;          // the recorder reports a battery type: a read-out without one says so
-    bool Konfiguration_Lesbar; // the configuration is read: a failed query leaves the recording none
-    bool Nachlesen;            // after the download firmware (with configuration) and identity are read again
+    // The recording's version line: "2.0" serial, "3.0" USB.
+    QByteArray Version;
+    // The has-data and read-out flags come with the firmware query: it is asked before them.
+    bool Status_Mit_Firmware = false;
+    // The recorder reports a battery type: a read-out without one says so.
+    bool Batterietyp = false;
+    // The configuration is read after the download: a failed query leaves the recording none.
+    bool Konfiguration_Lesbar = false;
+    // After the download the firmware query (with the configuration and SpO2 settings) and the identity
+    // query are asked again.
+    bool Nachlesen = false;
 };
 
 class TRekorder_Verbindung {
