@@ -3,8 +3,8 @@
 // commands (HID_Befehle.h). Nothing written over USB is read back: a value counts as written when the
 // recorder acknowledges its command. The recorder's has-data and read-out flags come with the answer to
 // the firmware query (0x0A); it takes no power-supply type and has no battery type, clock read-back,
-// configuration read-back nor device-number query (0x28 brings the number with the type; the
-// configuration comes with 0x0A during a read-out).
+// configuration query nor device-number query (0x28 brings the number with the type; the configuration
+// and SpO2 settings come with 0x0A, and a read-out takes them: Uebernehmen::Firmware).
 //
 // A step that fails after the recorder went away (its removal may not have been noticed yet: the devices
 // are looked at then) ends with FEHLER/Rekorder_entfernt. Main thread.

@@ -1,7 +1,7 @@
 #pragma once
 // What the recorder link read from the recorder, published for the rest of the program: the patient
 // block stored in the recorder and the result values of the recorder's replies (serial and USB alike).
-// The callers of the recorder operations set them from what the operations return (Verbindung.h);
+// The callers of the recorder operations set them from what the operations return (Uebernehmen.h);
 // only the status bytes (Datenstatus, Loeschstatus, Auslesestatus) are the links' own. Main thread only.
 // Rekorder::Zuruecksetzen puts everything back to its start value.
 #include "platform/core/ShortString.h"

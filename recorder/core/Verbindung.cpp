@@ -1,6 +1,5 @@
 #include "recorder/core/Verbindung.h"
 
-#include "recorder/core/Rekorder_Daten.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
