@@ -1,10 +1,10 @@
 #include "ablauf/Einlesen.h"
 
 #include "recorder/core/Auslesungen.h"
-#include "recorder/core/HID_Befehle.h"
 #include "recorder/core/HID_Daten.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
+#include "recorder/core/Uebernehmen.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Sprache.h"
@@ -65,17 +65,19 @@ void Konfigurationszeile_Erstellen() {
 Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const QString& basis,
                                      const QString& kennung) {
     Ergebnis r;
-    const bool usb = o.Weg() == Rekorder::Transport::USB;
+    const Rekorder::TAuslesung_Art art = o.Auslesung();
     Rekorder::Auslesungen::Merken(kennung);
-    QString spo2_fehlt;
-    if (!o.Messwerte_Einlesen(&spo2_fehlt))
+    Rekorder::TDownload download = o.Messwerte_Einlesen(true);
+    const QString spo2_fehlt = download.SpO2_Fehlt;
+    Rekorder::Uebernehmen::Download(std::move(download));
+    if (Aktuelle_Aufnahme.Anzahl() == 0 && Aktuelle_Oxi_Aufnahme.Anzahl() == 0)
         return r;
     if (!spo2_fehlt.isEmpty())
         r.fehlt.append(M("Ohne_SpO2") + QStringLiteral(" (") + spo2_fehlt + QChar(')'));
     // the downloads are complete: from here on a failing query costs only what it would have added
-    if (!Nachher([&] { o.Batterietyp_Lesen(); })) {
+    if (!Nachher([&] { Rekorder::Batterietyp_Text = o.Batterietyp_Lesen(); })) {
         Rekorder::Batterietyp_Text.clear();
-        if (!usb)
+        if (art.Batterietyp)
             r.fehlt.append(M("Ohne_Batterietyp"));
     }
 
@@ -83,27 +85,28 @@ Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const Q
     const QString name = basis + QChar('_') + QString::number(n < 0 ? 1 : n + 1);
     Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(name);
     Aktuelle_Aufnahme.Titel.Setzen_Aufgefuellt(QStringLiteral("KARDILON-Aufnahme"));
-    Aktuelle_Aufnahme.Versions_Zeile.Setzen(Links(usb ? "3.0" : "2.0", 4) +
-                                            Links(Rekorder::Firmware_Version, 4) +
+    Aktuelle_Aufnahme.Versions_Zeile.Setzen(Links(art.Version, 4) + Links(Rekorder::Firmware_Version, 4) +
                                             Links(Rekorder::Batterietyp_Text, 12));
-    if (!Nachher([&] { o.Konfiguration_Lesen(); }) && !usb) {
+    const bool konfiguration = Nachher([&] {
+        if (const std::optional<BD_Konfiguration> k = o.Konfiguration_Lesen())
+            Aktuelle_Konfiguration = *k;
+    });
+    if (!konfiguration && art.Konfiguration_Lesbar) {
         // a configuration held from elsewhere would be another's: the recording gets none
         Aktuelle_Konfiguration = {};
         r.fehlt.append(M("Ohne_Konfiguration"));
     }
-    if (usb) {
+    if (art.Nachlesen) {
         // the configuration and SpO2 settings of the read-out's start stay when the refresh fails
         const QByteArray firmware = Rekorder::Firmware_Version;
-        Nachher([&] { o.Firmware_Lesen(); });
+        Nachher([&] { Rekorder::Uebernehmen::Firmware(o.Firmware_Lesen()); });
         if (Rekorder::Firmware_Version.isEmpty())
             Rekorder::Firmware_Version = firmware;
-        bool identitaet = false;
-        Nachher([&] { identitaet = HID::HID_Geraeteinfo_Lesen(); });
-        if (!identitaet) {
-            Rekorder::Geraeteinfo = Rekorder::TGeraeteinfo::Vorbelegung();
-            if (Aktuelle_Oxi_Aufnahme.Anzahl() > 0)
-                r.fehlt.append(M("Ohne_Geraeteinfo"));
-        }
+        std::optional<Rekorder::TGeraeteinfo> identitaet;
+        Nachher([&] { identitaet = o.Geraeteinfo_Lesen(); });
+        Rekorder::Geraeteinfo = identitaet.value_or(Rekorder::TGeraeteinfo::Vorbelegung());
+        if (!identitaet && Aktuelle_Oxi_Aufnahme.Anzahl() > 0)
+            r.fehlt.append(M("Ohne_Geraeteinfo"));
     }
     Konfigurationszeile_Erstellen();
     Datenbank::Befund_Text.clear();

@@ -36,7 +36,7 @@ void Seriellen_Anschluss_Setzen(Rekorder::TRekorder_Operationen& o) {
 }
 
 bool Rekorder_Verbinden(Rekorder::TRekorder_Operationen& o, int frage_typ) {
-    int r = Rekorder::Rekorder_Suchen(o);
+    Rekorder::Suche r = Rekorder::Rekorder_Suchen(o);
     if (r == Rekorder::Suche::Keiner) {
         if (Oberflaeche::Dialog_Anzeigen(M("Rekorder_mit_PC_verbinden"), frage_typ,
                                          Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch) !=

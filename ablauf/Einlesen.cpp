@@ -6,6 +6,7 @@
 #include "recorder/core/Rekorder_Ablauf.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
+#include "recorder/core/Uebernehmen.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
@@ -111,15 +112,15 @@ void Speichern_Und_Oeffnen(Rekorder::TRekorder_Operationen& o, const TFenster& f
 
 // From the recorder found to the evaluation.
 void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
-    if (o.Weg() == Rekorder::Transport::USB)
-        o.Firmware_Lesen();
+    if (o.Auslesung().Status_Mit_Firmware)
+        Rekorder::Uebernehmen::Firmware(o.Firmware_Lesen());
     if (!o.Rekorder_Enthaelt_Daten()) {
         f.Status_Setzen(Statusfeld::Firmware, QString());
         Oberflaeche::Dialog_Anzeigen(M("Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
                                      Oberflaeche::Tasten::OK);
         return;
     }
-    o.Stammdaten_Lesen();
+    Rekorder::Uebernehmen::Stammdaten(o.Stammdaten_Lesen());
     bool geraetetexte_fehlen = false;
     const QString kennung = Rekorder::Kennung_Lesen(o, &geraetetexte_fehlen);
     if (!Patientendaten_Uebernehmen(f))

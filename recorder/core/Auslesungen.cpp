@@ -3,6 +3,7 @@
 #include "platform/core/Globaler_Zustand.h"
 #include "recorder/core/Messintervalle.h"
 #include "recorder/core/Rekorder_Daten.h"
+#include "recorder/core/Uebernehmen.h"
 #include "basis/core/Einstellungen_Speicher.h"
 
 #include <QSettings>
@@ -77,8 +78,9 @@ QString Kennung_Lesen(TRekorder_Operationen& o, bool* texte_fehlen) {
         Geraetetyp_Text.clear();
         Geraetenummer_Text.clear();
         try {
-            o.Geraetetyp_Lesen();
-            o.Geraetenummer_Lesen();
+            Uebernehmen::Geraetetexte(o.Geraetetyp_Lesen());
+            if (const std::optional<QByteArray> nummer = o.Geraetenummer_Lesen())
+                Geraetenummer_Text = *nummer;
         } catch (const std::exception&) {
             // told by the blank texts
         }

@@ -13,28 +13,27 @@ bool Quittiert(const TBericht& ausgabe) {
     return Befehl_Senden(ausgabe, [](const TBericht&) { return true; });
 }
 
-// Sends a command with one answer and hands that answer to `nehmen`.
-template <class F> bool Eine_Antwort(uint8_t code, F nehmen) {
+// Sends a command with one answer and returns that answer.
+std::optional<TBericht> Eine_Antwort(uint8_t code) {
     TBericht antwort{};
     if (!Befehl_Senden(Befehl(code), [&](const TBericht& b) {
             antwort = b;
             return true;
         }))
-        return false;
-    nehmen(antwort);
-    return true;
+        return std::nullopt;
+    return antwort;
 }
 
 } // namespace
 
-bool HID_Konfiguration_Schreiben() {
-    return Quittiert(Konfiguration_Bericht(Definition::Aktuelle_Konfiguration));
+bool HID_Konfiguration_Schreiben(const Definition::BD_Konfiguration& konfiguration) {
+    return Quittiert(Konfiguration_Bericht(konfiguration));
 }
 
-bool HID_SpO2_Einstellungen_Schreiben() {
+bool HID_SpO2_Einstellungen_Schreiben(const Rekorder::TSpO2_Konfiguration& spo2) {
     if (Definition::HID_Geraet <= 0)
         return true; // the serial recorder has no SpO2 module: nothing to write
-    return Quittiert(SpO2_Einstellungen_Bericht(Rekorder::SpO2_Konfiguration));
+    return Quittiert(SpO2_Einstellungen_Bericht(spo2));
 }
 
 bool HID_Speicher_Loeschen() {
@@ -45,24 +44,21 @@ bool HID_Uhrzeit_Setzen(const QDateTime& jetzt) {
     return Quittiert(Uhrzeit_Bericht(jetzt));
 }
 
-bool HID_Konfiguration_Lesen() {
-    return Eine_Antwort(Code::Konfiguration_Lesen, [](const TBericht& b) {
-        const TKonfiguration_Antwort a = Konfiguration_Auswerten(b);
-        Rekorder::Firmware_Version = a.Firmware_Version;
-        Rekorder::Datenstatus = a.Datenstatus;
-        Rekorder::Auslesestatus = a.Auslesestatus;
-        // the values set in the configuration window survive the query of the start sequence
-        if (Definition::Programmzustand == Definition::Zustand::Einlesen) {
-            Rekorder::SpO2_Konfiguration = a.SpO2;
-            Definition::Aktuelle_Konfiguration = a.Konfiguration;
-        }
-    });
+std::optional<TKonfiguration_Antwort> HID_Konfiguration_Lesen() {
+    const std::optional<TBericht> b = Eine_Antwort(Code::Konfiguration_Lesen);
+    if (!b)
+        return std::nullopt;
+    TKonfiguration_Antwort a = Konfiguration_Auswerten(*b);
+    Rekorder::Datenstatus = a.Datenstatus;
+    Rekorder::Auslesestatus = a.Auslesestatus;
+    return a;
 }
 
-bool HID_Geraeteinfo_Lesen() {
-    Rekorder::Geraeteinfo = Rekorder::TGeraeteinfo::Vorbelegung();
-    return Eine_Antwort(Code::Geraeteinfo_Lesen,
-                        [](const TBericht& b) { Rekorder::Geraeteinfo = Geraeteinfo_Auswerten(b); });
+std::optional<Rekorder::TGeraeteinfo> HID_Geraeteinfo_Lesen() {
+    const std::optional<TBericht> b = Eine_Antwort(Code::Geraeteinfo_Lesen);
+    if (!b)
+        return std::nullopt;
+    return Geraeteinfo_Auswerten(*b);
 }
 
 bool HID_Stammdaten_Feld_Schreiben(uint8_t code, const Definition::Patient_Satz& patient) {
@@ -77,8 +73,8 @@ bool HID_Stammdaten_Schreiben(const Definition::Patient_Satz& patient) {
     return ok;
 }
 
-bool HID_Stammdaten_Lesen() {
-    Rekorder::Rekorder_Stammdaten_Satz satz = Rekorder::Rekorder_Stammdaten;
+std::optional<Rekorder::Rekorder_Stammdaten_Satz> HID_Stammdaten_Lesen() {
+    Rekorder::Rekorder_Stammdaten_Satz satz;
     int teil = 0;
     const bool ok = Befehl_Senden(Befehl(Code::Stammdaten_Lesen), [&](const TBericht& b) {
         ++teil;
@@ -110,17 +106,16 @@ bool HID_Stammdaten_Lesen() {
         }
         return teil >= kStammdaten_Teile;
     });
-    if (ok)
-        Rekorder::Rekorder_Stammdaten = satz;
-    return ok;
+    if (!ok)
+        return std::nullopt;
+    return satz;
 }
 
-bool HID_Geraetetyp_Lesen() {
-    return Eine_Antwort(Code::Geraetetyp_Lesen, [](const TBericht& b) {
-        const TGeraetetyp_Antwort a = Geraetetyp_Auswerten(b);
-        Rekorder::Geraetetyp_Text = a.Geraetetyp_Text;
-        Rekorder::Geraetenummer_Text = a.Geraetenummer_Text;
-    });
+std::optional<TGeraetetyp_Antwort> HID_Geraetetyp_Lesen() {
+    const std::optional<TBericht> b = Eine_Antwort(Code::Geraetetyp_Lesen);
+    if (!b)
+        return std::nullopt;
+    return Geraetetyp_Auswerten(*b);
 }
 
 QByteArray HID_Blutdruck_Daten_Lesen() {
@@ -136,12 +131,12 @@ QByteArray HID_Blutdruck_Daten_Lesen() {
     return sammler.Strom();
 }
 
-bool HID_SpO2_Daten_Lesen() {
+std::optional<Definition::TOxi_Aufnahme> HID_SpO2_Daten_Lesen(const Rekorder::TSpO2_Konfiguration& spo2) {
     Definition::SpO2_Fortschritt_Max = 0;
     if (Definition::HID_Geraet <= 0)
-        return false;
+        return std::nullopt;
     // a fresh time line and fresh counters for every download
-    TSpO2_Sammler sammler(Rekorder::SpO2_Konfiguration.Abtastrate);
+    TSpO2_Sammler sammler(spo2.Abtastrate);
     const bool ok = Befehl_Senden(Befehl(Code::SpO2_Daten_Lesen), [&](const TBericht& b) {
         sammler.Bericht(b);
         Definition::SpO2_Fortschritt_Max = sammler.Fortschritt_Max();
@@ -150,8 +145,9 @@ bool HID_SpO2_Daten_Lesen() {
     });
     if (!ok)
         throw Definition::ETimeOut::Neu();
-    Oxi_Aufnahme_Fuellen(Definition::Aktuelle_Oxi_Aufnahme, std::move(sammler), Rekorder::SpO2_Konfiguration);
-    return true;
+    Definition::TOxi_Aufnahme aufnahme;
+    Oxi_Aufnahme_Fuellen(aufnahme, std::move(sammler), spo2);
+    return aufnahme;
 }
 
 } // namespace HID

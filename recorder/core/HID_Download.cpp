@@ -156,4 +156,14 @@ void Oxi_Aufnahme_Fuellen(Definition::TOxi_Aufnahme& ziel, TSpO2_Sammler&& samml
         ziel.Messwerte.clear();
 }
 
+void Oxi_Download_Uebernehmen(Definition::TOxi_Aufnahme& ziel, Definition::TOxi_Aufnahme&& download) {
+    ziel.Messwerte = std::move(download.Messwerte);
+    ziel.Messintervall = download.Messintervall;
+    ziel.Laufzeit = download.Laufzeit;
+    ziel.SpO_Von = download.SpO_Von;
+    ziel.SpO_Bis = download.SpO_Bis;
+    ziel.Abtastrate = download.Abtastrate;
+    ziel.Mit_BD = download.Mit_BD;
+}
+
 } // namespace HID

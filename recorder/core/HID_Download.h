@@ -85,5 +85,7 @@ private:
 // recording stays without samples.
 void Oxi_Aufnahme_Fuellen(Definition::TOxi_Aufnahme& ziel, TSpO2_Sammler&& sammler,
                           const Rekorder::TSpO2_Konfiguration& einstellungen);
+// Takes what Oxi_Aufnahme_Fuellen put into `download` over into `ziel`; the rest of `ziel` stays.
+void Oxi_Download_Uebernehmen(Definition::TOxi_Aufnahme& ziel, Definition::TOxi_Aufnahme&& download);
 
 } // namespace HID

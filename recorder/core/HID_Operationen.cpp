@@ -32,11 +32,18 @@ template <typename F> auto TRekorder_USB::Schritt(F&& f) -> decltype(f()) {
     }
 }
 
-bool TRekorder_USB::Firmware_Lesen() {
-    Firmware_Version.clear();
-    const bool ok = Schritt([] { return HID::HID_Konfiguration_Lesen(); });
-    Firmware_Zeigen();
-    return ok;
+TFirmware TRekorder_USB::Firmware_Lesen() {
+    const std::optional<HID::TKonfiguration_Antwort> a =
+        Schritt([] { return HID::HID_Konfiguration_Lesen(); });
+    TFirmware f;
+    if (a) {
+        f.Beantwortet = true;
+        f.Version = a->Firmware_Version;
+        f.Konfiguration = a->Konfiguration;
+        f.SpO2 = a->SpO2;
+    }
+    Firmware_Zeigen(f.Version);
+    return f;
 }
 
 bool TRekorder_USB::Rekorder_Enthaelt_Daten() {
@@ -51,8 +58,8 @@ bool TRekorder_USB::Rekorder_Loeschen() {
     return Schritt([] { return HID::HID_Speicher_Loeschen(); });
 }
 
-void TRekorder_USB::Stammdaten_Lesen() {
-    Schritt([] { HID::HID_Stammdaten_Lesen(); });
+std::optional<Rekorder_Stammdaten_Satz> TRekorder_USB::Stammdaten_Lesen() {
+    return Schritt([] { return HID::HID_Stammdaten_Lesen(); });
 }
 
 void TRekorder_USB::Stammdaten_Schreiben(const Definition::Patient_Satz& patient) {
@@ -62,10 +69,6 @@ void TRekorder_USB::Stammdaten_Schreiben(const Definition::Patient_Satz& patient
     });
 }
 
-void TRekorder_USB::Batterietyp_Lesen() {
-    Batterietyp_Text.clear();
-}
-
 void TRekorder_USB::Uhrzeit_Setzen(const QDateTime& jetzt) {
     Schritt([&] {
         if (!HID::HID_Uhrzeit_Setzen(jetzt))
@@ -73,39 +76,48 @@ void TRekorder_USB::Uhrzeit_Setzen(const QDateTime& jetzt) {
     });
 }
 
-void TRekorder_USB::Konfiguration_Schreiben() {
-    Schritt([] {
-        if (!HID::HID_Konfiguration_Schreiben() || !HID::HID_SpO2_Einstellungen_Schreiben())
+void TRekorder_USB::Konfiguration_Schreiben(const Definition::BD_Konfiguration& konfiguration,
+                                            const TSpO2_Konfiguration& spo2) {
+    Schritt([&] {
+        if (!HID::HID_Konfiguration_Schreiben(konfiguration) || !HID::HID_SpO2_Einstellungen_Schreiben(spo2))
             throw Definition::EWrite_BDKonfig::Neu();
     });
 }
 
-void TRekorder_USB::Geraetetyp_Lesen() {
-    Schritt([] { HID::HID_Geraetetyp_Lesen(); });
+std::optional<TGeraetetexte> TRekorder_USB::Geraetetyp_Lesen() {
+    const std::optional<HID::TGeraetetyp_Antwort> a = Schritt([] { return HID::HID_Geraetetyp_Lesen(); });
+    if (!a)
+        return std::nullopt;
+    return TGeraetetexte{a->Geraetetyp_Text, a->Geraetenummer_Text};
 }
 
-bool TRekorder_USB::Messwerte_Einlesen(QString* spo2_fehlt) {
-    if (spo2_fehlt)
-        spo2_fehlt->clear();
+std::optional<TGeraeteinfo> TRekorder_USB::Geraeteinfo_Lesen() {
+    // a recorder gone answers nothing
+    return HID::HID_Geraeteinfo_Lesen();
+}
+
+TDownload TRekorder_USB::Messwerte_Einlesen(bool spo2_fehlt_melden) {
     Oberflaeche::Warten_Waehrend warten(Download::Wartetext());
     Messdaten::Ergebnis e = Schritt([] { return Messdaten::Zerlegen(HID::HID_Blutdruck_Daten_Lesen()); });
     Download::Vollstaendig_Pruefen(e);
+    TDownload d;
     try {
         // no recorder to ask (it went away after the blood-pressure download) is no empty oximetry memory
-        Schritt([] {
-            if (!HID::HID_SpO2_Daten_Lesen())
+        d.Proben = Schritt([] {
+            std::optional<Definition::TOxi_Aufnahme> p = HID::HID_SpO2_Daten_Lesen(SpO2_Konfiguration);
+            if (!p)
                 throw Definition::ETimeOut::Neu();
+            return p;
         });
     } catch (const Definition::Exception& x) {
         // the blood-pressure measurements are whole: a caller that can store them alone takes them, never
         // a part of the samples
-        Definition::Aktuelle_Oxi_Aufnahme.Messwerte.clear();
-        if (!spo2_fehlt || !e.Daten || e.Messwerte.empty())
+        if (!spo2_fehlt_melden || !e.Daten || e.Messwerte.empty())
             throw;
-        *spo2_fehlt = x.Message();
+        d.SpO2_Fehlt = x.Message();
     }
-    Download::Uebernehmen(std::move(e));
-    return Definition::Aktuelle_Aufnahme.Anzahl() > 0 || Definition::Aktuelle_Oxi_Aufnahme.Anzahl() > 0;
+    d.Messwerte = Download::Messwerte(std::move(e));
+    return d;
 }
 
 } // namespace Rekorder

@@ -3,8 +3,8 @@
 // commands (HID_Befehle.h). Nothing written over USB is read back: a value counts as written when the
 // recorder acknowledges its command. The recorder's has-data and read-out flags come with the answer to
 // the firmware query (0x0A); it takes no power-supply type and has no battery type, clock read-back,
-// configuration read-back nor device-number query (0x28 brings the number with the type; the
-// configuration comes with 0x0A during a read-out).
+// configuration query nor device-number query (0x28 brings the number with the type; the configuration
+// and SpO2 settings come with 0x0A, and a read-out takes them: Uebernehmen::Firmware).
 //
 // A step that fails after the recorder went away (its removal may not have been noticed yet: the devices
 // are looked at then) ends with FEHLER/Rekorder_entfernt. Main thread.
@@ -15,14 +15,21 @@ namespace Rekorder {
 class TRekorder_USB : public TRekorder_Verbindung {
 public:
     Transport Weg() const override { return Transport::USB; }
+    TAuslesung_Art Auslesung() const override {
+        return {.Version = "3.0",
+                .Status_Mit_Firmware = true,
+                .Batterietyp = false,
+                .Konfiguration_Lesbar = false,
+                .Nachlesen = true};
+    }
     // While the USB recorder is open (HID_Geraet above 0).
     bool Vorhanden() const override;
     bool Stromversorgung_Einstellbar() const override { return false; }
 
     // ---- answered by the configuration query 0x0A ---------------------------------------------------
-    // Firmware_Version := empty, then 0x0A (which also refreshes the has-data and read-out flags). True
-    // when the recorder answered; false when none is open.
-    bool Firmware_Lesen() override;
+    // 0x0A, which also refreshes the has-data and read-out flags and brings the configuration and SpO2
+    // settings. Answered when the recorder answered; not when none is open.
+    TFirmware Firmware_Lesen() override;
     // The has-data and read-out flags of the last 0x0A answer.
     bool Rekorder_Enthaelt_Daten() override;
     bool Rekorder_Ausgelesen() override;
@@ -33,23 +40,26 @@ public:
     // 0x08; EWrite_BDKonfig when it is not acknowledged.
     void Uhrzeit_Setzen(const QDateTime& jetzt) override;
     // 0x01, then the SpO2 settings 0x03; EWrite_BDKonfig when either is not acknowledged.
-    void Konfiguration_Schreiben() override;
+    void Konfiguration_Schreiben(const Definition::BD_Konfiguration& konfiguration,
+                                 const TSpO2_Konfiguration& spo2) override;
     // 0x13-0x19; EWrite_Stammdaten when a field is not acknowledged.
     void Stammdaten_Schreiben(const Definition::Patient_Satz& patient) override;
 
     // ---- read -----------------------------------------------------------------------------------------
     // 0x20: seven answers, one per field.
-    void Stammdaten_Lesen() override;
+    std::optional<Rekorder_Stammdaten_Satz> Stammdaten_Lesen() override;
     // 0x28: both device texts.
-    void Geraetetyp_Lesen() override;
-    // The USB recorder reports no battery type: Batterietyp_Text := empty.
-    void Batterietyp_Lesen() override;
-    // The blood-pressure download through the download parser, then the SpO2 download into
-    // Aktuelle_Oxi_Aufnahme; the recordings are replaced only when both are whole. A failing SpO2
-    // download after a complete blood-pressure download with measurements fails the whole download,
-    // unless the caller passes spo2_fehlt: it then keeps the measurements without any sample and gets
-    // the failure's text there (empty when whole).
-    bool Messwerte_Einlesen(QString* spo2_fehlt = nullptr) override;
+    std::optional<TGeraetetexte> Geraetetyp_Lesen() override;
+    // The USB recorder reports no battery type: empty.
+    QByteArray Batterietyp_Lesen() override { return {}; }
+    // 0x0B.
+    std::optional<TGeraeteinfo> Geraeteinfo_Lesen() override;
+    // The blood-pressure download through the download parser, then the SpO2 download taken with the
+    // SpO2 settings held (SpO2_Konfiguration); the download is returned only when both are whole. A
+    // failing SpO2 download after a complete blood-pressure download with measurements fails the whole
+    // download, unless the caller lets it pass (spo2_fehlt_melden): it then gets the measurements
+    // without any sample and the failure's text in SpO2_Fehlt.
+    TDownload Messwerte_Einlesen(bool spo2_fehlt_melden = false) override;
 
 private:
     // Runs a step; a failure after the recorder went away becomes FEHLER/Rekorder_entfernt.

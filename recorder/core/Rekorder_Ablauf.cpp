@@ -3,6 +3,7 @@
 #include "platform/core/Globaler_Zustand.h"
 #include "platform/core/Schnittstellen.h"
 #include "recorder/core/Auslesungen.h"
+#include "recorder/core/Uebernehmen.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
@@ -38,7 +39,9 @@ bool Anfragen(TRekorder_Operationen& o, const QString& port) {
         s.Anschluss_Setzen(port);
         s.Oeffnen();
     }
-    return s.Firmware_Lesen();
+    const TFirmware f = s.Firmware_Lesen();
+    Uebernehmen::Firmware(f);
+    return f.Beantwortet;
 }
 
 // A recorder that calls itself read out, but whose read-out this program remembers as not stored
@@ -49,7 +52,7 @@ bool Nicht_Gespeichert(TRekorder_Operationen& o, QString& kennung) {
         return false;
     bool texte_fehlen = false;
     try {
-        o.Stammdaten_Lesen();
+        Uebernehmen::Stammdaten(o.Stammdaten_Lesen());
         kennung = Kennung_Lesen(o, &texte_fehlen);
     } catch (const std::exception&) {
         return true;
@@ -98,12 +101,12 @@ bool Schnittstelle_Vorhanden(const QString& name, bool besetzt_zaehlt) {
     return frei || besetzt_zaehlt;
 }
 
-int Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten) {
+Suche Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten) {
     TRekorder_Seriell& s = o.Seriell();
     int anzahl = 0;
     Schnittstellen_Status.Anzahl_Rekorder = 0;
     QString gefunden;
-    int ergebnis = Suche::Keiner;
+    Suche ergebnis = Suche::Keiner;
     {
         Oberflaeche::Warten_Waehrend warten(kCRLF + T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
         Oberflaeche::Nachrichten_Verarbeiten();
@@ -139,7 +142,7 @@ int Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidate
     return ergebnis;
 }
 
-int Rekorder_Suchen(TRekorder_Operationen& o) {
+Suche Rekorder_Suchen(TRekorder_Operationen& o) {
     Schnittstellen_Status.Anzahl_Rekorder = 0;
     // a search chooses the link anew: the USB recorder while it is open, else a serial port
     o.Freigeben();
@@ -147,14 +150,14 @@ int Rekorder_Suchen(TRekorder_Operationen& o) {
         Schnittstellen_Status.Anzahl_Rekorder = 1;
         o.Festlegen();
         // the firmware shows as it does after the serial probe, which asks for it
-        o.Firmware_Lesen();
+        Uebernehmen::Firmware(o.Firmware_Lesen());
         return Suche::Gefunden;
     }
     // the panel shows the port this search finds, else nothing: not the port of an earlier search while
     // this one looks, nor after an open that fails
     Verbindung_Zeigen(o, QString());
     const Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Werte();
-    int ergebnis = Suche::Keiner;
+    Suche ergebnis = Suche::Keiner;
     QString port;
     if (w.Scan_Automatisch || w.Rekorder_Anschluss2_Aktiv) {
         const QStringList kandidaten = w.Scan_Automatisch ? Einstellungen_Modell::Anschluesse()
@@ -190,7 +193,9 @@ void Messung_Starten(TRekorder_Operationen& o, const std::function<int()>& konfi
         return;
     if (o.Weg() == Transport::Seriell && !o.Seriell().Offen())
         o.Seriell().Oeffnen();
-    if (!o.Firmware_Lesen() &&
+    const TFirmware f = o.Firmware_Lesen();
+    Uebernehmen::Firmware(f);
+    if (!f.Beantwortet &&
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Rekorder_mit_PC_verbinden"), Oberflaeche::Information,
                                      Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch) !=
             Oberflaeche::Ergebnis::OK)
@@ -199,7 +204,7 @@ void Messung_Starten(TRekorder_Operationen& o, const std::function<int()>& konfi
 }
 
 void Rekorder_Vorbereiten(TRekorder_Operationen& o) {
-    o.Firmware_Lesen();
+    Uebernehmen::Firmware(o.Firmware_Lesen());
     QString kennung; // read only while some read-out is remembered
     bool loeschen = !o.Rekorder_Enthaelt_Daten();
     if (!loeschen && o.Rekorder_Ausgelesen())
@@ -227,7 +232,7 @@ void Rekorder_Starten(TRekorder_Operationen& o) {
         try {
             o.Batterietyp_Setzen(Gewaehlte_Stromversorgung());
             o.Uhrzeit_Setzen(QDateTime::currentDateTime());
-            o.Konfiguration_Schreiben();
+            o.Konfiguration_Schreiben(Definition::Aktuelle_Konfiguration, SpO2_Konfiguration);
             o.Stammdaten_Schreiben(Definition::Aktueller_Patient);
         } catch (const Definition::Exception& e) {
             // the recorder was erased and may hold part of the new programming: say so

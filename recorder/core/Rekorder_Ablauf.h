@@ -26,9 +26,9 @@ struct TSchnittstellen_Status {
 };
 extern TSchnittstellen_Status Schnittstellen_Status;
 
-namespace Suche {
-constexpr int Gefunden = 0, Keiner = -1, Nochmal = 1, Aufgegeben = 2;
-} // namespace Suche
+// The answer of a search: exactly one recorder found, none, the user asked to search again (one pass
+// only), or the user gave up with several recorders.
+enum class Suche { Gefunden, Keiner, Nochmal, Aufgegeben };
 
 // Whether the port (a settings name or a device path) exists. A port held by another program or without
 // permission counts only when besetzt_zaehlt is set.
@@ -37,16 +37,16 @@ bool Schnittstelle_Vorhanden(const QString& name, bool besetzt_zaehlt);
 // Suche::Gefunden, Keiner or Aufgegeben (the user gave up with several recorders). Status panel 4 shows
 // the port found, or nothing (also when opening a port fails); with USB it keeps its text, and the USB
 // recorder is asked for its firmware, which status panel 3 shows as after a serial probe.
-int Rekorder_Suchen(TRekorder_Operationen& o);
+Suche Rekorder_Suchen(TRekorder_Operationen& o);
 // One pass over the candidates: Gefunden, Keiner, Nochmal (the user asked to search again) or Aufgegeben.
 // A device given twice (by the same name or two names of it) is probed once.
-int Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten);
+Suche Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten);
 
 // The start sequence: configuration window (konfiguration() returns its modal result), connection check,
 // erasing (asking first when the data were never read out, or their read-out was never stored: see
-// Auslesungen.h), then power supply, clock, configuration and
-// the patient (Aktueller_Patient). The status panels 0-3 are cleared and the serial port closed on every
-// path. A failure while writing says that the recorder may be partly programmed.
+// Auslesungen.h), then power supply, clock, configuration (Aktuelle_Konfiguration with SpO2_Konfiguration)
+// and the patient (Aktueller_Patient). The status panels 0-3 are cleared and the serial port closed on
+// every path. A failure while writing says that the recorder may be partly programmed.
 void Messung_Starten(TRekorder_Operationen& o, const std::function<int()>& konfiguration);
 void Rekorder_Vorbereiten(TRekorder_Operationen& o);
 void Rekorder_Starten(TRekorder_Operationen& o);

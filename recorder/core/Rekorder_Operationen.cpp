@@ -47,12 +47,12 @@ void TRekorder_Operationen::Festlegen() {
     fest_ = &Verbindung();
 }
 
-bool TRekorder_Operationen::Firmware_Lesen() {
-    const bool ok = Verbindung().Firmware_Lesen();
+TFirmware TRekorder_Operationen::Firmware_Lesen() {
+    TFirmware f = Verbindung().Firmware_Lesen();
     // no answer because the command's recorder went away ends the command
-    if (!ok && fest_)
+    if (!f.Beantwortet && fest_)
         Verbindung();
-    return ok;
+    return f;
 }
 
 void TRekorder_Operationen::Batterietyp_Setzen(std::optional<bool> akku) {

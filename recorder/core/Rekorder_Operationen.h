@@ -53,30 +53,47 @@ public:
 
     // ---- the operations of the link in force (Verbindung.h) -----------------------------------------
     Transport Weg() const override { return Verbindung().Weg(); }
+    TAuslesung_Art Auslesung() const override { return Verbindung().Auslesung(); }
     // False once the recorder of the running command has gone away.
     bool Vorhanden() const override { return !fest_ || fest_->Vorhanden(); }
     bool Stromversorgung_Einstellbar() const override { return Verbindung().Stromversorgung_Einstellbar(); }
-    bool Firmware_Lesen() override;
+    [[nodiscard]] TFirmware Firmware_Lesen() override;
     bool Rekorder_Enthaelt_Daten() override { return Verbindung().Rekorder_Enthaelt_Daten(); }
     bool Rekorder_Ausgelesen() override { return Verbindung().Rekorder_Ausgelesen(); }
     bool Rekorder_Loeschen() override { return Verbindung().Rekorder_Loeschen(); }
-    void Stammdaten_Lesen() override { Verbindung().Stammdaten_Lesen(); }
+    [[nodiscard]] std::optional<Rekorder_Stammdaten_Satz> Stammdaten_Lesen() override {
+        return Verbindung().Stammdaten_Lesen();
+    }
     void Stammdaten_Schreiben(const Definition::Patient_Satz& patient) override {
         Verbindung().Stammdaten_Schreiben(patient);
     }
     // akku: the configuration's power supply (Gewaehlte_Stromversorgung()).
     void Batterietyp_Setzen(std::optional<bool> akku) override;
-    void Batterietyp_Lesen() override { Verbindung().Batterietyp_Lesen(); }
+    [[nodiscard]] QByteArray Batterietyp_Lesen() override { return Verbindung().Batterietyp_Lesen(); }
     void Uhrzeit_Setzen(const QDateTime& jetzt = QDateTime::currentDateTime()) override {
         Verbindung().Uhrzeit_Setzen(jetzt);
     }
-    void Uhrzeit_Lesen() override { Verbindung().Uhrzeit_Lesen(); }
-    void Konfiguration_Schreiben() override { Verbindung().Konfiguration_Schreiben(); }
-    void Konfiguration_Lesen() override { Verbindung().Konfiguration_Lesen(); }
-    void Geraetetyp_Lesen() override { Verbindung().Geraetetyp_Lesen(); }
-    void Geraetenummer_Lesen() override { Verbindung().Geraetenummer_Lesen(); }
-    bool Messwerte_Einlesen(QString* spo2_fehlt = nullptr) override {
-        return Verbindung().Messwerte_Einlesen(spo2_fehlt);
+    [[nodiscard]] std::optional<Uhrzeit_Antwort> Uhrzeit_Lesen() override {
+        return Verbindung().Uhrzeit_Lesen();
+    }
+    void Konfiguration_Schreiben(const Definition::BD_Konfiguration& konfiguration,
+                                 const TSpO2_Konfiguration& spo2) override {
+        Verbindung().Konfiguration_Schreiben(konfiguration, spo2);
+    }
+    [[nodiscard]] std::optional<Definition::BD_Konfiguration> Konfiguration_Lesen() override {
+        return Verbindung().Konfiguration_Lesen();
+    }
+    [[nodiscard]] std::optional<TGeraetetexte> Geraetetyp_Lesen() override {
+        return Verbindung().Geraetetyp_Lesen();
+    }
+    [[nodiscard]] std::optional<QByteArray> Geraetenummer_Lesen() override {
+        return Verbindung().Geraetenummer_Lesen();
+    }
+    [[nodiscard]] std::optional<TGeraeteinfo> Geraeteinfo_Lesen() override {
+        return Verbindung().Geraeteinfo_Lesen();
+    }
+    [[nodiscard]] TDownload Messwerte_Einlesen(bool spo2_fehlt_melden = false) override {
+        return Verbindung().Messwerte_Einlesen(spo2_fehlt_melden);
     }
 
 private:

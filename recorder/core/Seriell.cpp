@@ -127,37 +127,30 @@ void TRekorder_Seriell::DataPacketPacket(const QByteArray& packet) {
     // or the deadline
     switch (Protokoll_Zustand) {
     case P::Download:
-        download_ = Messdaten::Zerlegen(packet);
+        antwort_.Download = Messdaten::Zerlegen(packet);
         fertig();
         break;
     case P::Stammdaten:
-        if (auto s = Antworten::Stammdaten(packet)) {
-            Rekorder_Stammdaten = *s;
+        if ((antwort_.Stammdaten = Antworten::Stammdaten(packet)))
             fertig();
-        }
         break;
     case P::Konfiguration:
-        if (auto k = Antworten::Konfiguration(packet)) {
-            Definition::Aktuelle_Konfiguration = *k;
+        if ((antwort_.Konfiguration = Antworten::Konfiguration(packet)))
             fertig();
-        }
         break;
     case P::Uhrzeit:
-        if (auto u = Antworten::Uhrzeit(packet)) {
-            Uhrzeit_Block = *u;
+        if ((antwort_.Uhrzeit = Antworten::Uhrzeit(packet)))
             fertig();
-        }
         break;
     case P::Firmware:
+    case P::Batterietyp:
+        if ((antwort_.Text = Antworten::Zwei_Zeichen(packet)))
+            fertig();
+        break;
     case P::Datenstatus:
     case P::Loeschstatus:
-    case P::Batterietyp:
         if (auto d = Antworten::Zwei_Zeichen(packet)) {
-            QByteArray& ziel = Protokoll_Zustand == P::Firmware       ? Firmware_Version
-                               : Protokoll_Zustand == P::Datenstatus  ? Datenstatus
-                               : Protokoll_Zustand == P::Loeschstatus ? Loeschstatus
-                                                                      : Batterietyp_Text;
-            ziel = *d;
+            (Protokoll_Zustand == P::Datenstatus ? Datenstatus : Loeschstatus) = *d;
             fertig();
         }
         break;
@@ -168,16 +161,12 @@ void TRekorder_Seriell::DataPacketPacket(const QByteArray& packet) {
         }
         break;
     case P::Geraetetyp:
-        if (auto t = Antworten::Geraetetyp(packet)) {
-            Geraetetyp_Text = *t;
+        if ((antwort_.Text = Antworten::Geraetetyp(packet)))
             fertig();
-        }
         break;
     case P::Geraetenummer:
-        if (auto n = Antworten::Geraetenummer(packet)) {
-            Geraetenummer_Text = *n;
+        if ((antwort_.Text = Antworten::Geraetenummer(packet)))
             fertig();
-        }
         break;
     case P::Zeitablauf:
     case P::Verarbeitet:
@@ -210,7 +199,7 @@ void TRekorder_Seriell::Senden(uint8_t code, uint8_t zustand, int64_t frist, Rah
             ComPort.ClearInput();
     });
     DataPacket.ResetBuffer();
-    download_.reset();
+    antwort_ = {};
     Sende_Zeitpunkt = Uhr::Jetzt_ms();
     try {
         Schreiben(Antworten::Befehl(code));
@@ -235,13 +224,13 @@ void TRekorder_Seriell::Daten_Senden(uint8_t zustand, const QByteArray& daten) {
 
 // ---- operations -----------------------------------------------------------------------------------------
 
-bool TRekorder_Seriell::Firmware_Lesen() {
-    Firmware_Version.clear();
+TFirmware TRekorder_Seriell::Firmware_Lesen() {
     Senden(0x03, P::Firmware, P::Frist_Firmware_ms, Rahmen::Laenge, Antworten::Laenge::Zwei_Zeichen);
-    if (Firmware_Version.isEmpty())
-        return false;
-    Firmware_Zeigen();
-    return true;
+    TFirmware f;
+    f.Version = antwort_.Text.value_or(QByteArray());
+    f.Beantwortet = !f.Version.isEmpty();
+    Firmware_Zeigen(f.Version);
+    return f;
 }
 
 bool TRekorder_Seriell::Rekorder_Enthaelt_Daten() {
@@ -261,8 +250,9 @@ bool TRekorder_Seriell::Rekorder_Loeschen() {
     return Loeschstatus == kGeloescht;
 }
 
-void TRekorder_Seriell::Stammdaten_Lesen() {
+std::optional<Rekorder_Stammdaten_Satz> TRekorder_Seriell::Stammdaten_Lesen() {
     Senden(0x20, P::Stammdaten, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Stammdaten);
+    return antwort_.Stammdaten;
 }
 
 void TRekorder_Seriell::Stammdaten_Schreiben(const Definition::Patient_Satz& patient) {
@@ -271,10 +261,9 @@ void TRekorder_Seriell::Stammdaten_Schreiben(const Definition::Patient_Satz& pat
         Senden(uint8_t(0x13 + feld), zustand, P::Frist_ms, Rahmen::Quittung);
         Daten_Senden(zustand, Antworten::Stammdaten_Feld(patient, feld));
     }
-    Stammdaten_Lesen();
+    const Rekorder_Stammdaten_Satz gelesen = Stammdaten_Lesen().value_or(Rekorder_Stammdaten_Satz{});
     for (int feld = 0; feld < 7; ++feld)
-        if (Antworten::Stammdaten_Feld_Text(Rekorder_Stammdaten, feld) !=
-            Antworten::Patient_Feld_Text(patient, feld))
+        if (Antworten::Stammdaten_Feld_Text(gelesen, feld) != Antworten::Patient_Feld_Text(patient, feld))
             throw Definition::EWrite_Stammdaten::Neu();
 }
 
@@ -291,67 +280,70 @@ void TRekorder_Seriell::Batterietyp_Setzen(std::optional<bool> akku) {
     Batterietyp_Lesen();
 }
 
-void TRekorder_Seriell::Batterietyp_Lesen() {
-    Batterietyp_Text.clear();
+QByteArray TRekorder_Seriell::Batterietyp_Lesen() {
     Senden(0x12, P::Batterietyp, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Zwei_Zeichen);
+    return antwort_.Text.value_or(QByteArray());
 }
 
 void TRekorder_Seriell::Uhrzeit_Setzen(const QDateTime& jetzt) {
+    Uhrzeit_Antwort gelesen{};
     try {
-        Uhrzeit_Schreiben_Und_Vergleichen(jetzt);
+        Uhrzeit_Schreiben_Und_Vergleichen(jetzt, gelesen);
     } catch (const Definition::EWrite_BDKonfig&) {
         // the minute may have rolled over between writing and reading back
-        if (!Antworten::Uhrzeit_Stimmt(Uhrzeit_Block, jetzt.addSecs(60)))
+        if (!Antworten::Uhrzeit_Stimmt(gelesen, jetzt.addSecs(60)))
             throw;
     }
 }
 
-void TRekorder_Seriell::Uhrzeit_Schreiben_Und_Vergleichen(const QDateTime& jetzt) {
+void TRekorder_Seriell::Uhrzeit_Schreiben_Und_Vergleichen(const QDateTime& jetzt, Uhrzeit_Antwort& gelesen) {
     Senden(0x08, P::Quittung_Uhrzeit, P::Frist_ms, Rahmen::Quittung);
     QByteArray daten = Antworten::Uhrzeit_Daten(jetzt);
     Protokoll_Zustand = P::Quittung_Uhrzeit;
     Schreiben(daten.left(4));
     Daten_Senden(P::Quittung_Uhrzeit, daten.mid(4));
-    Uhrzeit_Lesen();
-    if (!Antworten::Uhrzeit_Stimmt(Uhrzeit_Block, jetzt))
+    gelesen = Uhrzeit_Lesen().value_or(Uhrzeit_Antwort{});
+    if (!Antworten::Uhrzeit_Stimmt(gelesen, jetzt))
         throw Definition::EWrite_BDKonfig::Neu();
 }
 
-void TRekorder_Seriell::Uhrzeit_Lesen() {
+std::optional<Uhrzeit_Antwort> TRekorder_Seriell::Uhrzeit_Lesen() {
     Senden(0x04, P::Uhrzeit, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Uhrzeit);
+    return antwort_.Uhrzeit;
 }
 
-void TRekorder_Seriell::Konfiguration_Schreiben() {
-    const Definition::BD_Konfiguration gehalten = Definition::Aktuelle_Konfiguration;
+void TRekorder_Seriell::Konfiguration_Schreiben(const Definition::BD_Konfiguration& konfiguration,
+                                                const TSpO2_Konfiguration&) {
     Senden(0x01, P::Quittung_Konfiguration, P::Frist_ms, Rahmen::Quittung);
-    Daten_Senden(P::Quittung_Konfiguration, Antworten::Konfiguration_Daten(gehalten));
-    Konfiguration_Lesen();
-    if (!(Definition::Aktuelle_Konfiguration == gehalten))
+    Daten_Senden(P::Quittung_Konfiguration, Antworten::Konfiguration_Daten(konfiguration));
+    if (Konfiguration_Lesen() != konfiguration)
         throw Definition::EWrite_BDKonfig::Neu();
 }
 
-void TRekorder_Seriell::Konfiguration_Lesen() {
+std::optional<Definition::BD_Konfiguration> TRekorder_Seriell::Konfiguration_Lesen() {
     Senden(0x02, P::Konfiguration, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Konfiguration);
+    return antwort_.Konfiguration;
 }
 
-void TRekorder_Seriell::Geraetetyp_Lesen() {
+std::optional<TGeraetetexte> TRekorder_Seriell::Geraetetyp_Lesen() {
     Senden(0x25, P::Geraetetyp, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Geraetetyp);
+    return TGeraetetexte{antwort_.Text.value_or(QByteArray()), std::nullopt};
 }
 
-void TRekorder_Seriell::Geraetenummer_Lesen() {
+std::optional<QByteArray> TRekorder_Seriell::Geraetenummer_Lesen() {
     Senden(0x23, P::Geraetenummer, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Geraetenummer);
+    return antwort_.Text.value_or(QByteArray());
 }
 
-bool TRekorder_Seriell::Messwerte_Einlesen(QString* spo2_fehlt) {
-    if (spo2_fehlt)
-        spo2_fehlt->clear();
+TDownload TRekorder_Seriell::Messwerte_Einlesen(bool) {
     Oberflaeche::Warten_Waehrend warten(Download::Wartetext());
     Senden(0x05, P::Download, P::Frist_Download_ms, Rahmen::Download);
-    Messdaten::Ergebnis e = download_ ? std::move(*download_) : Messdaten::Ergebnis{};
-    download_.reset();
+    Messdaten::Ergebnis e = antwort_.Download ? std::move(*antwort_.Download) : Messdaten::Ergebnis{};
+    antwort_ = {};
     Download::Vollstaendig_Pruefen(e);
-    Download::Uebernehmen(std::move(e));
-    return Definition::Aktuelle_Aufnahme.Anzahl() > 0;
+    TDownload d;
+    d.Messwerte = Download::Messwerte(std::move(e));
+    return d;
 }
 
 } // namespace Rekorder

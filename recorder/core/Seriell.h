@@ -73,29 +73,37 @@ public:
 
     // ---- operations (Verbindung.h) -----------------------------------------------------------------
     Transport Weg() const override { return Transport::Seriell; }
+    TAuslesung_Art Auslesung() const override {
+        return {.Version = "2.0",
+                .Status_Mit_Firmware = false,
+                .Batterietyp = true,
+                .Konfiguration_Lesbar = true,
+                .Nachlesen = false};
+    }
     bool Vorhanden() const override { return true; }
     bool Stromversorgung_Einstellbar() const override { return true; }
     // The firmware query is the port probe: no reply ends it after 1000 ms without an exception.
-    bool Firmware_Lesen() override;
+    TFirmware Firmware_Lesen() override;
     bool Rekorder_Enthaelt_Daten() override;
     bool Rekorder_Ausgelesen() override;
     bool Rekorder_Loeschen() override;
-    void Stammdaten_Lesen() override;
+    std::optional<Rekorder_Stammdaten_Satz> Stammdaten_Lesen() override;
     // Writes the seven fields and reads them back.
     void Stammdaten_Schreiben(const Definition::Patient_Satz& patient) override;
     // None chosen: nothing is sent and the wait ends with ETimeOut. Then reads the battery type.
     void Batterietyp_Setzen(std::optional<bool> akku) override;
-    void Batterietyp_Lesen() override;
+    QByteArray Batterietyp_Lesen() override;
     // Reads the clock back and compares it.
     void Uhrzeit_Setzen(const QDateTime& jetzt = QDateTime::currentDateTime()) override;
-    void Uhrzeit_Lesen() override;
-    // Reads the configuration back; the configuration held afterwards is the one read back.
-    void Konfiguration_Schreiben() override;
-    void Konfiguration_Lesen() override;
-    void Geraetetyp_Lesen() override;
-    void Geraetenummer_Lesen() override;
-    // Only Aktuelle_Aufnahme; spo2_fehlt is cleared.
-    bool Messwerte_Einlesen(QString* spo2_fehlt = nullptr) override;
+    std::optional<Uhrzeit_Antwort> Uhrzeit_Lesen() override;
+    // Reads the configuration back and compares it; the SpO2 settings are not sent.
+    void Konfiguration_Schreiben(const Definition::BD_Konfiguration& konfiguration,
+                                 const TSpO2_Konfiguration& spo2) override;
+    std::optional<Definition::BD_Konfiguration> Konfiguration_Lesen() override;
+    std::optional<TGeraetetexte> Geraetetyp_Lesen() override;
+    std::optional<QByteArray> Geraetenummer_Lesen() override;
+    // Measurements only: no samples, SpO2_Fehlt empty.
+    TDownload Messwerte_Einlesen(bool spo2_fehlt_melden = false) override;
 
     // ---- the protocol ------------------------------------------------------------------------------
     void DataPacketPacket(const QByteArray& packet);
@@ -107,10 +115,18 @@ private:
     void Senden(uint8_t code, uint8_t zustand, int64_t frist, Rahmen rahmen, int laenge = 0);
     void Daten_Senden(uint8_t zustand, const QByteArray& daten);
     void Schreiben(const QByteArray& bytes);
-    void Uhrzeit_Schreiben_Und_Vergleichen(const QDateTime& jetzt);
+    void Uhrzeit_Schreiben_Und_Vergleichen(const QDateTime& jetzt, Uhrzeit_Antwort& gelesen);
     template <typename F> auto Portfehler_Zeigen(F&& f) -> decltype(f());
 
-    std::optional<Messdaten::Ergebnis> download_;
+    // The reply taken for the command sent last; emptied when the next one is sent.
+    struct Antwort {
+        std::optional<Messdaten::Ergebnis> Download;
+        std::optional<Rekorder_Stammdaten_Satz> Stammdaten;
+        std::optional<Definition::BD_Konfiguration> Konfiguration;
+        std::optional<Uhrzeit_Antwort> Uhrzeit;
+        std::optional<QByteArray> Text; // firmware, battery type, device type or number
+    };
+    Antwort antwort_;
     QTimer* waechter_ = &Timer;
 };
 

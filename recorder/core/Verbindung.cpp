@@ -1,6 +1,5 @@
 #include "recorder/core/Verbindung.h"
 
-#include "recorder/core/Rekorder_Daten.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
@@ -20,9 +19,13 @@ void TRekorder_Verbindung::Statuszeile_Loeschen() {
             Status_Setzen(i, QString());
 }
 
-void TRekorder_Verbindung::Firmware_Zeigen() {
-    if (!Firmware_Version.isEmpty() && Status_Setzen)
-        Status_Setzen(kStatus_Firmware, QStringLiteral("FW: ") + QString::fromLatin1(Firmware_Version));
+void TRekorder_Verbindung::Firmware_Zeigen(const QByteArray& version) {
+    if (!version.isEmpty() && Status_Setzen)
+        Status_Setzen(kStatus_Firmware, QStringLiteral("FW: ") + QString::fromLatin1(version));
+}
+
+bool TDownload::Leer() const {
+    return (!Messwerte || Messwerte->empty()) && (!Proben || Proben->Anzahl() == 0);
 }
 
 namespace Download {
@@ -37,13 +40,14 @@ void Vollstaendig_Pruefen(const Messdaten::Ergebnis& e) {
         throw Definition::Exception(T("FEHLER", "Messdaten_unvollstaendig"));
 }
 
-void Uebernehmen(Messdaten::Ergebnis&& e) {
-    if (e.Daten)
-        Definition::Aktuelle_Aufnahme.Messwerte = std::move(e.Messwerte);
+std::optional<std::vector<Definition::Messwert_Satz>> Messwerte(Messdaten::Ergebnis&& e) {
     // series with a bad start date: told once the parse is over, not from inside the packet handler
     for (int r : e.Fehlerhafte_Serien)
         Oberflaeche::Dialog_Anzeigen(T("FEHLER", "Fehler_in_Messintervall") + QStringLiteral(" (%1)").arg(r),
                                      Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+    if (!e.Daten)
+        return std::nullopt;
+    return std::move(e.Messwerte);
 }
 
 } // namespace Download

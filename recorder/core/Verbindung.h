@@ -5,14 +5,18 @@
 // one link when it finds the recorder and keeps it to its end (Rekorder_Operationen.h); nothing below
 // this interface asks which kind of recorder it talks to.
 //
-// Results go to the recorder's result values (Rekorder_Daten.h) and the shared records, as each
-// operation says. Both links wait for their replies with Warten::Bis: timers and device notices run,
-// user input waits. Main thread.
+// Every read operation returns what it read; no operation writes the recorder's result values
+// (Rekorder_Daten.h, HID_Daten.h) or the shared records. The caller publishes what it got there
+// (Uebernehmen.h), so the windows and the rest of the program read them as before. Only the
+// status bytes of the has-data, read-out and erase replies stay the links' own record. Both links wait for
+// their replies with Warten::Bis: timers and device notices run, user input waits. Main thread.
 //
 // Failures: no reply raises Definition::ETimeOut (the serial firmware query, the port probe, ends
 // without one); a value written that is not taken raises EWrite_BDKonfig / EWrite_Stammdaten; a link's
 // own device failures are told by each link.
+#include "recorder/core/HID_Daten.h"
 #include "recorder/core/Messdaten.h"
+#include "recorder/core/Rekorder_Daten.h"
 #include "basis/core/Records.h"
 
 #include <QDateTime>
@@ -24,6 +28,51 @@ namespace Rekorder {
 
 enum class Transport { Seriell, USB };
 
+// The answer to the firmware query.
+struct TFirmware {
+    // Serial: a version arrived; USB: the recorder answered.
+    bool Beantwortet = false;
+    QByteArray Version; // empty when none arrived
+    // USB: the recorder's measuring configuration and SpO2 settings, which come with the answer.
+    std::optional<Definition::BD_Konfiguration> Konfiguration;
+    std::optional<TSpO2_Konfiguration> SpO2;
+};
+
+// The device texts: the device type, and the device number where the same answer brings it (USB).
+struct TGeraetetexte {
+    QByteArray Typ;
+    std::optional<QByteArray> Nummer;
+};
+
+// What a download brought.
+struct TDownload {
+    // The measurements; none when the recorder sent no measurement data (what is held stays).
+    std::optional<std::vector<Definition::Messwert_Satz>> Messwerte;
+    // USB: the samples with their interval and SpO2 settings, when their download was whole.
+    std::optional<Definition::TOxi_Aufnahme> Proben;
+    // USB: the failure of the SpO2 download that the caller let pass (its text); the held samples are
+    // then dropped. Empty when whole.
+    QString SpO2_Fehlt;
+
+    // Neither measurements nor samples.
+    bool Leer() const;
+};
+
+// How a recording read out over a link is stored, and what the read-out asks beyond the download.
+struct TAuslesung_Art {
+    // The recording's version line: "2.0" serial, "3.0" USB.
+    QByteArray Version;
+    // The has-data and read-out flags come with the firmware query: it is asked before them.
+    bool Status_Mit_Firmware = false;
+    // The recorder reports a battery type: a read-out without one says so.
+    bool Batterietyp = false;
+    // The configuration is read after the download: a failed query leaves the recording none.
+    bool Konfiguration_Lesbar = false;
+    // After the download the firmware query (with the configuration and SpO2 settings) and the identity
+    // query are asked again.
+    bool Nachlesen = false;
+};
+
 class TRekorder_Verbindung {
 public:
     virtual ~TRekorder_Verbindung() = default;
@@ -34,45 +83,53 @@ public:
     void Statuszeile_Loeschen();
 
     virtual Transport Weg() const = 0;
+    virtual TAuslesung_Art Auslesung() const = 0;
     // False once the recorder this link was opened for has gone away.
     virtual bool Vorhanden() const = 0;
     // Whether the recorder takes a power-supply type (Batterietyp_Setzen sends anything).
     virtual bool Stromversorgung_Einstellbar() const = 0;
 
-    // The operations with a body here are those a recorder may lack: without the command they do
-    // nothing and leave every value as it is.
+    // The operations with a body here are those a recorder may lack: without the command they send
+    // nothing and answer "nothing" (an empty optional), so what the caller holds stays.
     //
-    // Firmware_Version := empty, then the query; status panel 3 shows a version that arrived. True when
-    // a version arrived (serial) / the recorder answered (USB).
-    virtual bool Firmware_Lesen() = 0;
+    // The firmware query; status panel 3 shows a version that arrived. The caller's Firmware_Version
+    // is empty when no version arrived.
+    [[nodiscard]] virtual TFirmware Firmware_Lesen() = 0;
     virtual bool Rekorder_Enthaelt_Daten() = 0;
     // True only for the status that says "read out"; any other value counts as not read out, so unread
     // measurements are never erased without the user's yes.
     virtual bool Rekorder_Ausgelesen() = 0;
     // True only on the reply that says the memory was erased.
     virtual bool Rekorder_Loeschen() = 0;
-    virtual void Stammdaten_Lesen() = 0;
+    // The patient block; nothing when no whole block arrived without a failure (USB).
+    [[nodiscard]] virtual std::optional<Rekorder_Stammdaten_Satz> Stammdaten_Lesen() = 0;
     // Writes the seven fields of the patient.
     virtual void Stammdaten_Schreiben(const Definition::Patient_Satz& patient) = 0;
     // akku: rechargeable pack (true) or batteries (false).
     virtual void Batterietyp_Setzen(std::optional<bool> akku) { (void)akku; }
-    virtual void Batterietyp_Lesen() = 0;
+    // The battery type's two raw bytes; empty from a recorder that reports none.
+    [[nodiscard]] virtual QByteArray Batterietyp_Lesen() = 0;
     // Sets the recorder's clock to `jetzt` (the PC's time, taken once).
     virtual void Uhrzeit_Setzen(const QDateTime& jetzt) = 0;
-    virtual void Uhrzeit_Lesen() {}
-    // Writes Definition::Aktuelle_Konfiguration (USB: then the SpO2 settings).
-    virtual void Konfiguration_Schreiben() = 0;
-    virtual void Konfiguration_Lesen() {}
-    virtual void Geraetetyp_Lesen() = 0;
-    virtual void Geraetenummer_Lesen() {}
-    // The download under the wait window into Aktuelle_Aufnahme (USB also Aktuelle_Oxi_Aufnahme);
-    // true when it brought measurements or samples. A download whose measurements do not match their
-    // count is refused (FEHLER/Messdaten_unvollstaendig). spo2_fehlt: see TRekorder_USB.
-    virtual bool Messwerte_Einlesen(QString* spo2_fehlt) = 0;
+    [[nodiscard]] virtual std::optional<Uhrzeit_Antwort> Uhrzeit_Lesen() { return std::nullopt; }
+    // Writes the measuring configuration (USB: then the SpO2 settings).
+    virtual void Konfiguration_Schreiben(const Definition::BD_Konfiguration& konfiguration,
+                                         const TSpO2_Konfiguration& spo2) = 0;
+    [[nodiscard]] virtual std::optional<Definition::BD_Konfiguration> Konfiguration_Lesen() {
+        return std::nullopt;
+    }
+    // Nothing when the recorder gave no answer (USB).
+    [[nodiscard]] virtual std::optional<TGeraetetexte> Geraetetyp_Lesen() = 0;
+    [[nodiscard]] virtual std::optional<QByteArray> Geraetenummer_Lesen() { return std::nullopt; }
+    // The recorder's identity (USB); nothing without an answer or from a recorder that has none.
+    [[nodiscard]] virtual std::optional<TGeraeteinfo> Geraeteinfo_Lesen() { return std::nullopt; }
+    // The download under the wait window. A download whose measurements do not match their count is
+    // refused (FEHLER/Messdaten_unvollstaendig). spo2_fehlt_melden: see TRekorder_USB.
+    [[nodiscard]] virtual TDownload Messwerte_Einlesen(bool spo2_fehlt_melden) = 0;
 
 protected:
     // Status panel 3 := "FW: " and the version, when one arrived.
-    void Firmware_Zeigen();
+    void Firmware_Zeigen(const QByteArray& version);
 };
 
 // The steps both links take around a download.
@@ -81,9 +138,9 @@ namespace Download {
 QString Wartetext();
 // Refuses a download whose measurements do not match their count.
 void Vollstaendig_Pruefen(const Messdaten::Ergebnis& e);
-// Puts the measurements into Aktuelle_Aufnahme (kept as it was when the recorder sent none), then tells
-// each series with a bad start date.
-void Uebernehmen(Messdaten::Ergebnis&& e);
+// The download's measurements (none when the recorder sent none); tells each series with a bad start
+// date.
+std::optional<std::vector<Definition::Messwert_Satz>> Messwerte(Messdaten::Ergebnis&& e);
 } // namespace Download
 
 } // namespace Rekorder

@@ -7,6 +7,7 @@
 #include "recorder/core/HID.h"
 #include "recorder/core/HID_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
+#include "recorder/core/Uebernehmen.h"
 #include "recorder/sim/Sim_HID.h"
 #include "ablauf/Einlesen.h"
 #include "basis/core/Definition.h"
@@ -41,7 +42,8 @@ void Einlesen_24h_USB(benchmark::State& state) {
     Definition::Programmzustand = Definition::Zustand::Einlesen;
     for (auto _ : state) {
         o.Festlegen();
-        o.Firmware_Lesen();         // the read-out begins with it: the SpO2 settings come from the recorder
+        // the read-out begins with it: the SpO2 settings come from the recorder
+        Rekorder::Uebernehmen::Firmware(o.Firmware_Lesen());
         Rekorder::Kennung_Lesen(o); // the device texts, read before the download
         // no identity: the benchmark remembers no read-out in the settings
         const QString vex =

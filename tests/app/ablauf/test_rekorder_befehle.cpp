@@ -9,6 +9,7 @@
 #include "recorder/core/Messdaten.h"
 #include "recorder/core/Rekorder_Ablauf.h"
 #include "recorder/core/Rekorder_Daten.h"
+#include "recorder/core/Rekorder_Operationen.h"
 #include "recorder/sim/Rekorder_Modell.h"
 #include "recorder/sim/Seriell_Simulator.h"
 #include "recorder/sim/Sim_HID.h"
@@ -222,6 +223,35 @@ TEST_P(Starten_Ueber, TheConfigurationWindowShowsTheFirmwareAndTheConnection) {
     EXPECT_EQ(verbindung, usb ? QStringLiteral("kardilon duo") : sim.Pfad());
 }
 
+// The configuration written is the one given, whatever the program holds; the serial recorder reads it
+// back, and one it does not keep leaves the held configuration as it was.
+TEST_P(Starten_Ueber, TheConfigurationWrittenIsTheOneGivenAndARefusedOneChangesNothingHeld) {
+    const bool usb = GetParam();
+    if (usb)
+        USB_Einstecken();
+    BD_Konfiguration gehalten;
+    gehalten.Eintrag[0] = {6, 21, 15, 0, 0, 3, 125, 0};
+    Aktuelle_Konfiguration = gehalten;
+    Rekorder::TRekorder_Operationen& o = Rekorder_Befehle::Operationen();
+    ASSERT_EQ(Rekorder::Rekorder_Suchen(o), Rekorder::Suche::Gefunden);
+    BD_Konfiguration k;
+    k.Eintrag[0] = {7, 22, 30, 0, 0, 3, 120, 0};
+    o.Konfiguration_Schreiben(k, {22, 6, 4, 1});
+    EXPECT_EQ(modell.Konfiguration, k);
+    EXPECT_EQ(modell.Abtastrate, usb ? 4 : TRekorder_Modell{}.Abtastrate); // the SpO2 settings go over USB
+    // the options of entry 2 never reach the recorder: the serial read-back differs
+    BD_Konfiguration anders = k;
+    anders.Eintrag[1] = {22, 6, 30, 0, 7, 0, 70, 0};
+    if (usb) {
+        EXPECT_NO_THROW(o.Konfiguration_Schreiben(anders, {}));
+    } else {
+        EXPECT_THROW(o.Konfiguration_Schreiben(anders, {}), EWrite_BDKonfig);
+    }
+    EXPECT_EQ(Aktuelle_Konfiguration, gehalten);
+    o.Seriell().Schliessen();
+    o.Freigeben();
+}
+
 INSTANTIATE_TEST_SUITE_P(Rekorder, Starten_Ueber, ::testing::Values(false, true),
                          [](const auto& i) { return i.param ? "Usb" : "Serial"; });
 
@@ -303,6 +333,42 @@ TEST_P(Einlesen_Ueber, StoresANewPatientsRecordingAndOpensItsEvaluation) {
     }
     EXPECT_TRUE(modell.Ausgelesen);
     EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
+}
+
+// A download over either link returns what it read: the recording the program holds stays as it is (the
+// caller takes the download over), and a second download of the same recorder brings the same again.
+TEST_P(Einlesen_Ueber, ADownloadReturnsWhatItReadAndLeavesTheHeldRecordingAlone) {
+    const bool usb = GetParam();
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 12, 40)), 40);
+    TRekorder_Modell kopie = modell;
+    const Messdaten::Ergebnis erwartet =
+        Messdaten::Zerlegen(QByteArray(1, '\x02') + kopie.Download_Inhalt() + QByteArray("\x03\x0d", 2));
+    ASSERT_EQ(erwartet.Messwerte.size(), 40u);
+    if (usb) {
+        USB_Einstecken();
+        rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 300);
+    }
+    Aktuelle_Aufnahme.Messwerte.resize(7);
+    Aktuelle_Oxi_Aufnahme.Messwerte.resize(3);
+    const TAufnahme bd = Aktuelle_Aufnahme;
+    const TOxi_Aufnahme oxi = Aktuelle_Oxi_Aufnahme;
+    Programmzustand = Zustand::Einlesen; // the read-out takes the recorder's SpO2 settings
+    Rekorder::TRekorder_Operationen& o = Rekorder_Befehle::Operationen();
+    ASSERT_EQ(Rekorder::Rekorder_Suchen(o), Rekorder::Suche::Gefunden);
+    for (int mal = 1; mal <= 2; ++mal) {
+        SCOPED_TRACE(mal);
+        const Rekorder::TDownload d = o.Messwerte_Einlesen(true);
+        ASSERT_TRUE(d.Messwerte);
+        EXPECT_EQ(*d.Messwerte, erwartet.Messwerte);
+        ASSERT_EQ(bool(d.Proben), usb);
+        EXPECT_EQ(usb ? d.Proben->Anzahl() : 300, 300);
+        EXPECT_TRUE(d.SpO2_Fehlt.isEmpty());
+        EXPECT_EQ(Aktuelle_Aufnahme, bd);
+        EXPECT_EQ(Aktuelle_Oxi_Aufnahme, oxi);
+    }
+    o.Seriell().Schliessen();
+    o.Freigeben();
+    Programmzustand = Zustand::Leerlauf;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rekorder, Einlesen_Ueber, ::testing::Values(false, true),

@@ -49,7 +49,6 @@ void BM_Auslesen_100_Messwerte_9600_Baud(benchmark::State& state) {
     QString pfad = rekorder.Pfad();
     double leitung_ms = 0, gesamt_ms = 0;
     for (auto _ : state) {
-        Definition::Aktuelle_Aufnahme.Messwerte.clear();
         Rekorder::TRekorder_Seriell link;
         int64_t bytes = 0;
         CPort::TComLink zaehler;
@@ -58,11 +57,12 @@ void BM_Auslesen_100_Messwerte_9600_Baud(benchmark::State& state) {
         link.Anschluss_Setzen(pfad);
         auto beginn = std::chrono::steady_clock::now();
         link.Oeffnen();
-        if (!link.Firmware_Lesen() || !link.Rekorder_Enthaelt_Daten())
+        if (!link.Firmware_Lesen().Beantwortet || !link.Rekorder_Enthaelt_Daten())
             state.SkipWithError("no recorder");
         link.Rekorder_Ausgelesen();
         link.Stammdaten_Lesen();
-        if (!link.Messwerte_Einlesen() || Definition::Aktuelle_Aufnahme.Anzahl() != 100)
+        const Rekorder::TDownload d = link.Messwerte_Einlesen();
+        if (!d.Messwerte || d.Messwerte->size() != 100)
             state.SkipWithError("read-out incomplete");
         link.Schliessen();
         gesamt_ms +=
@@ -110,8 +110,8 @@ void BM_Download_64KiB_Seriell_Ungetaktet(benchmark::State& state) {
     link.Anschluss_Setzen(pfad);
     link.Oeffnen();
     for (auto _ : state) {
-        Definition::Aktuelle_Aufnahme.Messwerte.clear();
-        if (!link.Messwerte_Einlesen() || Definition::Aktuelle_Aufnahme.Anzahl() != 9 * 1040)
+        const Rekorder::TDownload d = link.Messwerte_Einlesen();
+        if (!d.Messwerte || d.Messwerte->size() != 9 * 1040)
             state.SkipWithError("download incomplete");
     }
     link.Schliessen();

@@ -86,9 +86,9 @@ TEST_F(HID_Transport, WithoutRecorderNothingIsSentOrAwaited) {
     EXPECT_FALSE(HID::HID_Konfiguration_Lesen());
     EXPECT_FALSE(HID::HID_Speicher_Loeschen());
     EXPECT_FALSE(HID::HID_Stammdaten_Lesen());
-    EXPECT_TRUE(HID::HID_SpO2_Einstellungen_Schreiben()); // the serial recorder has no SpO2 settings
+    EXPECT_TRUE(HID::HID_SpO2_Einstellungen_Schreiben({})); // the serial recorder has no SpO2 settings
     EXPECT_EQ(HID::HID_Blutdruck_Daten_Lesen(), QByteArray());
-    EXPECT_FALSE(HID::HID_SpO2_Daten_Lesen());
+    EXPECT_FALSE(HID::HID_SpO2_Daten_Lesen({}));
 
     auto g = Stecken();
     const int32_t n = Definition::HID_Geraet;
@@ -100,7 +100,7 @@ TEST_F(HID_Transport, WithoutRecorderNothingIsSentOrAwaited) {
     EXPECT_TRUE(g->ausgaben.empty());
 }
 
-TEST_F(HID_Transport, AnswersArePublishedOnlyWhenAccepted) {
+TEST_F(HID_Transport, AnswersAreTakenOnlyWhenAccepted) {
     auto g = Stecken();
     g->antworten[0x0A] = {Bericht(0x0B, {{7, {'9', '9'}}}), Bericht(0x0A, {{7, {'2', '7'}}, {56, {1}}})};
     g->antworten[0x20] = {Bericht(0x20, {{1, {'I', 'D', '7'}}}), Bericht(0x28, {{1, {'x'}}}),
@@ -112,18 +112,21 @@ TEST_F(HID_Transport, AnswersArePublishedOnlyWhenAccepted) {
 
     Definition::Programmzustand = Definition::Zustand::Starten;
     Definition::Aktuelle_Konfiguration.Eintrag[0].Von = 6;
-    EXPECT_TRUE(HID::HID_Konfiguration_Lesen());
-    EXPECT_EQ(Rekorder::Firmware_Version, "27"); // the 0x0B report was no answer
+    const std::optional<HID::TKonfiguration_Antwort> k = HID::HID_Konfiguration_Lesen();
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->Firmware_Version, "27"); // the 0x0B report was no answer
     EXPECT_EQ(Rekorder::Datenstatus, QByteArray("\1\1", 2));
-    EXPECT_EQ(Definition::Aktuelle_Konfiguration.Eintrag[0].Von, 6); // not while starting
+    EXPECT_EQ(Definition::Aktuelle_Konfiguration.Eintrag[0].Von, 6); // returned, not published
 
-    EXPECT_TRUE(HID::HID_Stammdaten_Lesen());
-    EXPECT_EQ(Rekorder::Rekorder_Stammdaten.ID.Text(), "ID7");
-    EXPECT_EQ(Rekorder::Rekorder_Stammdaten.Name.Text(), "N");
-    EXPECT_EQ(Rekorder::Rekorder_Stammdaten.Gewicht.Text(), "75");
+    const std::optional<Rekorder::Rekorder_Stammdaten_Satz> s = HID::HID_Stammdaten_Lesen();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->ID.Text(), "ID7");
+    EXPECT_EQ(s->Name.Text(), "N");
+    EXPECT_EQ(s->Gewicht.Text(), "75");
 
-    EXPECT_TRUE(HID::HID_Geraetetyp_Lesen());
-    EXPECT_EQ(Rekorder::Geraetetyp_Text, QByteArray("DUO\0\0\0\0\0\0\0", 10));
+    const std::optional<HID::TGeraetetyp_Antwort> t = HID::HID_Geraetetyp_Lesen();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->Geraetetyp_Text, QByteArray("DUO\0\0\0\0\0\0\0", 10));
     EXPECT_TRUE(HID::HID_Speicher_Loeschen());
 
     // every command's report went out whole
@@ -173,8 +176,9 @@ TEST_F(HID_Transport, EachAcceptedReportRenewsTheLimit) {
                               g->Senden(Bericht(0x20, {{1, {'x'}}}));
                       });
            });
-    EXPECT_TRUE(HID::HID_Stammdaten_Lesen());
-    EXPECT_EQ(Rekorder::Rekorder_Stammdaten.Gewicht.Text(), "x");
+    const std::optional<Rekorder::Rekorder_Stammdaten_Satz> s = HID::HID_Stammdaten_Lesen();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Gewicht.Text(), "x");
 }
 
 TEST_F(HID_Transport, ALateAnswerIsNeverTakenForTheNextCommand) {
@@ -186,13 +190,15 @@ TEST_F(HID_Transport, ALateAnswerIsNeverTakenForTheNextCommand) {
     g->Senden(Bericht(0x0A, {{7, {'1', '1'}}}));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     g->antworten[0x0A] = {Bericht(0x0A, {{7, {'2', '2'}}})};
-    EXPECT_TRUE(HID::HID_Konfiguration_Lesen());
-    EXPECT_EQ(Rekorder::Firmware_Version, "22");
+    const std::optional<HID::TKonfiguration_Antwort> k = HID::HID_Konfiguration_Lesen();
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->Firmware_Version, "22");
 }
 
 TEST_F(HID_Transport, ABurstFasterThanAnyPollLosesNothing) {
     auto g = Stecken();
-    Rekorder::SpO2_Konfiguration.Abtastrate = 1;
+    Rekorder::TSpO2_Konfiguration spo2;
+    spo2.Abtastrate = 1;
     constexpr int kProben_Berichte = 1998;
     // the recorder sends as fast as USB allows (one report a millisecond) and drops what the
     // 64-report queue cannot hold
@@ -223,22 +229,23 @@ TEST_F(HID_Transport, ABurstFasterThanAnyPollLosesNothing) {
         }
         g->Senden(SpO2_Ende());
     });
-    const bool ok = HID::HID_SpO2_Daten_Lesen();
+    const std::optional<Definition::TOxi_Aufnahme> o = HID::HID_SpO2_Daten_Lesen(spo2);
     sender.join();
-    EXPECT_TRUE(ok);
+    ASSERT_TRUE(o);
     EXPECT_EQ(g->Verworfen(), 0u);
-    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Anzahl(), kProben_Berichte * 12);
+    EXPECT_EQ(o->Anzahl(), kProben_Berichte * 12);
     EXPECT_EQ(Definition::SpO2_Fortschritt_Pos.load(), Definition::SpO2_Fortschritt_Max.load());
 }
 
 TEST_F(HID_Transport, RemovalDuringADownloadEndsItAndKeepsTheRecording) {
     auto g = Stecken();
-    Rekorder::SpO2_Konfiguration.Abtastrate = 1;
+    Rekorder::TSpO2_Konfiguration spo2;
+    spo2.Abtastrate = 1;
     Definition::Aktuelle_Oxi_Aufnahme.Messwerte.resize(3); // what the program holds before
     g->antworten[0x05] = {SpO2_Anzahl(4), SpO2_Serie(1, {0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 3}),
                           SpO2_Proben({{90, 60, 0}})};
     Sobald([] { return HID::Zaehler().angenommen >= 3; }, [&] { bus_->Abziehen(g); });
-    EXPECT_THROW(HID::HID_SpO2_Daten_Lesen(), ETimeOut);
+    EXPECT_THROW(HID::HID_SpO2_Daten_Lesen(spo2), ETimeOut);
     EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Anzahl(), 3);
     EXPECT_EQ(Definition::SpO2_Fortschritt_Max.load(), 400u);
 }
@@ -255,7 +262,7 @@ TEST_F(HID_Transport, ADownloadWithoutItsEndIsAnError) {
     // a write that fails is an error, not an empty recorder
     g->schreiben_scheitert = true;
     EXPECT_THROW(HID::HID_Blutdruck_Daten_Lesen(), ETimeOut);
-    EXPECT_THROW(HID::HID_SpO2_Daten_Lesen(), ETimeOut);
+    EXPECT_THROW(HID::HID_SpO2_Daten_Lesen({}), ETimeOut);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "recorder/core/Antworten.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/core/Seriell.h"
+#include "recorder/core/Uebernehmen.h"
 #include "recorder/sim/Seriell_Simulator.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Sprache.h"
@@ -79,6 +80,14 @@ TEST_F(Seriell, ReadingOperationsSendTheirCommandAndTakeTheirReply) {
     modell.Akku = true;
     modell.Konfiguration.Eintrag[3] = {3, 13, 13, 0, 0, 0, 70, 0};
     modell.Uhr_Stellen(7, 13, 24, 12, 26);
+    // what each reading operation returned
+    Rekorder::TFirmware firmware;
+    std::optional<Rekorder::Rekorder_Stammdaten_Satz> stammdaten;
+    std::optional<Rekorder::TGeraetetexte> typ;
+    std::optional<QByteArray> nummer;
+    QByteArray batterie;
+    std::optional<Definition::BD_Konfiguration> konfiguration;
+    std::optional<Rekorder::Uhrzeit_Antwort> uhrzeit;
     struct Fall {
         const char* name;
         std::function<void()> op;
@@ -86,36 +95,42 @@ TEST_F(Seriell, ReadingOperationsSendTheirCommandAndTakeTheirReply) {
         std::function<void()> pruefen;
     };
     std::vector<Fall> faelle = {
-        {"firmware", [&] { EXPECT_TRUE(link.Firmware_Lesen()); }, 0x03,
+        {"firmware", [&] { firmware = link.Firmware_Lesen(); }, 0x03,
          [&] {
-             EXPECT_EQ(Rekorder::Firmware_Version, "37");
+             EXPECT_TRUE(firmware.Beantwortet);
+             EXPECT_EQ(firmware.Version, "37");
              EXPECT_EQ(status[3], "FW: 37");
          }},
         {"has data (none)", [&] { EXPECT_FALSE(link.Rekorder_Enthaelt_Daten()); }, 0x06, [] {}},
         {"read out (not yet)", [&] { EXPECT_FALSE(link.Rekorder_Ausgelesen()); }, 0x09,
          [] { EXPECT_EQ(Rekorder::Auslesestatus, 255); }},
-        {"patient block", [&] { link.Stammdaten_Lesen(); }, 0x20,
-         [] {
-             EXPECT_EQ(Rekorder::Rekorder_Stammdaten.ID.Getrimmt(), "4711");
-             EXPECT_EQ(Rekorder::Rekorder_Stammdaten.Name.Getrimmt(), "Muster");
-             EXPECT_FALSE(Rekorder::Kein_Patient(Rekorder::Rekorder_Stammdaten));
+        {"patient block", [&] { stammdaten = link.Stammdaten_Lesen(); }, 0x20,
+         [&] {
+             ASSERT_TRUE(stammdaten);
+             EXPECT_EQ(stammdaten->ID.Getrimmt(), "4711");
+             EXPECT_EQ(stammdaten->Name.Getrimmt(), "Muster");
+             EXPECT_FALSE(Rekorder::Kein_Patient(*stammdaten));
          }},
-        {"device type", [&] { link.Geraetetyp_Lesen(); }, 0x25,
-         [] { EXPECT_EQ(Rekorder::Geraetetyp_Text, "KD-300"); }},
-        {"device number", [&] { link.Geraetenummer_Lesen(); }, 0x23,
-         [] { EXPECT_EQ(Rekorder::Geraetenummer_Text, "00815"); }},
-        {"battery type", [&] { link.Batterietyp_Lesen(); }, 0x12,
-         [] {
-             EXPECT_EQ(Rekorder::Batterietyp_Text, B({1, 1}));
+        {"device type", [&] { typ = link.Geraetetyp_Lesen(); }, 0x25,
+         [&] {
+             ASSERT_TRUE(typ);
+             EXPECT_EQ(typ->Typ, "KD-300");
+             EXPECT_FALSE(typ->Nummer); // the number has its own query
+         }},
+        {"device number", [&] { nummer = link.Geraetenummer_Lesen(); }, 0x23,
+         [&] { EXPECT_EQ(nummer, QByteArray("00815")); }},
+        {"battery type", [&] { batterie = link.Batterietyp_Lesen(); }, 0x12,
+         [&] {
+             EXPECT_EQ(batterie, B({1, 1}));
          }},
         // 03:00-13:59 every 13 minutes: 03 0D inside the reply
-        {"configuration", [&] { link.Konfiguration_Lesen(); }, 0x02,
-         [&] { EXPECT_EQ(Definition::Aktuelle_Konfiguration, modell.Konfiguration); }},
-        {"clock", [&] { link.Uhrzeit_Lesen(); }, 0x04,
-         [] {
-             EXPECT_EQ(Rekorder::Uhrzeit_Block[3 * 8 + 1], 13);
-             EXPECT_TRUE(Antworten::Uhrzeit_Stimmt(Rekorder::Uhrzeit_Block,
-                                                   QDateTime(QDate(2026, 12, 24), QTime(13, 7))));
+        {"configuration", [&] { konfiguration = link.Konfiguration_Lesen(); }, 0x02,
+         [&] { EXPECT_EQ(konfiguration, modell.Konfiguration); }},
+        {"clock", [&] { uhrzeit = link.Uhrzeit_Lesen(); }, 0x04,
+         [&] {
+             ASSERT_TRUE(uhrzeit);
+             EXPECT_EQ((*uhrzeit)[3 * 8 + 1], 13);
+             EXPECT_TRUE(Antworten::Uhrzeit_Stimmt(*uhrzeit, QDateTime(QDate(2026, 12, 24), QTime(13, 7))));
          }},
     };
     for (const Fall& f : faelle) {
@@ -133,11 +148,9 @@ TEST_F(Seriell, WritingOperationsSendTheirDataAndReadItBack) {
     Definition::BD_Konfiguration k;
     k.Eintrag[0] = {3, 13, 13, 0, 5, 0, 75, 0}; // holds 03 0D
     k.Eintrag[1] = {14, 2, 30, 0, 0, 0, 70, 0};
-    Definition::Aktuelle_Konfiguration = k;
-    link.Konfiguration_Schreiben();
+    link.Konfiguration_Schreiben(k, {});
     EXPECT_EQ(sim.Empfangen(), B({2, 1, 3}) + Antworten::Konfiguration_Daten(k) + B({2, 2, 3}));
     EXPECT_EQ(modell.Konfiguration, k);
-    EXPECT_EQ(Definition::Aktuelle_Konfiguration, k);
 
     sim.Protokoll_Leeren();
     QDateTime jetzt(QDate(2031, 7, 9), QTime(8, 45, 20));
@@ -167,7 +180,7 @@ TEST_F(Seriell, WritingOperationsSendTheirDataAndReadItBack) {
     EXPECT_TRUE(modell.Akku);
     link.Batterietyp_Setzen(false);
     EXPECT_FALSE(modell.Akku);
-    EXPECT_EQ(Rekorder::Batterietyp_Text, B({0, 0}));
+    EXPECT_EQ(link.Batterietyp_Lesen(), B({0, 0}));
 }
 
 TEST_F(Seriell, ReadBackDifferencesRaiseTheWriteErrors) {
@@ -181,9 +194,8 @@ TEST_F(Seriell, ReadBackDifferencesRaiseTheWriteErrors) {
     // end bytes and the options of entries 2-4 are sent as 0: a configuration holding others differs
     Definition::BD_Konfiguration k;
     k.Eintrag[1] = {22, 6, 30, 0, 7, 0, 70, 0};
-    Definition::Aktuelle_Konfiguration = k;
-    EXPECT_THROW(link.Konfiguration_Schreiben(), Definition::EWrite_BDKonfig);
-    EXPECT_EQ(Definition::Aktuelle_Konfiguration, Antworten::Konfiguration_Wie_Gesendet(k));
+    EXPECT_THROW(link.Konfiguration_Schreiben(k, {}), Definition::EWrite_BDKonfig);
+    EXPECT_EQ(link.Konfiguration_Lesen(), Antworten::Konfiguration_Wie_Gesendet(k));
 }
 
 TEST_F(Seriell, TheDownloadIsReadWholeAndMarksTheRecorderReadOut) {
@@ -192,7 +204,7 @@ TEST_F(Seriell, TheDownloadIsReadWholeAndMarksTheRecorderReadOut) {
     modell.Messreihe_Erzeugen(beginn.addDays(1), 1500, 1); // 10.5 KiB: beyond the 8 KiB packet buffer
     Definition::Aktuelle_Aufnahme.Messwerte.resize(7);     // a recording held before is replaced
     EXPECT_TRUE(link.Rekorder_Enthaelt_Daten());
-    EXPECT_TRUE(link.Messwerte_Einlesen());
+    Rekorder::Uebernehmen::Download(link.Messwerte_Einlesen());
     ASSERT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), 1503);
     const auto& m = Definition::Aktuelle_Aufnahme.Messwerte;
     EXPECT_EQ(DatumZeit::Millisekunden(m[1].Zeit),
@@ -207,7 +219,9 @@ TEST_F(Seriell, TheDownloadIsReadWholeAndMarksTheRecorderReadOut) {
     // an empty recorder: nothing replaces the recording held
     ASSERT_TRUE(link.Rekorder_Loeschen());
     EXPECT_FALSE(link.Rekorder_Enthaelt_Daten());
-    EXPECT_TRUE(link.Messwerte_Einlesen());
+    const Rekorder::TDownload leer = link.Messwerte_Einlesen();
+    EXPECT_TRUE(leer.Leer());
+    Rekorder::Uebernehmen::Download(Rekorder::TDownload(leer));
     EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), 1503);
     EXPECT_TRUE(dialog.Meldungen().empty());
 }
@@ -223,25 +237,25 @@ TEST_F(Seriell, AnErasedRecorderHoldsNoPatientAndAFailedEraseIsReported) {
     modell.Loeschen_Schlaegt_Fehl = false;
     EXPECT_TRUE(link.Rekorder_Loeschen());
     EXPECT_FALSE(link.Rekorder_Enthaelt_Daten());
-    link.Stammdaten_Lesen(); // an erased recorder: ten 0xFF as its ID
-    EXPECT_TRUE(Rekorder::Kein_Patient(Rekorder::Rekorder_Stammdaten));
-    EXPECT_EQ(
-        QByteArray(reinterpret_cast<const char*>(Rekorder::Rekorder_Stammdaten.ID.Roh().data()) + 1, 10),
-        QByteArray(10, '\xff'));
+    const auto s = link.Stammdaten_Lesen(); // an erased recorder: ten 0xFF as its ID
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(Rekorder::Kein_Patient(*s));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(s->ID.Roh().data()) + 1, 10), QByteArray(10, '\xff'));
 }
 
 TEST_F(Seriell, MissingRepliesEndAtTheirLimitsOnTheFakeClock) {
     sim.Stoerung.Keine_Antwort = true;
     status = {"a", "b", "c", "d"};
     // the firmware query is the probe: no exception, no version
-    EXPECT_FALSE(link.Firmware_Lesen());
+    const Rekorder::TFirmware f = link.Firmware_Lesen();
+    EXPECT_FALSE(f.Beantwortet);
     EXPECT_GT(Seit_Senden(), 1000);
     EXPECT_LE(Seit_Senden(), 1100);
-    EXPECT_TRUE(Rekorder::Firmware_Version.isEmpty());
+    EXPECT_TRUE(f.Version.isEmpty());
     EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
     EXPECT_EQ(status[0], "a");
 
-    EXPECT_THROW(link.Konfiguration_Lesen(), Definition::ETimeOut);
+    EXPECT_THROW((void)link.Konfiguration_Lesen(), Definition::ETimeOut);
     EXPECT_GT(Seit_Senden(), 3000);
     EXPECT_LE(Seit_Senden(), 3100);
     EXPECT_EQ(status, (std::array<QString, 4>{}));
@@ -261,27 +275,27 @@ TEST_F(Seriell, WithoutItsWatchdogAWaitStillEndsAtItsLimit) {
     // a link without a watchdog timer: the wait must not hang
     link.Waechter_Setzen(nullptr);
     sim.Stoerung.Keine_Antwort = true;
-    EXPECT_FALSE(link.Firmware_Lesen());
+    EXPECT_FALSE(link.Firmware_Lesen().Beantwortet);
     EXPECT_GT(Seit_Senden(), 1000);
     EXPECT_LE(Seit_Senden(), 1100);
-    EXPECT_THROW(link.Konfiguration_Lesen(), Definition::ETimeOut);
+    EXPECT_THROW((void)link.Konfiguration_Lesen(), Definition::ETimeOut);
     EXPECT_GT(Seit_Senden(), 3000);
     EXPECT_LE(Seit_Senden(), 3100);
     EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
 
     // the protocol put back to idle while a reply is awaited (a recorder removal does so): the watchdog
     // no longer acts, and the wait still ends at its limit, with nothing taken
-    Definition::Aktuelle_Konfiguration = {};
     QTimer::singleShot(5, [&] { link.Protokoll_Zustand = Rekorder::Protokoll::Leerlauf; });
-    EXPECT_NO_THROW(link.Konfiguration_Lesen());
+    std::optional<Definition::BD_Konfiguration> k = Definition::BD_Konfiguration{};
+    EXPECT_NO_THROW(k = link.Konfiguration_Lesen());
     EXPECT_GT(Seit_Senden(), 3000);
     EXPECT_LE(Seit_Senden(), 3100);
-    EXPECT_EQ(Definition::Aktuelle_Konfiguration, Definition::BD_Konfiguration{});
+    EXPECT_FALSE(k);
 }
 
 TEST_F(Seriell, AReplyLeftFromAnEarlierCommandIsNeverTakenForTheNext) {
     sim.Stoerung.Verspaetung_ms = 1500; // beyond the firmware query's 1000 ms
-    EXPECT_FALSE(link.Firmware_Lesen());
+    EXPECT_FALSE(link.Firmware_Lesen().Beantwortet);
     // the late firmware reply "21" arrives while nobody waits
     ASSERT_TRUE(Warten_Bis([&] { return !sim.Sendet(); }));
     Warten_ms(20);
@@ -308,14 +322,11 @@ TEST_F(Seriell, FaultyRepliesGiveATimeoutOrTheSoundResult) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         sim.Stoerung = f.stoerung;
-        Definition::Aktuelle_Konfiguration = {};
         if (f.timeout) {
-            EXPECT_THROW(link.Konfiguration_Lesen(), Definition::ETimeOut);
-            EXPECT_EQ(Definition::Aktuelle_Konfiguration, Definition::BD_Konfiguration{});
+            EXPECT_THROW((void)link.Konfiguration_Lesen(), Definition::ETimeOut);
             EXPECT_THROW(link.Stammdaten_Lesen(), Definition::ETimeOut);
         } else {
-            link.Konfiguration_Lesen();
-            EXPECT_EQ(Definition::Aktuelle_Konfiguration, modell.Konfiguration);
+            EXPECT_EQ(link.Konfiguration_Lesen(), modell.Konfiguration);
         }
     }
 }
@@ -326,8 +337,9 @@ TEST_F(Seriell, ADownloadWithABadSeriesDateIsTakenAndTheDateReportedAfterwards) 
     // a header the recorder got wrong: no valid date (all its date digits 0)
     modell.Messreihen[1].Beginn = QDateTime(QDate(2026, 2, 30), QTime(8, 0));
     dialog.Erwarten(Oberflaeche::Fehler);
-    EXPECT_TRUE(link.Messwerte_Einlesen());
-    EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), 4);
+    const Rekorder::TDownload d = link.Messwerte_Einlesen();
+    ASSERT_TRUE(d.Messwerte);
+    EXPECT_EQ(d.Messwerte->size(), 4u);
     ASSERT_EQ(dialog.Meldungen().size(), 1u);
     EXPECT_EQ(dialog.Meldungen()[0].text, Sprache::Text_Lesen("FEHLER", "Fehler_in_Messintervall") + " (2)");
     EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Fehler);
@@ -395,14 +407,14 @@ TEST_F(Seriell, TheWatchdogTimerRunsOnlyWhileAReplyIsAwaited) {
         bool wartet;
         std::function<void()> op;
     } faelle[] = {
-        {"reply", false, true, [&] { link.Konfiguration_Lesen(); }},
-        {"no reply", true, true, [&] { EXPECT_THROW(link.Konfiguration_Lesen(), Definition::ETimeOut); }},
-        {"firmware query without reply", true, true, [&] { EXPECT_FALSE(link.Firmware_Lesen()); }},
-        {"reply after a failure", false, true, [&] { EXPECT_TRUE(link.Firmware_Lesen()); }},
+        {"reply", false, true, [&] { EXPECT_TRUE(link.Konfiguration_Lesen()); }},
+        {"no reply", true, true, [&] { EXPECT_THROW((void)link.Konfiguration_Lesen(), Definition::ETimeOut); }},
+        {"firmware query without reply", true, true, [&] { EXPECT_FALSE(link.Firmware_Lesen().Beantwortet); }},
+        {"reply after a failure", false, true, [&] { EXPECT_TRUE(link.Firmware_Lesen().Beantwortet); }},
         {"closed port", false, false,
          [&] {
              link.Schliessen();
-             EXPECT_THROW(link.Firmware_Lesen(), Definition::EPortError);
+             EXPECT_THROW((void)link.Firmware_Lesen(), Definition::EPortError);
          }},
     };
     EXPECT_FALSE(link.Timer.isActive());

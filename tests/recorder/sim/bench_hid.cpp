@@ -55,9 +55,11 @@ void SpO2_Download_24h(benchmark::State& state) {
     Hid::Backend_Setzen(a.bus);
     HID::HID_Initialisierung();
     HID::HID_Oeffnen();
-    Rekorder::SpO2_Konfiguration.Abtastrate = 1;
+    Rekorder::TSpO2_Konfiguration spo2;
+    spo2.Abtastrate = 1;
     for (auto _ : state) {
-        if (!HID::HID_SpO2_Daten_Lesen() || Definition::Aktuelle_Oxi_Aufnahme.Anzahl() != kProben)
+        const std::optional<Definition::TOxi_Aufnahme> o = HID::HID_SpO2_Daten_Lesen(spo2);
+        if (!o || o->Anzahl() != kProben)
             state.SkipWithError("download incomplete");
     }
     HID::HID_Finalisierung();

@@ -9,6 +9,7 @@
 #include "recorder/core/HID_Operationen.h"
 #include "recorder/core/Messdaten.h"
 #include "recorder/core/Rekorder_Daten.h"
+#include "recorder/core/Uebernehmen.h"
 #include "recorder/sim/Sim_HID.h"
 #include "basis/core/Definition.h"
 #include "tests/support/Support.h"
@@ -47,8 +48,9 @@ protected:
 TEST_F(Sim_HID, ProgrammingSessionReachesTheRecorder) {
     Definition::Programmzustand = Definition::Zustand::Starten;
     modell_.Messreihen.clear();
-    EXPECT_TRUE(usb_.Firmware_Lesen());
-    EXPECT_EQ(Rekorder::Firmware_Version, modell_.Firmware);
+    const Rekorder::TFirmware f = usb_.Firmware_Lesen();
+    EXPECT_TRUE(f.Beantwortet);
+    EXPECT_EQ(f.Version, modell_.Firmware);
     EXPECT_FALSE(usb_.Rekorder_Enthaelt_Daten());
     EXPECT_TRUE(usb_.Rekorder_Loeschen());
 
@@ -58,15 +60,16 @@ TEST_F(Sim_HID, ProgrammingSessionReachesTheRecorder) {
     usb_.Stammdaten_Schreiben(Definition::Aktueller_Patient);
     EXPECT_EQ(modell_.Stammdaten[0], "4711      ");
     EXPECT_EQ(modell_.Stammdaten[4], "1");
-    usb_.Stammdaten_Lesen();
-    EXPECT_EQ(Rekorder::Rekorder_Stammdaten.ID.Getrimmt(), "4711");
-    EXPECT_EQ(Rekorder::Rekorder_Stammdaten.Name.Getrimmt(), "Meier");
+    const std::optional<Rekorder::Rekorder_Stammdaten_Satz> s = usb_.Stammdaten_Lesen();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->ID.Getrimmt(), "4711");
+    EXPECT_EQ(s->Name.Getrimmt(), "Meier");
 
-    Definition::Aktuelle_Konfiguration.Eintrag[0] = {7, 22, 15, 1, 2, 3, 90, 0};
-    Definition::Aktuelle_Konfiguration.Eintrag[3] = {22, 7, 30, 4, 5, 6, 80, 9};
-    Rekorder::SpO2_Konfiguration = {22, 6, 300, 1};
-    usb_.Konfiguration_Schreiben();
-    EXPECT_EQ(modell_.Konfiguration, Definition::Aktuelle_Konfiguration);
+    Definition::BD_Konfiguration k;
+    k.Eintrag[0] = {7, 22, 15, 1, 2, 3, 90, 0};
+    k.Eintrag[3] = {22, 7, 30, 4, 5, 6, 80, 9};
+    usb_.Konfiguration_Schreiben(k, {22, 6, 300, 1});
+    EXPECT_EQ(modell_.Konfiguration, k);
     EXPECT_EQ(modell_.Abtastrate, 300);
     EXPECT_EQ(modell_.SpO_Von, 22);
 
@@ -75,18 +78,22 @@ TEST_F(Sim_HID, ProgrammingSessionReachesTheRecorder) {
     EXPECT_EQ(modell_.Uhrzeit().date(), jetzt.date());
     EXPECT_EQ(modell_.Uhrzeit().time().hour(), 14);
 
-    usb_.Geraetetyp_Lesen();
-    EXPECT_TRUE(Rekorder::Geraetetyp_Text.startsWith(modell_.Geraetetyp));
-    EXPECT_TRUE(HID::HID_Geraeteinfo_Lesen());
-    EXPECT_EQ(Rekorder::Geraeteinfo.Text_A.Text(), "KARDILON DUO");
+    const std::optional<Rekorder::TGeraetetexte> t = usb_.Geraetetyp_Lesen();
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->Typ.startsWith(modell_.Geraetetyp));
+    EXPECT_TRUE(t->Nummer); // the same answer brings the number
+    const std::optional<Rekorder::TGeraeteinfo> info = usb_.Geraeteinfo_Lesen();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->Text_A.Text(), "KARDILON DUO");
 
     // what the user set survives the query of the start sequence; a read-out takes the recorder's
     Rekorder::SpO2_Konfiguration = {1, 2, 3, 0};
-    EXPECT_TRUE(usb_.Firmware_Lesen());
+    Rekorder::Uebernehmen::Firmware(usb_.Firmware_Lesen());
     EXPECT_EQ(Rekorder::SpO2_Konfiguration, (Rekorder::TSpO2_Konfiguration{1, 2, 3, 0}));
     Definition::Programmzustand = Definition::Zustand::Einlesen;
-    EXPECT_TRUE(usb_.Firmware_Lesen());
+    Rekorder::Uebernehmen::Firmware(usb_.Firmware_Lesen());
     EXPECT_EQ(Rekorder::SpO2_Konfiguration, (Rekorder::TSpO2_Konfiguration{22, 6, 300, 1}));
+    EXPECT_EQ(Definition::Aktuelle_Konfiguration, k);
 }
 
 TEST_F(Sim_HID, BloodPressureOverUsbEqualsTheSerialDownload) {
@@ -101,9 +108,9 @@ TEST_F(Sim_HID, BloodPressureOverUsbEqualsTheSerialDownload) {
 
     Definition::Programmzustand = Definition::Zustand::Einlesen;
     Rekorder::SpO2_Konfiguration.Abtastrate = 1;
-    Definition::Aktuelle_Aufnahme.Messwerte.clear();
-    EXPECT_TRUE(usb_.Messwerte_Einlesen());
-    EXPECT_EQ(Definition::Aktuelle_Aufnahme.Messwerte, ueber_seriell.Messwerte);
+    const Rekorder::TDownload d = usb_.Messwerte_Einlesen();
+    EXPECT_FALSE(d.Leer());
+    EXPECT_EQ(d.Messwerte, ueber_seriell.Messwerte);
     EXPECT_TRUE(modell_.Ausgelesen);
 
     modell_.Messreihen.clear(); // an empty recorder: a stream of fourteen 0xFF, no measurements
@@ -116,9 +123,11 @@ TEST_F(Sim_HID, SpO2DownloadWithItsTimeLine) {
     rekorder_->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 31), QTime(6, 0, 0)), 7);
     rekorder_->SpO2_Reihen[0].Proben[5].Puls = 400; // implausible: dropped, its time still passes
     Definition::Programmzustand = Definition::Zustand::Einlesen;
-    ASSERT_TRUE(usb_.Firmware_Lesen());
-    EXPECT_TRUE(HID::HID_SpO2_Daten_Lesen());
-    const Definition::TOxi_Aufnahme& o = Definition::Aktuelle_Oxi_Aufnahme;
+    Rekorder::Uebernehmen::Firmware(usb_.Firmware_Lesen());
+    const std::optional<Definition::TOxi_Aufnahme> spo2 =
+        HID::HID_SpO2_Daten_Lesen(Rekorder::SpO2_Konfiguration);
+    ASSERT_TRUE(spo2);
+    const Definition::TOxi_Aufnahme& o = *spo2;
     ASSERT_EQ(o.Anzahl(), 36);
     EXPECT_EQ(o.Abtastrate, 4);
     EXPECT_EQ(o.Messwerte[0].Zeit, DatumZeit::Kodieren(QDate(2031, 3, 30), 21, 0, 4));
@@ -145,12 +154,12 @@ TEST_F(Sim_HID, FaultSwitches) {
     EXPECT_THROW(usb_.Firmware_Lesen(), ETimeOut);
     rekorder_->Stoerung = {};
     rekorder_->Stoerung.Abbrechen_Nach = 5;
-    EXPECT_THROW(HID::HID_SpO2_Daten_Lesen(), ETimeOut);
+    EXPECT_THROW(HID::HID_SpO2_Daten_Lesen(Rekorder::SpO2_Konfiguration), ETimeOut);
     EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Anzahl(), 2); // nothing of the cut-off download kept
     rekorder_->Stoerung = {};
-    EXPECT_TRUE(usb_.Firmware_Lesen()); // the recorder answers again
+    EXPECT_TRUE(usb_.Firmware_Lesen().Beantwortet); // the recorder answers again
     rekorder_->Stoerung.Abziehen_Nach = 4;
-    EXPECT_THROW(HID::HID_SpO2_Daten_Lesen(), ETimeOut);
+    EXPECT_THROW(HID::HID_SpO2_Daten_Lesen(Rekorder::SpO2_Konfiguration), ETimeOut);
     EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Anzahl(), 2);
     EXPECT_TRUE(bus_->Aufzaehlen().empty());
 }

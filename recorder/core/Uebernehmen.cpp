@@ -1,0 +1,44 @@
+#include "recorder/core/Uebernehmen.h"
+
+#include "recorder/core/HID_Download.h"
+#include "basis/core/Definition.h"
+
+namespace Rekorder {
+
+namespace Uebernehmen {
+
+void Firmware(const TFirmware& f) {
+    Firmware_Version = f.Version;
+    if (Definition::Programmzustand != Definition::Zustand::Einlesen)
+        return;
+    if (f.SpO2)
+        SpO2_Konfiguration = *f.SpO2;
+    if (f.Konfiguration)
+        Definition::Aktuelle_Konfiguration = *f.Konfiguration;
+}
+
+void Geraetetexte(const std::optional<TGeraetetexte>& t) {
+    if (!t)
+        return;
+    Geraetetyp_Text = t->Typ;
+    if (t->Nummer)
+        Geraetenummer_Text = *t->Nummer;
+}
+
+void Stammdaten(const std::optional<Rekorder_Stammdaten_Satz>& s) {
+    if (s)
+        Rekorder_Stammdaten = *s;
+}
+
+void Download(TDownload&& d) {
+    if (d.Messwerte)
+        Definition::Aktuelle_Aufnahme.Messwerte = std::move(*d.Messwerte);
+    if (d.Proben)
+        HID::Oxi_Download_Uebernehmen(Definition::Aktuelle_Oxi_Aufnahme, std::move(*d.Proben));
+    else if (!d.SpO2_Fehlt.isEmpty())
+        Definition::Aktuelle_Oxi_Aufnahme.Messwerte.clear();
+}
+
+} // namespace Uebernehmen
+
+} // namespace Rekorder
