@@ -1,10 +1,9 @@
 #include "ablauf/Einlesen.h"
 
 #include "recorder/core/Auslesungen.h"
-#include "recorder/core/HID_Daten.h"
+#include "recorder/core/HID_Download.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
-#include "recorder/core/Uebernehmen.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Sprache.h"
@@ -48,90 +47,156 @@ struct Teilaufnahme_Entfernen {
     }
 };
 
-} // namespace
-
-void Konfigurationszeile_Erstellen() {
+// Konfig_Zeile: day phase hours of the settings, device type and number, options of entry 1, day phase
+// minutes.
+QString Konfigurationszeile(const TRekorderwerte& w) {
     const int von = Einstellungen_Modell::Tagphase_Von(), bis = Einstellungen_Modell::Tagphase_Bis();
     auto zwei = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QChar('0')); };
     QString z = zwei(von / 60) + zwei(bis / 60);
-    z += QString::fromLatin1(Rekorder::Geraetetyp_Text.left(6)).rightJustified(6, QChar(' '));
-    z += QString::fromLatin1(Rekorder::Geraetenummer_Text.left(5)).rightJustified(5, QChar(' '));
-    const uint8_t opt = Aktuelle_Konfiguration.Eintrag[0].Optionen;
+    z += QString::fromLatin1(w.Geraetetyp.left(6)).rightJustified(6, QChar(' '));
+    z += QString::fromLatin1(w.Geraetenummer.left(5)).rightJustified(5, QChar(' '));
+    const uint8_t opt = w.Konfiguration.Eintrag[0].Optionen;
     z += opt == 0 ? QChar(' ') : opt <= 3 ? QChar('0' + opt) : QChar(QLatin1Char(char(opt)));
     z += zwei(von % 60) + zwei(bis % 60);
-    Aktuelle_Aufnahme.Konfig_Zeile.Setzen_Aufgefuellt(z);
+    return z;
 }
 
-Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const QString& basis,
-                                     const QString& kennung) {
-    Ergebnis r;
+} // namespace
+
+TRekorderwerte TRekorderwerte::Gehalten() {
+    return {Rekorder::Firmware_Version, Rekorder::Batterietyp_Text,  Rekorder::Geraetetyp_Text,
+            Rekorder::Geraetenummer_Text, Aktuelle_Konfiguration,   std::nullopt,
+            Rekorder::Geraeteinfo};
+}
+
+TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kennung, TRekorderwerte gehalten) {
+    TAuslesung a;
+    a.Werte = std::move(gehalten);
+    TRekorderwerte& w = a.Werte;
     const Rekorder::TAuslesung_Art art = o.Auslesung();
     Rekorder::Auslesungen::Merken(kennung);
     Rekorder::TDownload download = o.Messwerte_Einlesen(true);
-    const QString spo2_fehlt = download.SpO2_Fehlt;
-    Rekorder::Uebernehmen::Download(std::move(download));
-    if (Aktuelle_Aufnahme.Anzahl() == 0 && Aktuelle_Oxi_Aufnahme.Anzahl() == 0)
-        return r;
-    if (!spo2_fehlt.isEmpty())
-        r.fehlt.append(M("Ohne_SpO2") + QStringLiteral(" (") + spo2_fehlt + QChar(')'));
+    if (download.Messwerte)
+        a.Messwerte = std::move(*download.Messwerte);
+    a.Proben = std::move(download.Proben);
+    a.SpO2_Fehlt = download.SpO2_Fehlt;
+    a.Version = art.Version;
+    a.Firmware_Beim_Download = w.Firmware;
+    if (a.Leer())
+        return a;
+    if (!a.SpO2_Fehlt.isEmpty())
+        a.Fehlt.append(M("Ohne_SpO2") + QStringLiteral(" (") + a.SpO2_Fehlt + QChar(')'));
     // the downloads are complete: from here on a failing query costs only what it would have added
-    if (!Nachher([&] { Rekorder::Batterietyp_Text = o.Batterietyp_Lesen(); })) {
-        Rekorder::Batterietyp_Text.clear();
+    if (!Nachher([&] { w.Batterietyp = o.Batterietyp_Lesen(); })) {
+        w.Batterietyp.clear();
         if (art.Batterietyp)
-            r.fehlt.append(M("Ohne_Batterietyp"));
+            a.Fehlt.append(M("Ohne_Batterietyp"));
     }
-
-    const int n = Datenbank::Letzte_Aufnahmenummer(Datenbank_Pfad + QChar('/') + basis);
-    const QString name = basis + QChar('_') + QString::number(n < 0 ? 1 : n + 1);
-    Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(name);
-    Aktuelle_Aufnahme.Titel.Setzen_Aufgefuellt(QStringLiteral("KARDILON-Aufnahme"));
-    Aktuelle_Aufnahme.Versions_Zeile.Setzen(Links(art.Version, 4) + Links(Rekorder::Firmware_Version, 4) +
-                                            Links(Rekorder::Batterietyp_Text, 12));
-    const bool konfiguration = Nachher([&] {
-        if (const std::optional<BD_Konfiguration> k = o.Konfiguration_Lesen())
-            Aktuelle_Konfiguration = *k;
-    });
-    if (!konfiguration && art.Konfiguration_Lesbar) {
+    std::optional<BD_Konfiguration> konfiguration;
+    if (!Nachher([&] { konfiguration = o.Konfiguration_Lesen(); }) && art.Konfiguration_Lesbar) {
         // a configuration held from elsewhere would be another's: the recording gets none
-        Aktuelle_Konfiguration = {};
-        r.fehlt.append(M("Ohne_Konfiguration"));
+        w.Konfiguration = {};
+        a.Fehlt.append(M("Ohne_Konfiguration"));
+    } else if (konfiguration) {
+        w.Konfiguration = *konfiguration;
     }
     if (art.Nachlesen) {
         // the configuration and SpO2 settings of the read-out's start stay when the refresh fails
-        const QByteArray firmware = Rekorder::Firmware_Version;
-        Nachher([&] { Rekorder::Uebernehmen::Firmware(o.Firmware_Lesen()); });
-        if (Rekorder::Firmware_Version.isEmpty())
-            Rekorder::Firmware_Version = firmware;
+        Rekorder::TFirmware f;
+        if (Nachher([&] { f = o.Firmware_Lesen(); })) {
+            if (!f.Version.isEmpty())
+                w.Firmware = f.Version;
+            if (f.Konfiguration)
+                w.Konfiguration = *f.Konfiguration;
+            w.SpO2 = f.SpO2;
+        }
         std::optional<Rekorder::TGeraeteinfo> identitaet;
         Nachher([&] { identitaet = o.Geraeteinfo_Lesen(); });
-        Rekorder::Geraeteinfo = identitaet.value_or(Rekorder::TGeraeteinfo::Vorbelegung());
-        if (!identitaet && Aktuelle_Oxi_Aufnahme.Anzahl() > 0)
-            r.fehlt.append(M("Ohne_Geraeteinfo"));
+        w.Geraeteinfo = identitaet.value_or(Rekorder::TGeraeteinfo::Vorbelegung());
+        if (!identitaet && a.Proben && !a.Proben->Messwerte.empty())
+            a.Fehlt.append(M("Ohne_Geraeteinfo"));
     }
-    Konfigurationszeile_Erstellen();
-    Datenbank::Befund_Text.clear();
+    return a;
+}
 
-    // a recording that cannot be stored whole leaves nothing behind
-    Teilaufnahme_Entfernen teil;
-    const Datenbank::Gespeicherte_Aufnahme gespeichert = Datenbank::Aufnahme_Speichern(
-        Datenbank_Pfad + QChar('/') + name + QStringLiteral(".VEX"), Datenbank::Aktuelle_Aufnahme_Daten());
-    teil.vex = gespeichert.Pfad;
-    Aktueller_Patient = gespeichert.Patient;
+Datenbank::Aufnahme_Daten Aufnahme_Bilden(const TAuslesung& a, Patient_Satz patient, const QString& name) {
+    Datenbank::Aufnahme_Daten d;
+    patient.Dateiname.Setzen_Aufgefuellt(name);
+    d.Patient = std::move(patient);
+    d.Aufnahme.Titel.Setzen_Aufgefuellt(QStringLiteral("KARDILON-Aufnahme"));
+    d.Aufnahme.Versions_Zeile.Setzen(Links(a.Version, 4) + Links(a.Firmware_Beim_Download, 4) +
+                                     Links(a.Werte.Batterietyp, 12));
+    d.Aufnahme.Konfig_Zeile.Setzen_Aufgefuellt(Konfigurationszeile(a.Werte));
+    d.Aufnahme.Messwerte = a.Messwerte;
+    d.Konfiguration = a.Werte.Konfiguration;
+    if (a.Messwerte.empty() && a.Proben && !a.Proben->Messwerte.empty())
+        d.Aufnahme.Beginn = *(d.SpO2_Beginn = a.Proben->Messwerte.front().Zeit);
+    return d;
+}
+
+TOxi_Aufnahme Proben_Bilden(const TAuslesung& a) {
+    TOxi_Aufnahme o;
+    if (a.Proben)
+        HID::Oxi_Download_Uebernehmen(o, TOxi_Aufnahme(*a.Proben));
+    return o;
+}
+
+Datenbank::SpO2_Vorgaben Vorgaben(const TAuslesung& a) {
     Datenbank::SpO2_Vorgaben v;
-    v.Text_A = Rekorder::Geraeteinfo.Text_A.Text();
-    v.Text_B = Rekorder::Geraeteinfo.Text_B.Text();
+    v.Text_A = a.Werte.Geraeteinfo.Text_A.Text();
+    v.Text_B = a.Werte.Geraeteinfo.Text_B.Text();
     v.Basislinie = uint8_t(Einstellungen_Modell::Oxi_Basislinie());
     v.Schwankung = uint8_t(Einstellungen_Modell::Oxi_Schwankung());
     v.Dauer_Entsaettigung = uint8_t(Einstellungen_Modell::Oxi_Dauer());
     v.Waehrend_BD_Messung = Einstellungen_Modell::Oxi_Waehrend_BD_Messung();
-    const QString spo = Datenbank::SpO2_Pfad(teil.vex);
-    Aktuelle_Oxi_Aufnahme = Datenbank::SpO2_Speichern(spo, Aktuelle_Oxi_Aufnahme, v);
-    SpO2_Datei_Name = Aktuelle_Oxi_Aufnahme.Anzahl() > 0 ? spo : QString();
-    r.vex = std::exchange(teil.vex, QString()); // stored whole
+    return v;
+}
+
+TGespeichert Speichern(const QString& vex, const Datenbank::Aufnahme_Daten& d, const TOxi_Aufnahme& proben,
+                       const Datenbank::SpO2_Vorgaben& vorgaben) {
+    // a recording that cannot be stored whole leaves nothing behind
+    Teilaufnahme_Entfernen teil;
+    const Datenbank::Gespeicherte_Aufnahme gespeichert = Datenbank::Aufnahme_Speichern(vex, d);
+    teil.vex = gespeichert.Pfad;
+    TGespeichert g{gespeichert.Pfad, QString(), gespeichert.Patient, {}};
+    const QString spo = Datenbank::SpO2_Pfad(gespeichert.Pfad);
+    g.Proben = Datenbank::SpO2_Speichern(spo, proben, vorgaben);
+    if (g.Proben.Anzahl() > 0)
+        g.Spo = spo;
+    teil.vex.clear(); // stored whole
+    return g;
+}
+
+void Veroeffentlichen(const TAuslesung& a, const Datenbank::Aufnahme_Daten& d, const TGespeichert& g) {
+    const TRekorderwerte& w = a.Werte;
+    Rekorder::Firmware_Version = w.Firmware;
+    Rekorder::Batterietyp_Text = w.Batterietyp;
+    Rekorder::Geraeteinfo = w.Geraeteinfo;
+    if (w.SpO2 && Programmzustand == Zustand::Einlesen)
+        Rekorder::SpO2_Konfiguration = *w.SpO2;
+    Aktuelle_Konfiguration = d.Konfiguration;
+    Aktuelle_Aufnahme = d.Aufnahme;
+    Aktueller_Patient = g.Patient;
+    Aktuelle_Oxi_Aufnahme = g.Proben;
+    SpO2_Datei_Name = g.Spo;
+    Datenbank::Befund_Text.clear();
+}
+
+Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const QString& basis,
+                                     const QString& kennung) {
+    const TAuslesung a = Herunterladen(o, kennung, TRekorderwerte::Gehalten());
+    if (a.Leer())
+        return {};
+    const int n = Datenbank::Letzte_Aufnahmenummer(Datenbank_Pfad + QChar('/') + basis);
+    const QString name = basis + QChar('_') + QString::number(n < 0 ? 1 : n + 1);
+    const Datenbank::Aufnahme_Daten d = Aufnahme_Bilden(a, Aktueller_Patient, name);
+    const TGespeichert g =
+        Speichern(Datenbank_Pfad + QChar('/') + name + QStringLiteral(".VEX"), d, Proben_Bilden(a), Vorgaben(a));
+    Veroeffentlichen(a, d, g);
     // samples left in the recorder keep it remembered
-    if (spo2_fehlt.isEmpty())
+    if (a.SpO2_Fehlt.isEmpty())
         Rekorder::Auslesungen::Erledigt(kennung);
-    return r;
+    return {g.Vex, a.Fehlt};
 }
 
 } // namespace Ablauf

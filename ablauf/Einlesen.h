@@ -24,9 +24,15 @@
 // The read-out is remembered as not stored (Rekorder::Auslesungen) from the start of the download until
 // everything the recorder held is stored.
 #include "ablauf/Fenster.h"
+#include "recorder/core/HID_Daten.h"
+#include "basis/core/Records.h"
+#include "store/core/Aufnahmen.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <vector>
 
 namespace Rekorder {
 class TRekorder_Operationen;
@@ -34,9 +40,76 @@ class TRekorder_Operationen;
 
 namespace Ablauf {
 
-// The whole command, from the search to the evaluation. Failures of the link, the recorder and the
-// store are thrown for the caller's error guard; the status panels 0-2 are cleared on every path.
+// The whole command, from the search to the evaluation, run in the program state Einlesen (the USB link
+// takes the configuration that comes with its firmware answer only then). Failures of the link, the
+// recorder and the store are thrown for the caller's error guard; the status panels 0-2 are cleared on
+// every path.
 void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f);
+
+// ---- the storing steps ------------------------------------------------------------------------------
+// Each takes and returns records; only Veroeffentlichen writes the program-wide values.
+
+// The recorder's values a read-out's recording takes: as held when the download begins (the search,
+// the identity query and the configuration window published them), then as the queries after the
+// download changed them.
+struct TRekorderwerte {
+    QByteArray Firmware;      // Rekorder::Firmware_Version
+    QByteArray Batterietyp;   // Rekorder::Batterietyp_Text
+    QByteArray Geraetetyp;    // Rekorder::Geraetetyp_Text
+    QByteArray Geraetenummer; // Rekorder::Geraetenummer_Text
+    Definition::BD_Konfiguration Konfiguration;        // Definition::Aktuelle_Konfiguration
+    std::optional<Rekorder::TSpO2_Konfiguration> SpO2; // SpO2 settings a refreshed firmware answer brought
+    Rekorder::TGeraeteinfo Geraeteinfo;                // Rekorder::Geraeteinfo
+
+    // The values as published now.
+    static TRekorderwerte Gehalten();
+};
+
+// One read-out: what the download brought and the recorder's values after the queries that follow it.
+struct TAuslesung {
+    std::vector<Definition::Messwert_Satz> Messwerte;
+    std::optional<Definition::TOxi_Aufnahme> Proben; // the samples, when their download was whole
+    QString SpO2_Fehlt;                              // why samples the recorder holds are missing
+    QByteArray Version;                              // the link's recording version ("2.0", "3.0")
+    QByteArray Firmware_Beim_Download;               // the firmware the version line names
+    TRekorderwerte Werte;
+    QStringList Fehlt; // what the recording lacks, one language text each
+
+    bool Leer() const { return Messwerte.empty() && (!Proben || Proben->Messwerte.empty()); }
+};
+
+// The download, then the queries after it (battery type, configuration, and where the link asks for
+// it the firmware and identity again), each costing only its own value when it fails. The read-out is
+// remembered as not stored (kennung, Rekorder::Auslesungen) before the download begins.
+TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kennung, TRekorderwerte gehalten);
+
+// The recording as it is stored: title, version line (the link's version, the firmware at the
+// download, the battery type), the configuration line (day phase of the settings, device type and
+// number, options of entry 1), the measurements, the configuration, the patient copy under the file
+// name `name`, no findings; the start of a recording without measurements is its first sample's.
+Datenbank::Aufnahme_Daten Aufnahme_Bilden(const TAuslesung& a, Definition::Patient_Satz patient,
+                                          const QString& name);
+
+// The samples the download brought (none when none came).
+Definition::TOxi_Aufnahme Proben_Bilden(const TAuslesung& a);
+// What the .SPO takes beside the samples: the recorder's identity texts, the SpO2 settings of the
+// program's settings.
+Datenbank::SpO2_Vorgaben Vorgaben(const TAuslesung& a);
+
+struct TGespeichert {
+    QString Vex;                      // the .VEX created, open as the current recording
+    QString Spo;                      // the .SPO beside it; empty without samples
+    Definition::Patient_Satz Patient; // the patient copy as stored
+    Definition::TOxi_Aufnahme Proben; // the samples as stored (with the .SPO's settings)
+};
+// Stores the recording and its samples under the next free number from `vex` on: both files whole or
+// neither (a failure of either write removes what this created and passes the store's error on).
+TGespeichert Speichern(const QString& vex, const Datenbank::Aufnahme_Daten& d, const Definition::TOxi_Aufnahme& proben,
+                       const Datenbank::SpO2_Vorgaben& vorgaben);
+
+// The one place a stored read-out goes into the program-wide values: the current recording, patient,
+// configuration, samples and their file, the findings text (empty) and the recorder's values.
+void Veroeffentlichen(const TAuslesung& a, const Datenbank::Aufnahme_Daten& d, const TGespeichert& g);
 
 struct Ergebnis {
     // The new .VEX, which stays open as the current recording (the caller closes it); empty when the
@@ -46,13 +119,11 @@ struct Ergebnis {
     QStringList fehlt;
 };
 
-// Downloads and stores. basis: "Patient_" + the cleaned ID; kennung: the recorder's identity
-// (Rekorder::Kennung_Lesen), empty to remember nothing.
+// The storing steps in order, for the patient Definition::Aktueller_Patient: downloads, builds, stores
+// under "<basis>_<next number>.VEX" and publishes. basis: "Patient_" + the cleaned ID; kennung: the
+// recorder's identity (Rekorder::Kennung_Lesen), empty to remember nothing. The read-out is remembered
+// as stored once everything the recorder held is.
 Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const QString& basis,
                                      const QString& kennung);
-
-// Konfig_Zeile of the current recording: day phase hours of the settings, device type and number,
-// options of entry 1, day phase minutes.
-void Konfigurationszeile_Erstellen();
 
 } // namespace Ablauf
