@@ -369,6 +369,45 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
 
 INSTANTIATE_TEST_SUITE_P(Rekorder, Einlesen_Ueber, ::testing::Values(Weg::Seriell, Weg::USB), Wegname);
 
+class Einlesen_Usb : public Ablauf_Test {
+protected:
+    Weg Transport() const override { return Weg::USB; }
+};
+
+// The recording opened before the read-out (its samples' reserved fields, its start) leaves nothing in
+// the new files; what the program holds afterwards is what was stored.
+TEST_F(Einlesen_Usb, TheNewFilesTakeNothingOfTheRecordingOpenedBefore) {
+    Mit_Daten(0);
+    rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 120);
+    Aktuelle_Aufnahme.Beginn = 12345.5;
+    Aktuelle_Oxi_Aufnahme.Unbenutzt = 7;
+    Aktuelle_Oxi_Aufnahme.Reserve_Text[1].Setzen(QStringLiteral("fremd"));
+    Aktuelle_Oxi_Aufnahme.Reserve_Zahl = {1, 2, 3};
+
+    Einlesen();
+
+    ASSERT_EQ(Aufnahmen(), QStringList({"Patient_4711_1.SPO", "Patient_4711_1.VEX"}));
+    const TOxi_Aufnahme gehalten = Aktuelle_Oxi_Aufnahme;
+    const TAufnahme aufnahme = Aktuelle_Aufnahme;
+    const QString vex = daten.Datei(QStringLiteral("Patient_4711_1.VEX"));
+    Aktuelle_Oxi_Aufnahme = {};
+    ASSERT_EQ(Datenbank::SpO2_Laden(vex), Datenbank::SpO2_Datei::Geladen);
+    const TOxi_Aufnahme& gespeichert = Aktuelle_Oxi_Aufnahme;
+    EXPECT_EQ(gespeichert.Unbenutzt, 0);
+    EXPECT_TRUE(gespeichert.Reserve_Text[1].Getrimmt().isEmpty());
+    EXPECT_EQ(gespeichert.Reserve_Zahl, (std::array<uint32_t, 3>{}));
+    EXPECT_EQ(gehalten.Messwerte, gespeichert.Messwerte);
+    EXPECT_EQ(gehalten.Reserve_Zahl, gespeichert.Reserve_Zahl);
+    EXPECT_EQ(gehalten.Text_A, gespeichert.Text_A);
+    EXPECT_EQ(gehalten.Basislinie, gespeichert.Basislinie);
+    // the start held is the one stored: the first sample's
+    EXPECT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
+    const Datenbank::Gelesene_Aufnahme g = Datenbank::Aufnahme_Lesen(false);
+    Datenbank::Aufnahme_Schliessen();
+    EXPECT_EQ(aufnahme.Beginn, g.Beginn);
+    EXPECT_EQ(aufnahme.Beginn, gespeichert.Messwerte.front().Zeit);
+}
+
 // A recorder without a patient (ID ten 0xFF): the user is asked, then chooses through the patient choice.
 TEST_F(Ablauf_Test, ARecorderWithoutPatientStoresForThePatientChosenOrNothing) {
     struct Fall {
