@@ -1,13 +1,19 @@
 #pragma once
 // "Starten": programs the recorder for a new measuring period of the selected patient, or of one chosen
-// in the patient search when none is selected (status panel 0 empty). Widget-free: questions go through
-// Oberflaeche, the windows through TFenster.
+// in the patient search when none is selected (status panel 0 empty). Widget-free: questions and the
+// wait window go through Oberflaeche, the windows through TFenster.
 //
 // The steps, in order: the database exists; a patient is selected; the recorder is found (Befehl.h);
-// the start sequence of the recorder (Rekorder::Messung_Starten: the configuration window, erasing,
-// power supply, clock, configuration, patient). Failures of the link and the recorder are thrown for the
-// caller's error guard; the status panels 0-3 are cleared and the serial port closed on every path.
+// the configuration window; the connection check; erasing (asking first when the data were never read
+// out, or their read-out was never stored: see Rekorder::Auslesungen); then the recorder is programmed
+// with the record of what the window and the settings chose. Failures of the link and the recorder are
+// thrown for the caller's error guard; the status panels 0-3 are cleared and the serial port closed on
+// every path. A failure while programming says that the recorder may be partly programmed.
 #include "ablauf/Fenster.h"
+#include "recorder/core/HID_Daten.h"
+#include "basis/core/Records.h"
+
+#include <optional>
 
 namespace Rekorder {
 class TRekorder_Operationen;
@@ -15,6 +21,29 @@ class TRekorder_Operationen;
 
 namespace Ablauf {
 
+// The whole command, run in the program state Starten.
 void Starten(Rekorder::TRekorder_Operationen& o, const TFenster& f);
+
+// ---- the steps ---------------------------------------------------------------------------------------
+
+// What a recorder is programmed with.
+struct TProgrammierung {
+    Definition::Patient_Satz Patient;
+    Definition::BD_Konfiguration Konfiguration;
+    Rekorder::TSpO2_Konfiguration SpO2;
+    std::optional<bool> Akku; // the power supply: rechargeable pack, batteries, or none chosen
+
+    // The choice of the configuration window (Aktuelle_Konfiguration, SpO2_Konfiguration), the
+    // selected patient (Aktueller_Patient) and the settings' power supply.
+    static TProgrammierung Gewaehlt();
+};
+
+// The configuration window, then the connection check; the erasing. True when the recorder is ready
+// to be programmed (its memory erased).
+bool Rekorder_Vorbereiten(Rekorder::TRekorder_Operationen& o, const TFenster& f);
+
+// Power supply, clock (the PC's time when it is written), configuration with the SpO2 settings, the
+// patient; then the message that the recorder was started. The program is idle again before that message.
+void Rekorder_Programmieren(Rekorder::TRekorder_Operationen& o, const TProgrammierung& p);
 
 } // namespace Ablauf

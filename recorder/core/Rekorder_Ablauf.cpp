@@ -2,7 +2,6 @@
 
 #include "platform/core/Globaler_Zustand.h"
 #include "platform/core/Schnittstellen.h"
-#include "recorder/core/Auslesungen.h"
 #include "recorder/core/Uebernehmen.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
@@ -44,22 +43,6 @@ bool Anfragen(TRekorder_Operationen& o, const QString& port) {
     return f.Beantwortet;
 }
 
-// A recorder that calls itself read out, but whose read-out this program remembers as not stored
-// (Auslesungen.h); kennung := its identity. A recorder that cannot tell who it is while read-outs are
-// remembered counts as not stored: asking is the safe side.
-bool Nicht_Gespeichert(TRekorder_Operationen& o, QString& kennung) {
-    if (Auslesungen::Keine())
-        return false;
-    bool texte_fehlen = false;
-    try {
-        Uebernehmen::Stammdaten(o.Stammdaten_Lesen());
-        kennung = Kennung_Lesen(o, &texte_fehlen);
-    } catch (const std::exception&) {
-        return true;
-    }
-    return texte_fehlen || Auslesungen::Offen(kennung);
-}
-
 // The candidates in their order, each device once: a port given twice (both ports of the two-port
 // search alike, as the first-run settings have them) or under two names of one device is probed once,
 // so it never counts as two recorders.
@@ -76,15 +59,6 @@ QStringList Verschiedene_Ports(const QStringList& kandidaten) {
     }
     return ports;
 }
-
-// Closes the serial port and clears panels 0-3 at the end of the start sequence, on every path.
-struct Sequenz_Ende {
-    TRekorder_Operationen& o;
-    ~Sequenz_Ende() {
-        o.Statuszeile_Loeschen();
-        o.Seriell().Schliessen();
-    }
-};
 
 } // namespace
 
@@ -182,67 +156,6 @@ Suche Rekorder_Suchen(TRekorder_Operationen& o) {
     if (ergebnis == Suche::Gefunden)
         o.Festlegen();
     return ergebnis;
-}
-
-// ---- start sequence ---------------------------------------------------------------------------------------
-
-void Messung_Starten(TRekorder_Operationen& o, const std::function<int()>& konfiguration) {
-    Sequenz_Ende ende{o};
-    o.Seriell().Protokoll_Zustand = Protokoll::Leerlauf;
-    if (konfiguration() != Oberflaeche::Ergebnis::OK)
-        return;
-    if (o.Weg() == Transport::Seriell && !o.Seriell().Offen())
-        o.Seriell().Oeffnen();
-    const TFirmware f = o.Firmware_Lesen();
-    Uebernehmen::Firmware(f);
-    if (!f.Beantwortet &&
-        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Rekorder_mit_PC_verbinden"), Oberflaeche::Information,
-                                     Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch) !=
-            Oberflaeche::Ergebnis::OK)
-        return;
-    Rekorder_Vorbereiten(o);
-}
-
-void Rekorder_Vorbereiten(TRekorder_Operationen& o) {
-    Uebernehmen::Firmware(o.Firmware_Lesen());
-    QString kennung; // read only while some read-out is remembered
-    bool loeschen = !o.Rekorder_Enthaelt_Daten();
-    if (!loeschen && o.Rekorder_Ausgelesen())
-        loeschen = !Nicht_Gespeichert(o, kennung);
-    if (!loeschen)
-        loeschen =
-            Oberflaeche::Dialog_Anzeigen(
-                Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QStringLiteral("Das_Gerät_enhaelt_Daten")) +
-                    kCRLF + T("MELDUNG", "Moechten_Sie_die_Daten_loeschen"),
-                Oberflaeche::Warnung,
-                Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) == Oberflaeche::Ergebnis::Ja;
-    if (!loeschen)
-        return;
-    if (!o.Rekorder_Loeschen())
-        throw Definition::ESpeicher_Loeschen::Neu();
-    Auslesungen::Erledigt(kennung);
-    Rekorder_Starten(o);
-}
-
-void Rekorder_Starten(TRekorder_Operationen& o) {
-    {
-        Oberflaeche::Warten_Waehrend warten(T("MELDUNG", "Der_Rekorder_wird_gestartet") + kCRLF +
-                                            T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
-        Oberflaeche::Nachrichten_Verarbeiten();
-        try {
-            o.Batterietyp_Setzen(Gewaehlte_Stromversorgung());
-            o.Uhrzeit_Setzen(QDateTime::currentDateTime());
-            o.Konfiguration_Schreiben(Definition::Aktuelle_Konfiguration, SpO2_Konfiguration);
-            o.Stammdaten_Schreiben(Definition::Aktueller_Patient);
-        } catch (const Definition::Exception& e) {
-            // the recorder was erased and may hold part of the new programming: say so
-            throw Definition::Exception(e.Message() + kCRLF + T("FEHLER", "Rekorder_teilweise_programmiert"));
-        }
-        o.Statuszeile_Loeschen();
-    }
-    Definition::Programmzustand = Definition::Zustand::Leerlauf;
-    Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Der_Rekorder_wurde_gestartet"), Oberflaeche::Information,
-                                 Oberflaeche::Tasten::OK);
 }
 
 void Ablauf_Zuruecksetzen() {

@@ -1,8 +1,7 @@
 #pragma once
-// Finding the recorder and preparing it for a new measuring period, on top of the recorder operations
-// (Rekorder_Operationen.h). Widget-free: questions and the wait window go through Oberflaeche, the ports
-// and the search mode come from the settings (Einstellungen_Modell), the configuration window is a
-// function the caller passes.
+// Finding the recorder, on top of the recorder operations (Rekorder_Operationen.h). Widget-free:
+// questions go through Oberflaeche, the ports and the search mode come from the settings
+// (Einstellungen_Modell).
 //
 // Search: the open USB recorder counts as found at once. Otherwise, as the settings say, all listed
 // ports, the two chosen ports, or the one chosen port are probed with the firmware query; exactly one
@@ -41,15 +40,6 @@ Suche Rekorder_Suchen(TRekorder_Operationen& o);
 // One pass over the candidates: Gefunden, Keiner, Nochmal (the user asked to search again) or Aufgegeben.
 // A device given twice (by the same name or two names of it) is probed once.
 Suche Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten);
-
-// The start sequence: configuration window (konfiguration() returns its modal result), connection check,
-// erasing (asking first when the data were never read out, or their read-out was never stored: see
-// Auslesungen.h), then power supply, clock, configuration (Aktuelle_Konfiguration with SpO2_Konfiguration)
-// and the patient (Aktueller_Patient). The status panels 0-3 are cleared and the serial port closed on
-// every path. A failure while writing says that the recorder may be partly programmed.
-void Messung_Starten(TRekorder_Operationen& o, const std::function<int()>& konfiguration);
-void Rekorder_Vorbereiten(TRekorder_Operationen& o);
-void Rekorder_Starten(TRekorder_Operationen& o);
 
 // Back to the start state (program start, between tests).
 void Ablauf_Zuruecksetzen();

@@ -11,6 +11,10 @@ using Anwendung = QCoreApplication;
 #endif
 
 int main(int argc, char** argv) {
+#ifdef KW_TEST_ZEICHNEN
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     KwTest::Benutzerdaten_Abschirmen();
     Anwendung app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

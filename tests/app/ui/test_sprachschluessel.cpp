@@ -44,7 +44,7 @@ const Aufrufform kFormen[] = {
 
 std::vector<Schluessel> Gefragte_Schluessel() {
     std::set<Schluessel> gefunden;
-    for (const char* ordner : {"basis", "store", "recorder", "evaluation", "reports", "gdt", "einstellungen", "app", "platform"}) {
+    for (const char* ordner : {"basis", "store", "recorder", "evaluation", "reports", "gdt", "ablauf", "einstellungen", "app", "platform"}) {
         QDirIterator it(kQuelle + QLatin1Char('/') + QLatin1String(ordner), {"*.cpp", "*.h"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
