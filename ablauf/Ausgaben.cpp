@@ -10,7 +10,7 @@
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
 
-namespace Ausgaben {
+namespace Ablauf {
 
 namespace {
 
@@ -64,4 +64,4 @@ QString Text_Export(const Berichte::TAnzeige& a) {
     return pfad;
 }
 
-} // namespace Ausgaben
+} // namespace Ablauf

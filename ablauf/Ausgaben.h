@@ -10,7 +10,7 @@
 
 #include <QString>
 
-namespace Ausgaben {
+namespace Ablauf {
 
 // The report for the answer to the practice software, rendered fresh into `pfad`: the footer of the
 // current recording (Fusszeile_Erstellen), the parts and the failed-measurement choice of the PDF
@@ -32,4 +32,4 @@ QString PDF_Export(Berichte::TAnzeige a);
 // Returns the path written.
 QString Text_Export(const Berichte::TAnzeige& a);
 
-} // namespace Ausgaben
+} // namespace Ablauf

@@ -24,7 +24,7 @@ void Exporte_Anbinden(TForm_Main& haupt, TForm_Auswertung& auswertung, TForm_PDF
                      Fehlerschutz::Geschuetzt([&haupt, &auswertung, &dialog] {
                          Ausgabe_Laeuft laeuft(haupt, L::PDF);
                          if (dialog.Anzeigen() == Oberflaeche::Ergebnis::OK)
-                             Ausgaben::PDF_Export(Berichte_Fenster::Anzeige(auswertung));
+                             Ablauf::PDF_Export(Berichte_Fenster::Anzeige(auswertung));
                      }));
     // TForm_Main.Taste_DruckenClick: the three report buttons are off while it runs; afterwards, also after
     // an error, they follow the settings again, and a preview left by its close box, Esc or "x" closes the
@@ -43,7 +43,7 @@ void Exporte_Anbinden(TForm_Main& haupt, TForm_Auswertung& auswertung, TForm_PDF
                      }));
     QObject::connect(auswertung.Taste_Text_Export, &QPushButton::clicked, &auswertung,
                      Fehlerschutz::Geschuetzt([&auswertung] {
-                         Ausgaben::Text_Export(Berichte_Fenster::Anzeige(auswertung));
+                         Ablauf::Text_Export(Berichte_Fenster::Anzeige(auswertung));
                      }));
 }
 

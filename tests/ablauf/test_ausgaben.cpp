@@ -82,7 +82,7 @@ TEST_F(Ausgaben_Test, GdtAnswerWritesTheRecordOfWhatIsShownAndItsReport) {
     w.PDF_Export_Teile = {};
     const QString pdf_name = QStringLiteral("Patient_70417_1.PDF");
 
-    Ausgaben::GDT_Antwort(fall->anzeige, pdf_name);
+    Ablauf::GDT_Antwort(fall->anzeige, pdf_name);
 
     const QByteArray bytes = Lesen(dir.Datei("KARDEDV1.GDT"));
     GDT::Antwort_Daten d =
@@ -112,8 +112,8 @@ TEST_F(Ausgaben_Test, PdfAndTextExportWriteIntoTheExportDirectory) {
     w.PDF_Export_Teile = {};
     w.PDF_Export_Teile.Zusammenfassung = w.PDF_Export_Teile.Statistik = true;
 
-    const QString pdf = Ausgaben::PDF_Export(fall->anzeige);
-    const QString txt = Ausgaben::Text_Export(fall->anzeige);
+    const QString pdf = Ablauf::PDF_Export(fall->anzeige);
+    const QString txt = Ablauf::Text_Export(fall->anzeige);
 
     EXPECT_EQ(QDir(dir.Pfad()).entryList(QDir::Files, QDir::Name),
               QStringList({QFileInfo(pdf).fileName(), QFileInfo(txt).fileName()}));

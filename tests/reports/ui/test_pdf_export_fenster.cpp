@@ -132,8 +132,8 @@ TEST_F(Exporte, PdfAndTextExportOfARealRecordingShownInTheWindow) {
     TForm_PDF_Export dialog;
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.Taste_Drucken->click(); });
     ASSERT_EQ(dialog.Anzeigen(), Oberflaeche::Ergebnis::OK);
-    Ausgaben::PDF_Export(Berichte_Fenster::Anzeige(*fenster));
-    Ausgaben::Text_Export(Berichte_Fenster::Anzeige(*fenster));
+    Ablauf::PDF_Export(Berichte_Fenster::Anzeige(*fenster));
+    Ablauf::Text_Export(Berichte_Fenster::Anzeige(*fenster));
 
     const QStringList pdf = QDir(export_dir.path()).entryList({"*.PDF"}, QDir::Files);
     ASSERT_EQ(pdf.size(), 1);
