@@ -8,7 +8,7 @@
 #include "basis/ui/Main.h"
 #include "basis/ui/Text.h"
 #include "store/core/Aufnahmen.h"
-#include "store/ui/Ablauf.h"
+#include "store/ui/Fensterhilfen.h"
 #include "store/ui/PatientSuchen.h"
 #include "store/ui/Patientenfelder.h"
 
@@ -124,7 +124,7 @@ void TPatient_Formular::Taste_SpeichernClick() {
     ID_Pruefen(id);
     if (!Hat_Ziffer(geboren))
         throw EGeburtsdatumError::Neu(true);
-    if (!DatumZeit::Datum_Lesen(geboren, Ablauf::Datumsformat()))
+    if (!DatumZeit::Datum_Lesen(geboren, Fensterhilfen::Datumsformat()))
         throw EGeburtsdatumError::Neu(false);
     if (!Mann->isChecked() && !Frau->isChecked())
         throw EGeschlechtError::Neu();

@@ -9,7 +9,7 @@
 #include "basis/ui/Text.h"
 #include "store/core/Datenbank.h"
 #include "store/core/Sperrdatei.h"
-#include "store/ui/Ablauf.h"
+#include "store/ui/Fensterhilfen.h"
 #include "store/ui/PatientBearbeiten.h"
 #include "store/ui/PatientNeu.h"
 #include "store/ui/Patientenfelder.h"
@@ -194,7 +194,7 @@ void TForm_PatientSuchen::FormShow() {
     Taste_Bearbeiten->setEnabled(false);
     Taste_Auswaehlen->setEnabled(false);
     Taste_Loeschen->setEnabled(false);
-    Taste_Neu->setEnabled(Ablauf::Neuaufnahme_Erlaubt());
+    Taste_Neu->setEnabled(Fensterhilfen::Neuaufnahme_Erlaubt());
     Modell->Leeren();
     Datenbank::Datenbank_Laden(Datenbank_Datei());
     Modell->Neu_Aufbauen();
@@ -283,7 +283,7 @@ void TForm_PatientSuchen::Taste_BearbeitenClick() {
         return;
     int index;
     {
-        Ablauf::Eingaben_Gesperrt gesperrt{AktFormular};
+        Fensterhilfen::Eingaben_Gesperrt gesperrt{AktFormular};
         index = Datenbank::Patient_Finden(Datenbank_Datei(), id);
     }
     if (index < 0) {
@@ -324,7 +324,7 @@ void TForm_PatientSuchen::Taste_AuswaehlenClick() {
     case Z::Einlesen: {
         int index;
         {
-            Ablauf::Eingaben_Gesperrt gesperrt{AktFormular};
+            Fensterhilfen::Eingaben_Gesperrt gesperrt{AktFormular};
             index = Datenbank::Patient_Finden(Datenbank_Datei(), id);
         }
         if (index < 0) {
@@ -359,7 +359,7 @@ void TForm_PatientSuchen::Taste_LoeschenClick() {
     const QString datei = Datenbank_Datei();
     int index;
     {
-        Ablauf::Eingaben_Gesperrt gesperrt{AktFormular};
+        Fensterhilfen::Eingaben_Gesperrt gesperrt{AktFormular};
         index = Datenbank::Patient_Finden(datei, id);
     }
     if (index < 0) {
