@@ -73,7 +73,7 @@ int Patient_Ablegen(const QString& basis) {
     if (index < 0) {
         Datenbank::Praefix_Pruefen(datei, id);
         Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(basis);
-        Datenbank::Patient_Anfuegen(datei);
+        Aktueller_Patient = Datenbank::Patient_Anfuegen(datei, Aktueller_Patient).Patient;
         index = Datenbank::Patient_Finden(datei, id);
     }
     Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(basis);

@@ -155,8 +155,7 @@ Import_Ergebnis Importieren(const Anfrage& a, const QString& datenbank_datei) {
             return erg;
         }
         Datenbank::Praefix_Pruefen(datenbank_datei, id);
-        Aktueller_Patient = a.Patient;
-        Datenbank::Patient_Anfuegen(datenbank_datei);
+        Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank_datei, a.Patient).Patient;
         if (a.Art == Satzart::Stammdaten)
             Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "GDT_Patientendaten_in_der_Datenbank"),
                                          Oberflaeche::Information, Oberflaeche::Tasten::OK);

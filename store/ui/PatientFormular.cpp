@@ -129,7 +129,7 @@ void TPatient_Formular::Taste_SpeichernClick() {
     if (!Mann->isChecked() && !Frau->isChecked())
         throw EGeschlechtError::Neu();
 
-    Patient_Satz& p = Aktueller_Patient;
+    Patient_Satz p;
     p.Unbenutzt = 0;
     p.Geloescht = 0;
     p.Name.Setzen_Aufgefuellt(name);
@@ -141,7 +141,7 @@ void TPatient_Formular::Taste_SpeichernClick() {
     p.Geschlecht.Setzen(Mann->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
     p.Dateiname.Setzen_Aufgefuellt(Datenbank::Patient_Praefix(p.ID.Getrimmt()));
     p.Fueller_Setzen();
-    Speichern();
+    Aktueller_Patient = Speichern(p).Patient;
     ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
 }
 

@@ -28,6 +28,6 @@ void TForm_PatientNeu::ID_Pruefen(const QString& id_text) {
     Datenbank::Praefix_Pruefen(datei, id_text); // another patient's recordings would share the names
 }
 
-void TForm_PatientNeu::Speichern() {
-    Datenbank::Patient_Anfuegen(Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad));
+Datenbank::Patient_Stelle TForm_PatientNeu::Speichern(const Definition::Patient_Satz& p) {
+    return Datenbank::Patient_Anfuegen(Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad), p);
 }

@@ -382,8 +382,8 @@ void TForm_PatientSuchen::Taste_LoeschenClick() {
     if (!Auswertungen_Loeschen(id))
         return;
     patient.Geloescht = 1;
-    Aktueller_Patient = patient;
-    Datenbank::Patient_Aendern(datei, index); // leaves the list as the file now holds it
+    // leaves the list as the file now holds it
+    Aktueller_Patient = Datenbank::Patient_Aendern(datei, index, patient).Patient;
     Modell->Neu_Aufbauen();
     Suchen_Nach_Name(QStringLiteral("*"));
     PatientenListe->setFocus();

@@ -213,8 +213,7 @@ public:
         p.Geburtsdatum.Setzen_Aufgefuellt(QStringLiteral("01.02.1950"));
         p.Geschlecht.Setzen_Aufgefuellt(QStringLiteral("2"));
         p.Fueller_Setzen();
-        Aktueller_Patient = p;
-        Datenbank::Patient_Anfuegen(fenster.datenbank);
+        Datenbank::Patient_Anfuegen(fenster.datenbank, p);
         Aktueller_Patient = {};
     }
 

@@ -70,8 +70,7 @@ protected:
         return p;
     }
     void Anfuegen(const Definition::Patient_Satz& p) {
-        Definition::Aktueller_Patient = p;
-        Datenbank::Patient_Anfuegen(Datenbank_Datei());
+        Definition::Aktueller_Patient = Datenbank::Patient_Anfuegen(Datenbank_Datei(), p).Patient;
     }
 
     // Stores recording n of a patient with one measurement at `beginn`; returns its path.

@@ -122,8 +122,7 @@ public:
     }
 
     void Patient_Waehlen(const Patient_Satz& p) {
-        Aktueller_Patient = p;
-        Datenbank::Patient_Anfuegen(datenbank);
+        Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank, p).Patient;
         Datenbank::Patient_Finden(datenbank, p.ID.Getrimmt());
         haupt->Status_Setzen(Statusfeld::Patient_Name, p.Name.Getrimmt());
     }
@@ -376,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(Rekorder, Einlesen_Ueber, ::testing::Values(false, true
 
 TEST_F(Rekorder_Befehle_Test, EinlesenKeepsTheStoredPatientAndNumbersOnAfterTheLast) {
     Aktueller_Patient = Patient(QStringLiteral("4711"), QStringLiteral("Stored"), QStringLiteral("Name"));
-    Datenbank::Patient_Anfuegen(datenbank);
+    Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank, Aktueller_Patient).Patient;
     Messwert_Satz m;
     m.Zeit = 46000.5;
     m.Systole = 120;
@@ -405,7 +404,7 @@ TEST_F(Rekorder_Befehle_Test, EinlesenKeepsTheStoredPatientAndNumbersOnAfterTheL
 TEST_F(Rekorder_Befehle_Test, EinlesenOfARecorderWithoutPatientStoresForTheChosenOne) {
     modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5); // ID stays ten 0xFF
     Aktueller_Patient = Patient(QStringLiteral("W2"), QStringLiteral("Wahl"), QStringLiteral("Ina"));
-    Datenbank::Patient_Anfuegen(datenbank);
+    Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank, Aktueller_Patient).Patient;
     gewaehlt = Aktueller_Patient;
     haupt->Taste_Einlesen->click();
     ASSERT_FALSE(dialog.Meldungen().empty());
@@ -1061,7 +1060,7 @@ TEST_F(Rekorder_Befehle_Test, APortHeldByAnotherProgramIsAPortError) {
 // "Patient_4711_n": the read-out adds no patient and stores nothing, and says whose names they are.
 TEST_F(Rekorder_Befehle_Test, EinlesenRefusesAPatientWhoseRecordingsWouldShareAnotherPatientsFileNames) {
     Aktueller_Patient = Patient(QStringLiteral("47/11"), QStringLiteral("Stored"), QStringLiteral("Name"));
-    Datenbank::Patient_Anfuegen(datenbank);
+    Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank, Aktueller_Patient).Patient;
     QFile f(datenbank);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray vorher = f.readAll();

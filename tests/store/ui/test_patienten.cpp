@@ -558,7 +558,7 @@ TEST_F(PatientenTest, EditAfterAnotherWorkstationChangedThePatientSaysSoAndWrite
             ASSERT_EQ(Im_Kind([&] {
                           const int i = Datenbank::Patient_Finden(db, QStringLiteral("42"));
                           Aktueller_Patient.Geloescht = 1;
-                          Datenbank::Patient_Aendern(db, i);
+                          Datenbank::Patient_Aendern(db, i, Aktueller_Patient);
                       }),
                       0);
             taste->click();
@@ -582,9 +582,8 @@ TEST_F(PatientenTest, EditAfterAnotherWorkstationChangedThePatientSaysSoAndWrite
             ASSERT_EQ(Im_Kind([&] {
                           Golden::Schreiben(db, Golden::DB_Kopf() + Golden::Muster());
                           for (int n = 1; n <= b->Tag; ++n) { // the last lands at the panel's place
-                              Aktueller_Patient = Patient(QStringLiteral("Fremd"), QStringLiteral("Udo"),
-                                                          QString::number(800 + n));
-                              Datenbank::Patient_Anfuegen(db);
+                              Datenbank::Patient_Anfuegen(
+                                  db, Patient(QStringLiteral("Fremd"), QStringLiteral("Udo"), QString::number(800 + n)));
                           }
                       }),
                       0);
