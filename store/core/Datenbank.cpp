@@ -273,7 +273,7 @@ void Datenbank_Laden(const QString& datei) {
     Uebernehmen(std::move(inhalt));
 }
 
-int Patient_Finden(const QString& datei, const QString& id) {
+std::optional<Patient_Stelle> Patient_Finden(const QString& datei, const QString& id) {
     Datenbank_Laden(datei);
     const QByteArray gesucht = Cp1252::Von_Unicode(id.trimmed());
     int aktive = 0;
@@ -285,20 +285,11 @@ int Patient_Finden(const QString& datei, const QString& id) {
             Oberflaeche::Nachrichten_Verarbeiten();
         if (!ID_Gleich(p, gesucht))
             continue;
-        Aktueller_Patient.Unbenutzt = 0;
-        Aktueller_Patient.Geloescht = 0;
-        Aktueller_Patient.Name = p.Name;
-        Aktueller_Patient.Vorname = p.Vorname;
-        Aktueller_Patient.ID = p.ID;
-        Aktueller_Patient.Dateiname = p.Dateiname;
-        Aktueller_Patient.Geburtsdatum = p.Geburtsdatum;
-        Aktueller_Patient.Geschlecht = p.Geschlecht;
-        Aktueller_Patient.Groesse = p.Groesse;
-        Aktueller_Patient.Gewicht = p.Gewicht;
-        Aktueller_Patient.Fueller = p.Fueller;
-        return int(i);
+        Patient_Stelle gefunden{int(i), p};
+        gefunden.Patient.Unbenutzt = 0; // the file's spare byte is not taken over
+        return gefunden;
     }
-    return -1;
+    return std::nullopt;
 }
 
 Patient_Stelle Patient_Aendern(const QString& datei, int index, const Patient_Satz& patient) {

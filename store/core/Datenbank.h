@@ -38,15 +38,16 @@ std::optional<Definition::Patient_Satz> Datenbank_Anlegen(const QString& verzeic
 // EDatei_Beschaedigt; the list is then left as it was.
 void Datenbank_Laden(const QString& datei);
 
-// Reloads and returns the index of the first active record whose trimmed ID equals the trimmed ID
-// (letter case counts), copying it into Aktueller_Patient; -1 without a hit.
-int Patient_Finden(const QString& datei, const QString& id);
-
-// A record as the database holds it, with its position (the only handle on a patient in the file).
+// A patient record with its position in the file (the only handle on a patient there).
 struct Patient_Stelle {
     int Index = -1;
     Definition::Patient_Satz Patient;
 };
+
+// Reloads and returns the first active record whose trimmed ID equals the trimmed ID (letter case
+// counts), as the list holds it (birth date in the program's format); nothing without a hit. The caller
+// publishes what it takes.
+[[nodiscard]] std::optional<Patient_Stelle> Patient_Finden(const QString& datei, const QString& id);
 
 // Change and append take the record to write and return it as stored (birth date in file form
 // "DD.MM.YYYY") with its index; nothing program-wide but the store's own list changes, so the caller

@@ -270,6 +270,18 @@ void TForm_PatientSuchen::Gespeicherten_Zeigen() {
         }
 }
 
+int TForm_PatientSuchen::Patient_Laden(const QString& id) {
+    std::optional<Datenbank::Patient_Stelle> gefunden;
+    {
+        Fensterhilfen::Eingaben_Gesperrt gesperrt{AktFormular};
+        gefunden = Datenbank::Patient_Finden(Datenbank_Datei(), id);
+    }
+    if (!gefunden)
+        return -1;
+    Aktueller_Patient = gefunden->Patient;
+    return gefunden->Index;
+}
+
 void TForm_PatientSuchen::Nicht_Mehr_Vorhanden() {
     Oberflaeche::Dialog_Anzeigen(T("FEHLER", "Patient_nicht_mehr_vorhanden"), Oberflaeche::Warnung,
                                  Oberflaeche::Tasten::OK);
@@ -281,11 +293,7 @@ void TForm_PatientSuchen::Taste_BearbeitenClick() {
     const QString id = ID_Aus_Zelle();
     if (id.trimmed().isEmpty())
         return;
-    int index;
-    {
-        Fensterhilfen::Eingaben_Gesperrt gesperrt{AktFormular};
-        index = Datenbank::Patient_Finden(Datenbank_Datei(), id);
-    }
+    const int index = Patient_Laden(id);
     if (index < 0) {
         Nicht_Mehr_Vorhanden();
         return;
@@ -322,11 +330,7 @@ void TForm_PatientSuchen::Taste_AuswaehlenClick() {
     case 0:
     case Z::Starten:
     case Z::Einlesen: {
-        int index;
-        {
-            Fensterhilfen::Eingaben_Gesperrt gesperrt{AktFormular};
-            index = Datenbank::Patient_Finden(Datenbank_Datei(), id);
-        }
+        const int index = Patient_Laden(id);
         if (index < 0) {
             Nicht_Mehr_Vorhanden();
             return;
@@ -357,11 +361,7 @@ void TForm_PatientSuchen::Taste_LoeschenClick() {
         Oberflaeche::Ergebnis::Ja)
         return;
     const QString datei = Datenbank_Datei();
-    int index;
-    {
-        Fensterhilfen::Eingaben_Gesperrt gesperrt{AktFormular};
-        index = Datenbank::Patient_Finden(datei, id);
-    }
+    const int index = Patient_Laden(id);
     if (index < 0) {
         Nicht_Mehr_Vorhanden();
         return;

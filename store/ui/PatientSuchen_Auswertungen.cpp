@@ -120,11 +120,7 @@ void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id) {
     } verbrauchen;
 
     Fensterhilfen::Warten warten;
-    int index;
-    {
-        Fensterhilfen::Eingaben_Gesperrt gesperrt{AktFormular};
-        index = Datenbank::Patient_Finden(Datenbank::Datenbank_Datei(Datenbank_Pfad), id);
-    }
+    const int index = Patient_Laden(id);
     if (index < 0) {
         warten.Schliessen();
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Angeforderte_Patientendaten_nicht_vorhanden"),

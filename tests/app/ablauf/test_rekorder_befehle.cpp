@@ -24,6 +24,7 @@
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/PatientSuchen.h"
+#include "tests/support/Patient_Laden.h"
 #include "tests/support/Programm.h"
 
 #include <QDir>
@@ -123,7 +124,7 @@ public:
 
     void Patient_Waehlen(const Patient_Satz& p) {
         Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank, p).Patient;
-        Datenbank::Patient_Finden(datenbank, p.ID.Getrimmt());
+        KwTest::Patient_Laden(datenbank, p.ID.Getrimmt());
         haupt->Status_Setzen(Statusfeld::Patient_Name, p.Name.Getrimmt());
     }
 
@@ -296,7 +297,7 @@ TEST_P(Einlesen_Ueber, StoresANewPatientsRecordingAndOpensItsEvaluation) {
     haupt->Taste_Einlesen->click();
 
     EXPECT_TRUE(Meldungstexte().isEmpty()) << Meldungstexte().join('|').toStdString();
-    const int index = Datenbank::Patient_Finden(datenbank, QStringLiteral("4711"));
+    const int index = KwTest::Patient_Laden(datenbank, QStringLiteral("4711"));
     ASSERT_GE(index, 0);
     EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Meier");
     // the new patient's record carries its own file prefix
@@ -1009,7 +1010,7 @@ TEST_P(Nicht_Gespeichert_Ueber, IsNeverErasedWithoutAskingUntilStored) {
     EXPECT_EQ(auswertung_gezeigt, Datei(QStringLiteral("Patient_4711_1.VEX")));
     EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
 
-    Datenbank::Patient_Finden(datenbank, QStringLiteral("P1"));
+    KwTest::Patient_Laden(datenbank, QStringLiteral("P1"));
     haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
     haupt->Taste_Messung_starten->click();
     EXPECT_EQ(neue_meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});

@@ -2,6 +2,7 @@
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "tests/store/core/Golden.h"
+#include "tests/support/Patient_Laden.h"
 #include "tests/support/Umgebung.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 using namespace Datenbank;
 using Definition::Aktueller_Patient;
 using Definition::Patienten_Liste;
+using KwTest::Patient_Laden;
 
 class DatenbankTest : public StoreTest {
 protected:
@@ -37,10 +39,11 @@ TEST_F(DatenbankTest, FreshDatabaseIsTheSamplePatientByteForByteAndIsFoundByTrim
     EXPECT_EQ(Datenbank_Anlegen(dir.Pfad()), std::nullopt);
     EXPECT_EQ(Golden::Lesen(db()).size(), 253 + 2 * 338);
 
-    Aktueller_Patient = Definition::Patient_Satz{};
-    EXPECT_EQ(Patient_Finden(db(), QStringLiteral("  Muster1 ")), 0);
-    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Mustermann");
-    EXPECT_EQ(Patient_Finden(db(), QStringLiteral("muster1")), -1);
+    const std::optional<Patient_Stelle> muster = Patient_Finden(db(), QStringLiteral("  Muster1 "));
+    ASSERT_TRUE(muster);
+    EXPECT_EQ(muster->Index, 0);
+    EXPECT_EQ(muster->Patient.Name.Getrimmt(), "Mustermann");
+    EXPECT_FALSE(Patient_Finden(db(), QStringLiteral("muster1")));
     // one level of directory is created; a deeper one is not
     EXPECT_NO_THROW(Datenbank_Anlegen(Datei("DATEN")));
     EXPECT_THROW(Datenbank_Anlegen(Datei("a/b")), EDatei_Fehler);
@@ -91,10 +94,14 @@ TEST_F(DatenbankTest, BirthDatesAreListedInTheProgramFormatAndUnreadableOnesAreE
                                 Golden::Patient(0, "Patient_2", "X", "Y", "2", "31.02.1960") +
                                 Golden::Patient(0, "Patient_3", "X", "Y", "3", "1.2.1961"));
     Definition::Datumsformat_Text = QStringLiteral("MM.DD.YYYY");
-    EXPECT_EQ(Patient_Finden(db(), QStringLiteral("1")), 1); // the deleted namesake is skipped
+    Aktueller_Patient = Musterpatient();
+    const std::optional<Patient_Stelle> neu = Patient_Finden(db(), QStringLiteral("1"));
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(neu->Index, 1); // the deleted namesake is skipped
     ASSERT_EQ(Patienten_Liste.size(), 4u);
     EXPECT_EQ(Patienten_Liste[1].Geburtsdatum.Text(), "12.24.1960");
-    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Neu");
+    EXPECT_EQ(neu->Patient, Patienten_Liste[1]);
+    EXPECT_EQ(Aktueller_Patient, Musterpatient()); // the caller publishes what it takes
     EXPECT_EQ(Patienten_Liste[2].Geburtsdatum.Text(), "");
     EXPECT_EQ(Patienten_Liste[3].Geburtsdatum.Text(), "02.01.1961");
     Definition::Datumsformat_Text = QStringLiteral("YYYY.MM.DD");
@@ -113,14 +120,14 @@ TEST_F(DatenbankTest, AppendAndChangeWriteTheFileFormInPlace) {
               Golden::Patient(0, "Patient_4711", "Neu", "Nora", "4711", "24.12.1960", "2", "", ""));
     EXPECT_EQ(datei.mid(253 + 2 * 338 + 102, 11), Golden::Voll(10, "01.01.1900"));
 
-    EXPECT_EQ(Patient_Finden(db(), QStringLiteral("4711")), 1);
+    EXPECT_EQ(Patient_Laden(db(), QStringLiteral("4711")), 1);
     Aktueller_Patient.Geloescht = 1;
     Aktueller_Patient = Patient_Aendern(db(), 1, Aktueller_Patient).Patient;
     datei = Golden::Lesen(db());
     EXPECT_EQ(datei.mid(253 + 338, 338),
               Golden::Patient(1, "Patient_4711", "Neu", "Nora", "4711", "24.12.1960", "2", "", ""));
     EXPECT_EQ(datei.left(253 + 338), Golden::DB_Kopf() + Golden::Muster());
-    EXPECT_EQ(Patient_Finden(db(), QStringLiteral("4711")), -1);
+    EXPECT_EQ(Patient_Laden(db(), QStringLiteral("4711")), -1);
     Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
     EXPECT_THROW(Patient_Aendern(db(), 3, Aktueller_Patient), EDatei_Fehler);
     EXPECT_EQ(Golden::Lesen(db()), datei);
@@ -165,7 +172,7 @@ TEST_F(DatenbankTest, PatientWritesReturnTheStoredCopyAndLeaveTheCurrentPatientA
 TEST_F(DatenbankTest, PatientWithAnUnreadableStoredBirthDateCanStillBeMarkedDeleted) {
     const QByteArray kaputt = Golden::Patient(0, "Patient_2", "X", "Y", "2", "31.02.1960");
     Golden::Schreiben(db(), Golden::DB_Kopf() + Golden::Muster() + kaputt);
-    ASSERT_EQ(Patient_Finden(db(), QStringLiteral("2")), 1);
+    ASSERT_EQ(Patient_Laden(db(), QStringLiteral("2")), 1);
     EXPECT_EQ(Aktueller_Patient.Geburtsdatum.Getrimmt(), ""); // loaded as an empty field
     Aktueller_Patient.Geloescht = 1;
     Patient_Aendern(db(), 1, Aktueller_Patient);
@@ -173,7 +180,7 @@ TEST_F(DatenbankTest, PatientWithAnUnreadableStoredBirthDateCanStillBeMarkedDele
     erwartet[1] = 1; // only the deleted flag changes; the stored date bytes stay
     EXPECT_EQ(Golden::Lesen(db()).mid(253 + 338), erwartet);
     // a typed birth date that is no date is still refused, and nothing is written
-    ASSERT_EQ(Patient_Finden(db(), QStringLiteral("Muster1")), 0);
+    ASSERT_EQ(Patient_Laden(db(), QStringLiteral("Muster1")), 0);
     Aktueller_Patient.Geburtsdatum.Setzen_Aufgefuellt(QStringLiteral("99.99.1999"));
     const QByteArray vorher = Golden::Lesen(db());
     EXPECT_THROW(Patient_Aendern(db(), 0, Aktueller_Patient), Definition::EGeburtsdatumError);
@@ -290,10 +297,12 @@ TEST_F(DatenbankTest, ErrorDetailsComeFromTheLanguageFile) {
 
 TEST_F(DatenbankTest, RealDatabaseLoads) {
     const QString real = QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos/KARDILON.DB");
-    EXPECT_EQ(Patient_Finden(real, QStringLiteral("70439")), 5);
+    const std::optional<Patient_Stelle> gefunden = Patient_Finden(real, QStringLiteral("70439"));
+    ASSERT_TRUE(gefunden);
+    EXPECT_EQ(gefunden->Index, 5);
     EXPECT_EQ(Patienten_Liste.size(), 6u);
-    EXPECT_EQ(Aktueller_Patient.Dateiname.Getrimmt(), "Patient_70439");
-    EXPECT_EQ(Patient_Finden(real, QStringLiteral("Muster1")), 0);
+    EXPECT_EQ(gefunden->Patient.Dateiname.Getrimmt(), "Patient_70439");
+    EXPECT_EQ(Patient_Laden(real, QStringLiteral("Muster1")), 0);
 }
 
 // Workstation 1 loaded a patient into its edit panel; meanwhile workstation 2, a process of its own,
@@ -311,7 +320,7 @@ TEST_F(DatenbankTest, EditWritesOnlyWhileTheRecordStillHoldsThePatientItLoaded) 
          }},
         {"the patient deleted",
          [this] {
-             const int i = Patient_Finden(db(), QStringLiteral("4711"));
+             const int i = Patient_Laden(db(), QStringLiteral("4711"));
              Aktueller_Patient.Geloescht = 1;
              Patient_Aendern(db(), i, Aktueller_Patient);
          }},
@@ -322,7 +331,7 @@ TEST_F(DatenbankTest, EditWritesOnlyWhileTheRecordStillHoldsThePatientItLoaded) 
         ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
         ASSERT_EQ(Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("24.12.1960"))).Index,
                   1);
-        ASSERT_EQ(Patient_Finden(db(), QStringLiteral("4711")), 1);
+        ASSERT_EQ(Patient_Laden(db(), QStringLiteral("4711")), 1);
         Definition::Patient_Satz geaendert = Aktueller_Patient;
         geaendert.Name.Setzen_Aufgefuellt(QStringLiteral("Umbenannt"));
 
@@ -333,7 +342,7 @@ TEST_F(DatenbankTest, EditWritesOnlyWhileTheRecordStillHoldsThePatientItLoaded) 
     }
     // the record that still holds the patient is written as before
     ASSERT_EQ(Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("24.12.1960"))).Index, 2);
-    ASSERT_EQ(Patient_Finden(db(), QStringLiteral("4711")), 2);
+    ASSERT_EQ(Patient_Laden(db(), QStringLiteral("4711")), 2);
     Aktueller_Patient.Name.Setzen_Aufgefuellt(QStringLiteral("Umbenannt"));
     Patient_Aendern(db(), 2, Aktueller_Patient);
     EXPECT_EQ(Patienten_Liste[2].Name.Getrimmt(), "Umbenannt");
