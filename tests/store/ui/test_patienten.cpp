@@ -106,6 +106,8 @@ TEST_F(PatientenTest, NewPatientIsValidatedInOrderAndSaved) {
         ergebnis = Form_PatientNeu->Anzeigen();
         EXPECT_EQ(ergebnis, f.meldung ? 2 : 1);
     }
+    // the saved patient, as stored, is the current one
+    EXPECT_EQ(Aktueller_Patient.Bytes(), Golden::Lesen(Datenbank_Datei()).mid(253 + 338));
     ASSERT_EQ(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("muster1")), 1);
     const Patient_Satz& p = Aktueller_Patient;
     EXPECT_EQ(p.Name.Text(), QStringLiteral("Möller").leftJustified(28));
