@@ -148,7 +148,8 @@ Import_Ergebnis Importieren(const Anfrage& a, const QString& datenbank_datei) {
     if (a.Art == Satzart::Daten_Zeigen)
         Definition::GDT_Aufnahme_Zeitpunkt = 0;
 
-    if (const std::optional<Datenbank::Patient_Stelle> gefunden = Datenbank::Patient_Finden(datenbank_datei, id)) {
+    if (const std::optional<Datenbank::Patient_Stelle> gefunden =
+            Datenbank::Patient_Finden(datenbank_datei, id)) {
         Aktueller_Patient = gefunden->Patient;
     } else {
         if (a.Art == Satzart::Daten_Zeigen) {

@@ -23,7 +23,8 @@ QString TForm_PatientNeu::Status_Text() const {
 void TForm_PatientNeu::ID_Pruefen(const QString& id_text) {
     // IDs compare with letter case; a deleted patient's ID may be given again
     const QString datei = Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad);
-    if (const std::optional<Datenbank::Patient_Stelle> vorhanden = Datenbank::Patient_Finden(datei, id_text)) {
+    if (const std::optional<Datenbank::Patient_Stelle> vorhanden =
+            Datenbank::Patient_Finden(datei, id_text)) {
         Definition::Aktueller_Patient = vorhanden->Patient; // the patient found is the current one, as always
         throw Definition::EIDExistError::Neu();
     }

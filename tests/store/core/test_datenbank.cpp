@@ -112,8 +112,10 @@ TEST_F(DatenbankTest, BirthDatesAreListedInTheProgramFormatAndUnreadableOnesAreE
 TEST_F(DatenbankTest, AppendAndChangeWriteTheFileFormInPlace) {
     ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
     Definition::Datumsformat_Text = QStringLiteral("MM.DD.YYYY");
-    EXPECT_EQ(Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("12.24.1960"))).Index, 1);
-    EXPECT_EQ(Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4712"), QStringLiteral("1960-12-24"))).Index, 2);
+    EXPECT_EQ(
+        Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("12.24.1960"))).Index, 1);
+    EXPECT_EQ(
+        Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4712"), QStringLiteral("1960-12-24"))).Index, 2);
     QByteArray datei = Golden::Lesen(db());
     ASSERT_EQ(datei.size(), 253 + 3 * 338);
     EXPECT_EQ(datei.mid(253 + 338, 338),
@@ -152,16 +154,19 @@ TEST_F(DatenbankTest, PatientWritesReturnTheStoredCopyAndLeaveTheCurrentPatientA
         {"change keeping the stored birth date", "Dritte", "",
          [](const QString& d, const Definition::Patient_Satz& p) { return Patient_Aendern(d, 1, p); }},
     };
-    const Definition::Patient_Satz aktuell = Neuer_Patient(QStringLiteral("0815"), QStringLiteral("01.02.1950"));
+    const Definition::Patient_Satz aktuell =
+        Neuer_Patient(QStringLiteral("0815"), QStringLiteral("01.02.1950"));
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         Aktueller_Patient = aktuell;
-        Definition::Patient_Satz eingabe = Neuer_Patient(QStringLiteral("4711"), QString::fromLatin1(f.geboren));
+        Definition::Patient_Satz eingabe =
+            Neuer_Patient(QStringLiteral("4711"), QString::fromLatin1(f.geboren));
         eingabe.Name.Setzen_Aufgefuellt(QString::fromLatin1(f.name));
         const Patient_Stelle gespeichert = f.schreiben(db(), eingabe);
         EXPECT_EQ(Aktueller_Patient, aktuell);
         EXPECT_EQ(gespeichert.Index, 1);
-        const QByteArray satz = Golden::Patient(0, "Patient_4711", f.name, "Nora", "4711", "24.12.1960", "2", "", "");
+        const QByteArray satz =
+            Golden::Patient(0, "Patient_4711", f.name, "Nora", "4711", "24.12.1960", "2", "", "");
         EXPECT_EQ(Golden::Lesen(db()).mid(253 + 338), satz);
         EXPECT_EQ(gespeichert.Patient.Bytes(), satz);
         ASSERT_EQ(Patienten_Liste.size(), 2u);
@@ -190,8 +195,9 @@ TEST_F(DatenbankTest, PatientWithAnUnreadableStoredBirthDateCanStillBeMarkedDele
 TEST_F(DatenbankTest, AppendRechecksTheIDInsideTheExclusiveHold) {
     ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
     const QByteArray vorher = Golden::Lesen(db());
-    EXPECT_THROW(Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral(" Muster1"), QStringLiteral("01.01.1970"))),
-                 Definition::EIDExistError);
+    EXPECT_THROW(
+        Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral(" Muster1"), QStringLiteral("01.01.1970"))),
+        Definition::EIDExistError);
     EXPECT_EQ(Golden::Lesen(db()), vorher);
 }
 
@@ -244,7 +250,8 @@ TEST_F(DatenbankTest, AnotherProcessTakingTheDatabaseRightAfterTheWriteLeavesAdd
         ASSERT_TRUE(d.Offen());
         anderer = std::make_unique<Halter>(d);
     };
-    EXPECT_EQ(Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("24.12.1960"))).Index, 1);
+    EXPECT_EQ(
+        Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("24.12.1960"))).Index, 1);
     ASSERT_TRUE(anderer);
     EXPECT_THROW(Datenbank_Laden(db()), EDatenbank_Gesperrt); // the other process really holds it
     ASSERT_EQ(Patienten_Liste.size(), 2u);
@@ -329,8 +336,9 @@ TEST_F(DatenbankTest, EditWritesOnlyWhileTheRecordStillHoldsThePatientItLoaded) 
         SCOPED_TRACE(f.was);
         QFile::remove(db());
         ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
-        ASSERT_EQ(Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("24.12.1960"))).Index,
-                  1);
+        ASSERT_EQ(
+            Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("24.12.1960"))).Index,
+            1);
         ASSERT_EQ(Patient_Laden(db(), QStringLiteral("4711")), 1);
         Definition::Patient_Satz geaendert = Aktueller_Patient;
         geaendert.Name.Setzen_Aufgefuellt(QStringLiteral("Umbenannt"));
@@ -341,7 +349,8 @@ TEST_F(DatenbankTest, EditWritesOnlyWhileTheRecordStillHoldsThePatientItLoaded) 
         EXPECT_EQ(Golden::Lesen(db()), vorher);
     }
     // the record that still holds the patient is written as before
-    ASSERT_EQ(Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("24.12.1960"))).Index, 2);
+    ASSERT_EQ(
+        Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("24.12.1960"))).Index, 2);
     ASSERT_EQ(Patient_Laden(db(), QStringLiteral("4711")), 2);
     Aktueller_Patient.Name.Setzen_Aufgefuellt(QStringLiteral("Umbenannt"));
     Patient_Aendern(db(), 2, Aktueller_Patient);
@@ -350,7 +359,9 @@ TEST_F(DatenbankTest, EditWritesOnlyWhileTheRecordStillHoldsThePatientItLoaded) 
 
 TEST_F(DatenbankTest, PatientWhoseRecordingsWouldShareAnotherActivePatientsFileNamesIsRefused) {
     ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
-    ASSERT_EQ(Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("A-173"), QStringLiteral("24.12.1960"))).Index, 1);
+    ASSERT_EQ(
+        Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("A-173"), QStringLiteral("24.12.1960"))).Index,
+        1);
     Definition::Patient_Satz b7 = Neuer_Patient(QStringLiteral("B7"), QStringLiteral("24.12.1960"));
     ASSERT_EQ(Patient_Anfuegen(db(), b7).Index, 2);
     b7.Geloescht = 1;
@@ -374,9 +385,9 @@ TEST_F(DatenbankTest, PatientWhoseRecordingsWouldShareAnotherActivePatientsFileN
                 EXPECT_TRUE(e.Message().contains(QStringLiteral("Neu, Nora (ID A-173)"))) << e.what();
             }
             // and once more inside the exclusive hold of the append
-            EXPECT_THROW(
-                Patient_Anfuegen(db(), Neuer_Patient(QString::fromLatin1(id).trimmed(), QStringLiteral("01.01.1970"))),
-                EPraefix_Belegt);
+            EXPECT_THROW(Patient_Anfuegen(db(), Neuer_Patient(QString::fromLatin1(id).trimmed(),
+                                                              QStringLiteral("01.01.1970"))),
+                         EPraefix_Belegt);
             EXPECT_EQ(Golden::Lesen(db()), vorher);
         } else {
             EXPECT_NO_THROW(Praefix_Pruefen(db(), QString::fromLatin1(id)));

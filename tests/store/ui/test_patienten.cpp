@@ -584,8 +584,9 @@ TEST_F(PatientenTest, EditAfterAnotherWorkstationChangedThePatientSaysSoAndWrite
             ASSERT_EQ(Im_Kind([&] {
                           Golden::Schreiben(db, Golden::DB_Kopf() + Golden::Muster());
                           for (int n = 1; n <= b->Tag; ++n) { // the last lands at the panel's place
-                              Datenbank::Patient_Anfuegen(
-                                  db, Patient(QStringLiteral("Fremd"), QStringLiteral("Udo"), QString::number(800 + n)));
+                              Datenbank::Patient_Anfuegen(db, Patient(QStringLiteral("Fremd"),
+                                                                      QStringLiteral("Udo"),
+                                                                      QString::number(800 + n)));
                           }
                       }),
                       0);
