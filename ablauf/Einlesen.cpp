@@ -69,15 +69,17 @@ bool Patientendaten_Uebernehmen(const TFenster& f) {
 int Patient_Ablegen(const QString& basis) {
     const QString datei = Datenbank::Datenbank_Datei(Datenbank_Pfad);
     const QString id = Aktueller_Patient.ID.Getrimmt();
-    int index = Datenbank::Patient_Finden(datei, id);
-    if (index < 0) {
+    std::optional<Datenbank::Patient_Stelle> gefunden = Datenbank::Patient_Finden(datei, id);
+    if (!gefunden) {
         Datenbank::Praefix_Pruefen(datei, id);
         Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(basis);
-        Datenbank::Patient_Anfuegen(datei);
-        index = Datenbank::Patient_Finden(datei, id);
+        Aktueller_Patient = Datenbank::Patient_Anfuegen(datei, Aktueller_Patient).Patient;
+        gefunden = Datenbank::Patient_Finden(datei, id);
     }
+    if (gefunden)
+        Aktueller_Patient = gefunden->Patient;
     Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(basis);
-    return index;
+    return gefunden ? gefunden->Index : -1;
 }
 
 // Stores the read-out and opens the evaluation on it.

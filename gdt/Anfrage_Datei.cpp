@@ -148,15 +148,16 @@ Import_Ergebnis Importieren(const Anfrage& a, const QString& datenbank_datei) {
     if (a.Art == Satzart::Daten_Zeigen)
         Definition::GDT_Aufnahme_Zeitpunkt = 0;
 
-    const int index = Datenbank::Patient_Finden(datenbank_datei, id);
-    if (index < 0) {
+    if (const std::optional<Datenbank::Patient_Stelle> gefunden =
+            Datenbank::Patient_Finden(datenbank_datei, id)) {
+        Aktueller_Patient = gefunden->Patient;
+    } else {
         if (a.Art == Satzart::Daten_Zeigen) {
             Fehler_Zeigen(EMissingPatient::Neu().Message());
             return erg;
         }
         Datenbank::Praefix_Pruefen(datenbank_datei, id);
-        Aktueller_Patient = a.Patient;
-        Datenbank::Patient_Anfuegen(datenbank_datei);
+        Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank_datei, a.Patient).Patient;
         if (a.Art == Satzart::Stammdaten)
             Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "GDT_Patientendaten_in_der_Datenbank"),
                                          Oberflaeche::Information, Oberflaeche::Tasten::OK);

@@ -341,7 +341,8 @@ void TForm_Einstellungen::Datenbank_Anlegen() {
         return;
     QDir().mkpath(dir);
     try {
-        Datenbank::Datenbank_Anlegen(dir);
+        if (std::optional<Definition::Patient_Satz> muster = Datenbank::Datenbank_Anlegen(dir))
+            Definition::Aktueller_Patient = *muster;
     } catch (const Datenbank::EDatei_Fehler&) {
         // a database that cannot be created is reported where it is used
     }

@@ -231,7 +231,7 @@ QString Datenbank_Datei(const QString& verzeichnis) {
     return verzeichnis + QStringLiteral("/KARDILON.DB");
 }
 
-void Datenbank_Anlegen(const QString& verzeichnis) {
+std::optional<Patient_Satz> Datenbank_Anlegen(const QString& verzeichnis) {
     const QString datei = Datenbank_Datei(verzeichnis);
     if (QFileInfo(verzeichnis).isDir())
         Reste_Entfernen(verzeichnis);
@@ -241,19 +241,19 @@ void Datenbank_Anlegen(const QString& verzeichnis) {
     DateiSperre::Datei leer;
     if (vorhanden.exists()) {
         if (vorhanden.size() > 0)
-            return;
+            return std::nullopt;
         leer = DateiSperre::Datei::Oeffnen(datei, DateiSperre::Zugriff::Lesen, DateiSperre::Freigabe::Keine);
         if (!leer.Offen() || leer.Groesse() != 0)
-            return;
+            return std::nullopt;
     }
     if (!QFileInfo(verzeichnis).isDir() && !QDir().mkdir(verzeichnis))
         throw EDatei_Fehler::Schreiben(verzeichnis, errno);
     Datenbank_Kopf = Datenbank_Kopf_Neu();
-    Aktueller_Patient = Musterpatient();
+    const Patient_Satz muster = Musterpatient();
     // written whole under a temporary name first, so the name never stands for part of a database
     try {
         DateiSperre::Neue_Datei neu(datei, DateiSperre::Zugriff::Lesen_Schreiben, DateiSperre::Freigabe::Keine);
-        neu.Schreiben(Datenbank_Kodieren({Datenbank_Kopf, {Aktueller_Patient}}));
+        neu.Schreiben(Datenbank_Kodieren({Datenbank_Kopf, {muster}}));
         // the empty file we hold is replaced, while the name still leads to it; any other is never
         // (another workstation may just have created it)
         using B = DateiSperre::Neue_Datei::Benennung;
@@ -263,6 +263,7 @@ void Datenbank_Anlegen(const QString& verzeichnis) {
     } catch (const DateiSperre::ESchreiben& e) {
         throw EDatei_Fehler::Schreiben(e);
     }
+    return muster;
 }
 
 void Datenbank_Laden(const QString& datei) {
@@ -272,7 +273,7 @@ void Datenbank_Laden(const QString& datei) {
     Uebernehmen(std::move(inhalt));
 }
 
-int Patient_Finden(const QString& datei, const QString& id) {
+std::optional<Patient_Stelle> Patient_Finden(const QString& datei, const QString& id) {
     Datenbank_Laden(datei);
     const QByteArray gesucht = Cp1252::Von_Unicode(id.trimmed());
     int aktive = 0;
@@ -284,30 +285,21 @@ int Patient_Finden(const QString& datei, const QString& id) {
             Oberflaeche::Nachrichten_Verarbeiten();
         if (!ID_Gleich(p, gesucht))
             continue;
-        Aktueller_Patient.Unbenutzt = 0;
-        Aktueller_Patient.Geloescht = 0;
-        Aktueller_Patient.Name = p.Name;
-        Aktueller_Patient.Vorname = p.Vorname;
-        Aktueller_Patient.ID = p.ID;
-        Aktueller_Patient.Dateiname = p.Dateiname;
-        Aktueller_Patient.Geburtsdatum = p.Geburtsdatum;
-        Aktueller_Patient.Geschlecht = p.Geschlecht;
-        Aktueller_Patient.Groesse = p.Groesse;
-        Aktueller_Patient.Gewicht = p.Gewicht;
-        Aktueller_Patient.Fueller = p.Fueller;
-        return int(i);
+        Patient_Stelle gefunden{int(i), p};
+        gefunden.Patient.Unbenutzt = 0; // the file's spare byte is not taken over
+        return gefunden;
     }
-    return -1;
+    return std::nullopt;
 }
 
-void Patient_Aendern(const QString& datei, int index) {
+Patient_Stelle Patient_Aendern(const QString& datei, int index, const Patient_Satz& patient) {
     // A birth date the file holds in a form no format reads is loaded as an empty field; such a record
     // keeps its stored bytes, so it can still be changed (or marked deleted) without losing them.
-    const QString text = Aktueller_Patient.Geburtsdatum.Getrimmt();
+    const QString text = patient.Geburtsdatum.Getrimmt();
     std::optional<double> geboren = DatumZeit::Datum_Lesen(text, Programmformat());
     if (!geboren && !text.isEmpty())
         throw EGeburtsdatumError::Neu(false);
-    Patient_Satz neu = Aktueller_Patient;
+    Patient_Satz neu = patient;
     if (geboren)
         neu.Geburtsdatum.Setzen(DatumZeit::Datum_Text(*geboren, DatumZeit::kDateiDatum));
     Datenbank_Inhalt inhalt;
@@ -329,9 +321,9 @@ void Patient_Aendern(const QString& datei, int index) {
         alt = neu;
     }
     // written: from here on nothing may fail
-    Aktueller_Patient = neu;
     Uebernehmen(std::move(inhalt));
     Geschrieben_Melden();
+    return {index, neu};
 }
 
 QString Geburtsdatum_Dateiform(const QString& text) {
@@ -341,8 +333,8 @@ QString Geburtsdatum_Dateiform(const QString& text) {
     return DatumZeit::Datum_Text(*d, DatumZeit::kDateiDatum);
 }
 
-int Patient_Anfuegen(const QString& datei) {
-    Patient_Satz neu = Aktueller_Patient;
+Patient_Stelle Patient_Anfuegen(const QString& datei, const Patient_Satz& patient) {
+    Patient_Satz neu = patient;
     neu.Geburtsdatum.Setzen(Geburtsdatum_Dateiform(neu.Geburtsdatum.Getrimmt()));
     Datenbank_Inhalt inhalt;
     {
@@ -362,10 +354,9 @@ int Patient_Anfuegen(const QString& datei) {
     }
     // written: from here on nothing may fail
     const int index = int(inhalt.Patienten.size()) - 1;
-    Aktueller_Patient = neu;
     Uebernehmen(std::move(inhalt));
     Geschrieben_Melden();
-    return index;
+    return {index, neu};
 }
 
 int Praefix_Gleicher_Patient(const std::vector<Patient_Satz>& liste, const QString& id) {

@@ -5,7 +5,7 @@
 #include "basis/ui/Main.h"
 #include "basis/ui/Text.h"
 #include "store/core/Aufnahmen.h"
-#include "store/ui/Ablauf.h"
+#include "store/ui/Fensterhilfen.h"
 #include "store/ui/AuswertungenBearbeiten.h"
 
 #include <QGroupBox>
@@ -36,7 +36,7 @@ struct Abschluss {
 
 void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
     Abschluss abschluss;
-    Ablauf::Warten warten;
+    Fensterhilfen::Warten warten;
     const QString pfad = Datenbank_Pfad + QChar('/') + datei;
     const bool schreibbar = Datenbank::Aufnahme_Oeffnen(pfad) == 1;
 
@@ -55,7 +55,7 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
 
     const QString status = Form_Main ? Form_Main->Status(Statusfeld::Taetigkeit) : QString();
     Auswertung_Oeffnung o{
-        Tag, false, {}, -1, schreibbar, Ablauf::GDT_Export_Aktiv(), Ablauf::PDF_Export_Aktiv()};
+        Tag, false, {}, -1, schreibbar, Fensterhilfen::GDT_Export_Aktiv(), Fensterhilfen::PDF_Export_Aktiv()};
     if (Programmzustand == Zustand::Auswerten_Suche) {
         o.Aus_Liste = true;
         for (int i = 0; i < ListeAuswertungen->count(); ++i)

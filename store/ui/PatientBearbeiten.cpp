@@ -53,6 +53,6 @@ QString TForm_PatientBearbeiten::Status_Text() const {
     return T("MELDUNG", "Patient_Barbeiten");
 }
 
-void TForm_PatientBearbeiten::Speichern() {
-    Datenbank::Patient_Aendern(Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad), Tag);
+Datenbank::Patient_Stelle TForm_PatientBearbeiten::Speichern(const Definition::Patient_Satz& p) {
+    return Datenbank::Patient_Aendern(Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad), Tag, p);
 }

@@ -26,7 +26,7 @@ protected:
     QString Status_Text() const override;
     QString ID_Eingabe() const override;
     void ID_Eintragen(Definition::Patient_Satz& p, const QString& id_text) override;
-    void Speichern() override;
+    Datenbank::Patient_Stelle Speichern(const Definition::Patient_Satz& p) override;
 
 private:
     Definition::Patient_Satz gespeichert_;

@@ -8,7 +8,7 @@
 #include "basis/ui/Main.h"
 #include "basis/ui/Text.h"
 #include "store/core/Aufnahmen.h"
-#include "store/ui/Ablauf.h"
+#include "store/ui/Fensterhilfen.h"
 #include "store/ui/PatientSuchen.h"
 #include "store/ui/Patientenfelder.h"
 
@@ -124,12 +124,12 @@ void TPatient_Formular::Taste_SpeichernClick() {
     ID_Pruefen(id);
     if (!Hat_Ziffer(geboren))
         throw EGeburtsdatumError::Neu(true);
-    if (!DatumZeit::Datum_Lesen(geboren, Ablauf::Datumsformat()))
+    if (!DatumZeit::Datum_Lesen(geboren, Fensterhilfen::Datumsformat()))
         throw EGeburtsdatumError::Neu(false);
     if (!Mann->isChecked() && !Frau->isChecked())
         throw EGeschlechtError::Neu();
 
-    Patient_Satz& p = Aktueller_Patient;
+    Patient_Satz p;
     p.Unbenutzt = 0;
     p.Geloescht = 0;
     p.Name.Setzen_Aufgefuellt(name);
@@ -141,7 +141,7 @@ void TPatient_Formular::Taste_SpeichernClick() {
     p.Geschlecht.Setzen(Mann->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
     p.Dateiname.Setzen_Aufgefuellt(Datenbank::Patient_Praefix(p.ID.Getrimmt()));
     p.Fueller_Setzen();
-    Speichern();
+    Aktueller_Patient = Speichern(p).Patient;
     ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
 }
 

@@ -4,6 +4,7 @@
 // in place of the search panel.
 #include "basis/core/Records.h"
 #include "basis/ui/Eingebettet.h"
+#include "store/core/Datenbank.h"
 
 class QLabel;
 class QLineEdit;
@@ -39,8 +40,8 @@ public:
     // Runs the panel in place of the search panel: 1 = saved, 2 = cancelled, 0 = the program closes.
     int Anzeigen();
 
-    // Validates the fields (the first failure raises its exception), fills Aktueller_Patient and
-    // stores it; the panel ends with result 1.
+    // Validates the fields (the first failure raises its exception), fills the record and stores it;
+    // the stored copy becomes Aktueller_Patient and the panel ends with result 1.
     void Taste_SpeichernClick();
     // With unsaved input the user is asked first.
     void Taste_AbbruchClick();
@@ -55,6 +56,6 @@ protected:
     virtual void ID_Pruefen(const QString& id_text) { (void)id_text; }
     // Puts the ID into the record to store.
     virtual void ID_Eintragen(Definition::Patient_Satz& p, const QString& id_text);
-    // Stores Aktueller_Patient.
-    virtual void Speichern() = 0;
+    // Stores the record; returns it as stored.
+    virtual Datenbank::Patient_Stelle Speichern(const Definition::Patient_Satz& p) = 0;
 };

@@ -23,11 +23,14 @@ QString TForm_PatientNeu::Status_Text() const {
 void TForm_PatientNeu::ID_Pruefen(const QString& id_text) {
     // IDs compare with letter case; a deleted patient's ID may be given again
     const QString datei = Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad);
-    if (Datenbank::Patient_Finden(datei, id_text) >= 0)
+    if (const std::optional<Datenbank::Patient_Stelle> vorhanden =
+            Datenbank::Patient_Finden(datei, id_text)) {
+        Definition::Aktueller_Patient = vorhanden->Patient; // the patient found is the current one, as always
         throw Definition::EIDExistError::Neu();
+    }
     Datenbank::Praefix_Pruefen(datei, id_text); // another patient's recordings would share the names
 }
 
-void TForm_PatientNeu::Speichern() {
-    Datenbank::Patient_Anfuegen(Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad));
+Datenbank::Patient_Stelle TForm_PatientNeu::Speichern(const Definition::Patient_Satz& p) {
+    return Datenbank::Patient_Anfuegen(Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad), p);
 }

@@ -11,5 +11,5 @@ protected:
     void FormShow() override;
     QString Status_Text() const override;
     void ID_Pruefen(const QString& id_text) override;
-    void Speichern() override;
+    Datenbank::Patient_Stelle Speichern(const Definition::Patient_Satz& p) override;
 };

@@ -9,7 +9,7 @@
 #include "basis/ui/Text.h"
 #include "store/core/Datenbank.h"
 #include "store/core/Sperrdatei.h"
-#include "store/ui/Ablauf.h"
+#include "store/ui/Fensterhilfen.h"
 #include "store/ui/PatientBearbeiten.h"
 #include "store/ui/PatientNeu.h"
 #include "store/ui/Patientenfelder.h"
@@ -194,7 +194,7 @@ void TForm_PatientSuchen::FormShow() {
     Taste_Bearbeiten->setEnabled(false);
     Taste_Auswaehlen->setEnabled(false);
     Taste_Loeschen->setEnabled(false);
-    Taste_Neu->setEnabled(Ablauf::Neuaufnahme_Erlaubt());
+    Taste_Neu->setEnabled(Fensterhilfen::Neuaufnahme_Erlaubt());
     Modell->Leeren();
     Datenbank::Datenbank_Laden(Datenbank_Datei());
     Modell->Neu_Aufbauen();
@@ -270,6 +270,18 @@ void TForm_PatientSuchen::Gespeicherten_Zeigen() {
         }
 }
 
+int TForm_PatientSuchen::Patient_Laden(const QString& id) {
+    std::optional<Datenbank::Patient_Stelle> gefunden;
+    {
+        Fensterhilfen::Eingaben_Gesperrt gesperrt{AktFormular};
+        gefunden = Datenbank::Patient_Finden(Datenbank_Datei(), id);
+    }
+    if (!gefunden)
+        return -1;
+    Aktueller_Patient = gefunden->Patient;
+    return gefunden->Index;
+}
+
 void TForm_PatientSuchen::Nicht_Mehr_Vorhanden() {
     Oberflaeche::Dialog_Anzeigen(T("FEHLER", "Patient_nicht_mehr_vorhanden"), Oberflaeche::Warnung,
                                  Oberflaeche::Tasten::OK);
@@ -281,11 +293,7 @@ void TForm_PatientSuchen::Taste_BearbeitenClick() {
     const QString id = ID_Aus_Zelle();
     if (id.trimmed().isEmpty())
         return;
-    int index;
-    {
-        Ablauf::Eingaben_Gesperrt gesperrt{AktFormular};
-        index = Datenbank::Patient_Finden(Datenbank_Datei(), id);
-    }
+    const int index = Patient_Laden(id);
     if (index < 0) {
         Nicht_Mehr_Vorhanden();
         return;
@@ -322,11 +330,7 @@ void TForm_PatientSuchen::Taste_AuswaehlenClick() {
     case 0:
     case Z::Starten:
     case Z::Einlesen: {
-        int index;
-        {
-            Ablauf::Eingaben_Gesperrt gesperrt{AktFormular};
-            index = Datenbank::Patient_Finden(Datenbank_Datei(), id);
-        }
+        const int index = Patient_Laden(id);
         if (index < 0) {
             Nicht_Mehr_Vorhanden();
             return;
@@ -357,11 +361,7 @@ void TForm_PatientSuchen::Taste_LoeschenClick() {
         Oberflaeche::Ergebnis::Ja)
         return;
     const QString datei = Datenbank_Datei();
-    int index;
-    {
-        Ablauf::Eingaben_Gesperrt gesperrt{AktFormular};
-        index = Datenbank::Patient_Finden(datei, id);
-    }
+    const int index = Patient_Laden(id);
     if (index < 0) {
         Nicht_Mehr_Vorhanden();
         return;
@@ -382,8 +382,8 @@ void TForm_PatientSuchen::Taste_LoeschenClick() {
     if (!Auswertungen_Loeschen(id))
         return;
     patient.Geloescht = 1;
-    Aktueller_Patient = patient;
-    Datenbank::Patient_Aendern(datei, index); // leaves the list as the file now holds it
+    // leaves the list as the file now holds it
+    Aktueller_Patient = Datenbank::Patient_Aendern(datei, index, patient).Patient;
     Modell->Neu_Aufbauen();
     Suchen_Nach_Name(QStringLiteral("*"));
     PatientenListe->setFocus();

@@ -66,6 +66,9 @@ private:
     void Auswahl_Geaendert();
     // After a save: the list filtered for the saved patient (Aktueller_Patient), who is selected.
     void Gespeicherten_Zeigen();
+    // Finds the patient of that ID with the panel shut against input; the stored record becomes
+    // Aktueller_Patient. Its index, or -1 (nothing changed) when no active patient has the ID.
+    int Patient_Laden(const QString& id);
     // The chosen patient was deleted at another workstation: says so and shows the list anew.
     void Nicht_Mehr_Vorhanden();
     // Deletes every recording of the patient; false (and the files named to the user) when one stays.

@@ -12,7 +12,7 @@
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "store/core/Sperrdatei.h"
-#include "store/ui/Ablauf.h"
+#include "store/ui/Fensterhilfen.h"
 #include "store/core/Aufnahmeliste.h"
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "store/ui/Patientenfelder.h"
@@ -119,12 +119,8 @@ void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id) {
         ~Verbrauchen() { GDT_Aufnahme_Zeitpunkt = 0; }
     } verbrauchen;
 
-    Ablauf::Warten warten;
-    int index;
-    {
-        Ablauf::Eingaben_Gesperrt gesperrt{AktFormular};
-        index = Datenbank::Patient_Finden(Datenbank::Datenbank_Datei(Datenbank_Pfad), id);
-    }
+    Fensterhilfen::Warten warten;
+    const int index = Patient_Laden(id);
     if (index < 0) {
         warten.Schliessen();
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Angeforderte_Patientendaten_nicht_vorhanden"),
@@ -140,7 +136,7 @@ void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id) {
     }
     Kopfliste liste;
     {
-        Ablauf::Eingaben_Gesperrt gesperrt{AktFormular};
+        Fensterhilfen::Eingaben_Gesperrt gesperrt{AktFormular};
         liste = Koepfe_Lesen(id);
     }
     TForm_AuswertungenBearbeiten* f = Form_AuswertungenBearbeiten;

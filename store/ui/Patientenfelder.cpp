@@ -3,7 +3,7 @@
 #include "platform/ui/Eingabefeld.h"
 #include "platform/ui/Eingabemaske.h"
 #include "basis/ui/Text.h"
-#include "store/ui/Ablauf.h"
+#include "store/ui/Fensterhilfen.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -127,7 +127,7 @@ TPatientenfelder::TPatientenfelder(QWidget* parent) : QWidget(parent) {
 }
 
 void TPatientenfelder::Datumsmaske_Setzen() {
-    const QString format = Ablauf::Datumsformat();
+    const QString format = Fensterhilfen::Datumsformat();
     Label_FormatDatum->setText(format);
     const QString qt = Eingabemaske::Uebersetzen(Datumsmaske(format)).qt_maske;
     if (Geburtsdatum->inputMask() != qt) {

@@ -20,6 +20,7 @@
 #include "basis/core/Sprache.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
+#include "tests/support/Patient_Laden.h"
 #include "tests/support/Support.h"
 
 #include <QDir>
@@ -69,7 +70,7 @@ struct Fenster_Attrappe {
         if (gewaehlt.isEmpty())
             return false;
         // as the search window does: the chosen patient becomes the current one
-        return Datenbank::Patient_Finden(datenbank, gewaehlt) >= 0;
+        return KwTest::Patient_Laden(datenbank, gewaehlt) >= 0;
     }
 
     Ablauf::TFenster Fenster() {
@@ -213,8 +214,7 @@ public:
         p.Geburtsdatum.Setzen_Aufgefuellt(QStringLiteral("01.02.1950"));
         p.Geschlecht.Setzen_Aufgefuellt(QStringLiteral("2"));
         p.Fueller_Setzen();
-        Aktueller_Patient = p;
-        Datenbank::Patient_Anfuegen(fenster.datenbank);
+        Datenbank::Patient_Anfuegen(fenster.datenbank, p);
         Aktueller_Patient = {};
     }
 
@@ -290,7 +290,7 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
     const QString vex1 = daten.Datei(QStringLiteral("Patient_4711_1.VEX"));
     EXPECT_EQ(Aufnahmen(), usb ? QStringList({"Patient_4711_1.SPO", "Patient_4711_1.VEX"})
                                : QStringList({"Patient_4711_1.VEX"}));
-    const int index = Datenbank::Patient_Finden(fenster.datenbank, QStringLiteral("4711"));
+    const int index = KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("4711"));
     ASSERT_GE(index, 0);
     ASSERT_EQ(fenster.auswertungen.size(), 1u);
     EXPECT_EQ(fenster.auswertungen[0].index, index);
@@ -586,7 +586,7 @@ INSTANTIATE_TEST_SUITE_P(Rekorder, Starten_Ueber, ::testing::Values(Weg::Seriell
 // A patient already selected (status panel 0) is programmed without the patient search.
 TEST_F(Ablauf_Test, StartenForTheSelectedPatientSkipsTheSearch) {
     Patient_Anlegen(QStringLiteral("S9"), QStringLiteral("Such"));
-    Datenbank::Patient_Finden(fenster.datenbank, QStringLiteral("S9"));
+    KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("S9"));
     fenster.status[Statusfeld::Patient_Name] = QStringLiteral("Such, Ida");
     Starten();
     EXPECT_EQ(fenster.patient_suchen, 0);

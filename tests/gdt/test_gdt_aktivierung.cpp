@@ -6,6 +6,7 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "store/core/Datenbank.h"
+#include "tests/support/Patient_Laden.h"
 #include "tests/gdt/Anfragen.h"
 #include "tests/support/Support.h"
 
@@ -61,7 +62,7 @@ TEST_F(GdtAktivierung, NeueUntersuchungStartetMessung) {
     EXPECT_EQ(status[0], QStringLiteral("Müller, Jürgen"));
     EXPECT_EQ(status[1], "4711");
     EXPECT_FALSE(QFile::exists(pfad));
-    EXPECT_GE(Datenbank::Patient_Finden(Einstellungen_Modell::Datenbank_Datei(), "4711"), 0);
+    EXPECT_GE(KwTest::Patient_Laden(Einstellungen_Modell::Datenbank_Datei(), "4711"), 0);
     // The next activation finds nothing.
     EXPECT_EQ(Anwendung_Aktiviert(befehle), 0);
     EXPECT_EQ(gestartet.size(), 1u);
@@ -139,7 +140,7 @@ TEST_F(GdtAktivierung, PatientSharingAnotherPatientsFilesIsRefusedOnce) {
     uhr.Vorstellen(kRuhe_ms);
     EXPECT_THROW(Anwendung_Aktiviert(befehle), Datenbank::EPraefix_Belegt);
     EXPECT_FALSE(QFile::exists(pfad));
-    EXPECT_EQ(Datenbank::Patient_Finden(Datenbank::Datenbank_Datei(db.Pfad()), "47/11"), -1);
+    EXPECT_EQ(KwTest::Patient_Laden(Datenbank::Datenbank_Datei(db.Pfad()), "47/11"), -1);
     EXPECT_EQ(Anwendung_Aktiviert(befehle), 0);
     EXPECT_EQ(gestartet, std::vector<std::string>{"Starten"});
 }

@@ -4,6 +4,7 @@
 #include "gdt/Anfrage_Datei.h"
 #include "basis/core/Definition.h"
 #include "store/core/Datenbank.h"
+#include "tests/support/Patient_Laden.h"
 #include "tests/gdt/Anfragen.h"
 #include "tests/support/Support.h"
 
@@ -295,7 +296,7 @@ TEST_F(GdtDatei, ImportNeueUntersuchung) {
     EXPECT_EQ(e.ID, "4711      ");
     EXPECT_EQ(e.Status_Name, QStringLiteral("Müller, Jürgen"));
     EXPECT_EQ(e.Status_ID, "4711");
-    ASSERT_GE(Datenbank::Patient_Finden(datei, "4711"), 0);
+    ASSERT_GE(KwTest::Patient_Laden(datei, "4711"), 0);
     EXPECT_EQ(Definition::Aktueller_Patient.Geburtsdatum.Text(), "24.12.1960");
     // The same ID with another name: the stored patient is kept as he is.
     QByteArray anders = kNeu_437;
@@ -315,7 +316,7 @@ TEST_F(GdtDatei, ImportDatenZeigen) {
     EXPECT_FALSE(e.Erfolg);
     EXPECT_EQ(Definition::GDT_Aufnahme_Zeitpunkt, 0);
     ASSERT_EQ(dialog.Meldungen().size(), 1u);
-    EXPECT_EQ(Datenbank::Patient_Finden(datei, "4713"), -1) << "nothing is appended";
+    EXPECT_EQ(KwTest::Patient_Laden(datei, "4713"), -1) << "nothing is appended";
 
     Importieren(Anfrage_Lesen(kNeu_437, true, kDatum), datei); // 4711 now exists
     QByteArray zeigen = kZeigen_437;
@@ -335,7 +336,7 @@ TEST_F(GdtDatei, ImportDatenZeigen) {
 TEST_F(GdtDatei, ImportStammdaten) {
     Import_Ergebnis e = Importieren(Anfrage_Lesen(kStamm_1252, false, kDatum), datei);
     EXPECT_TRUE(e.Erfolg);
-    EXPECT_GE(Datenbank::Patient_Finden(datei, "4714"), 0);
+    EXPECT_GE(KwTest::Patient_Laden(datei, "4714"), 0);
     ASSERT_EQ(dialog.Meldungen().size(), 1u);
     EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Information);
     const QByteArray vorher = Db();
@@ -358,5 +359,5 @@ TEST_F(GdtDatei, ImportRefusesAPatientWhoseRecordingsWouldShareAnotherPatientsFi
         EXPECT_TRUE(e.Message().contains(QStringLiteral("(ID 4711)"))) << e.what();
     }
     EXPECT_EQ(Db(), vorher);
-    EXPECT_EQ(Datenbank::Patient_Finden(datei, "47/11"), -1);
+    EXPECT_EQ(KwTest::Patient_Laden(datei, "47/11"), -1);
 }

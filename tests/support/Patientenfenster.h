@@ -9,6 +9,7 @@
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/AuswertungenBearbeiten.h"
+#include "tests/support/Patient_Laden.h"
 #include "tests/support/Programm.h"
 #include "tests/support/Umgebung.h"
 
@@ -70,8 +71,7 @@ protected:
         return p;
     }
     void Anfuegen(const Definition::Patient_Satz& p) {
-        Definition::Aktueller_Patient = p;
-        Datenbank::Patient_Anfuegen(Datenbank_Datei());
+        Definition::Aktueller_Patient = Datenbank::Patient_Anfuegen(Datenbank_Datei(), p).Patient;
     }
 
     // Stores recording n of a patient with one measurement at `beginn`; returns its path.
@@ -122,7 +122,7 @@ protected:
     // newest recording and "Auswählen" shows it; pruefen runs while the evaluation is shown, then the
     // evaluation and the list are closed.
     void Auswertung_Pruefen(const QString& name, const QString& id, const std::function<void()>& pruefen) {
-        ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), id), 0);
+        ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), id), 0);
         Form_Main->Status_Setzen(Statusfeld::Patient_Name, name);
         Form_Main->Status_Setzen(Statusfeld::Patient_ID, id);
         bool gesehen = false;

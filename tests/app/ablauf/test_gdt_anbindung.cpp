@@ -48,7 +48,7 @@ protected:
         Definition::Programm_Pfad = programm.path();
         Gdt_Einstellen();
 
-        ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), kID), 0);
+        ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), kID), 0);
         name = Aktueller_Patient.Name.Getrimmt();
         beginn[1] = Beginn(1);
         beginn[2] = Beginn(2);
@@ -266,7 +266,7 @@ TEST_F(GdtProgramm, ARequestThatCameWhileBusyRunsOnceTheCommandEnds) {
              // as a 6311 request naming the recording leaves it
              GDT_Aufnahme_Zeitpunkt =
                  *GDT::GDT_Datum(Gdt_Datum(beginn[2])) + *GDT::GDT_Zeit(Gdt_Zeit(beginn[2]));
-             ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), kID), 0);
+             ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), kID), 0);
              Form_Main->Status_Setzen(Statusfeld::Patient_Name, name);
              Form_Main->Taste_Auswerten->click();
          },

@@ -24,6 +24,7 @@
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/PatientSuchen.h"
+#include "tests/support/Patient_Laden.h"
 #include "tests/support/Programm.h"
 
 #include <QDir>
@@ -122,9 +123,8 @@ public:
     }
 
     void Patient_Waehlen(const Patient_Satz& p) {
-        Aktueller_Patient = p;
-        Datenbank::Patient_Anfuegen(datenbank);
-        Datenbank::Patient_Finden(datenbank, p.ID.Getrimmt());
+        Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank, p).Patient;
+        KwTest::Patient_Laden(datenbank, p.ID.Getrimmt());
         haupt->Status_Setzen(Statusfeld::Patient_Name, p.Name.Getrimmt());
     }
 
@@ -297,7 +297,7 @@ TEST_P(Einlesen_Ueber, StoresANewPatientsRecordingAndOpensItsEvaluation) {
     haupt->Taste_Einlesen->click();
 
     EXPECT_TRUE(Meldungstexte().isEmpty()) << Meldungstexte().join('|').toStdString();
-    const int index = Datenbank::Patient_Finden(datenbank, QStringLiteral("4711"));
+    const int index = KwTest::Patient_Laden(datenbank, QStringLiteral("4711"));
     ASSERT_GE(index, 0);
     EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Meier");
     // the new patient's record carries its own file prefix
@@ -376,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(Rekorder, Einlesen_Ueber, ::testing::Values(false, true
 
 TEST_F(Rekorder_Befehle_Test, EinlesenKeepsTheStoredPatientAndNumbersOnAfterTheLast) {
     Aktueller_Patient = Patient(QStringLiteral("4711"), QStringLiteral("Stored"), QStringLiteral("Name"));
-    Datenbank::Patient_Anfuegen(datenbank);
+    Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank, Aktueller_Patient).Patient;
     Messwert_Satz m;
     m.Zeit = 46000.5;
     m.Systole = 120;
@@ -405,7 +405,7 @@ TEST_F(Rekorder_Befehle_Test, EinlesenKeepsTheStoredPatientAndNumbersOnAfterTheL
 TEST_F(Rekorder_Befehle_Test, EinlesenOfARecorderWithoutPatientStoresForTheChosenOne) {
     modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5); // ID stays ten 0xFF
     Aktueller_Patient = Patient(QStringLiteral("W2"), QStringLiteral("Wahl"), QStringLiteral("Ina"));
-    Datenbank::Patient_Anfuegen(datenbank);
+    Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank, Aktueller_Patient).Patient;
     gewaehlt = Aktueller_Patient;
     haupt->Taste_Einlesen->click();
     ASSERT_FALSE(dialog.Meldungen().empty());
@@ -1010,7 +1010,7 @@ TEST_P(Nicht_Gespeichert_Ueber, IsNeverErasedWithoutAskingUntilStored) {
     EXPECT_EQ(auswertung_gezeigt, Datei(QStringLiteral("Patient_4711_1.VEX")));
     EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
 
-    Datenbank::Patient_Finden(datenbank, QStringLiteral("P1"));
+    KwTest::Patient_Laden(datenbank, QStringLiteral("P1"));
     haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
     haupt->Taste_Messung_starten->click();
     EXPECT_EQ(neue_meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
@@ -1061,7 +1061,7 @@ TEST_F(Rekorder_Befehle_Test, APortHeldByAnotherProgramIsAPortError) {
 // "Patient_4711_n": the read-out adds no patient and stores nothing, and says whose names they are.
 TEST_F(Rekorder_Befehle_Test, EinlesenRefusesAPatientWhoseRecordingsWouldShareAnotherPatientsFileNames) {
     Aktueller_Patient = Patient(QStringLiteral("47/11"), QStringLiteral("Stored"), QStringLiteral("Name"));
-    Datenbank::Patient_Anfuegen(datenbank);
+    Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank, Aktueller_Patient).Patient;
     QFile f(datenbank);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray vorher = f.readAll();

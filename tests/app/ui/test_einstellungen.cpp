@@ -618,9 +618,9 @@ TEST_F(EinstellungenTest, StartWhileTheDatabaseShareIsAwayCreatesNoStandInUnless
 
     // the other workstation's save finds nothing to write into
     EXPECT_NE(Im_Kind([&] {
-                  Definition::Aktueller_Patient = Datenbank::Musterpatient();
-                  Definition::Aktueller_Patient.ID.Setzen_Aufgefuellt(QStringLiteral("4711"));
-                  Datenbank::Patient_Anfuegen(share + "/KARDILON.DB");
+                  Definition::Patient_Satz p = Datenbank::Musterpatient();
+                  p.ID.Setzen_Aufgefuellt(QStringLiteral("4711"));
+                  Datenbank::Patient_Anfuegen(share + "/KARDILON.DB", p);
               }),
               0);
     // the share is back, whole

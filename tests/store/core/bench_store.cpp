@@ -56,9 +56,9 @@ void BM_Patient_Anfuegen(benchmark::State& state) {
     Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
     int id = 0;
     for (auto _ : state) {
-        Definition::Aktueller_Patient = Musterpatient();
-        Definition::Aktueller_Patient.ID.Setzen_Aufgefuellt(QStringLiteral("N%1").arg(++id));
-        benchmark::DoNotOptimize(Patient_Anfuegen(datei));
+        Definition::Patient_Satz neu = Musterpatient();
+        neu.ID.Setzen_Aufgefuellt(QStringLiteral("N%1").arg(++id));
+        benchmark::DoNotOptimize(Patient_Anfuegen(datei, neu));
     }
 }
 BENCHMARK(BM_Patient_Anfuegen)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "tests/store/core/Golden.h"
+#include "tests/support/Patient_Laden.h"
 #include "tests/support/Umgebung.h"
 
 #include <QDir>
@@ -10,37 +11,39 @@
 using namespace Datenbank;
 using Definition::Aktueller_Patient;
 using Definition::Patienten_Liste;
+using KwTest::Patient_Laden;
 
 class DatenbankTest : public StoreTest {
 protected:
     QString db() const { return Datenbank_Datei(dir.Pfad()); }
-    void Patient_Setzen(const QString& id, const QString& geboren) {
-        Aktueller_Patient = Definition::Patient_Satz{};
-        Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(QStringLiteral("Patient_") + id);
-        Aktueller_Patient.Name.Setzen_Aufgefuellt(QStringLiteral("Neu"));
-        Aktueller_Patient.Vorname.Setzen_Aufgefuellt(QStringLiteral("Nora"));
-        Aktueller_Patient.ID.Setzen_Aufgefuellt(id);
-        Aktueller_Patient.Geburtsdatum.Setzen_Aufgefuellt(geboren);
-        Aktueller_Patient.Geschlecht.Setzen(QStringLiteral("2"));
-        Aktueller_Patient.Groesse.Setzen_Aufgefuellt(QString());
-        Aktueller_Patient.Gewicht.Setzen_Aufgefuellt(QString());
-        Aktueller_Patient.Fueller_Setzen();
+    static Definition::Patient_Satz Neuer_Patient(const QString& id, const QString& geboren) {
+        Definition::Patient_Satz p;
+        p.Dateiname.Setzen_Aufgefuellt(QStringLiteral("Patient_") + id);
+        p.Name.Setzen_Aufgefuellt(QStringLiteral("Neu"));
+        p.Vorname.Setzen_Aufgefuellt(QStringLiteral("Nora"));
+        p.ID.Setzen_Aufgefuellt(id);
+        p.Geburtsdatum.Setzen_Aufgefuellt(geboren);
+        p.Geschlecht.Setzen(QStringLiteral("2"));
+        p.Groesse.Setzen_Aufgefuellt(QString());
+        p.Gewicht.Setzen_Aufgefuellt(QString());
+        p.Fueller_Setzen();
+        return p;
     }
 };
 
 TEST_F(DatenbankTest, FreshDatabaseIsTheSamplePatientByteForByteAndIsFoundByTrimmedExactID) {
-    ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
+    EXPECT_EQ(Datenbank_Anlegen(dir.Pfad()), Musterpatient());
     EXPECT_EQ(Golden::Lesen(db()), Golden::DB_Kopf() + Golden::Muster());
-    EXPECT_EQ(Aktueller_Patient, Musterpatient());
     // an existing database is left alone
     Golden::Schreiben(db(), Golden::DB_Kopf() + Golden::Muster() + Golden::Muster());
-    EXPECT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
+    EXPECT_EQ(Datenbank_Anlegen(dir.Pfad()), std::nullopt);
     EXPECT_EQ(Golden::Lesen(db()).size(), 253 + 2 * 338);
 
-    Aktueller_Patient = Definition::Patient_Satz{};
-    EXPECT_EQ(Patient_Finden(db(), QStringLiteral("  Muster1 ")), 0);
-    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Mustermann");
-    EXPECT_EQ(Patient_Finden(db(), QStringLiteral("muster1")), -1);
+    const std::optional<Patient_Stelle> muster = Patient_Finden(db(), QStringLiteral("  Muster1 "));
+    ASSERT_TRUE(muster);
+    EXPECT_EQ(muster->Index, 0);
+    EXPECT_EQ(muster->Patient.Name.Getrimmt(), "Mustermann");
+    EXPECT_FALSE(Patient_Finden(db(), QStringLiteral("muster1")));
     // one level of directory is created; a deeper one is not
     EXPECT_NO_THROW(Datenbank_Anlegen(Datei("DATEN")));
     EXPECT_THROW(Datenbank_Anlegen(Datei("a/b")), EDatei_Fehler);
@@ -91,10 +94,14 @@ TEST_F(DatenbankTest, BirthDatesAreListedInTheProgramFormatAndUnreadableOnesAreE
                                 Golden::Patient(0, "Patient_2", "X", "Y", "2", "31.02.1960") +
                                 Golden::Patient(0, "Patient_3", "X", "Y", "3", "1.2.1961"));
     Definition::Datumsformat_Text = QStringLiteral("MM.DD.YYYY");
-    EXPECT_EQ(Patient_Finden(db(), QStringLiteral("1")), 1); // the deleted namesake is skipped
+    Aktueller_Patient = Musterpatient();
+    const std::optional<Patient_Stelle> neu = Patient_Finden(db(), QStringLiteral("1"));
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(neu->Index, 1); // the deleted namesake is skipped
     ASSERT_EQ(Patienten_Liste.size(), 4u);
     EXPECT_EQ(Patienten_Liste[1].Geburtsdatum.Text(), "12.24.1960");
-    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Neu");
+    EXPECT_EQ(neu->Patient, Patienten_Liste[1]);
+    EXPECT_EQ(Aktueller_Patient, Musterpatient()); // the caller publishes what it takes
     EXPECT_EQ(Patienten_Liste[2].Geburtsdatum.Text(), "");
     EXPECT_EQ(Patienten_Liste[3].Geburtsdatum.Text(), "02.01.1961");
     Definition::Datumsformat_Text = QStringLiteral("YYYY.MM.DD");
@@ -105,52 +112,92 @@ TEST_F(DatenbankTest, BirthDatesAreListedInTheProgramFormatAndUnreadableOnesAreE
 TEST_F(DatenbankTest, AppendAndChangeWriteTheFileFormInPlace) {
     ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
     Definition::Datumsformat_Text = QStringLiteral("MM.DD.YYYY");
-    Patient_Setzen(QStringLiteral("4711"), QStringLiteral("12.24.1960"));
-    EXPECT_EQ(Patient_Anfuegen(db()), 1);
-    Patient_Setzen(QStringLiteral("4712"), QStringLiteral("1960-12-24"));
-    EXPECT_EQ(Patient_Anfuegen(db()), 2);
+    EXPECT_EQ(
+        Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("12.24.1960"))).Index, 1);
+    EXPECT_EQ(
+        Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4712"), QStringLiteral("1960-12-24"))).Index, 2);
     QByteArray datei = Golden::Lesen(db());
     ASSERT_EQ(datei.size(), 253 + 3 * 338);
     EXPECT_EQ(datei.mid(253 + 338, 338),
               Golden::Patient(0, "Patient_4711", "Neu", "Nora", "4711", "24.12.1960", "2", "", ""));
     EXPECT_EQ(datei.mid(253 + 2 * 338 + 102, 11), Golden::Voll(10, "01.01.1900"));
 
-    EXPECT_EQ(Patient_Finden(db(), QStringLiteral("4711")), 1);
+    EXPECT_EQ(Patient_Laden(db(), QStringLiteral("4711")), 1);
     Aktueller_Patient.Geloescht = 1;
-    Patient_Aendern(db(), 1);
+    Aktueller_Patient = Patient_Aendern(db(), 1, Aktueller_Patient).Patient;
     datei = Golden::Lesen(db());
     EXPECT_EQ(datei.mid(253 + 338, 338),
               Golden::Patient(1, "Patient_4711", "Neu", "Nora", "4711", "24.12.1960", "2", "", ""));
     EXPECT_EQ(datei.left(253 + 338), Golden::DB_Kopf() + Golden::Muster());
-    EXPECT_EQ(Patient_Finden(db(), QStringLiteral("4711")), -1);
+    EXPECT_EQ(Patient_Laden(db(), QStringLiteral("4711")), -1);
     Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
-    EXPECT_THROW(Patient_Aendern(db(), 3), EDatei_Fehler);
+    EXPECT_THROW(Patient_Aendern(db(), 3, Aktueller_Patient), EDatei_Fehler);
     EXPECT_EQ(Golden::Lesen(db()), datei);
+}
+
+// The writes leave the program-wide patient alone and return the record as the file now holds it,
+// which the caller publishes; the store's own list keeps the program's date format.
+TEST_F(DatenbankTest, PatientWritesReturnTheStoredCopyAndLeaveTheCurrentPatientAlone) {
+    ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
+    Definition::Datumsformat_Text = QStringLiteral("MM.DD.YYYY");
+    struct Fall {
+        const char* was;
+        const char* name;
+        const char* geboren; // as typed, in the program's format
+        std::function<Patient_Stelle(const QString&, const Definition::Patient_Satz&)> schreiben;
+    };
+    const Fall faelle[] = {
+        {"append", "Neu", "12.24.1960",
+         [](const QString& d, const Definition::Patient_Satz& p) { return Patient_Anfuegen(d, p); }},
+        {"change", "Anders", "12.24.1960",
+         [](const QString& d, const Definition::Patient_Satz& p) { return Patient_Aendern(d, 1, p); }},
+        {"change keeping the stored birth date", "Dritte", "",
+         [](const QString& d, const Definition::Patient_Satz& p) { return Patient_Aendern(d, 1, p); }},
+    };
+    const Definition::Patient_Satz aktuell =
+        Neuer_Patient(QStringLiteral("0815"), QStringLiteral("01.02.1950"));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Aktueller_Patient = aktuell;
+        Definition::Patient_Satz eingabe =
+            Neuer_Patient(QStringLiteral("4711"), QString::fromLatin1(f.geboren));
+        eingabe.Name.Setzen_Aufgefuellt(QString::fromLatin1(f.name));
+        const Patient_Stelle gespeichert = f.schreiben(db(), eingabe);
+        EXPECT_EQ(Aktueller_Patient, aktuell);
+        EXPECT_EQ(gespeichert.Index, 1);
+        const QByteArray satz =
+            Golden::Patient(0, "Patient_4711", f.name, "Nora", "4711", "24.12.1960", "2", "", "");
+        EXPECT_EQ(Golden::Lesen(db()).mid(253 + 338), satz);
+        EXPECT_EQ(gespeichert.Patient.Bytes(), satz);
+        ASSERT_EQ(Patienten_Liste.size(), 2u);
+        EXPECT_EQ(Patienten_Liste[1].Geburtsdatum.Text(), "12.24.1960");
+    }
 }
 
 TEST_F(DatenbankTest, PatientWithAnUnreadableStoredBirthDateCanStillBeMarkedDeleted) {
     const QByteArray kaputt = Golden::Patient(0, "Patient_2", "X", "Y", "2", "31.02.1960");
     Golden::Schreiben(db(), Golden::DB_Kopf() + Golden::Muster() + kaputt);
-    ASSERT_EQ(Patient_Finden(db(), QStringLiteral("2")), 1);
+    ASSERT_EQ(Patient_Laden(db(), QStringLiteral("2")), 1);
     EXPECT_EQ(Aktueller_Patient.Geburtsdatum.Getrimmt(), ""); // loaded as an empty field
     Aktueller_Patient.Geloescht = 1;
-    Patient_Aendern(db(), 1);
+    Patient_Aendern(db(), 1, Aktueller_Patient);
     QByteArray erwartet = kaputt;
     erwartet[1] = 1; // only the deleted flag changes; the stored date bytes stay
     EXPECT_EQ(Golden::Lesen(db()).mid(253 + 338), erwartet);
     // a typed birth date that is no date is still refused, and nothing is written
-    ASSERT_EQ(Patient_Finden(db(), QStringLiteral("Muster1")), 0);
+    ASSERT_EQ(Patient_Laden(db(), QStringLiteral("Muster1")), 0);
     Aktueller_Patient.Geburtsdatum.Setzen_Aufgefuellt(QStringLiteral("99.99.1999"));
     const QByteArray vorher = Golden::Lesen(db());
-    EXPECT_THROW(Patient_Aendern(db(), 0), Definition::EGeburtsdatumError);
+    EXPECT_THROW(Patient_Aendern(db(), 0, Aktueller_Patient), Definition::EGeburtsdatumError);
     EXPECT_EQ(Golden::Lesen(db()), vorher);
 }
 
 TEST_F(DatenbankTest, AppendRechecksTheIDInsideTheExclusiveHold) {
     ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
     const QByteArray vorher = Golden::Lesen(db());
-    Patient_Setzen(QStringLiteral(" Muster1"), QStringLiteral("01.01.1970"));
-    EXPECT_THROW(Patient_Anfuegen(db()), Definition::EIDExistError);
+    EXPECT_THROW(
+        Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral(" Muster1"), QStringLiteral("01.01.1970"))),
+        Definition::EIDExistError);
     EXPECT_EQ(Golden::Lesen(db()), vorher);
 }
 
@@ -163,10 +210,9 @@ TEST_F(DatenbankTest, DamagedDatabaseIsReportedAndNeverWritten) {
         Golden::Schreiben(db(), kaputt);
         EXPECT_THROW(Datenbank_Laden(db()), EDatei_Beschaedigt);
         EXPECT_EQ(Patienten_Liste, liste);
-        Patient_Setzen(QStringLiteral("9"), QStringLiteral("01.01.1970"));
-        EXPECT_THROW(Patient_Anfuegen(db()), EDatei_Beschaedigt);
-        Aktueller_Patient = Musterpatient();
-        EXPECT_THROW(Patient_Aendern(db(), 0), EDatei_Beschaedigt);
+        EXPECT_THROW(Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("9"), QStringLiteral("01.01.1970"))),
+                     EDatei_Beschaedigt);
+        EXPECT_THROW(Patient_Aendern(db(), 0, Musterpatient()), EDatei_Beschaedigt);
         EXPECT_EQ(Golden::Lesen(db()), kaputt);
     }
     EXPECT_THROW(Datenbank_Laden(Datei("fehlt.DB")), EDatei_Fehler);
@@ -179,14 +225,13 @@ TEST_F(DatenbankTest, ChangeWhileAnotherProcessHoldsTheDatabaseRetriesThenFailsW
         DateiSperre::Datei::Oeffnen(db(), DateiSperre::Zugriff::Lesen, DateiSperre::Freigabe::Alles);
     ASSERT_TRUE(lesend.Offen());
     Halter anderer(lesend);
-    Patient_Setzen(QStringLiteral("4711"), QStringLiteral("01.01.1970"));
-    EXPECT_THROW(Patient_Anfuegen(db()), EDatenbank_Gesperrt);
-    EXPECT_THROW(Patient_Aendern(db(), 0), EDatenbank_Gesperrt);
+    const Definition::Patient_Satz neu = Neuer_Patient(QStringLiteral("4711"), QStringLiteral("01.01.1970"));
+    EXPECT_THROW(Patient_Anfuegen(db(), neu), EDatenbank_Gesperrt);
+    EXPECT_THROW(Patient_Aendern(db(), 0, Musterpatient()), EDatenbank_Gesperrt);
     EXPECT_EQ(Golden::Lesen(db()), vorher);
     Datenbank_Laden(db()); // loading shares the file
     anderer.Beenden();
-    Patient_Setzen(QStringLiteral("4711"), QStringLiteral("01.01.1970"));
-    EXPECT_EQ(Patient_Anfuegen(db()), 1);
+    EXPECT_EQ(Patient_Anfuegen(db(), neu).Index, 1);
 
     // an exclusive holder (another workstation appending) also blocks loading for the moment
     DateiSperre::Datei schreibend = DateiSperre::Datei::Oeffnen(db(), DateiSperre::Zugriff::Lesen_Schreiben,
@@ -205,8 +250,8 @@ TEST_F(DatenbankTest, AnotherProcessTakingTheDatabaseRightAfterTheWriteLeavesAdd
         ASSERT_TRUE(d.Offen());
         anderer = std::make_unique<Halter>(d);
     };
-    Patient_Setzen(QStringLiteral("4711"), QStringLiteral("24.12.1960"));
-    EXPECT_EQ(Patient_Anfuegen(db()), 1);
+    EXPECT_EQ(
+        Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("24.12.1960"))).Index, 1);
     ASSERT_TRUE(anderer);
     EXPECT_THROW(Datenbank_Laden(db()), EDatenbank_Gesperrt); // the other process really holds it
     ASSERT_EQ(Patienten_Liste.size(), 2u);
@@ -217,9 +262,9 @@ TEST_F(DatenbankTest, AnotherProcessTakingTheDatabaseRightAfterTheWriteLeavesAdd
         Golden::Patient(0, "Patient_4711", "Neu", "Nora", "4711", "24.12.1960", "2", "", "");
     EXPECT_EQ(Golden::Lesen(db()).mid(253 + 338), angefuegt);
 
-    Aktueller_Patient = Patienten_Liste[1];
-    Aktueller_Patient.Name.Setzen_Aufgefuellt(QStringLiteral("Anders"));
-    EXPECT_NO_THROW(Patient_Aendern(db(), 1));
+    Definition::Patient_Satz geaendert = Patienten_Liste[1];
+    geaendert.Name.Setzen_Aufgefuellt(QStringLiteral("Anders"));
+    EXPECT_NO_THROW(Patient_Aendern(db(), 1, geaendert));
     ASSERT_TRUE(anderer);
     EXPECT_THROW(Datenbank_Laden(db()), EDatenbank_Gesperrt);
     EXPECT_EQ(Patienten_Liste[1].Name.Getrimmt(), "Anders");
@@ -252,18 +297,19 @@ TEST_F(DatenbankTest, ErrorDetailsComeFromTheLanguageFile) {
                     Datenbank_Laden(Datei("fehlt.DB"));
                 }).endsWith("\r\nDie Datei oder der Ordner ist nicht vorhanden."));
     Golden::Schreiben(db(), Golden::DB_Kopf() + Golden::Muster());
-    Aktueller_Patient = Musterpatient();
     EXPECT_TRUE(meldung([&] {
-                    Patient_Aendern(db(), 5);
+                    Patient_Aendern(db(), 5, Musterpatient());
                 }).endsWith("\r\nDer Patientendatensatz ist in der Datenbank nicht vorhanden."));
 }
 
 TEST_F(DatenbankTest, RealDatabaseLoads) {
     const QString real = QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos/KARDILON.DB");
-    EXPECT_EQ(Patient_Finden(real, QStringLiteral("70439")), 5);
+    const std::optional<Patient_Stelle> gefunden = Patient_Finden(real, QStringLiteral("70439"));
+    ASSERT_TRUE(gefunden);
+    EXPECT_EQ(gefunden->Index, 5);
     EXPECT_EQ(Patienten_Liste.size(), 6u);
-    EXPECT_EQ(Aktueller_Patient.Dateiname.Getrimmt(), "Patient_70439");
-    EXPECT_EQ(Patient_Finden(real, QStringLiteral("Muster1")), 0);
+    EXPECT_EQ(gefunden->Patient.Dateiname.Getrimmt(), "Patient_70439");
+    EXPECT_EQ(Patient_Laden(real, QStringLiteral("Muster1")), 0);
 }
 
 // Workstation 1 loaded a patient into its edit panel; meanwhile workstation 2, a process of its own,
@@ -277,49 +323,49 @@ TEST_F(DatenbankTest, EditWritesOnlyWhileTheRecordStillHoldsThePatientItLoaded) 
         {"a backup restored and another patient added, who lands at the same place",
          [this] {
              Golden::Schreiben(db(), Golden::DB_Kopf() + Golden::Muster());
-             Patient_Setzen(QStringLiteral("0815"), QStringLiteral("01.02.1950"));
-             Patient_Anfuegen(db());
+             Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("0815"), QStringLiteral("01.02.1950")));
          }},
         {"the patient deleted",
          [this] {
-             const int i = Patient_Finden(db(), QStringLiteral("4711"));
+             const int i = Patient_Laden(db(), QStringLiteral("4711"));
              Aktueller_Patient.Geloescht = 1;
-             Patient_Aendern(db(), i);
+             Patient_Aendern(db(), i, Aktueller_Patient);
          }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         QFile::remove(db());
         ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
-        Patient_Setzen(QStringLiteral("4711"), QStringLiteral("24.12.1960"));
-        ASSERT_EQ(Patient_Anfuegen(db()), 1);
-        ASSERT_EQ(Patient_Finden(db(), QStringLiteral("4711")), 1);
+        ASSERT_EQ(
+            Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("24.12.1960"))).Index,
+            1);
+        ASSERT_EQ(Patient_Laden(db(), QStringLiteral("4711")), 1);
         Definition::Patient_Satz geaendert = Aktueller_Patient;
         geaendert.Name.Setzen_Aufgefuellt(QStringLiteral("Umbenannt"));
 
         ASSERT_EQ(Im_Kind(f.anderswo), 0);
         const QByteArray vorher = Golden::Lesen(db());
-        Aktueller_Patient = geaendert;
-        EXPECT_THROW(Patient_Aendern(db(), 1), Definition::Exception);
+        EXPECT_THROW(Patient_Aendern(db(), 1, geaendert), Definition::Exception);
         EXPECT_EQ(Golden::Lesen(db()), vorher);
     }
     // the record that still holds the patient is written as before
-    Patient_Setzen(QStringLiteral("4711"), QStringLiteral("24.12.1960"));
-    ASSERT_EQ(Patient_Anfuegen(db()), 2);
-    ASSERT_EQ(Patient_Finden(db(), QStringLiteral("4711")), 2);
+    ASSERT_EQ(
+        Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("24.12.1960"))).Index, 2);
+    ASSERT_EQ(Patient_Laden(db(), QStringLiteral("4711")), 2);
     Aktueller_Patient.Name.Setzen_Aufgefuellt(QStringLiteral("Umbenannt"));
-    Patient_Aendern(db(), 2);
+    Patient_Aendern(db(), 2, Aktueller_Patient);
     EXPECT_EQ(Patienten_Liste[2].Name.Getrimmt(), "Umbenannt");
 }
 
 TEST_F(DatenbankTest, PatientWhoseRecordingsWouldShareAnotherActivePatientsFileNamesIsRefused) {
     ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
-    Patient_Setzen(QStringLiteral("A-173"), QStringLiteral("24.12.1960"));
-    ASSERT_EQ(Patient_Anfuegen(db()), 1);
-    Patient_Setzen(QStringLiteral("B7"), QStringLiteral("24.12.1960"));
-    ASSERT_EQ(Patient_Anfuegen(db()), 2);
-    Aktueller_Patient.Geloescht = 1;
-    Patient_Aendern(db(), 2); // B7 is deleted
+    ASSERT_EQ(
+        Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("A-173"), QStringLiteral("24.12.1960"))).Index,
+        1);
+    Definition::Patient_Satz b7 = Neuer_Patient(QStringLiteral("B7"), QStringLiteral("24.12.1960"));
+    ASSERT_EQ(Patient_Anfuegen(db(), b7).Index, 2);
+    b7.Geloescht = 1;
+    Patient_Aendern(db(), 2, b7); // B7 is deleted
 
     const std::pair<const char*, bool> faelle[] = {
         {"A-17/3", true},  // "Patient_A-173" as well
@@ -339,8 +385,9 @@ TEST_F(DatenbankTest, PatientWhoseRecordingsWouldShareAnotherActivePatientsFileN
                 EXPECT_TRUE(e.Message().contains(QStringLiteral("Neu, Nora (ID A-173)"))) << e.what();
             }
             // and once more inside the exclusive hold of the append
-            Patient_Setzen(QString::fromLatin1(id).trimmed(), QStringLiteral("01.01.1970"));
-            EXPECT_THROW(Patient_Anfuegen(db()), EPraefix_Belegt);
+            EXPECT_THROW(Patient_Anfuegen(db(), Neuer_Patient(QString::fromLatin1(id).trimmed(),
+                                                              QStringLiteral("01.01.1970"))),
+                         EPraefix_Belegt);
             EXPECT_EQ(Golden::Lesen(db()), vorher);
         } else {
             EXPECT_NO_THROW(Praefix_Pruefen(db(), QString::fromLatin1(id)));

@@ -50,7 +50,7 @@ protected:
         Aktueller_Patient = vorher;
     }
     void Patient_Im_Status() {
-        ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), QStringLiteral("7")), 0);
+        ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("7")), 0);
         Form_Main->Status_Setzen(0, QStringLiteral("Sieben, A"));
         Form_Main->Status_Setzen(1, QStringLiteral("7"));
     }

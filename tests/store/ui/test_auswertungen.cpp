@@ -47,7 +47,7 @@ protected:
             L()->ListeAuswertungen->item(z)->setSelected(true);
     }
     void Patient_Im_Status() {
-        ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), QStringLiteral("7")), 0);
+        ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("7")), 0);
         Form_Main->Status_Setzen(0, QStringLiteral("Sieben, A"));
         Form_Main->Status_Setzen(1, QStringLiteral("7"));
     }
@@ -458,7 +458,7 @@ TEST_F(AuswertungenTest, PatientsSharingAFilePrefixSeeOnlyTheirOwnRecordings) {
     Aufnahme(QStringLiteral("A-173"), 1, Zeit(1, 8));
     Aufnahme(QStringLiteral("A-17/3"), 2, Zeit(2, 8));
     Aufnahme(QStringLiteral("A-17/3"), 3, Zeit(3, 8));
-    ASSERT_GE(Datenbank::Patient_Finden(Datenbank_Datei(), QStringLiteral("A-17/3")), 0);
+    ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("A-17/3")), 0);
     Form_Main->Status_Setzen(0, QStringLiteral("Sie, Eva"));
     Form_Main->Status_Setzen(1, QStringLiteral("A-17/3"));
     Sobald(L()->AktFormular, [&] {

@@ -106,7 +106,9 @@ TEST_F(PatientenTest, NewPatientIsValidatedInOrderAndSaved) {
         ergebnis = Form_PatientNeu->Anzeigen();
         EXPECT_EQ(ergebnis, f.meldung ? 2 : 1);
     }
-    ASSERT_EQ(Datenbank::Patient_Finden(Datenbank_Datei(), QStringLiteral("muster1")), 1);
+    // the saved patient, as stored, is the current one
+    EXPECT_EQ(Aktueller_Patient.Bytes(), Golden::Lesen(Datenbank_Datei()).mid(253 + 338));
+    ASSERT_EQ(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("muster1")), 1);
     const Patient_Satz& p = Aktueller_Patient;
     EXPECT_EQ(p.Name.Text(), QStringLiteral("Möller").leftJustified(28));
     EXPECT_EQ(p.Geburtsdatum.Getrimmt(), "01.02.1990");
@@ -191,7 +193,7 @@ TEST_F(PatientenTest, EditChangesTheRecordInPlaceAndFiltersForIt) {
         EXPECT_EQ(S()->Name->text(), "Neu");
         EXPECT_EQ(Liste(), QStringList{"Neu|42"});
     });
-    ASSERT_EQ(Datenbank::Patient_Finden(Datenbank_Datei(), QStringLiteral("42")), 1); // same record
+    ASSERT_EQ(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("42")), 1); // same record
     EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Neu");
     EXPECT_EQ(Aktueller_Patient.Vorname.Getrimmt(), "Eva");
 }
@@ -390,7 +392,7 @@ TEST_F(PatientenTest, TypingKeepsEveryStorableCharacterAndSaysWhenOneIsLeftOut) 
         n->Taste_Speichern->click();
     });
     EXPECT_EQ(Form_PatientNeu->Anzeigen(), 1);
-    ASSERT_EQ(Datenbank::Patient_Finden(Datenbank_Datei(), QStringLiteral("ü7")), 1);
+    ASSERT_EQ(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("ü7")), 1);
     EXPECT_EQ(Aktueller_Patient.Dateiname.Getrimmt(), "Patient_ü7");
     EXPECT_EQ(Aktueller_Patient.Groesse.Getrimmt(), "180,5");
     EXPECT_TRUE(dialog.Meldungen().empty());
@@ -556,9 +558,9 @@ TEST_F(PatientenTest, EditAfterAnotherWorkstationChangedThePatientSaysSoAndWrite
         In_Der_Suche([&] {
             Waehlen(QStringLiteral("42"));
             ASSERT_EQ(Im_Kind([&] {
-                          const int i = Datenbank::Patient_Finden(db, QStringLiteral("42"));
+                          const int i = KwTest::Patient_Laden(db, QStringLiteral("42"));
                           Aktueller_Patient.Geloescht = 1;
-                          Datenbank::Patient_Aendern(db, i);
+                          Datenbank::Patient_Aendern(db, i, Aktueller_Patient);
                       }),
                       0);
             taste->click();
@@ -582,9 +584,9 @@ TEST_F(PatientenTest, EditAfterAnotherWorkstationChangedThePatientSaysSoAndWrite
             ASSERT_EQ(Im_Kind([&] {
                           Golden::Schreiben(db, Golden::DB_Kopf() + Golden::Muster());
                           for (int n = 1; n <= b->Tag; ++n) { // the last lands at the panel's place
-                              Aktueller_Patient = Patient(QStringLiteral("Fremd"), QStringLiteral("Udo"),
-                                                          QString::number(800 + n));
-                              Datenbank::Patient_Anfuegen(db);
+                              Datenbank::Patient_Anfuegen(db, Patient(QStringLiteral("Fremd"),
+                                                                      QStringLiteral("Udo"),
+                                                                      QString::number(800 + n)));
                           }
                       }),
                       0);

@@ -1,4 +1,4 @@
-#include "store/ui/Ablauf.h"
+#include "store/ui/Fensterhilfen.h"
 
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
@@ -6,7 +6,7 @@
 
 using Text::T;
 
-namespace Ablauf {
+namespace Fensterhilfen {
 
 Warten::Warten() {
     Oberflaeche::Warten_Zeigen(QStringLiteral("\n") + T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
@@ -56,4 +56,4 @@ bool PDF_Export_Aktiv() {
     return Einstellungen_Modell::PDF_Export_Aktiv();
 }
 
-} // namespace Ablauf
+} // namespace Fensterhilfen

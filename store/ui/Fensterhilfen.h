@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-namespace Ablauf {
+namespace Fensterhilfen {
 
 // Shows the wait window with the program's "please wait" text; closes it on Schliessen() or at the
 // end of the scope, whichever comes first.
@@ -44,4 +44,4 @@ bool Neuaufnahme_Erlaubt(); // a new patient may be entered by hand
 bool GDT_Export_Aktiv();
 bool PDF_Export_Aktiv();
 
-} // namespace Ablauf
+} // namespace Fensterhilfen
