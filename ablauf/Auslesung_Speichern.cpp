@@ -182,14 +182,15 @@ void Veroeffentlichen(const TAuslesung& a, const Datenbank::Aufnahme_Daten& d, c
     Datenbank::Befund_Text.clear();
 }
 
-Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const QString& basis,
+Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const Patient_Satz& patient,
                                      const QString& kennung) {
     const TAuslesung a = Herunterladen(o, kennung, TRekorderwerte::Gehalten());
     if (a.Leer())
         return {};
+    const QString basis = Datenbank::Patient_Praefix(patient.ID.Getrimmt());
     const int n = Datenbank::Letzte_Aufnahmenummer(Datenbank_Pfad + QChar('/') + basis);
     const QString name = basis + QChar('_') + QString::number(n < 0 ? 1 : n + 1);
-    const Datenbank::Aufnahme_Daten d = Aufnahme_Bilden(a, Aktueller_Patient, name);
+    const Datenbank::Aufnahme_Daten d = Aufnahme_Bilden(a, patient, name);
     const TGespeichert g =
         Speichern(Datenbank_Pfad + QChar('/') + name + QStringLiteral(".VEX"), d, Proben_Bilden(a), Vorgaben(a));
     Veroeffentlichen(a, d, g);

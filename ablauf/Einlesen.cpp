@@ -25,67 +25,37 @@ QString M(const char* schluessel) {
     return Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QString::fromUtf8(schluessel));
 }
 
-void Patient_Zeigen(const TFenster& f) {
-    f.Status_Setzen(Statusfeld::Patient_Name,
-                    Aktueller_Patient.Name.Getrimmt() + QStringLiteral(", ") + Aktueller_Patient.Vorname.Getrimmt());
-    f.Status_Setzen(Statusfeld::Patient_ID, Aktueller_Patient.ID.Getrimmt());
+void Patient_Zeigen(const TFenster& f, const Patient_Satz& p) {
+    f.Status_Setzen(Statusfeld::Patient_Name, p.Name.Getrimmt() + QStringLiteral(", ") + p.Vorname.Getrimmt());
+    f.Status_Setzen(Statusfeld::Patient_ID, p.ID.Getrimmt());
 }
 
 // The patient of the recorder's block; a recorder without one lets the user choose a patient in the
-// patient search. False when the user cancelled.
-bool Patientendaten_Uebernehmen(const TFenster& f) {
-    const Rekorder::Rekorder_Stammdaten_Satz& s = Rekorder::Rekorder_Stammdaten;
-    Patient_Satz& p = Aktueller_Patient;
-    p.Unbenutzt = 0;
-    p.Geloescht = 0;
-    p.Name.Setzen_Aufgefuellt(s.Name.Text());
-    p.Vorname.Setzen_Aufgefuellt(s.Vorname.Text());
-    p.ID.Setzen_Aufgefuellt(s.ID.Text());
-    p.Geburtsdatum.Setzen_Aufgefuellt(s.Geburtsdatum.Text());
-    p.Geschlecht.Setzen_Aufgefuellt(s.Geschlecht.Text());
-    p.Groesse.Setzen_Aufgefuellt(s.Groesse.Text());
-    p.Gewicht.Setzen_Aufgefuellt(s.Gewicht.Text());
-    p.Fueller_Setzen();
+// patient search. Nothing when the user cancelled.
+std::optional<Patient_Satz> Patient_Bestimmen(const TFenster& f, const Rekorder::Rekorder_Stammdaten_Satz& s) {
     if (!Rekorder::Kein_Patient(s))
-        return true;
+        return Patient_Aus_Rekorder(s);
     if (Oberflaeche::Dialog_Anzeigen(
             M("keine_Patientendaten_im_Rekorder") + kCRLF + M("Waehlen_Sie_bitte_einen_Patienten_aus"),
             Oberflaeche::Information,
             Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch) != Oberflaeche::Ergebnis::OK) {
         Oberflaeche::Dialog_Anzeigen(M("Einlesevorgang_abgebrochen"), Oberflaeche::Warnung,
                                      Oberflaeche::Tasten::OK);
-        return false;
+        return std::nullopt;
     }
     if (!f.Patient_Auswaehlen()) {
         Oberflaeche::Dialog_Anzeigen(M("Patientenauswahl_abgebrochen"), Oberflaeche::Warnung,
                                      Oberflaeche::Tasten::OK);
-        return false;
+        return std::nullopt;
     }
-    return true;
-}
-
-// The patient's index in the database; a new patient is added with its own file prefix, never the name
-// the program held before.
-int Patient_Ablegen(const QString& basis) {
-    const QString datei = Datenbank::Datenbank_Datei(Datenbank_Pfad);
-    const QString id = Aktueller_Patient.ID.Getrimmt();
-    std::optional<Datenbank::Patient_Stelle> gefunden = Datenbank::Patient_Finden(datei, id);
-    if (!gefunden) {
-        Datenbank::Praefix_Pruefen(datei, id);
-        Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(basis);
-        Aktueller_Patient = Datenbank::Patient_Anfuegen(datei, Aktueller_Patient).Patient;
-        gefunden = Datenbank::Patient_Finden(datei, id);
-    }
-    if (gefunden)
-        Aktueller_Patient = gefunden->Patient;
-    Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(basis);
-    return gefunden ? gefunden->Index : -1;
+    return Aktueller_Patient; // the patient search's choice
 }
 
 // Stores the read-out and opens the evaluation on it.
-void Speichern_Und_Oeffnen(Rekorder::TRekorder_Operationen& o, const TFenster& f, int index,
-                           const QString& basis, const QString& kennung, bool geraetetexte_fehlen) {
-    Ergebnis e = Herunterladen_Und_Speichern(o, basis, kennung);
+void Speichern_Und_Oeffnen(Rekorder::TRekorder_Operationen& o, const TFenster& f,
+                           const Datenbank::Patient_Stelle& patient, const QString& kennung,
+                           bool geraetetexte_fehlen) {
+    Ergebnis e = Herunterladen_Und_Speichern(o, patient.Patient, kennung);
     if (e.vex.isEmpty()) {
         Oberflaeche::Dialog_Anzeigen(M("Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
                                      Oberflaeche::Tasten::OK);
@@ -93,7 +63,7 @@ void Speichern_Und_Oeffnen(Rekorder::TRekorder_Operationen& o, const TFenster& f
     }
     Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
     // a query that timed out after the downloads cleared the patient's panels
-    Patient_Zeigen(f);
+    Patient_Zeigen(f, Aktueller_Patient);
     if (geraetetexte_fehlen)
         e.fehlt.prepend(M("Ohne_Geraetetexte"));
     if (!e.fehlt.isEmpty())
@@ -106,7 +76,7 @@ void Speichern_Und_Oeffnen(Rekorder::TRekorder_Operationen& o, const TFenster& f
     const QString status = f.Status(Statusfeld::Taetigkeit);
     Aufnahme_Titel.clear();
     Oberflaeche::Nachrichten_Verarbeiten();
-    if (f.Auswertung_Oeffnen(index) == Oberflaeche::Ergebnis::Abbruch) {
+    if (f.Auswertung_Oeffnen(patient.Index) == Oberflaeche::Ergebnis::Abbruch) {
         f.Status_Setzen(Statusfeld::Taetigkeit, status);
         f.Status_Setzen(Statusfeld::Firmware, QString());
     }
@@ -125,11 +95,11 @@ void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
     Rekorder::Uebernehmen::Stammdaten(o.Stammdaten_Lesen());
     bool geraetetexte_fehlen = false;
     const QString kennung = Rekorder::Kennung_Lesen(o, &geraetetexte_fehlen);
-    if (!Patientendaten_Uebernehmen(f))
+    const std::optional<Patient_Satz> gewaehlt = Patient_Bestimmen(f, Rekorder::Rekorder_Stammdaten);
+    if (!gewaehlt)
         return;
-    Patient_Zeigen(f);
-    const QString basis = Datenbank::Patient_Praefix(Aktueller_Patient.ID.Getrimmt());
-    const int index = Patient_Ablegen(basis);
+    Patient_Zeigen(f, *gewaehlt);
+    const Datenbank::Patient_Stelle patient = Patient_Ablegen(*gewaehlt);
     // a recorder whose read-out this program never stored is not called read out
     if (!Rekorder::Auslesungen::Offen(kennung) && o.Rekorder_Ausgelesen() &&
         Oberflaeche::Dialog_Anzeigen(
@@ -137,10 +107,41 @@ void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
             Oberflaeche::Warnung,
             Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) != Oberflaeche::Ergebnis::Ja)
         return;
-    Speichern_Und_Oeffnen(o, f, index, basis, kennung, geraetetexte_fehlen);
+    Speichern_Und_Oeffnen(o, f, patient, kennung, geraetetexte_fehlen);
 }
 
 } // namespace
+
+Patient_Satz Patient_Aus_Rekorder(const Rekorder::Rekorder_Stammdaten_Satz& s) {
+    Patient_Satz p;
+    p.Name.Setzen_Aufgefuellt(s.Name.Text());
+    p.Vorname.Setzen_Aufgefuellt(s.Vorname.Text());
+    p.ID.Setzen_Aufgefuellt(s.ID.Text());
+    p.Geburtsdatum.Setzen_Aufgefuellt(s.Geburtsdatum.Text());
+    p.Geschlecht.Setzen_Aufgefuellt(s.Geschlecht.Text());
+    p.Groesse.Setzen_Aufgefuellt(s.Groesse.Text());
+    p.Gewicht.Setzen_Aufgefuellt(s.Gewicht.Text());
+    p.Fueller_Setzen();
+    return p;
+}
+
+Datenbank::Patient_Stelle Patient_Ablegen(Patient_Satz patient) {
+    const QString datei = Datenbank::Datenbank_Datei(Datenbank_Pfad);
+    const QString id = patient.ID.Getrimmt();
+    const QString basis = Datenbank::Patient_Praefix(id);
+    std::optional<Datenbank::Patient_Stelle> gefunden = Datenbank::Patient_Finden(datei, id);
+    if (!gefunden) {
+        Datenbank::Praefix_Pruefen(datei, id);
+        patient.Dateiname.Setzen_Aufgefuellt(basis);
+        const Datenbank::Patient_Stelle angefuegt = Datenbank::Patient_Anfuegen(datei, patient);
+        // the database's own copy, as a patient found is
+        gefunden = Datenbank::Patient_Finden(datei, id);
+        if (!gefunden)
+            gefunden = angefuegt;
+    }
+    gefunden->Patient.Dateiname.Setzen_Aufgefuellt(basis);
+    return *gefunden;
+}
 
 void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
     Befehl_Ende ende(o, f, {Statusfeld::Patient_Name, Statusfeld::Patient_ID, Statusfeld::Taetigkeit});

@@ -25,8 +25,10 @@
 // everything the recorder held is stored.
 #include "ablauf/Fenster.h"
 #include "recorder/core/HID_Daten.h"
+#include "recorder/core/Rekorder_Daten.h"
 #include "basis/core/Records.h"
 #include "store/core/Aufnahmen.h"
+#include "store/core/Datenbank.h"
 
 #include <QByteArray>
 #include <QString>
@@ -46,8 +48,16 @@ namespace Ablauf {
 // every path.
 void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f);
 
-// ---- the storing steps ------------------------------------------------------------------------------
+// ---- the steps --------------------------------------------------------------------------------------
 // Each takes and returns records; only Veroeffentlichen writes the program-wide values.
+
+// The patient of the recorder's patient block.
+Definition::Patient_Satz Patient_Aus_Rekorder(const Rekorder::Rekorder_Stammdaten_Satz& s);
+
+// The patient in the database: found by its ID, or added (its file prefix checked against the other
+// patients' first) when new. The database's copy, with the file prefix "Patient_" + the cleaned ID,
+// never the name the program held before.
+Datenbank::Patient_Stelle Patient_Ablegen(Definition::Patient_Satz patient);
 
 // The recorder's values a read-out's recording takes: as held when the download begins (the search,
 // the identity query and the configuration window published them), then as the queries after the
@@ -119,11 +129,11 @@ struct Ergebnis {
     QStringList fehlt;
 };
 
-// The storing steps in order, for the patient Definition::Aktueller_Patient: downloads, builds, stores
-// under "<basis>_<next number>.VEX" and publishes. basis: "Patient_" + the cleaned ID; kennung: the
-// recorder's identity (Rekorder::Kennung_Lesen), empty to remember nothing. The read-out is remembered
-// as stored once everything the recorder held is.
-Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const QString& basis,
+// The storing steps in order for the patient (as the database holds it): downloads, builds, stores
+// under "Patient_<cleaned ID>_<next number>.VEX" and publishes. kennung: the recorder's identity
+// (Rekorder::Kennung_Lesen), empty to remember nothing. The read-out is remembered as stored once
+// everything the recorder held is.
+Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const Definition::Patient_Satz& patient,
                                      const QString& kennung);
 
 } // namespace Ablauf

@@ -40,6 +40,8 @@ void Einlesen_24h_USB(benchmark::State& state) {
     Rekorder::TRekorder_Seriell seriell;
     Rekorder::TRekorder_Operationen o(seriell);
     Definition::Programmzustand = Definition::Zustand::Einlesen;
+    Definition::Patient_Satz patient;
+    patient.ID.Setzen_Aufgefuellt(QStringLiteral("4711"));
     for (auto _ : state) {
         o.Festlegen();
         // the read-out begins with it: the SpO2 settings come from the recorder
@@ -47,7 +49,7 @@ void Einlesen_24h_USB(benchmark::State& state) {
         Rekorder::Kennung_Lesen(o); // the device texts, read before the download
         // no identity: the benchmark remembers no read-out in the settings
         const QString vex =
-            Ablauf::Herunterladen_Und_Speichern(o, QStringLiteral("Patient_4711"), QString()).vex;
+            Ablauf::Herunterladen_Und_Speichern(o, patient, QString()).vex;
         Datenbank::Aufnahme_Schliessen();
         if (vex.isEmpty() || Definition::Aktuelle_Aufnahme.Anzahl() != kMessungen ||
             Definition::Aktuelle_Oxi_Aufnahme.Anzahl() != kProben) {
