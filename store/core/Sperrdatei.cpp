@@ -36,7 +36,9 @@ constexpr int kVersuche = 8;
 constexpr int kPause_Max_ms = 12;
 
 void Kurz_Warten() {
-    const int ms = 1 + int(QRandomGenerator::global()->bounded(kPause_Max_ms));
+    // drawn from the system's entropy: a generator whose state a forked process copied would give both
+    // racers the same pauses, and they would meet again at every attempt
+    const int ms = 1 + int(QRandomGenerator::system()->bounded(kPause_Max_ms));
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
