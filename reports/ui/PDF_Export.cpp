@@ -1,5 +1,7 @@
 #include "reports/ui/PDF_Export.h"
 
+#include "reports/ui/Teiledialog.h"
+
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/ui/Formulare.h"
@@ -19,25 +21,12 @@ using Text::T;
 TForm_PDF_Export::TForm_PDF_Export(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form_PDF_Export"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    auto* haupt = new QVBoxLayout(this);
-    Gruppe_Anzeige = new QGroupBox(this);
-    Gruppe_Anzeige->setObjectName(QStringLiteral("Gruppe_Anzeige"));
-    PDF_Export_Boxen = new TTeileboxen(TTeileboxen::Art::PDF_Export, Gruppe_Anzeige);
+    const TTeiledialog t = Teiledialog_Anlegen(*this, *new QVBoxLayout(this), TTeileboxen::Art::PDF_Export);
+    Gruppe_Anzeige = t.Gruppe;
+    PDF_Export_Boxen = t.Boxen;
+    Taste_Drucken = t.Ausfuehren;
+    Taste_Abbruch = t.Abbruch;
     PDF_Export_Boxen->Zusammenfassung->setChecked(true);
-    (new QVBoxLayout(Gruppe_Anzeige))->addWidget(PDF_Export_Boxen);
-    haupt->addWidget(Gruppe_Anzeige);
-
-    auto* tasten = new QHBoxLayout;
-    Taste_Drucken = new QPushButton(this);
-    Taste_Drucken->setObjectName(QStringLiteral("Taste_Drucken"));
-    Taste_Drucken->setDefault(true);
-    Taste_Abbruch = new QPushButton(this);
-    Taste_Abbruch->setObjectName(QStringLiteral("Taste_Abbruch"));
-    tasten->addStretch();
-    tasten->addWidget(Taste_Drucken);
-    tasten->addWidget(Taste_Abbruch);
-    haupt->addLayout(tasten);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Taste_Drucken, &QPushButton::clicked, this, [this] {
         Taste_DruckenClick();

@@ -1,5 +1,7 @@
 #include "reports/ui/PrintDlg.h"
 
+#include "reports/ui/Teiledialog.h"
+
 #include "reports/core/Verbindungen.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
@@ -67,23 +69,11 @@ TForm_PrintDlg::TForm_PrintDlg(QWidget* parent) : QDialog(parent) {
     geraet->addRow(Label_Zufuhr, Papierzufuhr);
     haupt->addLayout(geraet);
 
-    Gruppe_Anzeige = new QGroupBox(this);
-    Gruppe_Anzeige->setObjectName(QStringLiteral("Gruppe_Anzeige"));
-    Ausdruck_Boxen = new TTeileboxen(TTeileboxen::Art::Ausdruck, Gruppe_Anzeige);
-    (new QVBoxLayout(Gruppe_Anzeige))->addWidget(Ausdruck_Boxen);
-    haupt->addWidget(Gruppe_Anzeige);
-
-    auto* tasten = new QHBoxLayout;
-    Taste_Drucken = new QPushButton(this);
-    Taste_Drucken->setObjectName(QStringLiteral("Taste_Drucken"));
-    Taste_Drucken->setDefault(true);
-    Taste_Abbruch = new QPushButton(this);
-    Taste_Abbruch->setObjectName(QStringLiteral("Taste_Abbruch"));
-    tasten->addStretch();
-    tasten->addWidget(Taste_Drucken);
-    tasten->addWidget(Taste_Abbruch);
-    haupt->addLayout(tasten);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    const TTeiledialog t = Teiledialog_Anlegen(*this, *haupt, TTeileboxen::Art::Ausdruck);
+    Gruppe_Anzeige = t.Gruppe;
+    Ausdruck_Boxen = t.Boxen;
+    Taste_Drucken = t.Ausfuehren;
+    Taste_Abbruch = t.Abbruch;
 
     connect(Taste_Drucken, &QPushButton::clicked, this, [this] {
         Taste_DruckenClick();
