@@ -1,6 +1,7 @@
 #include "basis/ui/DlgForm.h"
 
 #include "basis/core/Oberflaeche.h"
+#include "basis/ui/BitteWarten.h"
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Main.h"
 #include "basis/ui/Text.h"
@@ -181,6 +182,22 @@ void TDlgFrm::Aufbauen(const QString& meldung, int typ, uint16_t tasten) {
 namespace DlgForm {
 
 int Dialog_Anzeigen(const QString& meldung, int typ, uint16_t tasten) {
+    // The wait window stays on top of everything: a message shown while it is up would sit behind it
+    // and the program would seem to hang. It steps aside while the message is shown.
+    struct Warten_Beiseite {
+        QPointer<TForm_BitteWarten> w =
+            Form_BitteWarten && Form_BitteWarten->isVisible() ? Form_BitteWarten : nullptr;
+        Warten_Beiseite() {
+            if (w)
+                w->hide();
+        }
+        ~Warten_Beiseite() {
+            if (w) {
+                w->show();
+                w->raise();
+            }
+        }
+    } beiseite;
     QWidget* eigner = QApplication::activeWindow();
     if (!eigner && Form_Main && Form_Main->isVisible())
         eigner = Form_Main;

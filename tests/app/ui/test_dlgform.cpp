@@ -1,5 +1,6 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
+#include "basis/ui/BitteWarten.h"
 #include "basis/ui/DlgForm.h"
 #include "tests/support/Programm.h"
 
@@ -121,4 +122,30 @@ TEST_F(DlgFormTest, OffersOnlyACloseButtonAndComesBackWhenMinimised) {
     EXPECT_EQ(DlgForm::Dialog_Anzeigen(QStringLiteral("Ok."), Oberflaeche::Information, T::OK),
               Oberflaeche::Ergebnis::OK);
     EXPECT_TRUE(zurueck);
+}
+
+using WartenUndMeldung = KwTest::Programmfenster;
+
+// A message shown while the wait window is up (a damaged file found during a long opening) must not sit
+// behind it, where nobody could answer it: the wait window steps aside and comes back afterwards.
+TEST_F(WartenUndMeldung, AMessageIsNeverHiddenBehindTheWaitWindow) {
+    // the program's own message dialog and wait window, as it installs them
+    const Oberflaeche::Dialog_Funktion vorher = Oberflaeche::Dialog_Setzen(&DlgForm::Dialog_Anzeigen);
+    const Oberflaeche::Warten_Funktionen warten_vorher = Oberflaeche::Warten_Setzen(Form_BitteWarten->Funktionen());
+    Oberflaeche::Warten_Zeigen(QStringLiteral("Bitte warten"));
+    ASSERT_TRUE(Form_BitteWarten->isVisible());
+    bool warten_sichtbar = true;
+    KwTest::Danach([&] {
+        auto* d = qobject_cast<TDlgFrm*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        warten_sichtbar = Form_BitteWarten->isVisible();
+        d->BitBtn[0]->click();
+    });
+    EXPECT_EQ(Oberflaeche::Dialog_Anzeigen(QStringLiteral("Datei beschädigt"), Oberflaeche::Fehler, T::OK),
+              Oberflaeche::Ergebnis::OK);
+    EXPECT_FALSE(warten_sichtbar);
+    EXPECT_TRUE(Form_BitteWarten->isVisible()) << "the long work goes on under its wait window";
+    Oberflaeche::Warten_Schliessen();
+    Oberflaeche::Warten_Setzen(warten_vorher);
+    Oberflaeche::Dialog_Setzen(vorher);
 }
