@@ -7,11 +7,14 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Sprache.h"
+#include "basis/core/Text.h"
 #include "store/core/Aufnahmen.h"
 
 #include <QFile>
 
 using namespace Definition;
+
+using Text::T;
 
 namespace Ablauf {
 
@@ -19,10 +22,6 @@ namespace {
 
 QString Links(const QByteArray& text, int breite) {
     return QString::fromLatin1(text).leftJustified(breite, QChar(' '), true);
-}
-
-QString M(const char* schluessel) {
-    return Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QString::fromLatin1(schluessel));
 }
 
 // Runs a query after the downloads; false when it failed (its failure is not passed on).
@@ -85,18 +84,18 @@ TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kenn
     if (a.Leer())
         return a;
     if (!a.SpO2_Fehlt.isEmpty())
-        a.Fehlt.append(M("Ohne_SpO2") + QStringLiteral(" (") + a.SpO2_Fehlt + QChar(')'));
+        a.Fehlt.append(T("MELDUNG", "Ohne_SpO2") + QStringLiteral(" (") + a.SpO2_Fehlt + QChar(')'));
     // the downloads are complete: from here on a failing query costs only what it would have added
     if (!Nachher([&] { w.Batterietyp = o.Batterietyp_Lesen(); })) {
         w.Batterietyp.clear();
         if (art.Batterietyp)
-            a.Fehlt.append(M("Ohne_Batterietyp"));
+            a.Fehlt.append(T("MELDUNG", "Ohne_Batterietyp"));
     }
     std::optional<BD_Konfiguration> konfiguration;
     if (!Nachher([&] { konfiguration = o.Konfiguration_Lesen(); }) && art.Konfiguration_Lesbar) {
         // a configuration held from elsewhere would be another's: the recording gets none
         w.Konfiguration = {};
-        a.Fehlt.append(M("Ohne_Konfiguration"));
+        a.Fehlt.append(T("MELDUNG", "Ohne_Konfiguration"));
     } else if (konfiguration) {
         w.Konfiguration = *konfiguration;
     }
@@ -114,7 +113,7 @@ TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kenn
         Nachher([&] { identitaet = o.Geraeteinfo_Lesen(); });
         w.Geraeteinfo = identitaet.value_or(Rekorder::TGeraeteinfo::Vorbelegung());
         if (!identitaet && a.Proben && !a.Proben->Messwerte.empty())
-            a.Fehlt.append(M("Ohne_Geraeteinfo"));
+            a.Fehlt.append(T("MELDUNG", "Ohne_Geraeteinfo"));
     }
     return a;
 }

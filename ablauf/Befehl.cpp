@@ -5,25 +5,20 @@
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
+#include "basis/core/Text.h"
 #include "store/core/Datenbank.h"
 
 #include <QFile>
 
+using Text::T;
+
 namespace Ablauf {
-
-namespace {
-
-QString M(const char* schluessel) {
-    return Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QString::fromUtf8(schluessel));
-}
-
-} // namespace
 
 bool Datenbank_Vorhanden() {
     const QString datei = Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad);
     if (QFile::exists(datei))
         return true;
-    Oberflaeche::Dialog_Anzeigen(M("Datenbank_nicht_vorhanden") + QStringLiteral("\r\n") + datei,
+    Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_nicht_vorhanden") + QStringLiteral("\r\n") + datei,
                                  Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
     return false;
 }
@@ -38,7 +33,7 @@ void Seriellen_Anschluss_Setzen(Rekorder::TRekorder_Operationen& o) {
 bool Rekorder_Verbinden(Rekorder::TRekorder_Operationen& o, int frage_typ) {
     Rekorder::Suche r = Rekorder::Rekorder_Suchen(o);
     if (r == Rekorder::Suche::Keiner) {
-        if (Oberflaeche::Dialog_Anzeigen(M("Rekorder_mit_PC_verbinden"), frage_typ,
+        if (Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Rekorder_mit_PC_verbinden"), frage_typ,
                                          Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch) !=
             Oberflaeche::Ergebnis::OK)
             return false;

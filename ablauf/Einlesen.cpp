@@ -10,20 +10,19 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
+#include "basis/core/Text.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 
 using namespace Definition;
+
+using Text::T;
 
 namespace Ablauf {
 
 namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
-
-QString M(const char* schluessel) {
-    return Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QString::fromUtf8(schluessel));
-}
 
 void Patient_Zeigen(const TFenster& f, const Patient_Satz& p) {
     f.Status_Setzen(Statusfeld::Patient_Name, p.Name.Getrimmt() + QStringLiteral(", ") + p.Vorname.Getrimmt());
@@ -36,15 +35,15 @@ std::optional<Patient_Satz> Patient_Bestimmen(const TFenster& f, const Rekorder:
     if (!Rekorder::Kein_Patient(s))
         return Patient_Aus_Rekorder(s);
     if (Oberflaeche::Dialog_Anzeigen(
-            M("keine_Patientendaten_im_Rekorder") + kCRLF + M("Waehlen_Sie_bitte_einen_Patienten_aus"),
+            T("MELDUNG", "keine_Patientendaten_im_Rekorder") + kCRLF + T("MELDUNG", "Waehlen_Sie_bitte_einen_Patienten_aus"),
             Oberflaeche::Information,
             Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch) != Oberflaeche::Ergebnis::OK) {
-        Oberflaeche::Dialog_Anzeigen(M("Einlesevorgang_abgebrochen"), Oberflaeche::Warnung,
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Einlesevorgang_abgebrochen"), Oberflaeche::Warnung,
                                      Oberflaeche::Tasten::OK);
         return std::nullopt;
     }
     if (!f.Patient_Auswaehlen()) {
-        Oberflaeche::Dialog_Anzeigen(M("Patientenauswahl_abgebrochen"), Oberflaeche::Warnung,
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Patientenauswahl_abgebrochen"), Oberflaeche::Warnung,
                                      Oberflaeche::Tasten::OK);
         return std::nullopt;
     }
@@ -57,7 +56,7 @@ void Speichern_Und_Oeffnen(Rekorder::TRekorder_Operationen& o, const TFenster& f
                            bool geraetetexte_fehlen) {
     Ergebnis e = Herunterladen_Und_Speichern(o, patient.Patient, kennung);
     if (e.vex.isEmpty()) {
-        Oberflaeche::Dialog_Anzeigen(M("Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
                                      Oberflaeche::Tasten::OK);
         return;
     }
@@ -65,14 +64,14 @@ void Speichern_Und_Oeffnen(Rekorder::TRekorder_Operationen& o, const TFenster& f
     // a query that timed out after the downloads cleared the patient's panels
     Patient_Zeigen(f, Aktueller_Patient);
     if (geraetetexte_fehlen)
-        e.fehlt.prepend(M("Ohne_Geraetetexte"));
+        e.fehlt.prepend(T("MELDUNG", "Ohne_Geraetetexte"));
     if (!e.fehlt.isEmpty())
-        Oberflaeche::Dialog_Anzeigen(M("Aufnahme_gespeichert_ohne") + kCRLF + QStringLiteral("- ") +
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Aufnahme_gespeichert_ohne") + kCRLF + QStringLiteral("- ") +
                                          e.fehlt.join(kCRLF + QStringLiteral("- ")),
                                      Oberflaeche::Warnung, Oberflaeche::Tasten::OK);
     Oberflaeche::Warten_Waehrend warten(
-        Sprache::Text_Lesen(QStringLiteral("Neue_Texte_2"), QStringLiteral("Die_Messwerte_werden_berechnet")) +
-        kCRLF + M("Warten_Sie_bitte_einen_Augenblick"));
+        T("Neue_Texte_2", "Die_Messwerte_werden_berechnet") +
+        kCRLF + T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
     const QString status = f.Status(Statusfeld::Taetigkeit);
     Aufnahme_Titel.clear();
     Oberflaeche::Nachrichten_Verarbeiten();
@@ -88,7 +87,7 @@ void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
         Rekorder::Uebernehmen::Firmware(o.Firmware_Lesen());
     if (!o.Rekorder_Enthaelt_Daten()) {
         f.Status_Setzen(Statusfeld::Firmware, QString());
-        Oberflaeche::Dialog_Anzeigen(M("Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
                                      Oberflaeche::Tasten::OK);
         return;
     }
@@ -103,7 +102,7 @@ void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
     // a recorder whose read-out this program never stored is not called read out
     if (!Rekorder::Auslesungen::Offen(kennung) && o.Rekorder_Ausgelesen() &&
         Oberflaeche::Dialog_Anzeigen(
-            M("Der_Rekorder_wurde_schoneinmal_ausgelesen") + kCRLF + M("Daten_nocheinmal_auslesen"),
+            T("MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen") + kCRLF + T("MELDUNG", "Daten_nocheinmal_auslesen"),
             Oberflaeche::Warnung,
             Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) != Oberflaeche::Ergebnis::Ja)
         return;

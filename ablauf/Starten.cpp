@@ -8,18 +8,17 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
+#include "basis/core/Text.h"
 
 #include <QDateTime>
+
+using Text::T;
 
 namespace Ablauf {
 
 namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
-
-QString T(const char* abschnitt, const char* schluessel) {
-    return Sprache::Text_Lesen(QString::fromLatin1(abschnitt), QString::fromLatin1(schluessel));
-}
 
 // A recorder that calls itself read out, but whose read-out this program remembers as not stored
 // (Auslesungen.h); kennung := its identity. A recorder that cannot tell who it is while read-outs are
@@ -48,7 +47,7 @@ bool Loeschen(Rekorder::TRekorder_Operationen& o) {
     if (!loeschen)
         loeschen =
             Oberflaeche::Dialog_Anzeigen(
-                Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QStringLiteral("Das_Gerät_enhaelt_Daten")) +
+                T("MELDUNG", "Das_Gerät_enhaelt_Daten") +
                     kCRLF + T("MELDUNG", "Moechten_Sie_die_Daten_loeschen"),
                 Oberflaeche::Warnung,
                 Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) == Oberflaeche::Ergebnis::Ja;

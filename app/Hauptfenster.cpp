@@ -9,7 +9,7 @@
 #include "basis/ui/Fehlerschutz.h"
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Symbole.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 #include "store/ui/PatientSuchen.h"
 
 #include <QCloseEvent>

@@ -7,7 +7,7 @@
 #include "einstellungen/ui/Einstellungen.h"
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Main.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 #include "basis/ui/Verzeichnis_Auswahl.h"
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "store/ui/PatientBearbeiten.h"

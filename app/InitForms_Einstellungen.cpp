@@ -2,7 +2,7 @@
 #include "basis/ui/Formulare.h"
 #include "app/InitForms.h"
 #include "basis/ui/Teileboxen.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 #include "basis/ui/Verzeichnis_Auswahl.h"
 
 #include <QCheckBox>

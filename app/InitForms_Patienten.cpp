@@ -1,7 +1,7 @@
 #include "app/InitForms.h"
 
 #include "basis/ui/Formulare.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "store/ui/PatientBearbeiten.h"
 #include "store/ui/PatientNeu.h"

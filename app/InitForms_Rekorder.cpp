@@ -2,7 +2,7 @@
 
 #include "recorder/ui/BDKonfig.h"
 #include "basis/ui/Formulare.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

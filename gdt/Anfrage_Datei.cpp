@@ -9,6 +9,7 @@
 #include "basis/core/Sprache.h"
 #include "store/core/Datenbank.h"
 #include "store/core/Fehler.h"
+#include "basis/core/Text.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -19,12 +20,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace GDT {
-namespace {
+using Text::T;
 
-QString T(const char* abschnitt, const char* schluessel) {
-    return Sprache::Text_Lesen(QString::fromLatin1(abschnitt), QString::fromLatin1(schluessel));
-}
+namespace GDT {
+
+namespace {
 
 void Fehler_Zeigen(const QString& meldung) {
     Oberflaeche::Dialog_Anzeigen(meldung, Oberflaeche::Fehler, Oberflaeche::Tasten::OK);

@@ -11,20 +11,20 @@
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
 #include "store/core/Fehler.h"
+#include "basis/core/Text.h"
 
 #include <QDir>
 #include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
+using Text::T;
+
 namespace GDT {
+
 namespace {
 
 using Formatierung::Format;
-
-QString T(const char* abschnitt, const char* schluessel) {
-    return Sprache::Text_Lesen(QString::fromLatin1(abschnitt), QString::fromLatin1(schluessel));
-}
 
 constexpr qsizetype kBefund_Breite = 60;
 // The longest value a 6228 line can carry.

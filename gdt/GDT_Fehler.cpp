@@ -1,15 +1,11 @@
 #include "gdt/GDT_Fehler.h"
 
 #include "basis/core/Sprache.h"
+#include "basis/core/Text.h"
+
+using Text::T;
 
 namespace GDT {
-namespace {
-
-QString T(const char* abschnitt, const char* schluessel) {
-    return Sprache::Text_Lesen(QString::fromLatin1(abschnitt), QString::fromLatin1(schluessel));
-}
-
-} // namespace
 
 QString Mit_Abbruch(const QString& text) {
     return text + QStringLiteral("\r\n") + T("MELDUNG", "Vorgang_wird_abgebrochen");

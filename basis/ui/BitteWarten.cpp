@@ -5,7 +5,7 @@
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/Fehlerschutz.h"
 #include "basis/ui/Main.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 
 #include <QLabel>
 #include <QProgressBar>

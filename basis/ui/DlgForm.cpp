@@ -4,7 +4,7 @@
 #include "basis/ui/BitteWarten.h"
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Main.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 
 #include <QApplication>
 #include <QLabel>

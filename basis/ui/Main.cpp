@@ -3,7 +3,7 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/ui/Formulare.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 
 #include <QFontDatabase>
 #include <QLabel>

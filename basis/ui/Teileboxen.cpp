@@ -1,6 +1,6 @@
 #include "basis/ui/Teileboxen.h"
 
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -15,7 +15,7 @@
 #include "basis/ui/InitForms.h"
 #include "basis/ui/Teileboxen.h"
 #include "basis/ui/Main.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 #include "basis/ui/Verzeichnis_Auswahl.h"
 #include "store/core/Datenbank.h"
 

@@ -14,7 +14,7 @@
 #include "basis/ui/Formulare.h"
 #include "basis/ui/InitForms.h"
 #include "basis/ui/Teileboxen.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 #include "basis/ui/Verzeichnis_Auswahl.h"
 #include "store/core/Archiv.h"
 

@@ -12,7 +12,7 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/Fehlerschutz.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 #include "store/core/Aufnahmen.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "evaluation/ui/Tabellen_Modell.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

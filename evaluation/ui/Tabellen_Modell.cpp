@@ -2,7 +2,7 @@
 
 #include "platform/ui/Eingabefeld.h"
 #include "basis/core/Definition.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 
 #include <QBrush>
 #include <QColor>

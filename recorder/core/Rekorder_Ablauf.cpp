@@ -7,11 +7,14 @@
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
+#include "basis/core/Text.h"
 
 #include <QFileInfo>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+using Text::T;
 
 namespace Rekorder {
 
@@ -19,9 +22,6 @@ TSchnittstellen_Status Schnittstellen_Status;
 
 namespace {
 
-QString T(const char* abschnitt, const char* schluessel) {
-    return Sprache::Text_Lesen(QString::fromLatin1(abschnitt), QString::fromLatin1(schluessel));
-}
 const QString kCRLF = QStringLiteral("\r\n");
 constexpr int kStatus_Verbindung = 4;
 

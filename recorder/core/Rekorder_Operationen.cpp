@@ -3,16 +3,11 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Sprache.h"
+#include "basis/core/Text.h"
+
+using Text::T;
 
 namespace Rekorder {
-
-namespace {
-
-QString T(const char* abschnitt, const char* schluessel) {
-    return Sprache::Text_Lesen(QString::fromLatin1(abschnitt), QString::fromLatin1(schluessel));
-}
-
-} // namespace
 
 std::optional<bool> Gewaehlte_Stromversorgung() {
     const Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Werte();

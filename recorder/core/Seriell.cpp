@@ -7,15 +7,15 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
+#include "basis/core/Text.h"
+
+using Text::T;
 
 namespace Rekorder {
 
 namespace P = Protokoll;
 
 namespace {
-QString T(const char* abschnitt, const char* schluessel) {
-    return Sprache::Text_Lesen(QString::fromLatin1(abschnitt), QString::fromLatin1(schluessel));
-}
 const QByteArray kGeloescht("\0\0", 2);
 constexpr uint8_t kAusgelesen = 0;
 constexpr int kPuffer_Grenze = 8192;

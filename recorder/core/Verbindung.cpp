@@ -3,13 +3,13 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
+#include "basis/core/Text.h"
+
+using Text::T;
 
 namespace Rekorder {
 
 namespace {
-QString T(const char* abschnitt, const char* schluessel) {
-    return Sprache::Text_Lesen(QString::fromLatin1(abschnitt), QString::fromLatin1(schluessel));
-}
 constexpr int kStatus_Firmware = 3;
 } // namespace
 

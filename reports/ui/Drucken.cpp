@@ -12,7 +12,7 @@
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 
 #include <QGuiApplication>
 #include <QScreen>

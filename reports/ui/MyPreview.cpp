@@ -5,7 +5,7 @@
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/Fehlerschutz.h"
 #include "basis/ui/Symbole.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -7,7 +7,7 @@
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Main.h"
 #include "basis/ui/Teileboxen.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

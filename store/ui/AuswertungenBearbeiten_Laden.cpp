@@ -3,7 +3,7 @@
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Main.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 #include "store/core/Aufnahmen.h"
 #include "store/ui/Fensterhilfen.h"
 #include "store/ui/AuswertungenBearbeiten.h"

@@ -2,7 +2,7 @@
 
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 
 using Text::T;
 

@@ -1,7 +1,7 @@
 #include "store/ui/PatientBearbeiten.h"
 
 #include "basis/core/Definition.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/Patientenfelder.h"
 

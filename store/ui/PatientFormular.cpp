@@ -6,7 +6,7 @@
 #include "basis/ui/Fehlerschutz.h"
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Main.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 #include "store/core/Aufnahmen.h"
 #include "store/ui/Fensterhilfen.h"
 #include "store/ui/PatientSuchen.h"

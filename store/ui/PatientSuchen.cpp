@@ -6,7 +6,7 @@
 #include "basis/ui/Fehlerschutz.h"
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Main.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 #include "store/core/Datenbank.h"
 #include "store/core/Sperrdatei.h"
 #include "store/ui/Fensterhilfen.h"

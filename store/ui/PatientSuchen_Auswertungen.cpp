@@ -8,7 +8,7 @@
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Main.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "store/core/Sperrdatei.h"

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Eingabefeld.h"
 #include "platform/ui/Eingabemaske.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 #include "store/ui/Fensterhilfen.h"
 
 #include <QButtonGroup>

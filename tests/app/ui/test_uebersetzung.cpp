@@ -10,7 +10,7 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Sprache.h"
 #include "einstellungen/ui/Einstellungen.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 #include "basis/ui/Verzeichnis_Auswahl.h"
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "store/ui/PatientBearbeiten.h"

@@ -7,7 +7,7 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 #include "basis/core/Einstellungen_Speicher.h"
 #include "einstellungen/ui/Einstellungen.h"
 #include "basis/ui/Formulare.h"

@@ -7,7 +7,7 @@
 #include "reports/ui/MyPreview.h"
 #include "reports/ui/PrintDlg.h"
 #include "basis/core/Einstellungen_Modell.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 #include "store/core/Formate.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
 #include "tests/reports/ui/Sim_Drucker.h"

@@ -3,7 +3,7 @@
 #include "reports/ui/MyPreview.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 #include "tests/reports/ui/Seitenliste.h"
 #include "tests/support/Support.h"
 

@@ -4,7 +4,7 @@
 #include "evaluation/ui/Auswertung.h"
 #include "basis/ui/Main.h"
 #include "store/ui/AuswertungenBearbeiten.h"
-#include "basis/ui/Text.h"
+#include "basis/core/Text.h"
 #include "store/ui/PatientSuchen.h"
 #include "tests/support/Patientenfenster.h"
 

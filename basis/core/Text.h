@@ -1,6 +1,7 @@
 #pragma once
-// Short form of a language-text lookup with literal section and key, so that every key the windows
-// ask for can be found in the source (a test checks each one against ENGLISH.TXT).
+// Short form of a language-text lookup with literal section and key, so that every key the program
+// asks for can be found in the source (a test checks each one against ENGLISH.TXT); and the small text
+// helpers the windows share.
 #include "basis/core/Sprache.h"
 
 #include <QLatin1String>
@@ -9,7 +10,7 @@
 namespace Text {
 
 inline QString T(const char* abschnitt, const char* schluessel) {
-    return Sprache::Text_Lesen(QLatin1String(abschnitt), QLatin1String(schluessel));
+    return Sprache::Text_Lesen(QString::fromUtf8(abschnitt), QString::fromUtf8(schluessel));
 }
 
 // A text that may hold CR LF line breaks, as a window shows it.
