@@ -166,7 +166,7 @@ TGespeichert Speichern(const QString& vex, const Datenbank::Aufnahme_Daten& d, c
     return g;
 }
 
-void Veroeffentlichen(const TAuslesung& a, const Datenbank::Aufnahme_Daten& d, const TGespeichert& g) {
+void Veroeffentlichen(const TAuslesung& a, Datenbank::Aufnahme_Daten d, TGespeichert g) {
     const TRekorderwerte& w = a.Werte;
     Rekorder::Firmware_Version = w.Firmware;
     Rekorder::Batterietyp_Text = w.Batterietyp;
@@ -174,9 +174,9 @@ void Veroeffentlichen(const TAuslesung& a, const Datenbank::Aufnahme_Daten& d, c
     if (w.SpO2 && Programmzustand == Zustand::Einlesen)
         Rekorder::SpO2_Konfiguration = *w.SpO2;
     Aktuelle_Konfiguration = d.Konfiguration;
-    Aktuelle_Aufnahme = d.Aufnahme;
+    Aktuelle_Aufnahme = std::move(d.Aufnahme);
     Aktueller_Patient = g.Patient;
-    Aktuelle_Oxi_Aufnahme = g.Proben;
+    Aktuelle_Oxi_Aufnahme = std::move(g.Proben);
     SpO2_Datei_Name = g.Spo;
     Datenbank::Befund_Text.clear();
 }
@@ -189,14 +189,15 @@ Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const P
     const QString basis = Datenbank::Patient_Praefix(patient.ID.Getrimmt());
     const int n = Datenbank::Letzte_Aufnahmenummer(Datenbank_Pfad + QChar('/') + basis);
     const QString name = basis + QChar('_') + QString::number(n < 0 ? 1 : n + 1);
-    const Datenbank::Aufnahme_Daten d = Aufnahme_Bilden(a, patient, name);
-    const TGespeichert g =
+    Datenbank::Aufnahme_Daten d = Aufnahme_Bilden(a, patient, name);
+    TGespeichert g =
         Speichern(Datenbank_Pfad + QChar('/') + name + QStringLiteral(".VEX"), d, Proben_Bilden(a), Vorgaben(a));
-    Veroeffentlichen(a, d, g);
+    const QString vex = g.Vex;
+    Veroeffentlichen(a, std::move(d), std::move(g));
     // samples left in the recorder keep it remembered
     if (a.SpO2_Fehlt.isEmpty())
         Rekorder::Auslesungen::Erledigt(kennung);
-    return {g.Vex, a.Fehlt};
+    return {vex, a.Fehlt};
 }
 
 } // namespace Ablauf

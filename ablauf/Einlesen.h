@@ -119,7 +119,8 @@ TGespeichert Speichern(const QString& vex, const Datenbank::Aufnahme_Daten& d, c
 
 // The one place a stored read-out goes into the program-wide values: the current recording, patient,
 // configuration, samples and their file, the findings text (empty) and the recorder's values.
-void Veroeffentlichen(const TAuslesung& a, const Datenbank::Aufnahme_Daten& d, const TGespeichert& g);
+// The recording and the samples are moved into the program-wide records.
+void Veroeffentlichen(const TAuslesung& a, Datenbank::Aufnahme_Daten d, TGespeichert g);
 
 struct Ergebnis {
     // The new .VEX, which stays open as the current recording (the caller closes it); empty when the
