@@ -59,15 +59,6 @@ bool Loeschen(Rekorder::TRekorder_Operationen& o) {
     return true;
 }
 
-// Closes the serial port and clears panels 0-3 at the end of the start sequence, on every path.
-struct Sequenz_Ende {
-    Rekorder::TRekorder_Operationen& o;
-    ~Sequenz_Ende() {
-        o.Statuszeile_Loeschen();
-        o.Seriell().Schliessen();
-    }
-};
-
 } // namespace
 
 TProgrammierung TProgrammierung::Gewaehlt() {
@@ -125,7 +116,6 @@ void Starten(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
     }
     if (!Rekorder_Verbinden(o, Oberflaeche::Bestaetigung))
         return;
-    Sequenz_Ende sequenz{o};
     if (Rekorder_Vorbereiten(o, f))
         Rekorder_Programmieren(o, TProgrammierung::Gewaehlt());
 }
