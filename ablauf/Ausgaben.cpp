@@ -8,14 +8,14 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
-#include "basis/core/Sprache.h"
+#include "basis/core/Text.h"
 
 namespace Ablauf {
 
 namespace {
 
 QString Bitte_Warten() {
-    return Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QStringLiteral("Warten_Sie_bitte_einen_Augenblick"));
+    return Text::T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick");
 }
 
 QString Exportpfad(const QString& erweiterung) {
