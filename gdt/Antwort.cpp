@@ -268,9 +268,10 @@ QString GDT_Export(Antwort_Daten d, const Antwort_Einstellungen& e, const Antwor
         const QString neu = DateiSperre::Hilfsname(e.Verzeichnis, pdf_name, true);
         try {
             pdf(neu);
-            if (::rename(DateiSperre::Systempfad(neu).constData(),
-                         DateiSperre::Systempfad(d.PDF_Pfad).constData()) != 0)
-                throw Datenbank::EDatei_Fehler::Schreiben(d.PDF_Pfad, errno);
+            DateiSperre::Einsetzen(neu, d.PDF_Pfad, DateiSperre::Neue_Datei::Benennung::Ersetzen);
+        } catch (const DateiSperre::ESchreiben& f) {
+            Entfernen(neu);
+            throw Datenbank::EDatei_Fehler::Schreiben(f);
         } catch (...) {
             Entfernen(neu);
             throw;

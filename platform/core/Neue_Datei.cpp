@@ -17,6 +17,14 @@ QString Verzeichnis_Von(const QString& pfad) {
     return i < 0 ? QStringLiteral(".") : i == 0 ? QStringLiteral("/") : pfad.left(i);
 }
 
+// The rename of a named temporary: Neu never over a file of the name (false with errno EEXIST when
+// taken), Ersetzen over it.
+bool Umbenennen(const QString& von, const QString& nach, Neue_Datei::Benennung art) {
+    if (art == Neue_Datei::Benennung::Neu)
+        return Umbenennen_Ohne_Ersetzen(von, nach);
+    return std::rename(Systempfad(von).constData(), Systempfad(nach).constData()) == 0;
+}
+
 } // namespace
 
 ESchreiben::ESchreiben(const QString& pfad, int fehler)
@@ -97,7 +105,7 @@ bool Neue_Datei::Benennen(Benennung art, std::optional<Kennung> erwartet) {
     bool ok = false;
     switch (art) {
         case Benennung::Neu:
-            ok = Umbenennen_Ohne_Ersetzen(pfad_, ziel_);
+            ok = Umbenennen(pfad_, ziel_, art);
             if (!ok && errno == EEXIST)
                 return false;
             break;
@@ -112,7 +120,7 @@ bool Neue_Datei::Benennen(Benennung art, std::optional<Kennung> erwartet) {
             }
             [[fallthrough]];
         case Benennung::Ersetzen:
-            ok = std::rename(Systempfad(pfad_).constData(), Systempfad(ziel_).constData()) == 0;
+            ok = Umbenennen(pfad_, ziel_, Benennung::Ersetzen);
             break;
     }
     if (!ok)
@@ -120,6 +128,26 @@ bool Neue_Datei::Benennen(Benennung art, std::optional<Kennung> erwartet) {
     pfad_.clear();
     Verzeichnis_Sync(Verzeichnis_Von(ziel_));
     datei_.Pfad_Setzen(ziel_);
+    return true;
+}
+
+bool Einsetzen(const QString& fertig, const QString& ziel, Neue_Datei::Benennung art) {
+    if (art == Neue_Datei::Benennung::Ersetzen_Falls)
+        throw ESchreiben(ziel, EINVAL);
+    {
+        // the content first: a crash after the rename must not leave the name on a file still in the cache
+        Datei d = Datei::Oeffnen(fertig, Zugriff::Lesen, Freigabe::Alles);
+        if (!d.Offen() || !d.Sync())
+            throw ESchreiben(ziel, d.Fehler());
+    }
+    if (Vor_Dem_Benennen)
+        Vor_Dem_Benennen(fertig);
+    if (!Umbenennen(fertig, ziel, art)) {
+        if (art == Neue_Datei::Benennung::Neu && errno == EEXIST)
+            return false;
+        throw ESchreiben(ziel, errno);
+    }
+    Verzeichnis_Sync(Verzeichnis_Von(ziel));
     return true;
 }
 

@@ -11,6 +11,9 @@
 // (base = the target's file name, host = this computer's name, letters, digits and "-" only), so the
 // leftover cleanup of a shared directory can tell whose it is and whether its writer still lives.
 //
+// A file that another routine wrote whole under such a temporary name (Hilfsname) is put in place the
+// same way by Einsetzen.
+//
 // Naming the written file (Benennen) is one of three:
 //  - Neu: only when no file has the name. Another workstation may have created it meanwhile; that
 //    file is never replaced and Benennen says so (false).
@@ -104,5 +107,11 @@ private:
     QString pfad_; // the temporary; empty once named
     DateiSperre::Datei datei_;
 };
+
+// Puts a file that was written whole under a temporary name beside `ziel` in place: flushes its content
+// to the disk, gives it the target's name as Neue_Datei::Benennen does for Neu or Ersetzen (Ersetzen_Falls
+// is not taken here) and flushes the directory. False when Neu finds the name taken; the file then stays
+// under its temporary name. Throws ESchreiben naming the target otherwise; the target is then as it was.
+bool Einsetzen(const QString& fertig, const QString& ziel, Neue_Datei::Benennung art);
 
 } // namespace DateiSperre

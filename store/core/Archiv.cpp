@@ -1,5 +1,6 @@
 #include "store/core/Archiv.h"
 
+#include "platform/core/Austausch.h"
 #include "platform/core/Bytes.h"
 #include "platform/core/DateiSperre.h"
 #include "platform/core/DatumZeit.h"
@@ -257,28 +258,6 @@ bool Ist_Datei(const QString& pfad) {
     return ::lstat(DateiSperre::Systempfad(pfad).constData(), &s) == 0;
 }
 
-bool Umbenennen(const QString& von, const QString& nach) {
-    return ::rename(DateiSperre::Systempfad(von).constData(), DateiSperre::Systempfad(nach).constData()) == 0;
-}
-
-// One file put into place, and how to undo it.
-struct Ersetzt {
-    QString ziel;
-    QString alt; // where the replaced file is kept; empty when there was none
-};
-
-// Puts back what was replaced, the last first. False when something could not be put back.
-bool Zuruecklegen(const std::vector<Ersetzt>& ersetzt) {
-    bool ok = true;
-    for (auto it = ersetzt.rbegin(); it != ersetzt.rend(); ++it) {
-        if (it->alt.isEmpty())
-            ok = ::unlink(DateiSperre::Systempfad(it->ziel).constData()) == 0 && ok;
-        else
-            ok = Umbenennen(it->alt, it->ziel) && ok;
-    }
-    return ok;
-}
-
 // False with the reason when nothing was restored; `unveraendert` says whether the directory is as it
 // was (false only when a failed replacement could not be put back).
 bool Importieren(const QString& archiv, const QString& verzeichnis, QString& grund, bool& unveraendert) {
@@ -429,48 +408,21 @@ bool Importieren(const QString& archiv, const QString& verzeichnis, QString& gru
         grund = EDatei_Fehler::Schreiben(verzeichnis, errno).Message();
         return false;
     }
-    std::vector<Ersetzt> ersetzt;
+    DateiSperre::Austausch austausch(verzeichnis, vorher.pfad);
     for (const QString& name : reihenfolge) {
-        const QString neu = zwischen.pfad + QChar('/') + name;
-        Ersetzt schritt{verzeichnis + QChar('/') + name, QString()};
-        int fehler = 0;
-        try {
-            if (Vor_Dem_Ersetzen)
-                Vor_Dem_Ersetzen(neu);
-        } catch (...) {
-            fehler = EIO;
-        }
-        bool beiseite = false; // the old file was moved away rather than given a second name
-        if (fehler == 0 && Ist_Datei(schritt.ziel)) {
-            schritt.alt = vorher.pfad + QChar('/') + name;
-            if (::link(DateiSperre::Systempfad(schritt.ziel).constData(),
-                       DateiSperre::Systempfad(schritt.alt).constData()) != 0) {
-                if (Umbenennen(schritt.ziel, schritt.alt))
-                    beiseite = true;
-                else
-                    fehler = errno;
-            }
-        }
-        if (fehler == 0 && !Umbenennen(neu, schritt.ziel)) {
-            fehler = errno;
-            if (beiseite)
-                Umbenennen(schritt.alt, schritt.ziel);
-        }
-        if (fehler != 0) {
-            if (!Zuruecklegen(ersetzt)) {
-                grund =
-                    M(QStringLiteral("Import_Zurueck_fehlgeschlagen")) + QStringLiteral("\r\n") + vorher.pfad;
-                vorher.pfad.clear(); // the previous files stay where the message says
-                unveraendert = false;
-                return false;
-            }
-            DateiSperre::Verzeichnis_Sync(verzeichnis);
-            grund = EDatei_Fehler::Schreiben(schritt.ziel, fehler).Message();
+        const int fehler = austausch.Ersetzen(zwischen.pfad + QChar('/') + name, name);
+        if (fehler == 0)
+            continue;
+        if (!austausch.Zuruecklegen()) {
+            grund = M(QStringLiteral("Import_Zurueck_fehlgeschlagen")) + QStringLiteral("\r\n") + vorher.pfad;
+            vorher.pfad.clear(); // the previous files stay where the message says
+            unveraendert = false;
             return false;
         }
-        ersetzt.push_back(schritt);
+        grund = EDatei_Fehler::Schreiben(verzeichnis + QChar('/') + name, fehler).Message();
+        return false;
     }
-    DateiSperre::Verzeichnis_Sync(verzeichnis);
+    austausch.Abschliessen();
     return true;
 }
 

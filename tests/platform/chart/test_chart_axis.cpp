@@ -143,7 +143,7 @@ TEST(ChartAxis, RefusesAMinimumAboveTheMaximumAndTheReverse) {
     EXPECT_EQ(L.CalcPosValue(260), t.c.ChartRect().bottom());
 }
 
-TEST(ChartAxis, TheTimeAxisRuleOfPart4_122IsAccepted) {
+TEST(ChartAxis, ALaterRecordingsTimeRangeIsAcceptedMaximumFirst) {
     TimeChart t;
     TChartAxis& B = t.c.BottomAxis();
     // a later recording: its minimum is above the current maximum, refused when set first

@@ -220,3 +220,34 @@ TEST(Neue_Datei, OfTwoProcessesCreatingOneNameExactlyOneWins) {
     for (int fd : {bereit[0], bereit[1], los[0], los[1]})
         ::close(fd);
 }
+
+// A file that another routine wrote under a temporary name is put in place as the way of naming allows;
+// when the name is taken for a new file, the target stays and the file keeps its temporary name.
+TEST(Neue_Datei, AFileWrittenElsewhereIsPutInPlaceAsTheWayOfNamingAllows) {
+    struct Fall {
+        const char* was;
+        bool alt_da;
+        B art;
+        bool benannt;
+        QByteArray am_ende;
+    } faelle[] = {
+        {"new, no file of the name", false, B::Neu, true, "neu"},
+        {"new, the name is taken", true, B::Neu, false, "alt"},
+        {"over the file of the name", true, B::Ersetzen, true, "neu"},
+        {"replacing, no file of the name", false, B::Ersetzen, true, "neu"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        KwTest::TempDir dir;
+        const QString ziel = dir.Datei("Patient_7_1.PDF");
+        if (f.alt_da)
+            Ablegen(ziel, "alt");
+        const QString fertig = Hilfsname(dir.Pfad(), "Patient_7_1.PDF", true);
+        Ablegen(fertig, "neu");
+        EXPECT_EQ(Einsetzen(fertig, ziel, f.art), f.benannt);
+        EXPECT_EQ(Inhalt(ziel), f.am_ende);
+        EXPECT_EQ(QFile::exists(fertig), !f.benannt);
+    }
+    KwTest::TempDir dir;
+    EXPECT_THROW(Einsetzen(dir.Datei("fehlt"), dir.Datei("ziel"), B::Ersetzen), ESchreiben);
+}
