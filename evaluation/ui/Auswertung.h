@@ -71,6 +71,9 @@ public:
     const Auswertung::Ergebnis& Ergebnis() const { return ergebnis_; }
     const Auswertung::Einzelwerte_Tabelle& Einzelwerte() const { return einzelwerte_; }
     const Auswertung::Stundenmittel_Tabelle& Stundenmittelwerte() const { return stundenmittel_; }
+    // The comparison recording's figures shown on the comparison page (none while the current recording
+    // is shown there).
+    const std::optional<Auswertung::Vergleich_Ergebnis>& Vergleich() const { return vergleich_; }
     // The caption of a label of the window by its name (empty for an unknown name).
     QString Beschriftung(const QString& name) const;
     QLabel* Label(const QString& name) const { return labels_.value(name); }

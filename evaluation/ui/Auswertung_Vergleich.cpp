@@ -121,7 +121,6 @@ void TForm_Auswertung::Datum_Vergleich_2Change(int i) {
     const Auswertung::Vergleich_Ergebnis v =
         Auswertung::Vergleich_Auswerten(Vergleich_Aufnahme, Vergleich_Oxi_Aufnahme, tagphase_,
                                         parameter_.SpO2.Waehrend_BD_Messung, parameter_);
-    Auswertung::Vergleich_Veroeffentlichen(v);
     Vergleich_Zeigen(v);
 }
 

@@ -29,8 +29,6 @@ using DateiSperre::Zugriff;
 namespace Datenbank {
 
 QString Befund_Text;
-double Aufnahme_Dateidatum = 0;
-double Vergleich_Dateidatum = 0;
 
 namespace {
 
@@ -40,6 +38,9 @@ struct Slot {
 };
 Slot aktuell;
 Slot vergleich;
+// the file dates of the current and the comparison recording when they were opened
+double Aufnahme_Dateidatum = 0;
+double Vergleich_Dateidatum = 0;
 
 // The .SPO loaded for the current recording: its path and which file it was (device and inode; no
 // value when there was none), so a rewrite goes only into that file.

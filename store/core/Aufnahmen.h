@@ -95,9 +95,6 @@ void Aufnahme_Veroeffentlichen(Gelesene_Aufnahme gelesen);
 void Vergleichsaufnahme_Veroeffentlichen(Gelesene_Aufnahme gelesen);
 
 // ---- current and comparison recording --------------------------------------------------------------
-extern double Aufnahme_Dateidatum;  // file date of the current recording when it was opened
-extern double Vergleich_Dateidatum; // file date of the comparison recording
-
 // 1 = opened read/write (others may read), 0 = opened read-only because another workstation writes it.
 // A file that cannot be opened at all throws EDatei_Fehler. Any file still open in the slot is closed
 // first. Only the current recording sets Aufnahme_PDF_Datei.

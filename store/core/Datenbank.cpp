@@ -22,7 +22,6 @@ using namespace Definition;
 
 namespace Datenbank {
 
-TDatenbank_Kopf Datenbank_Kopf;
 int Sperre_Versuche = 40;
 int Sperre_Pause_ms = 50;
 std::function<void()> Nach_Dem_Schreiben;
@@ -216,7 +215,6 @@ void Uebernehmen(Datenbank_Inhalt inhalt) {
     const Reihenfolge reihenfolge = Reihenfolge_Von(format);
     for (Patient_Satz& p : inhalt.Patienten)
         Geburtsdatum_In_Programmform(p.Geburtsdatum, reihenfolge, format);
-    Datenbank_Kopf = inhalt.Kopf;
     Patienten_Liste = std::move(inhalt.Patienten);
 }
 
@@ -248,12 +246,11 @@ std::optional<Patient_Satz> Datenbank_Anlegen(const QString& verzeichnis) {
     }
     if (!QFileInfo(verzeichnis).isDir() && !QDir().mkdir(verzeichnis))
         throw EDatei_Fehler::Schreiben(verzeichnis, errno);
-    Datenbank_Kopf = Datenbank_Kopf_Neu();
     const Patient_Satz muster = Musterpatient();
     // written whole under a temporary name first, so the name never stands for part of a database
     try {
         DateiSperre::Neue_Datei neu(datei, DateiSperre::Zugriff::Lesen_Schreiben, DateiSperre::Freigabe::Keine);
-        neu.Schreiben(Datenbank_Kodieren({Datenbank_Kopf, {muster}}));
+        neu.Schreiben(Datenbank_Kodieren({Datenbank_Kopf_Neu(), {muster}}));
         // the empty file we hold is replaced, while the name still leads to it; any other is never
         // (another workstation may just have created it)
         using B = DateiSperre::Neue_Datei::Benennung;
@@ -383,7 +380,6 @@ void Praefix_Pruefen(const QString& datei, const QString& id) {
 }
 
 void Datenbank_Zuruecksetzen() {
-    Datenbank_Kopf = TDatenbank_Kopf{};
     Sperre_Versuche = 40;
     Sperre_Pause_ms = 50;
     Nach_Dem_Schreiben = nullptr;

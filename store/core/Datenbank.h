@@ -16,9 +16,6 @@
 
 namespace Datenbank {
 
-// The header as last loaded.
-extern TDatenbank_Kopf Datenbank_Kopf;
-
 // How long a change or an append waits for the database: attempts and the pause between two.
 extern int Sperre_Versuche;
 extern int Sperre_Pause_ms;
@@ -33,7 +30,7 @@ QString Datenbank_Datei(const QString& verzeichnis);
 // the name holds an empty file that was not ours to replace); never shows a message.
 std::optional<Definition::Patient_Satz> Datenbank_Anlegen(const QString& verzeichnis);
 
-// Replaces Datenbank_Kopf and Patienten_Liste by the file's content, birth dates in the program's date
+// Replaces Patienten_Liste by the file's content, birth dates in the program's date
 // format (empty when unreadable). A missing or unreadable file throws EDatei_Fehler, a damaged one
 // EDatei_Beschaedigt; the list is then left as it was.
 void Datenbank_Laden(const QString& datei);

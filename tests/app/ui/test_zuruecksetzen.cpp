@@ -25,7 +25,7 @@ void Alles_Veraendern() {
     Einstellungen_Modell::Bearbeiten().Oxi_Basislinie = 90;
     Einstellungen_Modell::Anschluesse_Setzen({QStringLiteral("ttyUSB0")});
     Einstellungen_Modell::Geladen_Setzen(true);
-    Auswertung::Entsaettigung_Anzahl = 7;
+    Auswertung::Entsaettigung_Schwelle = 7;
     Auswertung::Statistik_Gesamt.Anzahl = 3;
     Uhr::Quelle_Setzen([] { return int64_t{42}; });
     Oberflaeche::Dialog_Setzen([](const QString&, int, uint16_t) { return Oberflaeche::Ergebnis::Ja; });
@@ -41,7 +41,7 @@ void Frisch_Pruefen() {
     EXPECT_EQ(Einstellungen_Modell::Werte(), Einstellungen_Speicher::Standardwerte(QString()));
     EXPECT_TRUE(Einstellungen_Modell::Anschluesse().isEmpty());
     EXPECT_FALSE(Einstellungen_Modell::Geladen());
-    EXPECT_EQ(Auswertung::Entsaettigung_Anzahl, 0);
+    EXPECT_EQ(Auswertung::Entsaettigung_Schwelle, 0);
     EXPECT_EQ(Auswertung::Statistik_Gesamt.Anzahl, 0);
     EXPECT_NE(Uhr::Jetzt_ms(), 42);
     // no dialog installed: the message box answers cancel

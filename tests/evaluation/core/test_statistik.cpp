@@ -233,7 +233,7 @@ TEST(Statistik, VeroeffentlichenErsetztAllesVorige) {
     EXPECT_TRUE(Definition::Stunde_Beginn.empty());
     EXPECT_TRUE(Definition::Stunde_Ende.empty());
     EXPECT_EQ(Auswertung::Entsaettigung_Schwelle, 0);
-    EXPECT_EQ(Auswertung::Entsaettigung_Ereignisse_Anzahl, 0);
+    EXPECT_TRUE(leer.Auswerten().Entsaettigung.Ereignisse.empty());
 }
 
 // A phase the user emptied shows nothing of what it held before.

@@ -736,8 +736,9 @@ TEST_F(Vergleichsseite, TwoRecordingsOfOnePatientSideBySide) {
     EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Abweichung"), v.Texte.BD_Abweichung);
     EXPECT_EQ(L("Vergleich_2_Tabelle_HF_Tagphase"), v.Texte.HF_Tagphase);
     EXPECT_EQ(L("Vergleich_2_Tabelle_Datum"), fenster->Datum_Vergleich_2->itemText(1));
-    EXPECT_EQ(Auswertung::Vergleich_Statistik_Gesamt.Anzahl, 9);
-    EXPECT_EQ(Auswertung::Vergleich_Statistik_Nacht, v.Nacht);
+    ASSERT_TRUE(fenster->Vergleich());
+    EXPECT_EQ(fenster->Vergleich()->Gesamt.Anzahl, 9);
+    EXPECT_EQ(fenster->Vergleich()->Nacht, v.Nacht);
     EXPECT_EQ(fenster->LineSeries3->Count(), 9);
     EXPECT_EQ(fenster->ArrowSeries2->Count(), 9);
     EXPECT_GT(fenster->FastLineSeries3->Count(), 0);
@@ -757,7 +758,8 @@ TEST_F(Vergleichsseite, TwoRecordingsOfOnePatientSideBySide) {
     EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Abweichung"), "");
     EXPECT_EQ(L("Vergleich_2_Tabelle_HF_Tagphase"), "");
     EXPECT_EQ(fenster->LineSeries3->Count(), 2);
-    EXPECT_EQ(Auswertung::Vergleich_Statistik_Gesamt.Anzahl, 2);
+    ASSERT_TRUE(fenster->Vergleich());
+    EXPECT_EQ(fenster->Vergleich()->Gesamt.Anzahl, 2);
 
     // a day-phase edit takes away the comparison split by the old phase
     Klicks(fenster->UpDown_TagPhase_Von, 1);
