@@ -71,6 +71,11 @@ void GDT_Anbinden(THauptfenster& haupt, TForm_Auswertung& auswertung) {
                              *wenn_frei = true;
                          else if (nochmal_ms > 0)
                              schauen->start(static_cast<int>(nochmal_ms));
+                         else if (*wenn_frei) {
+                             // an activation came while this look's messages were open and was put off
+                             *wenn_frei = false;
+                             schauen->start(0);
+                         }
                      }));
     QObject::connect(&haupt, &TForm_Main::Befehl_Beendet, schauen, [schauen, wenn_frei] {
         if (*wenn_frei) {

@@ -5,15 +5,31 @@
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
-#include "store/core/Fehler.h"
 
 namespace GDT {
+
+namespace {
+
+// A look is running: it stays so through its messages and the command it starts, whose event loops
+// may bring the next activation.
+bool g_laeuft = false;
+
+class Lauf {
+public:
+    Lauf() { g_laeuft = true; }
+    ~Lauf() { g_laeuft = false; }
+    Lauf(const Lauf&) = delete;
+    Lauf& operator=(const Lauf&) = delete;
+};
+
+} // namespace
 
 int64_t Anwendung_Aktiviert(const Befehle& befehle) {
     if (!Einstellungen_Modell::GDT_Aktiv())
         return 0;
-    if (Definition::Programmzustand != Definition::Zustand::Leerlauf)
+    if (g_laeuft || Definition::Programmzustand != Definition::Zustand::Leerlauf)
         return kWenn_Frei;
+    const Lauf lauf;
     const auto& w = Einstellungen_Modell::Werte();
     const QString verzeichnis = Einstellungen_Modell::GDT_Verzeichnis();
     {
@@ -30,15 +46,10 @@ int64_t Anwendung_Aktiviert(const Befehle& befehle) {
     if (ab.Art != Abholung_Art::Bereit)
         return 0;
 
-    // A failure of the database leaves the request for the next activation; a patient refused for its
-    // file names is the request's own fault and would be refused again, so the request goes with it.
-    Import_Ergebnis imp;
-    try {
-        imp = Importieren(*ab.Gelesen, Einstellungen_Modell::Datenbank_Datei());
-    } catch (const Datenbank::EPraefix_Belegt&) {
-        Anfrage_Erledigt(ab);
-        throw;
-    }
+    // A failure of the database leaves the request for the next activation; a request refused by the
+    // import (a patient unknown, or whose file names another patient has) would be refused again and
+    // goes.
+    const Import_Ergebnis imp = Importieren(*ab.Gelesen, Einstellungen_Modell::Datenbank_Datei());
     Anfrage_Erledigt(ab);
     if (!imp.Erfolg)
         return 0;

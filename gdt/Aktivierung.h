@@ -10,8 +10,9 @@
 //   6311  "Auswerten" opens the patient's recordings (the recording asked for, when the request names
 //         one, through GDT_Aufnahme_Zeitpunkt),
 //   6301  nothing further.
-// While a started command runs the program is not idle, so an activation meanwhile reads nothing; the
-// look comes again when the command has ended.
+// A request is taken once: from the look to the end of the command it started, another activation
+// reads nothing (kWenn_Frei), whether it comes while a message of the request is open (the program still
+// idle) or while the command runs; the caller looks again when that has ended.
 // Failures of the database or of reading the file pass to the caller's error display; the request then
 // stays for the next activation.
 #include <QString>
@@ -26,8 +27,9 @@ struct Befehle {
     std::function<void(int panel, const QString& text)> Status_Setzen;
 };
 
-// Returned while the program is busy (not idle): the caller looks again once the running command has
-// ended, so a request that came meanwhile is not left until the next activation.
+// Returned while the program is busy (not idle, or still inside the look that an earlier activation
+// started): the caller looks again once the running command or that look has ended, so a request that
+// came meanwhile is not left until the next activation.
 constexpr int64_t kWenn_Frei = -1;
 
 // Returns 0; the milliseconds after which to look again when a request is there that may still be being

@@ -16,8 +16,11 @@ bool Nur_Ziffern(const QString& t, qsizetype anzahl) {
     return true;
 }
 
-// NUL, tab, line feed, escape, DEL and the C1 controls: never part of an ID or a name, and a NUL or a line
-// break would cut or split the stored field where the other programs read it.
+// The fields whose values reach the patient record, in the order they are checked.
+const char* const kUebernommene_Felder[] = {"3000", "3101", "3102", "3103", "3110", "3622", "3623"};
+
+// NUL, tab, line feed, escape, DEL and the C1 controls: never part of a patient's master data, and a NUL
+// or a line break would cut or split the stored field where the other programs read it.
 bool Mit_Steuerzeichen(const QString& t) {
     for (QChar c : t)
         if (c.category() == QChar::Other_Control)
@@ -60,7 +63,7 @@ Anfrage Anfrage_Lesen(const QByteArray& bytes, bool einstellung_oem, const QStri
     const QString id = GDT_Feld_Lesen(z, "3000").trimmed();
     if (id.isEmpty())
         throw EMissingKennung::Neu();
-    for (const char* feld : {"3000", "3101", "3102"})
+    for (const char* feld : kUebernommene_Felder)
         if (Mit_Steuerzeichen(GDT_Feld_Lesen(z, QString::fromLatin1(feld))))
             throw ESteuerzeichen::Neu(QString::fromLatin1(feld));
     if (id.size() > kMax_Kennung)

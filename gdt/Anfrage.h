@@ -6,13 +6,14 @@
 //   8000 record type       6302 new examination, 6311 show data, 6301 master data
 //   3000 patient number    required, at most 10 characters (blanks around it do not count)
 //   3101 surname           required; 3102 first name (28 characters each)
-//                          (none of the three may hold a control character)
 //   3103 birth date        ddmmyyyy; empty in the record when it is no valid date
 //   3622 height, 3623 weight (10 characters each), 3110 sex (first character)
 //   6200, 6201             6311 only: date ddmmyyyy and time hhmmss of the recording asked for (a time
 //                          without a date is ignored)
 //   8432, 8439             6311 only: kept, not used
 //   8100                   the record's size as the sender gave it (often wrong; only reported)
+// None of the fields that reach the patient record (3000, 3101, 3102, 3103, 3110, 3622, 3623) may hold a
+// control character, not even where only a part of the value is kept.
 //
 // Pure: no file, window or global.
 #include "gdt/GDT_Fehler.h"
@@ -50,8 +51,8 @@ struct Anfrage {
 
 // Reads a request. datumsformat is the program's date format for the birth date.
 // Throws, in this order of checks: EUnknown (record type), EMissingKennung, ESteuerzeichen (a control
-// character in the patient number, the surname or the first name), EKennung_Zu_Lang, EMissingName (all
-// GDT_Fehler.h).
+// character in a field that reaches the patient record, the first such field named), EKennung_Zu_Lang,
+// EMissingName (all GDT_Fehler.h).
 Anfrage Anfrage_Lesen(const QByteArray& bytes, bool einstellung_oem, const QString& datumsformat);
 
 // A date ddmmyyyy or a time hhmmss of a GDT field: exactly 8 or 6 digits that form a valid date or

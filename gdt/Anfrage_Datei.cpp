@@ -51,12 +51,21 @@ int System_Entfernen(const QString& pfad) {
 
 std::function<int(const QString& pfad)> Anfrage_Entfernen;
 
+bool Zu_Kurz(const Dateistand& stand) {
+    return stand.Satzlaenge_8100 && stand.Groesse < *stand.Satzlaenge_8100;
+}
+
 int64_t Noch_Warten_ms(const Dateistand& jetzt, Beobachtung& b, int64_t uhr_ms, int64_t wanduhr_ms) {
     if (!b.Stand || *b.Stand != jetzt) {
         b.Stand = jetzt;
         b.Seit_ms = uhr_ms;
     }
     int64_t ruhe = uhr_ms - b.Seit_ms;
+    if (Zu_Kurz(jetzt)) {
+        // Still being written, or cut off: our own looks decide, and the file is looked at again as often
+        // as a whole one would be, so that one completed meanwhile is read without delay.
+        return ruhe >= kUnvollstaendig_ms ? 0 : std::min(kRuhe_ms, kUnvollstaendig_ms - ruhe);
+    }
     if (jetzt.Satzlaenge_8100 && *jetzt.Satzlaenge_8100 == jetzt.Groesse)
         ruhe = std::max<int64_t>(ruhe, wanduhr_ms - jetzt.Geaendert_ms);
     return ruhe >= kRuhe_ms ? 0 : kRuhe_ms - ruhe;
@@ -114,6 +123,13 @@ Abholung Anfrage_Abholen(const QString& verzeichnis, const QString& name, bool e
     }
     g_beobachtung = {};
 
+    if (Zu_Kurz(stand)) {
+        Fehler_Zeigen(T("FEHLER", "GDT_Anfrage_unvollstaendig") + QStringLiteral("\r\n") +
+                      QDir::toNativeSeparators(ab.Pfad));
+        ab.Art = Abholung_Art::Abgelehnt;
+        Anfrage_Erledigt(ab);
+        return ab;
+    }
     try {
         ab.Gelesen = Anfrage_Lesen(bytes, einstellung_oem, datumsformat);
         ab.Art = Abholung_Art::Bereit;
@@ -156,8 +172,13 @@ Import_Ergebnis Importieren(const Anfrage& a, const QString& datenbank_datei) {
             Fehler_Zeigen(EMissingPatient::Neu().Message());
             return erg;
         }
-        Datenbank::Praefix_Pruefen(datenbank_datei, id);
-        Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank_datei, a.Patient).Patient;
+        try {
+            Datenbank::Praefix_Pruefen(datenbank_datei, id);
+            Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank_datei, a.Patient).Patient;
+        } catch (const Datenbank::EPraefix_Belegt&) {
+            Fehler_Zeigen(EKennung_Praefix_Belegt::Neu(id).Message());
+            return erg;
+        }
         if (a.Art == Satzart::Stammdaten)
             Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "GDT_Patientendaten_in_der_Datenbank"),
                                          Oberflaeche::Information, Oberflaeche::Tasten::OK);

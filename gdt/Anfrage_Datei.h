@@ -9,8 +9,11 @@
 //   - when its size equals the size its field 8100 gives, also by its modification time against the
 //     wall clock (a file time from a server whose clock runs differently is trusted only for a file
 //     that is complete by its own count).
-// So a file whose 8100 is wrong (practice programs often write it wrong) is still read, two seconds
-// after it stopped changing. A file that is not ready is left for the next look; the caller learns how
+// So a file longer than its 8100 says, or without one (practice programs often write it wrong), is
+// still read, two seconds after it stopped changing. A file shorter than its 8100 says may be cut off
+// while it is written: it is never read; looked at every kRuhe_ms while it may still grow, it is refused
+// (GDT_Anfrage_unvollstaendig, naming the file) once it has stayed unchanged for kUnvollstaendig_ms by
+// the monotonic clock alone. A file that is not ready is left for the next look; the caller learns how
 // long to wait.
 //
 // A refused request is deleted at once. A request that is to be run is deleted once its patient is in
@@ -31,6 +34,7 @@
 namespace GDT {
 
 constexpr int64_t kRuhe_ms = 2000;
+constexpr int64_t kUnvollstaendig_ms = 10'000;
 
 // What one look saw of the file.
 struct Dateistand {
@@ -47,8 +51,12 @@ struct Beobachtung {
     int64_t Seit_ms = 0;
 };
 
-// Milliseconds still to wait before the file may be read; 0: read it now. uhr_ms is the monotonic
-// clock, wanduhr_ms the wall clock (ms since the epoch). Records a changed state in b.
+// The file is shorter than its field 8100 gives.
+bool Zu_Kurz(const Dateistand& stand);
+
+// Milliseconds still to wait before the file may be read (or, when it is Zu_Kurz, before it is looked at
+// again or refused); 0: read or refuse it now. uhr_ms is the monotonic clock, wanduhr_ms the wall clock
+// (ms since the epoch). Records a changed state in b.
 int64_t Noch_Warten_ms(const Dateistand& jetzt, Beobachtung& b, int64_t uhr_ms, int64_t wanduhr_ms);
 
 // The file of that name in the directory (the request; the answer too): directory + "/" + name, whatever
@@ -60,7 +68,8 @@ enum class Abholung_Art {
     Keine,          // no request in the directory
     Wartet,         // may still be being written; look again after Warten_ms
     Schon_Gemeldet, // could not be deleted before and is unchanged: not run again
-    Abgelehnt,      // read and refused: its message has been shown, the file deleted
+    Abgelehnt,      // refused (by its content, or shorter than its 8100 says and no longer growing):
+                    // its message has been shown, the file deleted
     Bereit          // read: import it, then Anfrage_Erledigt, then run it
 };
 
@@ -74,9 +83,9 @@ struct Abholung {
 };
 
 // One look for the request of the settings (GDT directory and request name): finds it, checks that it
-// is complete and reads it. Refused requests (unknown record type, missing or too long patient number,
-// missing surname) show their message and are deleted. A file that cannot be read throws
-// Datenbank::EDatei_Fehler and stays for the next look.
+// is complete and reads it. Refused requests (cut off, unknown record type, missing or too long patient
+// number, missing surname, a control character) show their message and are deleted. A file that cannot be
+// read throws Datenbank::EDatei_Fehler and stays for the next look.
 Abholung Anfrage_Abholen(const QString& verzeichnis, const QString& name, bool einstellung_oem,
                          const QString& datumsformat);
 
@@ -101,7 +110,9 @@ struct Import_Ergebnis {
 //         recording asked for, or 0 with a message when its date or time was not valid;
 //   6301  a new patient is appended with the message GDT_Patientendaten_in_der_Datenbank; a known one
 //         is left as stored.
-// Failures of the database itself (locked, unreadable) are thrown to the caller.
+// A new patient whose recordings would share another patient's file names is not appended
+// (EKennung_Praefix_Belegt's message naming the ID; no success). Failures of the database itself
+// (locked, unreadable) are thrown to the caller.
 Import_Ergebnis Importieren(const Anfrage& a, const QString& datenbank_datei);
 
 // Back to the start state (registered with Globaler_Zustand).

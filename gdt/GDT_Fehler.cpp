@@ -39,6 +39,10 @@ ESteuerzeichen ESteuerzeichen::Neu(const QString& feld) {
     return ESteuerzeichen(Mit_Abbruch(Mit_Wert(T("FEHLER", "GDT_Steuerzeichen"), feld)));
 }
 
+EKennung_Praefix_Belegt EKennung_Praefix_Belegt::Neu(const QString& kennung) {
+    return EKennung_Praefix_Belegt(Mit_Abbruch(Mit_Wert(T("FEHLER", "GDT_Praefix_belegt"), kennung)));
+}
+
 EPfad_Zu_Lang EPfad_Zu_Lang::Neu() {
     return EPfad_Zu_Lang(Mit_Abbruch(T("FEHLER", "GDT_Pfad_zu_lang")));
 }

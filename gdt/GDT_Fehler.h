@@ -50,12 +50,22 @@ public:
     static EMissingPatient Neu();
 };
 
-// The request's patient number or a name holds a control character (a NUL byte, a line feed, ...); the
-// request is not taken, so nothing of it reaches the database.
+// A field of the request that reaches the patient record (ID, names, birth date, sex, height, weight)
+// holds a control character (a NUL byte, a tab, a line feed, ...); the request is not taken, so nothing
+// of it reaches the database. The message names the field.
 class ESteuerzeichen : public Definition::Exception {
 public:
     using Exception::Exception;
     static ESteuerzeichen Neu(const QString& feld);
+};
+
+// The request's new patient would store its recordings under the same file names as another patient
+// of the database. The user cannot give another ID in the GDT flow: the message names the ID refused and
+// says that the request was not taken over.
+class EKennung_Praefix_Belegt : public Definition::Exception {
+public:
+    using Exception::Exception;
+    static EKennung_Praefix_Belegt Neu(const QString& kennung);
 };
 
 // The answer would name its PDF file by a path longer than a GDT line holds: nothing is written.

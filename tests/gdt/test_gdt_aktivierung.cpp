@@ -3,8 +3,10 @@
 #include "platform/core/DatumZeit.h"
 #include "gdt/Aktivierung.h"
 #include "gdt/Anfrage_Datei.h"
+#include "gdt/GDT_Fehler.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Oberflaeche.h"
 #include "store/core/Datenbank.h"
 #include "tests/support/Patient_Laden.h"
 #include "tests/gdt/Anfragen.h"
@@ -138,9 +140,73 @@ TEST_F(GdtAktivierung, PatientSharingAnotherPatientsFilesIsRefusedOnce) {
     const QString pfad = Ablegen(andere);
     EXPECT_GT(Anwendung_Aktiviert(befehle), 0) << "its record length is one off: waited for once";
     uhr.Vorstellen(kRuhe_ms);
-    EXPECT_THROW(Anwendung_Aktiviert(befehle), Datenbank::EPraefix_Belegt);
+    dialog.Erwarten(Oberflaeche::Fehler);
+    EXPECT_EQ(Anwendung_Aktiviert(befehle), 0);
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].text, EKennung_Praefix_Belegt::Neu(QStringLiteral("47/11")).Message());
     EXPECT_FALSE(QFile::exists(pfad));
     EXPECT_EQ(KwTest::Patient_Laden(Datenbank::Datenbank_Datei(db.Pfad()), "47/11"), -1);
     EXPECT_EQ(Anwendung_Aktiviert(befehle), 0);
     EXPECT_EQ(gestartet, std::vector<std::string>{"Starten"});
+    EXPECT_EQ(dialog.Meldungen().size(), 1u);
+}
+
+// A request is taken once: an activation while its message is open, or while the command it started
+// runs (the program still idle there), reads nothing and is told to look again afterwards.
+TEST_F(GdtAktivierung, EineAktivierungWaehrendDerAnfrageLiestNichts) {
+    struct Fall {
+        const char* fall;
+        QByteArray anfrage;
+        int meldungen;                    // shown by the request itself
+        std::vector<std::string> befehle; // started by it
+    };
+    QByteArray ungueltig = kZeigen_437; // 4711 with an invalid time
+    ungueltig.replace("01330004713", "01330004711");
+    ungueltig.replace("0156201102030", "0156201102090");
+    QByteArray steuerzeichen = kNeu_437;
+    steuerzeichen.replace("0123622180", "0123622\t80");
+    const Fall faelle[] = {
+        {"its warning (an invalid time)", ungueltig, 1, {"Auswerten"}},
+        {"its error (an unknown patient)", kZeigen_437, 1, {}},
+        {"its refusal (a control character)", steuerzeichen, 1, {}},
+        {"its information (new master data)", kStamm_1252, 1, {}},
+        {"its command", kNeu_437, 0, {"Starten"}},
+    };
+    // 4711 is known; 4714 of the master data is new
+    Ablegen(kNeu_437);
+    ASSERT_EQ(Anwendung_Aktiviert(befehle), 0);
+    dialog.Alle_Erwarten();
+    std::vector<int64_t> dazwischen; // what the activations in between were told
+    int tiefe = 0;
+    const auto aktivieren = [&] {
+        if (tiefe++ == 0) // one activation in between; a second run would bring its own
+            dazwischen.push_back(Anwendung_Aktiviert(befehle));
+        --tiefe;
+    };
+    const Oberflaeche::Dialog_Funktion gezeigt = Oberflaeche::Dialog_Setzen(nullptr);
+    Oberflaeche::Dialog_Setzen([&](const QString& text, int typ, uint16_t tasten) {
+        aktivieren();
+        return gezeigt(text, typ, tasten);
+    });
+    befehle.Starten = [&] {
+        gestartet.push_back("Starten");
+        aktivieren();
+    };
+    befehle.Auswerten = [&] {
+        gestartet.push_back("Auswerten");
+        aktivieren();
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        gestartet.clear();
+        dazwischen.clear();
+        const size_t vorher = dialog.Meldungen().size();
+        const QString pfad = Ablegen(f.anfrage);
+        EXPECT_EQ(Anwendung_Aktiviert(befehle), 0);
+        EXPECT_EQ(dialog.Meldungen().size(), vorher + size_t(f.meldungen));
+        EXPECT_EQ(gestartet, f.befehle);
+        EXPECT_EQ(dazwischen, std::vector<int64_t>(size_t(f.meldungen) + f.befehle.size(), kWenn_Frei));
+        EXPECT_FALSE(QFile::exists(pfad));
+    }
+    Oberflaeche::Dialog_Setzen(gezeigt);
 }

@@ -3,12 +3,14 @@
 #include "platform/core/DatumZeit.h"
 #include "gdt/Anfrage_Datei.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Sprache.h"
 #include "store/core/Datenbank.h"
 #include "tests/support/Patient_Laden.h"
 #include "tests/gdt/Anfragen.h"
 #include "tests/support/Support.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -90,10 +92,10 @@ TEST(GdtAnfrage, AbgelehnteAnfragen) {
               "1234567890");
 }
 
-// A control character in the patient number or a name refuses the request, naming the field: a NUL would
-// be stored as part of the ID (and cut it where other programs read it), an escape or a tab would reach
-// the printouts and the answer.
-TEST(GdtAnfrage, SteuerzeichenInKennungOderNamen) {
+// A control character in any field that reaches the patient record refuses the request, naming the
+// field: a NUL would be stored as part of the ID (and cut it where other programs read it), an escape or
+// a tab would reach the database, the printouts and the answer.
+TEST(GdtAnfrage, SteuerzeichenInJedemUebernommenenFeld) {
     struct Fall {
         const char* fall;
         QByteArray felder;
@@ -106,7 +108,13 @@ TEST(GdtAnfrage, SteuerzeichenInKennungOderNamen) {
         {"escape in the surname", "01330004711\r\n0143101Mei\x1br\r\n", "3101"},
         {"tab in the first name", "01330004711\r\n0143101Meier\r\n0133102A\tna\r\n", "3102"},
         {"DEL in the first name", "01330004711\r\n0143101Meier\r\n0123102An\x7f\r\n", "3102"},
-        {"printable characters only", "01330004711\r\n0143101Meier\r\n0123102Ana\r\n", ""},
+        {"tab in the birth date", "01330004711\r\n0143101Meier\r\n0173103\t4121960\r\n", "3103"},
+        {"escape after the first character of the sex", "01330004711\r\n0143101Meier\r\n01131101\x1b\r\n",
+         "3110"},
+        {"tab in the height", "01330004711\r\n0143101Meier\r\n0133622180\t\r\n", "3622"},
+        {"NUL in the weight", QByteArray("01330004711\r\n0143101Meier\r\n0123623") + '\0' + "82\r\n", "3623"},
+        {"printable characters only", "01330004711\r\n0143101Meier\r\n0123102Ana\r\n0123622180\r\n", ""},
+        {"tab in a field not taken over", "01330004711\r\n0143101Meier\r\n0128402B\tD\r\n", ""},
     };
     KwTest::Sprachdateien_Aus_Quelle();
     for (const Fall& f : faelle) {
@@ -185,6 +193,22 @@ TEST(GdtAnfrage, WartenBisDieDateiRuht) {
     b = {};
     EXPECT_EQ(Noch_Warten_ms(zukunft, b, 0, wand), 2000);
     EXPECT_EQ(Noch_Warten_ms(zukunft, b, 2000, wand), 0);
+
+    // Shorter than its 8100: looked at every two seconds, decided after ten of our own (its old file time
+    // does not count).
+    Dateistand kurz{"r", 60, wand - 60'000, 76};
+    EXPECT_TRUE(Zu_Kurz(kurz));
+    EXPECT_FALSE(Zu_Kurz(falsch));
+    EXPECT_FALSE(Zu_Kurz(Dateistand{"r", 60, wand, std::nullopt}));
+    b = {};
+    EXPECT_EQ(Noch_Warten_ms(kurz, b, 0, wand), kRuhe_ms);
+    EXPECT_EQ(Noch_Warten_ms(kurz, b, 2000, wand), kRuhe_ms);
+    EXPECT_EQ(Noch_Warten_ms(kurz, b, 9000, wand), 1000);
+    Dateistand weiter = kurz;
+    weiter.Groesse = 70;
+    EXPECT_EQ(Noch_Warten_ms(weiter, b, 9500, wand), kRuhe_ms) << "grown: the ten seconds start anew";
+    EXPECT_EQ(Noch_Warten_ms(weiter, b, 19'000, wand), 500);
+    EXPECT_EQ(Noch_Warten_ms(weiter, b, 19'500, wand), 0);
 }
 
 class GdtDatei : public ::testing::Test {
@@ -231,9 +255,9 @@ TEST_F(GdtDatei, GefundenInJederSchreibweiseGelesenUndGeloescht) {
 }
 
 TEST_F(GdtDatei, UnvollstaendigeAnfrageWartetDannGelesenTrotzFalscher8100) {
-    // Written just now and 8100 gives 999 bytes: the practice software may still be writing.
+    // Written just now and 8100 gives 70 bytes for its 76: the practice software may still be writing.
     QByteArray bytes = kStamm_1252;
-    bytes.replace("014810000076", "014810000999");
+    bytes.replace("014810000076", "014810000070");
     const QString pfad = Schreiben("EDV1KARD.GDT", bytes, 0);
     Abholung a = Abholen();
     EXPECT_EQ(a.Art, Abholung_Art::Wartet);
@@ -244,7 +268,52 @@ TEST_F(GdtDatei, UnvollstaendigeAnfrageWartetDannGelesenTrotzFalscher8100) {
     uhr.Vorstellen(1000);
     a = Abholen();
     ASSERT_EQ(a.Art, Abholung_Art::Bereit);
-    EXPECT_EQ(a.Gelesen->Satzlaenge_8100, 999);
+    EXPECT_EQ(a.Gelesen->Satzlaenge_8100, 70);
+}
+
+// A request shorter than its 8100 says is cut off or still being written: never read as it stands. Once
+// complete it is read; left short for ten seconds it is refused once, naming the file, and deleted.
+TEST_F(GdtDatei, AbgeschnitteneAnfrageWirdNieGelesen) {
+    dialog.Erwarten(Oberflaeche::Fehler);
+    const QByteArray ganz = kNeu_437; // 8100 gives its 120 bytes
+    const QString pfad = Schreiben("EDV1KARD.GDT", ganz.left(60), 60'000);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const Abholung a = Abholen();
+        EXPECT_EQ(a.Art, Abholung_Art::Wartet);
+        EXPECT_EQ(a.Warten_ms, kRuhe_ms);
+        uhr.Vorstellen(a.Warten_ms);
+    }
+    // Completed after eight seconds: read as soon as it has rested.
+    Schreiben("EDV1KARD.GDT", ganz, 0);
+    EXPECT_EQ(Abholen().Art, Abholung_Art::Wartet);
+    uhr.Vorstellen(kRuhe_ms);
+    Abholung a = Abholen();
+    ASSERT_EQ(a.Art, Abholung_Art::Bereit);
+    EXPECT_EQ(a.Gelesen->Patient.Gewicht.Getrimmt(), "82");
+    Anfrage_Erledigt(a);
+    EXPECT_TRUE(dialog.Meldungen().empty());
+
+    // Cut off for good (after the surname): refused once after ten seconds, nothing read.
+    Schreiben("EDV1KARD.GDT", ganz.left(ganz.indexOf("0153102")), 60'000);
+    int64_t gewartet = 0;
+    while ((a = Abholen()).Art == Abholung_Art::Wartet) {
+        ASSERT_GT(a.Warten_ms, 0);
+        uhr.Vorstellen(a.Warten_ms);
+        gewartet += a.Warten_ms;
+        ASSERT_LE(gewartet, kUnvollstaendig_ms);
+    }
+    EXPECT_EQ(gewartet, kUnvollstaendig_ms);
+    EXPECT_EQ(a.Art, Abholung_Art::Abgelehnt);
+    EXPECT_FALSE(a.Gelesen.has_value());
+    EXPECT_FALSE(QFile::exists(pfad));
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Fehler);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.startsWith(
+        Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("GDT_Anfrage_unvollstaendig"))));
+    EXPECT_TRUE(dialog.Meldungen()[0].text.endsWith(QDir::toNativeSeparators(pfad)));
+    EXPECT_EQ(Abholen().Art, Abholung_Art::Keine);
+    EXPECT_EQ(dialog.Meldungen().size(), 1u);
 }
 
 TEST_F(GdtDatei, AbgelehnteAnfrageGemeldetUndGeloescht) {
@@ -346,18 +415,21 @@ TEST_F(GdtDatei, ImportStammdaten) {
 }
 
 // The practice software sends "47/11" while "4711" is stored: both would store their recordings as
-// "Patient_4711_n". Nothing is appended; the message names the stored patient.
+// "Patient_4711_n". Nothing is appended; the message names the ID refused and says the request was not
+// taken over, and asks for no other ID (nobody can give one in the GDT flow).
 TEST_F(GdtDatei, ImportRefusesAPatientWhoseRecordingsWouldShareAnotherPatientsFileNames) {
     ASSERT_TRUE(Importieren(Anfrage_Lesen(kNeu_437, true, kDatum), datei).Erfolg); // 4711
+    dialog.Erwarten(Oberflaeche::Fehler);
     QByteArray andere = kNeu_437;
     andere.replace("01330004711", "014300047/11");
     const QByteArray vorher = Db();
-    try {
-        Importieren(Anfrage_Lesen(andere, true, kDatum), datei);
-        ADD_FAILURE() << "appended";
-    } catch (const Definition::Exception& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("(ID 4711)"))) << e.what();
-    }
+    EXPECT_FALSE(Importieren(Anfrage_Lesen(andere, true, kDatum), datei).Erfolg);
     EXPECT_EQ(Db(), vorher);
     EXPECT_EQ(KwTest::Patient_Laden(datei, "47/11"), -1);
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    const QString text = dialog.Meldungen()[0].text;
+    EXPECT_EQ(text, EKennung_Praefix_Belegt::Neu(QStringLiteral("47/11")).Message());
+    EXPECT_TRUE(text.contains(QStringLiteral("47/11")));
+    EXPECT_FALSE(
+        text.contains(Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("EIDExistError2"))));
 }

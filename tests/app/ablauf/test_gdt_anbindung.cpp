@@ -5,6 +5,7 @@
 #include "platform/core/DatumZeit.h"
 #include "platform/core/Format.h"
 #include "gdt/Anfrage.h"
+#include "gdt/Anfrage_Datei.h"
 #include "gdt/GDT_Satz.h"
 #include "app/GDT_Anbindung.h"
 #include "basis/core/Einstellungen_Modell.h"
@@ -81,19 +82,26 @@ protected:
     }
 
     // A request as the practice software writes it: 8100 right, written ten seconds ago; or one that
-    // may still be being written: 8100 not its size, written just now.
+    // may still be being written: 8100 one less than its size (as real senders write it), written just
+    // now.
     QString Anfrage(const QString& satzart, const QStringList& felder, bool fertig = true) {
+        return Schreiben(Anfrage_Bytes(satzart, felder, fertig ? 0 : -1), fertig ? 10'000 : 0);
+    }
+    static QByteArray Anfrage_Bytes(const QString& satzart, const QStringList& felder, int abweichung = 0) {
         QStringList z{GDT::GDT_Zeile("8000" + satzart), GDT::GDT_Zeile(QStringLiteral("8100-----"))};
         for (const QString& f : felder)
             z.append(GDT::GDT_Zeile(f));
-        const qint64 groesse = GDT::GDT_Satzlaenge(z) + (fertig ? 0 : 1);
+        const qint64 groesse = GDT::GDT_Satzlaenge(z) + abweichung;
         z[1] = GDT::GDT_Zeile(QStringLiteral("8100%1").arg(groesse, 5, 10, QChar('0')));
+        return GDT::Satz_Bytes(z, GDT::Zeichensatz::CP1252);
+    }
+    // The request file with these bytes, its file time alter_ms ago.
+    QString Schreiben(const QByteArray& bytes, int alter_ms) {
         QFile f(gdt.Datei(QStringLiteral("EDV1KARD.GDT")));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(GDT::Satz_Bytes(z, GDT::Zeichensatz::CP1252));
+        f.write(bytes);
         f.flush();
-        if (fertig)
-            f.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime);
+        f.setFileTime(QDateTime::currentDateTime().addMSecs(-alter_ms), QFileDevice::FileModificationTime);
         return f.fileName();
     }
     QStringList Patientenfelder(const QString& id, const QString& nachname) {
@@ -103,9 +111,13 @@ protected:
     // The program becomes the active application; returns once what that started has ended.
     void Aktivieren() {
         emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        Warten_Bis([] { return false; }, 300);
+    }
+    // Handles events until bis() holds or ms have passed.
+    static void Warten_Bis(const std::function<bool()>& bis, int ms) {
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < 300) {
+        while (!bis() && t.elapsed() < ms) {
             QCoreApplication::processEvents();
             QThread::msleep(5);
         }
@@ -397,4 +409,122 @@ TEST_F(GdtProgramm, TheSettingsRefuseCodesThatGiveOneFileForRequestAndAnswer) {
     EXPECT_EQ(e->GDT_Dateiname_Senden->text(), QStringLiteral("PRAXKARD.GDT"));
     EXPECT_FALSE(GDT::Dateinamen_Gleich(Einstellungen_Modell::Werte().GDT_Dateiname_Empfangen,
                                         Einstellungen_Modell::Werte().GDT_Dateiname_Senden));
+}
+
+// A request is taken once: the program activated again while the request's own message is open (the
+// message's event loop runs) neither reads it again nor runs its command twice.
+TEST_F(GdtProgramm, ARequestRunsOnceWhenTheProgramIsActivatedWhileItsMessageIsOpen) {
+    struct Fall {
+        const char* fall;
+        const char* satzart;
+        QStringList felder;
+        int typ;             // of its one message
+        int listen;          // recordings lists shown
+        const char* neue_id; // a new patient the request names: nothing of it is stored
+    };
+    const Fall faelle[] = {
+        {"a warning (an invalid date)", "6311", Patientenfelder(kID, name) + QStringList{"620031022024"},
+         Oberflaeche::Warnung, 1, nullptr},
+        {"an error (an unknown patient)", "6311", Patientenfelder(QStringLiteral("9400"), "Neu"),
+         Oberflaeche::Fehler, 0, "9400"},
+        {"a refusal (a tab in the height)", "6302",
+         Patientenfelder(QStringLiteral("9401"), "Neu") + QStringList{"3622180\t"}, Oberflaeche::Fehler, 0,
+         "9401"},
+    };
+    TForm_AuswertungenBearbeiten* liste = Form_AuswertungenBearbeiten;
+    int listen = 0;
+    QTimer schliessen; // the user closes every recordings list shown
+    schliessen.setInterval(0);
+    QObject::connect(&schliessen, &QTimer::timeout, [&] {
+        if (liste->AktFormular->isHidden())
+            return;
+        ++listen;
+        liste->Taste_Abbruch->click();
+    });
+    schliessen.start();
+    int gestartet = 0;
+    Start::GDT_Starten = [&] { ++gestartet; };
+    // while a message is open (its own event loop runs) the user switches to the program once more
+    bool offen = false;
+    const Oberflaeche::Dialog_Funktion gezeigt = Oberflaeche::Dialog_Setzen(nullptr);
+    Oberflaeche::Dialog_Setzen([&](const QString& text, int typ, uint16_t tasten) {
+        if (!offen) {
+            offen = true;
+            Aktivieren();
+            offen = false;
+        }
+        return gezeigt(text, typ, tasten);
+    });
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        dialog.Erwarten(f.typ);
+        listen = 0;
+        const size_t meldungen = dialog.Meldungen().size();
+        const QString anfrage = Anfrage(QString::fromLatin1(f.satzart), f.felder);
+        Aktivieren();
+        Warten_Bis([] { return false; }, 300); // a look put off meanwhile comes once the first has ended
+
+        ASSERT_EQ(dialog.Meldungen().size(), meldungen + 1);
+        EXPECT_EQ(dialog.Meldungen().back().typ, f.typ);
+        EXPECT_EQ(listen, f.listen);
+        EXPECT_EQ(gestartet, 0);
+        EXPECT_FALSE(QFile::exists(anfrage));
+        if (f.neue_id) {
+            EXPECT_EQ(Aktive_Mit_ID(QString::fromLatin1(f.neue_id)), 0);
+        }
+        EXPECT_EQ(Programmzustand, Z::Leerlauf);
+    }
+    Oberflaeche::Dialog_Setzen(gezeigt);
+}
+
+// A request cut off while it is written (shorter than its 8100 says) is never taken as it stands: once
+// written to its end it runs, without another activation; left short for ten seconds it is refused once,
+// naming the file, and nothing of it is stored.
+TEST_F(GdtProgramm, ARequestCutOffWhileWrittenIsTakenOnlyWhole) {
+    struct Fall {
+        const char* fall;
+        const char* id;
+        bool vollendet; // the practice software writes it to its end
+    };
+    const Fall faelle[] = {{"written to its end", "9500", true}, {"left cut off", "9501", false}};
+    KwTest::FakeClock uhr;
+    int gestartet = 0;
+    Start::GDT_Starten = [&] { ++gestartet; };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        gestartet = 0;
+        const QString id = QString::fromLatin1(f.id);
+        const QByteArray ganz = Anfrage_Bytes(QStringLiteral("6302"), Patientenfelder(id, "Neumann"));
+        // cut inside the surname: a patient "N" without first name or birth date
+        const QString anfrage = Schreiben(ganz.left(ganz.indexOf("3101Neumann") + 5), 0);
+        const size_t meldungen = dialog.Meldungen().size();
+        Aktivieren();
+        EXPECT_TRUE(QFile::exists(anfrage));
+        EXPECT_EQ(gestartet, 0);
+        EXPECT_EQ(Aktive_Mit_ID(id), 0);
+
+        if (f.vollendet) {
+            Schreiben(ganz, 0);
+            Warten_Bis([&] { return !QFile::exists(anfrage); }, 8000);
+            EXPECT_EQ(gestartet, 1);
+            ASSERT_EQ(Aktive_Mit_ID(id), 1);
+            ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), id), 0);
+            EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), QStringLiteral("Neumann"));
+            EXPECT_EQ(Aktueller_Patient.Vorname.Getrimmt(), QStringLiteral("Eva"));
+            EXPECT_EQ(dialog.Meldungen().size(), meldungen);
+        } else {
+            dialog.Erwarten(Oberflaeche::Fehler);
+            uhr.Vorstellen(GDT::kUnvollstaendig_ms);
+            Warten_Bis([&] { return dialog.Meldungen().size() > meldungen; }, 8000);
+            ASSERT_EQ(dialog.Meldungen().size(), meldungen + 1);
+            EXPECT_TRUE(dialog.Meldungen().back().text.contains(QDir::toNativeSeparators(anfrage)));
+            EXPECT_FALSE(QFile::exists(anfrage));
+            EXPECT_EQ(gestartet, 0);
+            EXPECT_EQ(Aktive_Mit_ID(id), 0);
+            Aktivieren();
+            EXPECT_EQ(dialog.Meldungen().size(), meldungen + 1) << "refused once";
+        }
+        EXPECT_EQ(Programmzustand, Z::Leerlauf);
+        Form_Main->Status_Setzen(Statusfeld::Patient_Name, QString());
+    }
 }
