@@ -5,6 +5,7 @@
 #include "reports/core/Fusszeile.h"
 #include "reports/core/Textexport.h"
 #include "gdt/Antwort.h"
+#include "gdt/GDT_Fehler.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
@@ -42,7 +43,17 @@ void PDF_Rendern(Berichte::TAnzeige a, const QString& pfad) {
 
 void GDT_Antwort(const Berichte::TAnzeige& a, const QString& pdf_name) {
     const GDT::Antwort_Daten d = GDT::Antwort_Daten::Aus_Auswertung(*a.Ergebnis, *a.Patient, a.Befund);
-    GDT::GDT_Export_Ausfuehren(d, pdf_name, [&a](const QString& pfad) { PDF_Rendern(a, pfad); });
+    try {
+        GDT::GDT_Export_Ausfuehren(d, pdf_name, [&a](const QString& pfad) { PDF_Rendern(a, pfad); });
+    } catch (const GDT::EFileExist& f) {
+        Oberflaeche::Dialog_Anzeigen(f.Message(), Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+        return;
+    } catch (const GDT::EPfad_Zu_Lang& f) {
+        Oberflaeche::Dialog_Anzeigen(f.Message(), Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+        return;
+    }
+    Oberflaeche::Dialog_Anzeigen(Text::T("MELDUNG", "GDT_Export_wurde_erfolgreich_durchgefuehrt"),
+                                 Oberflaeche::Information, Oberflaeche::Tasten::OK);
 }
 
 QString PDF_Export(Berichte::TAnzeige a) {

@@ -19,8 +19,8 @@ void PDF_Rendern(Berichte::TAnzeige a, const QString& pfad);
 
 // The answer to the practice software for what `a` shows (its result, patient and findings text), with
 // the report (PDF_Rendern) under `pdf_name` in the GDT directory when the settings choose it. An unread
-// previous answer and a path too long for the record are reported and write nothing; the success is
-// reported too (GDT::GDT_Export_Ausfuehren); failures to write throw.
+// previous answer (GDT::EFileExist) and a path too long for the record (GDT::EPfad_Zu_Lang) are reported
+// here and write nothing; the success is reported too; failures to write throw.
 void GDT_Antwort(const Berichte::TAnzeige& a, const QString& pdf_name);
 
 // The PDF export once its dialog was confirmed: the footer of the current recording, the export name

@@ -8,7 +8,6 @@
 #include "gdt/Anfrage_Datei.h"
 #include "gdt/GDT_Fehler.h"
 #include "basis/core/Einstellungen_Modell.h"
-#include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
 #include "store/core/Fehler.h"
 #include "basis/core/Text.h"
@@ -290,19 +289,9 @@ QString GDT_Export(Antwort_Daten d, const Antwort_Einstellungen& e, const Antwor
     return ziel;
 }
 
-void GDT_Export_Ausfuehren(const Antwort_Daten& d, const QString& pdf_name, const PDF_Funktion& pdf) {
-    try {
-        GDT_Export(d, Antwort_Einstellungen::Aus_Modell(), Antwort_Texte::Aus_Sprachdatei(),
-                   Formatierung::Dezimaltrenner(), pdf_name, pdf);
-    } catch (const EFileExist& f) {
-        Oberflaeche::Dialog_Anzeigen(f.Message(), Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
-        return;
-    } catch (const EPfad_Zu_Lang& f) {
-        Oberflaeche::Dialog_Anzeigen(f.Message(), Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
-        return;
-    }
-    Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "GDT_Export_wurde_erfolgreich_durchgefuehrt"),
-                                 Oberflaeche::Information, Oberflaeche::Tasten::OK);
+QString GDT_Export_Ausfuehren(const Antwort_Daten& d, const QString& pdf_name, const PDF_Funktion& pdf) {
+    return GDT_Export(d, Antwort_Einstellungen::Aus_Modell(), Antwort_Texte::Aus_Sprachdatei(),
+                      Formatierung::Dezimaltrenner(), pdf_name, pdf);
 }
 
 } // namespace GDT

@@ -100,10 +100,9 @@ using PDF_Funktion = std::function<void(const QString& pfad)>;
 QString GDT_Export(Antwort_Daten d, const Antwort_Einstellungen& e, const Antwort_Texte& t, QChar dezimal,
                    const QString& pdf_name, const PDF_Funktion& pdf);
 
-// The command: GDT_Export with the settings and texts in force; an unread previous answer is reported
-// (GDT_Datei_Ungelesen, then Vorgang_wird_abgebrochen), a PDF path too long for the answer likewise
-// (GDT_Pfad_zu_lang), and the success with
-// GDT_Export_wurde_erfolgreich_durchgefuehrt. Other failures pass to the caller.
-void GDT_Export_Ausfuehren(const Antwort_Daten& d, const QString& pdf_name, const PDF_Funktion& pdf);
+// GDT_Export with the settings and texts in force. It shows nothing: what happened is the path returned
+// or the exception thrown (EFileExist: GDT_Datei_Ungelesen, then Vorgang_wird_abgebrochen;
+// EPfad_Zu_Lang: GDT_Pfad_zu_lang), and the command tells the user.
+QString GDT_Export_Ausfuehren(const Antwort_Daten& d, const QString& pdf_name, const PDF_Funktion& pdf);
 
 } // namespace GDT

@@ -8,6 +8,7 @@
 #include "platform/core/Format.h"
 #include "reports/core/Fusszeile.h"
 #include "gdt/Antwort.h"
+#include "gdt/GDT_Fehler.h"
 #include "gdt/GDT_Satz.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
@@ -102,6 +103,35 @@ TEST_F(Ausgaben_Test, GdtAnswerWritesTheRecordOfWhatIsShownAndItsReport) {
     EXPECT_EQ(Definition::Fusszeile_Text, Fusszeile());
     ASSERT_EQ(dialog.Meldungen().size(), 1u);
     EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Information);
+}
+
+// What refuses an answer is told as an error, and nothing is written: the previous answer still unread,
+// a GDT directory too long for the record's PDF line.
+TEST_F(Ausgaben_Test, GdtAnswerRefusedIsToldAndWritesNothing) {
+    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+    w.GDT_Dateiname_Senden = QStringLiteral("KARDEDV1.GDT");
+    w.GDT_Daten_PDF_Export = true;
+    w.PDF_Export_Teile = {};
+    dialog.Erwarten(Oberflaeche::Fehler);
+    dialog.Erwarten(Oberflaeche::Fehler);
+
+    w.GDT_Daten_Verzeichnis = dir.Pfad();
+    Ablauf::GDT_Antwort(fall->anzeige, QStringLiteral("Patient_70417_1.PDF"));
+    const QByteArray erste = Lesen(dir.Datei("KARDEDV1.GDT"));
+    Ablauf::GDT_Antwort(fall->anzeige, QStringLiteral("Patient_70417_2.PDF"));
+    EXPECT_EQ(Lesen(dir.Datei("KARDEDV1.GDT")), erste);
+    EXPECT_FALSE(QFile::exists(dir.Datei("Patient_70417_2.PDF")));
+
+    w.GDT_Daten_Verzeichnis = dir.Pfad() + QChar('/') + QString(1000, QChar('a'));
+    Ablauf::GDT_Antwort(fall->anzeige, QStringLiteral("Patient_70417_1.PDF"));
+
+    ASSERT_EQ(dialog.Meldungen().size(), 3u);
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Information);
+    EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Fehler);
+    EXPECT_EQ(dialog.Meldungen()[1].text, GDT::EFileExist::Neu().Message());
+    EXPECT_TRUE(dialog.Meldungen()[1].text.contains("\r\n"));
+    EXPECT_EQ(dialog.Meldungen()[2].typ, Oberflaeche::Fehler);
+    EXPECT_EQ(dialog.Meldungen()[2].text, GDT::EPfad_Zu_Lang::Neu().Message());
 }
 
 // The PDF export writes the PDF settings' parts under the export name of the current patient, with the

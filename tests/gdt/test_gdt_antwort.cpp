@@ -308,17 +308,20 @@ TEST_F(GdtExport, FehlgeschlagenesPdfLaesstAllesWieEsWar) {
     EXPECT_EQ(Lesen("Patient_4711_1.PDF"), "%PDF alt");
 }
 
-TEST_F(GdtExport, BefehlMeldetErfolgUndUngeleseneAntwort) {
-    dialog.Erwarten(Oberflaeche::Fehler);
+// The settings' answer: written and named, then refused while the first is unread; nothing is shown here,
+// the command tells the user.
+TEST_F(GdtExport, BefehlGibtAntwortOderUngeleseneAntwortZurueck) {
     Einstellungen_Modell::Bearbeiten().GDT_Daten_Verzeichnis = dir.Pfad();
     Einstellungen_Modell::Bearbeiten().GDT_Dateiname_Senden = "KARDEDV1.GDT";
     Einstellungen_Modell::Bearbeiten().GDT_Daten_PDF_Export = false;
-    GDT_Export_Ausfuehren(Daten(), "P.PDF", Pdf());
-    GDT_Export_Ausfuehren(Daten(), "P.PDF", Pdf());
-    ASSERT_EQ(dialog.Meldungen().size(), 2u);
-    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Information);
-    EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Fehler);
-    EXPECT_TRUE(dialog.Meldungen()[1].text.contains("\r\n"));
+    EXPECT_EQ(GDT_Export_Ausfuehren(Daten(), "P.PDF", Pdf()), dir.Datei("KARDEDV1.GDT"));
+    try {
+        GDT_Export_Ausfuehren(Daten(), "P.PDF", Pdf());
+        ADD_FAILURE() << "the unread answer was not refused";
+    } catch (const EFileExist& f) {
+        EXPECT_TRUE(f.Message().contains("\r\n"));
+    }
+    EXPECT_TRUE(dialog.Meldungen().empty());
 }
 
 // A GDT directory whose PDF path does not fit a 6305 line: the command says so, and nothing is rendered or
@@ -344,17 +347,18 @@ TEST_F(GdtExport, ZuLangerPfadSchreibtNichts) {
     w.GDT_Daten_PDF_Export = true;
 
     w.GDT_Daten_Verzeichnis = verzeichnis(991);
-    dialog.Erwarten(Oberflaeche::Fehler);
-    GDT_Export_Ausfuehren(Daten(), pdf, Pdf());
-    ASSERT_EQ(dialog.Meldungen().size(), 1u);
-    EXPECT_EQ(dialog.Meldungen()[0].text, EPfad_Zu_Lang::Neu().Message());
+    try {
+        GDT_Export_Ausfuehren(Daten(), pdf, Pdf());
+        ADD_FAILURE() << "the long path was not refused";
+    } catch (const EPfad_Zu_Lang& f) {
+        EXPECT_EQ(f.Message(), EPfad_Zu_Lang::Neu().Message());
+    }
     EXPECT_TRUE(pdf_pfade.isEmpty());
     EXPECT_TRUE(QDir(w.GDT_Daten_Verzeichnis).entryList(QDir::Files).isEmpty());
 
     w.GDT_Daten_Verzeichnis = verzeichnis(990);
-    GDT_Export_Ausfuehren(Daten(), pdf, Pdf());
-    ASSERT_EQ(dialog.Meldungen().size(), 2u);
-    EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Information);
+    EXPECT_EQ(GDT_Export_Ausfuehren(Daten(), pdf, Pdf()), w.GDT_Daten_Verzeichnis + "/KARDEDV1.GDT");
+    EXPECT_TRUE(dialog.Meldungen().empty());
     QFile f(w.GDT_Daten_Verzeichnis + "/KARDEDV1.GDT");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray b = f.readAll();
