@@ -192,8 +192,8 @@ void THauptfenster::Fehler_Anzeigen(std::exception_ptr fehler) {
     try {
         std::rethrow_exception(fehler);
     } catch (const Definition::EComportError&) {
-        // raised without a text; the recorder commands turn it into EPortError
-        return;
+        // raised without a text of its own: a port failure all the same
+        meldung = T("FEHLER", "EPortError");
     } catch (const Definition::Exception& e) {
         meldung = e.Message();
         if (meldung.isEmpty())

@@ -154,7 +154,7 @@ TEST_F(MainTest, ErrorDisplayShowsProgramSystemAndPortFailures) {
         {std::make_exception_ptr(EComPort_Test("Device or resource busy")),
          "The serial port could not be used.\r\nDevice or resource busy"},
         {std::make_exception_ptr(42), "The operation was ended by an error."},
-        {std::make_exception_ptr(Definition::EComportError::Neu()), nullptr},
+        {std::make_exception_ptr(Definition::EComportError::Neu()), "The serial port could not be used."},
     };
     for (const Fall& f : faelle) {
         const size_t vorher = dialog.Meldungen().size();
