@@ -10,8 +10,7 @@
 //
 // The bin reaches the queue the way the queue takes it: a PPD-based queue as its PPD's InputSlot choice
 // (the server does not turn a bare "media-source" into one), any other queue as the "media-source" of a
-// "media-col" that also carries the paper's size (IPP allows "media" and "media-col" in one job only
-// as one or the other).
+// "media-col" that also carries the paper's size (a job may carry "media" or "media-col", not both).
 //
 //   the interface, the installed service, failures  -> print/Drucker.h
 //   libcups                                          -> print/Cups.cpp
@@ -21,9 +20,10 @@
 // every language: "iso_a4_210x297mm", "tray-2") and a text (what the dialog shows, in the user's language
 // where the queue has it: "A4", "Tray 2"), and the other names it goes by (the PPD's own keyword and its
 // names in each language the PPD has), by which a setting stored under a shown name is still found under
-// another language. Failures throw EDruck_Fehler with
-// its reason and the service's own message; nothing is sent when it throws. Main thread; every call waits
-// for the local print service.
+// another language.
+//
+// Failures throw EDruck_Fehler with its reason and the service's own message; nothing is sent when it
+// throws. Main thread; every call waits for the local print service.
 #include <QString>
 #include <QStringList>
 #include <memory>
