@@ -33,6 +33,18 @@ void Dienst_Setzen(std::shared_ptr<TDruckerdienst> dienst) {
     Installiert() = std::move(dienst);
 }
 
+int Index_Zu(const std::vector<TWahl>& liste, const QString& gespeichert) {
+    if (gespeichert.isEmpty())
+        return -1;
+    for (const auto passt : {+[](const TWahl&w, const QString&g) { return w.Schluessel == g; },
+                             +[](const TWahl&w, const QString&g) { return w.Text == g; },
+                             +[](const TWahl&w, const QString&g) { return w.Andere_Namen.contains(g); }})
+        for (size_t i = 0; i < liste.size(); ++i)
+            if (passt(liste[i], gespeichert))
+                return int(i);
+    return -1;
+}
+
 QString Schluessel_Zu(const std::vector<TWahl>& liste, const QString& text) {
     for (const TWahl& w : liste)
         if (w.Text == text)

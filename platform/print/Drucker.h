@@ -8,14 +8,22 @@
 // (DruckSim.h: a catalogue the caller fills and a sink that keeps every job). The program uses the one
 // installed with Dienst_Setzen, the system's by default.
 //
+// The bin reaches the queue the way the queue takes it: a PPD-based queue as its PPD's InputSlot choice
+// (the server does not turn a bare "media-source" into one), any other queue as the "media-source" of a
+// "media-col" that also carries the paper's size (a job may carry "media" or "media-col", not both).
+//
 //   the interface, the installed service, failures  -> print/Drucker.h
 //   libcups                                          -> print/Cups.cpp
 //   simulated catalogue and sink (tests)             -> print/DruckSim.h
 //
-// Names: a paper format or bin has a keyword (what the job carries: "iso_a4_210x297mm", "tray-2") and a
-// text (what the dialog shows and the settings keep: "A4", "Tray 2"). Failures throw EDruck_Fehler with
-// its reason and the service's own message; nothing is sent when it throws. Main thread; every call waits
-// for the local print service.
+// Names: a paper format or bin has a keyword (what the job carries and the settings keep, the same in
+// every language: "iso_a4_210x297mm", "tray-2") and a text (what the dialog shows, in the user's language
+// where the queue has it: "A4", "Tray 2"), and the other names it goes by (the PPD's own keyword and its
+// names in each language the PPD has), by which a setting stored under a shown name is still found under
+// another language.
+//
+// Failures throw EDruck_Fehler with its reason and the service's own message; nothing is sent when it
+// throws. Main thread; every call waits for the local print service.
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -40,10 +48,11 @@ private:
     QString details_;
 };
 
-// A paper format or a bin: the keyword the job carries and the text shown for it.
+// A paper format or a bin: the keyword the job carries, the text shown for it and its other names.
 struct TWahl {
     QString Schluessel;
     QString Text;
+    QStringList Andere_Namen = {};
     bool operator==(const TWahl&) const = default;
 };
 
@@ -83,6 +92,9 @@ void Dienst_Setzen(std::shared_ptr<TDruckerdienst> dienst);
 // The system's print service through libcups.
 std::shared_ptr<TDruckerdienst> Cups_Dienst();
 
+// The entry a stored value names: the one of that keyword, else the one shown under that text, else one
+// known by that other name; -1 when none is (and for an empty value).
+int Index_Zu(const std::vector<TWahl>& liste, const QString& gespeichert);
 // The keyword of the entry whose text is `text`; empty when none is.
 QString Schluessel_Zu(const std::vector<TWahl>& liste, const QString& text);
 // The text of the entry whose keyword is `schluessel`; empty when none is.

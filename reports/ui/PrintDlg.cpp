@@ -26,20 +26,6 @@ using Text::T;
 
 namespace {
 
-// The entry for a stored name: the one shown under that name, else the one whose keyword it is (names
-// stored while the lists showed keywords); -1 when none is.
-int Index_Zu(const std::vector<Druck::TWahl>& liste, const QString& name) {
-    if (name.isEmpty())
-        return -1;
-    for (size_t i = 0; i < liste.size(); ++i)
-        if (liste[i].Text == name)
-            return int(i);
-    for (size_t i = 0; i < liste.size(); ++i)
-        if (liste[i].Schluessel == name)
-            return int(i);
-    return -1;
-}
-
 QComboBox* Liste(QWidget* eltern, const char* name) {
     auto* c = new QComboBox(eltern);
     c->setObjectName(QLatin1String(name));
@@ -179,9 +165,8 @@ void TForm_PrintDlg::FormShow(bool histogrammseite) {
     if (ListeDrucker->currentText().isEmpty())
         ListeDrucker->setCurrentIndex(-1);
 
-    // 7 and 8: a stored name the lists no longer hold matches nothing, the queue's default stays
-    if (const int i = Index_Zu(angaben_.Formate, e.PapierFormat); i >= 0)
-        PapierFormat->setCurrentIndex(i);
+    // 7 and 8: a stored paper or bin the lists no longer hold matches nothing, the queue's default stays
+    Format_Waehlen(false);
     Zufuhr_Waehlen();
     Zufuhr_Sichtbar();
     Wahl_Veroeffentlichen();
@@ -223,14 +208,26 @@ int TForm_PrintDlg::PrintDlg_Papierzufuhr_Index() const {
     return -1;
 }
 
-void TForm_PrintDlg::Zufuhr_Waehlen() {
-    Einstellungen_Speicher::Werte& e = Einstellungen_Modell::Bearbeiten();
-    Papierzufuhr->setCurrentIndex(Index_Zu(angaben_.Zufuhren, e.PapierZufuhr));
-    if (Papierzufuhr->currentIndex() < 0) {
-        Papierzufuhr->setCurrentIndex(PrintDlg_Papierzufuhr_Index());
-        if (Papierzufuhr->currentIndex() < 0)
-            e.PapierZufuhr.clear();
+void TForm_PrintDlg::Format_Waehlen(bool sonst_leeren) {
+    QString& format = Einstellungen_Modell::Bearbeiten().PapierFormat;
+    if (const int i = Druck::Index_Zu(angaben_.Formate, format); i >= 0) {
+        PapierFormat->setCurrentIndex(i);
+        format = angaben_.Formate[size_t(i)].Schluessel; // a name stored by an older version
+    } else if (sonst_leeren) {
+        format.clear();
     }
+}
+
+void TForm_PrintDlg::Zufuhr_Waehlen() {
+    QString& zufuhr = Einstellungen_Modell::Bearbeiten().PapierZufuhr;
+    if (const int i = Druck::Index_Zu(angaben_.Zufuhren, zufuhr); i >= 0) {
+        Papierzufuhr->setCurrentIndex(i);
+        zufuhr = angaben_.Zufuhren[size_t(i)].Schluessel; // a name stored by an older version
+        return;
+    }
+    Papierzufuhr->setCurrentIndex(PrintDlg_Papierzufuhr_Index());
+    if (Papierzufuhr->currentIndex() < 0)
+        zufuhr.clear();
 }
 
 void TForm_PrintDlg::Zufuhr_Sichtbar() {
@@ -246,10 +243,7 @@ void TForm_PrintDlg::ListeDruckerChange() {
         Einstellungen_Speicher::Werte& e = Einstellungen_Modell::Bearbeiten();
         e.DruckerName = ListeDrucker->currentText();
         Listen_Fuellen();
-        if (const int i = Index_Zu(angaben_.Formate, e.PapierFormat); i >= 0)
-            PapierFormat->setCurrentIndex(i);
-        else
-            e.PapierFormat.clear();
+        Format_Waehlen(true);
         Zufuhr_Waehlen();
         Zufuhr_Sichtbar();
         Wahl_Veroeffentlichen();
@@ -258,13 +252,13 @@ void TForm_PrintDlg::ListeDruckerChange() {
 }
 
 void TForm_PrintDlg::PapierFormatChange() {
-    Einstellungen_Modell::Bearbeiten().PapierFormat = PapierFormat->currentText();
+    Einstellungen_Modell::Bearbeiten().PapierFormat = Optionen().Format;
     Wahl_Veroeffentlichen();
     Auswahl_Pruefen();
 }
 
 void TForm_PrintDlg::PapierzufuhrChange() {
-    Einstellungen_Modell::Bearbeiten().PapierZufuhr = Papierzufuhr->currentText();
+    Einstellungen_Modell::Bearbeiten().PapierZufuhr = Optionen().Zufuhr;
     Wahl_Veroeffentlichen();
     Auswahl_Pruefen();
 }
@@ -275,9 +269,10 @@ bool TForm_PrintDlg::Geraet_Gewaehlt() const {
 }
 
 void TForm_PrintDlg::Auswahl_Pruefen() {
-    // a disabled box chooses nothing
-    Taste_Drucken->setEnabled(Teile().Gewaehlt() &&
-                              (Ausdruck_Boxen->Vorschau->isChecked() || Geraet_Gewaehlt()));
+    // a disabled box chooses nothing; a queue is printed to only on one of its paper formats, also from
+    // the preview; with no queue at all the report can still be shown in the preview
+    const bool nur_vorschau = ListeDrucker->count() == 0 && Ausdruck_Boxen->Vorschau->isChecked();
+    Taste_Drucken->setEnabled(Teile().Gewaehlt() && (Geraet_Gewaehlt() || nur_vorschau));
 }
 
 void TForm_PrintDlg::Taste_DruckenClick() {

@@ -5,14 +5,19 @@
 // copies every tick back into the settings (for the rest of the run; saving them is the settings window's
 // business) and sets Mit_Fehlmessungen.
 //
+// Paper and bin are kept by their keywords, which stay the same whatever language the system speaks; the
+// lists show their names. A paper or bin stored under a name (as older versions kept them) is found by
+// that name in any language the queue knows it in, and kept by its keyword from then on.
+//
 // The printers come from the installed print service (platform/print), read again at every opening so a
 // queue set up or removed meanwhile shows; a stored printer that no longer exists is replaced by the
 // default queue (the first queue when none is the default), and the user is told so. With no queue at
 // all the user is told that there is none and the stored printer stays.
 //
 // The print button is decided from all its conditions at every change: a report part chosen (a disabled
-// box chooses nothing, though it keeps its tick), and, unless the report goes to the preview first, a
-// printer, a paper format and, where the queue has bins, a bin.
+// box chooses nothing, though it keeps its tick), and a printer, a paper format and, where the queue has
+// bins, a bin; the preview needs them too (its printer button prints on them), except when no queue is
+// set up at all, where the report can only be shown in the preview.
 #include "platform/print/Drucker.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/ui/Teileboxen.h"
@@ -52,7 +57,7 @@ public:
     void PapierFormatChange();
     void PapierzufuhrChange();
     // Taste_Drucken enabled exactly when a report part is chosen (a histogram part only under the
-    // histogram box) and, without the preview, a printer, paper and bin are.
+    // histogram box) and a printer, paper and bin are (the preview alone when there is no queue).
     void Auswahl_Pruefen();
     void Taste_DruckenClick();
 
@@ -75,6 +80,9 @@ private:
     void Drucker_Lesen();
     // Refills the paper and bin lists from the shown printer, each with the queue's default selected.
     void Listen_Fuellen();
+    // The stored paper format, when the list holds it (Papier_Format then holds its keyword); else the
+    // list's selection stays and, with `sonst_leeren`, Papier_Format is emptied.
+    void Format_Waehlen(bool sonst_leeren);
     // Opening step 7: the stored bin, else the printer's default bin, else none and Papier_Zufuhr emptied.
     void Zufuhr_Waehlen();
     // The index of the printer's default bin in the bin list; -1 when it states none.

@@ -1,11 +1,14 @@
-// "Drucken" against a real print server: scripts/cups-test starts cupsd of its own with a cups-pdf queue
-// whose PPD offers two paper bins, and names the queue and the directory its PDF files arrive in. The job
-// must arrive as the report's PDF on the chosen paper, and the server must hold it with the chosen bin.
-// Without that server (a plain ctest run) the test is skipped.
+// "Drucken" against a real print server: scripts/cups-test starts cupsd of its own with a PostScript
+// queue whose PPD offers two paper bins and a queue without a PPD, and names them and the directory where
+// each job arrives, as the queue printed it (PostScript) and as a PDF file. The job must arrive as the
+// report's PDF on the chosen paper, and the bin chosen must be the one the printer is told to take: the
+// PPD's InputSlot feature in what the queue printed. Without that server (a plain ctest run) the tests are
+// skipped.
 #include "platform/print/Drucker.h"
 #include "reports/core/Ausgabe.h"
 #include "reports/ui/Drucken.h"
 #include "reports/ui/Export.h"
+#include "reports/ui/MyPreview.h"
 #include "reports/ui/PrintDlg.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "store/core/Formate.h"
@@ -13,22 +16,27 @@
 
 #include <cups/cups.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 
+#include <functional>
 #include <ostream>
 
 namespace Druck {
 // gtest: a paper format or bin as keyword=text
 inline void PrintTo(const TWahl& w, std::ostream* os) {
-    *os << (w.Schluessel + '=' + w.Text).toStdString();
+    *os << (w.Schluessel + '=' + w.Text + " (" + w.Andere_Namen.join(", ") + ')').toStdString();
 }
 } // namespace Druck
 
@@ -48,7 +56,8 @@ QString Pdfinfo(const QString& datei, const char* feld) {
     return {};
 }
 
-// The job's attribute as the server keeps it.
+// The job's attribute as the server keeps it: a string, or a member of a collection ("media-col/media-
+// source"), or an integer member of a collection in a collection ("media-col/media-size/x-dimension").
 QString Auftragsattribut(int auftrag, const char* name) {
     ipp_t* anfrage = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
     const QByteArray uri = QStringLiteral("ipp://localhost/jobs/%1").arg(auftrag).toUtf8();
@@ -57,11 +66,49 @@ QString Auftragsattribut(int auftrag, const char* name) {
     ipp_t* antwort = cupsDoRequest(CUPS_HTTP_DEFAULT, anfrage, "/");
     QString wert;
     if (antwort) {
-        if (ipp_attribute_t* a = ippFindAttribute(antwort, name, IPP_TAG_ZERO))
-            wert = QString::fromUtf8(ippGetString(a, 0, nullptr));
+        ipp_t* ebene = antwort;
+        ipp_attribute_t* a = nullptr;
+        for (const QString& teil : QString::fromLatin1(name).split('/')) {
+            if (a)
+                ebene = ippGetCollection(a, 0);
+            a = ebene ? ippFindAttribute(ebene, teil.toLatin1().constData(), IPP_TAG_ZERO) : nullptr;
+            if (!a)
+                break;
+        }
+        if (a)
+            wert = ippGetValueTag(a) == IPP_TAG_INTEGER ? QString::number(ippGetInteger(a, 0))
+                                                        : QString::fromUtf8(ippGetString(a, 0, nullptr));
         ippDelete(antwort);
     }
     return wert;
+}
+
+// The newest job of the queue; 0 without any.
+int Letzter_Auftrag(const QString& drucker) {
+    cups_job_t* auftraege = nullptr;
+    const int n =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &auftraege, drucker.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    int letzter = 0;
+    for (int i = 0; i < n; ++i)
+        letzter = std::max(letzter, auftraege[i].id);
+    cupsFreeJobs(n, auftraege);
+    return letzter;
+}
+
+// The paper bins the PostScript the queue printed for the job tells the printer to take: the choices of
+// its InputSlot features ("%%BeginFeature: *InputSlot Upper"). Waits for the job to arrive.
+QStringList Zufuhr_Im_Ausdruck(const QString& ausgabe, int auftrag) {
+    const QString ps = QDir(ausgabe).filePath(QStringLiteral("job-%1.ps").arg(auftrag));
+    for (QDeadlineTimer frist(60000); !frist.hasExpired() && !QFile::exists(ps);)
+        QThread::msleep(50);
+    QFile f(ps);
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("no job %1 arrived").arg(auftrag)};
+    QStringList wahl;
+    for (const QByteArray& zeile : f.readAll().split('\n'))
+        if (zeile.startsWith("%%BeginFeature: *InputSlot "))
+            wahl << QString::fromLatin1(zeile.mid(27)).trimmed();
+    return wahl;
 }
 
 class Druckserver : public KwTest::Auswertungsfenster {
@@ -83,18 +130,46 @@ protected:
         if (fenster)
             KwTest::Auswertungsfenster::TearDown();
     }
+    // A PDF file of one small page, for jobs whose content does not matter.
+    QString Kleines_Pdf() {
+        const QString pfad = programm.filePath("seite.pdf");
+        if (!QFile::exists(pfad)) {
+            QPdfWriter w(pfad);
+            QPainter p(&w);
+            p.drawText(QPointF(100, 100), QStringLiteral("Test"));
+        }
+        return pfad;
+    }
+    // Clicks the dialog's print button once it runs; then `danach` on the preview once it is open.
+    static void Ablauf(TForm_PrintDlg& d, std::function<void(TForm_MyPreview&)> danach = {}) {
+        QTimer::singleShot(0, &d, [&d] { d.Taste_Drucken->click(); });
+        if (!danach)
+            return;
+        auto* warten = new QTimer(&d);
+        QObject::connect(warten, &QTimer::timeout, warten, [warten, danach] {
+            if (auto* v = qobject_cast<TForm_MyPreview*>(QApplication::activeModalWidget())) {
+                warten->stop();
+                danach(*v);
+            }
+        });
+        warten->start(10);
+    }
+    void Aufnahme_Zeigen() {
+        QFile datei(QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos/Patient_70417_1.VEX"));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        inhalt = Datenbank::Aufnahme_Dekodieren(datei.readAll(), 0);
+        KwTest::Aufnahme_Bauer a;
+        a.bd = inhalt.Aufnahme;
+        Definition::Aktueller_Patient = inhalt.Patient;
+        Zeigen(a, inhalt.Konfiguration);
+    }
     QString drucker, ausgabe;
     QTemporaryDir programm;
+    Datenbank::Aufnahme_Inhalt inhalt;
 };
 
 TEST_F(Druckserver, DruckenSendsTheReportAsPdfOnTheChosenPaperFromTheChosenBin) {
-    QFile datei(QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos/Patient_70417_1.VEX"));
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    const Datenbank::Aufnahme_Inhalt inhalt = Datenbank::Aufnahme_Dekodieren(datei.readAll(), 0);
-    KwTest::Aufnahme_Bauer a;
-    a.bd = inhalt.Aufnahme;
-    Definition::Aktueller_Patient = inhalt.Patient;
-    Zeigen(a, inhalt.Konfiguration);
+    ASSERT_NO_FATAL_FAILURE(Aufnahme_Zeigen());
 
     // what the queue offers, as the server states it from the PPD
     const Druck::TDrucker_Angaben angaben = Druck::Dienst().Angaben(drucker);
@@ -127,11 +202,11 @@ TEST_F(Druckserver, DruckenSendsTheReportAsPdfOnTheChosenPaperFromTheChosenBin) 
         tmp.filePath("bericht.pdf"), Berichte_Fenster::Anzeige(*fenster),
         Einstellungen_Modell::Ausdruck_Teile(), Einstellungen_Modell::Programm_Verzeichnis());
 
-    QStringList pdf;
-    for (QDeadlineTimer frist(60000); !frist.hasExpired() && pdf.isEmpty(); QThread::msleep(100))
-        pdf = QDir(ausgabe).entryList({"*.pdf"}, QDir::Files);
-    ASSERT_EQ(pdf.size(), 1) << "no job arrived in " << ausgabe.toStdString();
-    const QString angekommen = QDir(ausgabe).filePath(pdf[0]);
+    const int auftrag = Letzter_Auftrag(drucker);
+    ASSERT_GT(auftrag, 0);
+    // the printer is told to take the upper bin
+    EXPECT_EQ(Zufuhr_Im_Ausdruck(ausgabe, auftrag), QStringList{"Upper"});
+    const QString angekommen = QDir(ausgabe).filePath(QStringLiteral("job-%1.pdf").arg(auftrag));
     for (QDeadlineTimer frist(30000); !frist.hasExpired() && Pdfinfo(angekommen, "Pages").isEmpty();)
         QThread::msleep(100); // the backend may still be writing it
     EXPECT_EQ(Pdfinfo(angekommen, "Pages").toInt(), seiten);
@@ -141,23 +216,96 @@ TEST_F(Druckserver, DruckenSendsTheReportAsPdfOnTheChosenPaperFromTheChosenBin) 
     EXPECT_TRUE(text.contains(inhalt.Patient.Name.Getrimmt()));
     EXPECT_TRUE(text.contains(fenster->Beschriftung("TxtMITTELSys").trimmed()));
 
-    cups_job_t* auftraege = nullptr;
-    const int n =
-        cupsGetJobs2(CUPS_HTTP_DEFAULT, &auftraege, drucker.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
-    ASSERT_EQ(n, 1);
-    const int auftrag = auftraege[0].id;
-    cupsFreeJobs(n, auftraege);
-    EXPECT_EQ(Auftragsattribut(auftrag, "media-source"), oben.Schluessel);
     EXPECT_EQ(Auftragsattribut(auftrag, "media"), "na_letter_8.5x11in");
+    EXPECT_EQ(Auftragsattribut(auftrag, "InputSlot"), "Upper");
+}
+
+// The bin chosen in the dialog is the one the queue prints from: each bin of the PPD queue, also when
+// it was stored under a name of another language, straight and through the preview's printer button.
+TEST_F(Druckserver, TheChosenBinIsTheOneThePrinterIsToldToTake) {
+    ASSERT_NO_FATAL_FAILURE(Aufnahme_Zeigen());
+    struct Fall {
+        const char* name;
+        QString gespeichert; // the bin as the settings hold it
+        bool vorschau;
+        QString zeigt, ppd_wahl;
+    };
+    const Fall faelle[] = {
+        {"the upper bin", "top", false, "Upper Tray", "Upper"},
+        {"the lower bin, the queue's default", "bottom", false, "Lower Tray", "Lower"},
+        {"stored by its name in German", "Oberes Fach", false, "Upper Tray", "Upper"},
+        {"stored by its name shown, printed from the preview", "Upper Tray", true, "Upper Tray", "Upper"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+        w.Ausdruck_Teile = {};
+        w.Ausdruck_Teile.Vorschau = f.vorschau;
+        w.Ausdruck_Teile.Statistik = true;
+        w.DruckerName = drucker;
+        w.PapierFormat = "iso_a4_210x297mm";
+        w.PapierZufuhr = f.gespeichert;
+        const int vorher = Letzter_Auftrag(drucker);
+        TForm_PrintDlg d;
+        if (f.vorschau)
+            Ablauf(d, [](TForm_MyPreview& v) { v.Taste_Drucker->click(); });
+        else
+            Ablauf(d);
+        ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
+        EXPECT_EQ(d.Papierzufuhr->currentText(), f.zeigt);
+        const int auftrag = Letzter_Auftrag(drucker);
+        ASSERT_GT(auftrag, vorher) << "no job";
+        EXPECT_EQ(Zufuhr_Im_Ausdruck(ausgabe, auftrag), QStringList{f.ppd_wahl});
+    }
+}
+
+// A queue without a PPD takes the bin as the "media-source" of the job's "media-col", beside the paper's
+// size (the job carries no separate "media" then).
+TEST_F(Druckserver, AQueueWithoutPpdTakesTheBinInTheMediaCollection) {
+    const QString ohne_ppd = qEnvironmentVariable("KW_CUPS_DRUCKER_OHNE_PPD");
+    ASSERT_FALSE(ohne_ppd.isEmpty());
+    struct Fall {
+        const char* name;
+        Druck::TAuftrag_Optionen optionen;
+        QString media, quelle, breite, hoehe;
+    };
+    const Fall faelle[] = {
+        {"paper and bin", {"iso_a5_148x210mm", "manual"}, "", "manual", "14800", "21000"},
+        {"a bin alone", {"", "tray-2"}, "", "tray-2", "", ""},
+        {"paper alone", {"na_letter_8.5x11in", ""}, "na_letter_8.5x11in", "", "", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const int auftrag = Druck::Dienst().Drucken(ohne_ppd, Kleines_Pdf(), "Test", f.optionen);
+        ASSERT_GT(auftrag, 0);
+        EXPECT_EQ(Auftragsattribut(auftrag, "media"), f.media);
+        EXPECT_EQ(Auftragsattribut(auftrag, "media-col/media-source"), f.quelle);
+        EXPECT_EQ(Auftragsattribut(auftrag, "media-col/media-size/x-dimension"), f.breite);
+        EXPECT_EQ(Auftragsattribut(auftrag, "media-col/media-size/y-dimension"), f.hoehe);
+        EXPECT_EQ(Auftragsattribut(auftrag, "media-source"), "") << "a bare media-source is no job attribute";
+    }
+
+    // it states no paper formats: the dialog does not print to it, also not through the preview
+    EXPECT_TRUE(Druck::Dienst().Angaben(ohne_ppd).Formate.empty());
+    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+    w.Ausdruck_Teile.Vorschau = w.Ausdruck_Teile.Zusammenfassung = true;
+    w.DruckerName = ohne_ppd;
+    TForm_PrintDlg d;
+    d.FormShow(true);
+    EXPECT_EQ(d.ListeDrucker->currentText(), ohne_ppd);
+    EXPECT_FALSE(d.Taste_Drucken->isEnabled());
 }
 
 // The server states no default bin for a PPD queue and localises neither sizes nor bins through its
 // own socket: the names and the default bin come from the queue's PPD.
 TEST_F(Druckserver, APpdQueueShowsItsOwnNamesAndPreselectsItsDefaultBin) {
     const Druck::TDrucker_Angaben a = Druck::Dienst().Angaben(drucker);
-    const std::vector<Druck::TWahl> formate = {
-        {"iso_a4_210x297mm", "A4"}, {"na_letter_8.5x11in", "US Letter"}, {"iso_a5_148x210mm", "A5"}};
-    const std::vector<Druck::TWahl> zufuhren = {{"top", "Upper Tray"}, {"bottom", "Lower Tray"}};
+    // beside the names shown, the PPD's keywords and its German names: what older settings may hold
+    const std::vector<Druck::TWahl> formate = {{"iso_a4_210x297mm", "A4", {}},
+                                               {"na_letter_8.5x11in", "US Letter", {"Letter", "US-Letter"}},
+                                               {"iso_a5_148x210mm", "A5", {}}};
+    const std::vector<Druck::TWahl> zufuhren = {{"top", "Upper Tray", {"Upper", "Oberes Fach"}},
+                                                {"bottom", "Lower Tray", {"Lower", "Unteres Fach"}}};
     EXPECT_EQ(a.Formate, formate);
     EXPECT_EQ(a.Zufuhren, zufuhren);
     EXPECT_EQ(a.Standard_Format, "iso_a4_210x297mm");

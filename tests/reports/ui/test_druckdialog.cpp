@@ -46,7 +46,7 @@ TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
         QString zeigt_drucker, zeigt_format, zeigt_zufuhr;
         bool zufuhr_sichtbar;
         Druck::TAuftrag_Optionen optionen;
-        QString drucker_danach, zufuhr_danach; // the settings afterwards
+        QString drucker_danach, format_danach, zufuhr_danach; // the settings afterwards
         bool hinweis;
     };
     const Fall faelle[] = {
@@ -61,8 +61,22 @@ TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
          {"iso_a4_210x297mm", "tray-2"},
          "Buero",
          "",
+         "",
          false},
-        {"stored printer, paper and bin",
+        {"stored printer, paper and bin by their keywords",
+         "Buero",
+         "na_letter_8.5x11in",
+         "tray-1",
+         "Buero",
+         "Letter",
+         "Schacht 1",
+         true,
+         {"na_letter_8.5x11in", "tray-1"},
+         "Buero",
+         "na_letter_8.5x11in",
+         "tray-1",
+         false},
+        {"paper and bin stored by their names shown: kept by keyword from then on",
          "Buero",
          "Letter",
          "Schacht 1",
@@ -72,7 +86,34 @@ TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
          true,
          {"na_letter_8.5x11in", "tray-1"},
          "Buero",
+         "na_letter_8.5x11in",
+         "tray-1",
+         false},
+        {"names stored under another language are found by the queue's other names",
+         "Buero",
+         "US Letter",
+         "Tray 1",
+         "Buero",
+         "Letter",
          "Schacht 1",
+         true,
+         {"na_letter_8.5x11in", "tray-1"},
+         "Buero",
+         "na_letter_8.5x11in",
+         "tray-1",
+         false},
+        {"the first-run paper \"A4\"",
+         "Buero",
+         "A4",
+         "",
+         "Buero",
+         "A4",
+         "Schacht 2",
+         true,
+         {"iso_a4_210x297mm", "tray-2"},
+         "Buero",
+         "iso_a4_210x297mm",
+         "",
          false},
         {"a queue without bins hides the bin list",
          "Etiketten",
@@ -84,31 +125,21 @@ TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
          false,
          {"iso_a5_148x210mm", ""},
          "Etiketten",
+         "iso_a5_148x210mm",
          "",
          false},
-        {"a paper the queue no longer has leaves its default",
+        {"a paper and a bin the queue no longer has leave its defaults",
          "Buero",
          "A3",
-         "",
+         "Manual Feed",
          "Buero",
          "A4",
          "Schacht 2",
          true,
          {"iso_a4_210x297mm", "tray-2"},
          "Buero",
-         "",
-         false},
-        {"paper and bin stored under their keywords",
-         "Buero",
-         "na_letter_8.5x11in",
-         "tray-1",
-         "Buero",
-         "Letter",
-         "Schacht 1",
-         true,
-         {"na_letter_8.5x11in", "tray-1"},
-         "Buero",
-         "tray-1",
+         "A3",
+         "Manual Feed",
          false},
         {"a printer that is gone gives way to the default queue, said aloud",
          "Alt",
@@ -120,7 +151,8 @@ TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
          true,
          {"na_letter_8.5x11in", "tray-1"},
          "Buero",
-         "Schacht 1",
+         "na_letter_8.5x11in",
+         "tray-1",
          true},
     };
     for (const Fall& f : faelle) {
@@ -141,7 +173,9 @@ TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
         EXPECT_EQ(d.Optionen().Format, f.optionen.Format);
         EXPECT_EQ(d.Optionen().Zufuhr, f.optionen.Zufuhr);
         EXPECT_EQ(Einstellungen_Modell::Werte().DruckerName, f.drucker_danach);
+        EXPECT_EQ(Einstellungen_Modell::Werte().PapierFormat, f.format_danach);
         EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, f.zufuhr_danach);
+        EXPECT_EQ(Definition::Papier_Zufuhr, f.zufuhr_danach);
         ASSERT_EQ(meldungen.Meldungen().size(), f.hinweis ? 1u : 0u);
         if (f.hinweis) {
             EXPECT_EQ(meldungen.Meldungen()[0].typ, Oberflaeche::Information);
@@ -158,8 +192,11 @@ TEST_F(Druckdialog, ChangesFollowIntoTheSettingsAndTheJobOptions) {
     d.PapierFormatChange();
     d.Papierzufuhr->setCurrentIndex(d.Papierzufuhr->findText("Schacht 1"));
     d.PapierzufuhrChange();
-    EXPECT_EQ(Einstellungen_Modell::Werte().PapierFormat, "Letter");
-    EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, "Schacht 1");
+    // kept by keyword, not by the name shown, which follows the system's language
+    EXPECT_EQ(Einstellungen_Modell::Werte().PapierFormat, "na_letter_8.5x11in");
+    EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, "tray-1");
+    EXPECT_EQ(Definition::Papier_Format, "na_letter_8.5x11in");
+    EXPECT_EQ(Definition::Papier_Zufuhr, "tray-1");
     EXPECT_EQ(d.Optionen().Format, "na_letter_8.5x11in");
     EXPECT_EQ(d.Optionen().Zufuhr, "tray-1");
 
@@ -179,6 +216,50 @@ TEST_F(Druckdialog, ChangesFollowIntoTheSettingsAndTheJobOptions) {
     d.FormShow(true);
     EXPECT_GE(d.ListeDrucker->findText("Neu"), 0);
     EXPECT_EQ(d.ListeDrucker->currentText(), "Etiketten");
+}
+
+// One dialog opened again and again while the queues change: each opening reads them afresh, a queue
+// deleted meanwhile is gone from the list (the chosen one replaced, said aloud), and with none left the
+// user is told the report can only be shown in the preview, which is then all the button allows.
+TEST_F(Druckdialog, EveryOpeningReadsTheQueuesAgain) {
+    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+    w.Ausdruck_Teile.Vorschau = w.Ausdruck_Teile.Zusammenfassung = true;
+    KwTest::ScriptedDialog meldungen;
+    TForm_PrintDlg d;
+    d.FormShow(true);
+    d.ListeDrucker->setCurrentIndex(d.ListeDrucker->findText("Etiketten"));
+    d.ListeDruckerChange();
+    d.Taste_Abbruch->click();
+
+    dienst->Katalog.erase(dienst->Katalog.begin() + 1); // "Etiketten" deleted
+    d.FormShow(true);
+    EXPECT_EQ(d.ListeDrucker->count(), 1);
+    EXPECT_EQ(d.ListeDrucker->currentText(), "Buero");
+    EXPECT_EQ(d.PapierFormat->currentText(), "A4");
+    ASSERT_EQ(meldungen.Meldungen().size(), 1u);
+    EXPECT_TRUE(meldungen.Meldungen()[0].text.contains("\"Etiketten\""));
+    d.Taste_Abbruch->click();
+
+    dienst->Katalog.clear(); // every queue deleted
+    dienst->Standard.clear();
+    d.FormShow(true);
+    EXPECT_EQ(d.ListeDrucker->count(), 0);
+    EXPECT_EQ(d.PapierFormat->count(), 0);
+    EXPECT_FALSE(d.Papierzufuhr->isVisibleTo(&d));
+    ASSERT_EQ(meldungen.Meldungen().size(), 2u);
+    EXPECT_EQ(meldungen.Meldungen()[1].text, Text::T("MELDUNG", "Kein_Drucker_Eingerichtet"));
+    EXPECT_TRUE(d.Taste_Drucken->isEnabled()); // the preview is ticked
+    d.Ausdruck_Boxen->Vorschau->click();
+    EXPECT_FALSE(d.Taste_Drucken->isEnabled());
+    d.Ausdruck_Boxen->Vorschau->click();
+    d.Taste_Abbruch->click();
+
+    *dienst = *KwTest::Buero_Und_Etiketten(); // set up again
+    d.FormShow(true);
+    EXPECT_EQ(d.ListeDrucker->count(), 2);
+    EXPECT_EQ(d.ListeDrucker->currentText(), "Buero");
+    EXPECT_TRUE(d.Taste_Drucken->isEnabled());
+    EXPECT_EQ(meldungen.Meldungen().size(), 2u);
 }
 
 TEST_F(Druckdialog, WithoutAnyPrinterNothingIsChosen) {
@@ -285,15 +366,27 @@ TEST_F(Druckdialog, ThePrintButtonWeighsEveryConditionAtEveryChange) {
           {"choose a bin", zufuhr("Fach B"), true},
           {"untick the summary", klick(&TTeileboxen::Zusammenfassung), false},
           {"tick it again", klick(&TTeileboxen::Zusammenfassung), true}}},
-        {"the preview needs a part only",
+        {"the preview prints on the queue's paper and bin: it needs them as well",
          true,
          true,
          true,
          false,
          {{"open", [](D&) {}, true},
-          {"a queue without defaults", drucker("Ohne"), true},
-          {"untick the preview", klick(&TTeileboxen::Vorschau), false},
+          {"a queue without defaults", drucker("Ohne"), false},
+          {"choose a paper", format("A3"), false},
+          {"choose a bin", zufuhr("Fach B"), true},
+          {"untick the preview", klick(&TTeileboxen::Vorschau), true},
           {"tick it again", klick(&TTeileboxen::Vorschau), true}}},
+        {"a queue without paper formats is never printed to",
+         true,
+         true,
+         true,
+         false,
+         {{"open", [](D&) {}, true},
+          {"the queue without formats", drucker("Formlos"), false},
+          {"untick the preview", klick(&TTeileboxen::Vorschau), false},
+          {"tick the statistics", klick(&TTeileboxen::Statistik), false},
+          {"back to the office printer", drucker("Buero"), true}}},
         {"a disabled histogram box chooses nothing",
          false,
          false,
@@ -320,6 +413,7 @@ TEST_F(Druckdialog, ThePrintButtonWeighsEveryConditionAtEveryChange) {
         ohne.Formate = {{"iso_a3_297x420mm", "A3"}};
         ohne.Zufuhren = {{"a", "Fach A"}, {"b", "Fach B"}};
         dienst->Katalog.push_back({"Ohne", ohne});
+        dienst->Katalog.push_back({"Formlos", {}}); // a queue stating no paper formats (nor bins)
         Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
         w.Ausdruck_Teile.Vorschau = f.vorschau;
         w.Ausdruck_Teile.Zusammenfassung = f.zusammenfassung;
@@ -404,8 +498,8 @@ TEST_F(Druckwahl, TheChoiceSurvivesTheEndOfTheProgram) {
     fenster.reset();
     const auto speicher = Einstellungen_Speicher::Oeffnen();
     EXPECT_EQ(speicher->value("DruckerName").toString(), "Buero");
-    EXPECT_EQ(speicher->value("PapierFormat").toString(), "Letter");
-    EXPECT_EQ(speicher->value("PapierZufuhr").toString(), "Schacht 1");
+    EXPECT_EQ(speicher->value("PapierFormat").toString(), "na_letter_8.5x11in");
+    EXPECT_EQ(speicher->value("PapierZufuhr").toString(), "tray-1");
 
     fenster = std::make_unique<Start::Fensterliste>();
     Start::Fenster_Erzeugen(*fenster);
