@@ -457,6 +457,40 @@ TEST_F(Ablauf_Test, ARecorderWithoutPatientStoresForThePatientChosenOrNothing) {
     EXPECT_EQ(Patienten_Liste.size(), patienten);
 }
 
+// Serial recorders read out one after the other in one run: each recording's configuration line holds
+// the device type and number of its own recorder, and a recorder with firmware 13, which has none, gets
+// blanks there, never those of the recorder read before it.
+TEST_F(Ablauf_Test, EachRecordingNamesTheDeviceTextsOfItsOwnRecorder) {
+    struct Fall {
+        const char* name;
+        QByteArray firmware, typ, nummer;
+        QString texte; // positions 5-15 of the configuration line
+    };
+    const Fall faelle[] = {
+        {"firmware 21", "21", "KD-200", "04711", "KD-20004711"},
+        {"firmware 13 after it", "13", "KD-100", "00013", QString(11, ' ')},
+        {"firmware 14", "14", "KD-300", "00014", "KD-30000014"},
+        {"firmware 13 again", "13", "KD-100", "00013", QString(11, ' ')},
+    };
+    Mit_Daten(5);
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        modell.Firmware = f.firmware;
+        modell.Geraetetyp = f.typ;
+        modell.Geraetenummer = f.nummer;
+        modell.Ausgelesen = false;
+        Einlesen();
+        EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join('|').toStdString();
+        const QString vex = daten.Datei(QStringLiteral("Patient_4711_%1.VEX").arg(++n));
+        ASSERT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
+        const Datenbank::Aufnahme_Daten d = Datenbank::Aufnahme_Lesen(false).Daten;
+        Datenbank::Aufnahme_Schliessen();
+        EXPECT_EQ(d.Aufnahme.Konfig_Zeile.Text().mid(4, 11), f.texte);
+        EXPECT_EQ(d.Aufnahme.Versions_Zeile.Text().left(8), QStringLiteral("2.0 ") + f.firmware + "  ");
+    }
+}
+
 // A link that fails after the recorder was found: the failure reaches the caller, no file is left and the
 // port is closed; once the download had begun the recorder stays remembered as not stored (so a start
 // asks before erasing it).
