@@ -677,6 +677,10 @@ struct Stoerfall {
     std::function<void(Rekorder_Befehle_Test&)> pruefen;
 };
 
+void PrintTo(const Stoerfall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class Stoerungen : public Rekorder_Befehle_Test, public ::testing::WithParamInterface<Stoerfall> {};
 
 void Mit_Daten(TRekorder_Modell& m) {
