@@ -62,9 +62,9 @@ QString Konfigurationszeile(const TRekorderwerte& w) {
 
 } // namespace
 
-TRekorderwerte TRekorderwerte::Gehalten() {
-    return {Rekorder::Firmware_Version, Rekorder::Batterietyp_Text,  Rekorder::Geraetetyp_Text,
-            Rekorder::Geraetenummer_Text, Aktuelle_Konfiguration,   std::nullopt,
+TRekorderwerte TRekorderwerte::Gehalten(const Rekorder::TKennung& kennung) {
+    return {kennung.Firmware.Version, Rekorder::Batterietyp_Text, kennung.Geraetetyp,
+            kennung.Geraetenummer,    Aktuelle_Konfiguration,     std::nullopt,
             Rekorder::Geraeteinfo};
 }
 
@@ -170,6 +170,8 @@ void Veroeffentlichen(const TAuslesung& a, Datenbank::Aufnahme_Daten d, TGespeic
     const TRekorderwerte& w = a.Werte;
     Rekorder::Firmware_Version = w.Firmware;
     Rekorder::Batterietyp_Text = w.Batterietyp;
+    Rekorder::Geraetetyp_Text = w.Geraetetyp;
+    Rekorder::Geraetenummer_Text = w.Geraetenummer;
     Rekorder::Geraeteinfo = w.Geraeteinfo;
     if (w.SpO2 && Programmzustand == Zustand::Einlesen)
         Rekorder::SpO2_Konfiguration = *w.SpO2;
@@ -182,8 +184,8 @@ void Veroeffentlichen(const TAuslesung& a, Datenbank::Aufnahme_Daten d, TGespeic
 }
 
 Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const Patient_Satz& patient,
-                                     const QString& kennung) {
-    const TAuslesung a = Herunterladen(o, kennung, TRekorderwerte::Gehalten());
+                                     const Rekorder::TKennung& kennung) {
+    const TAuslesung a = Herunterladen(o, kennung.Schluessel(), TRekorderwerte::Gehalten(kennung));
     if (a.Leer())
         return {};
     const QString basis = Datenbank::Patient_Praefix(patient.ID.Getrimmt());
@@ -196,7 +198,7 @@ Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const P
     Veroeffentlichen(a, std::move(d), std::move(g));
     // samples left in the recorder keep it remembered
     if (a.SpO2_Fehlt.isEmpty())
-        Rekorder::Auslesungen::Erledigt(kennung);
+        Rekorder::Auslesungen::Erledigt(kennung.Schluessel());
     return {vex, a.Fehlt};
 }
 

@@ -50,10 +50,9 @@ std::optional<Patient_Satz> Patient_Bestimmen(const TFenster& f, const Rekorder:
     return Aktueller_Patient; // the patient search's choice
 }
 
-// Stores the read-out and opens the evaluation on it.
+// Stores the read-out of the recorder `kennung` and opens the evaluation on it.
 void Speichern_Und_Oeffnen(Rekorder::TRekorder_Operationen& o, const TFenster& f,
-                           const Datenbank::Patient_Stelle& patient, const QString& kennung,
-                           bool geraetetexte_fehlen) {
+                           const Datenbank::Patient_Stelle& patient, const Rekorder::TKennung& kennung) {
     Ergebnis e = Herunterladen_Und_Speichern(o, patient.Patient, kennung);
     if (e.vex.isEmpty()) {
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
@@ -63,7 +62,7 @@ void Speichern_Und_Oeffnen(Rekorder::TRekorder_Operationen& o, const TFenster& f
     Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
     // a query that timed out after the downloads cleared the patient's panels
     Patient_Zeigen(f, Aktueller_Patient);
-    if (geraetetexte_fehlen)
+    if (kennung.Texte_Fehlen)
         e.fehlt.prepend(T("MELDUNG", "Ohne_Geraetetexte"));
     if (!e.fehlt.isEmpty())
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Aufnahme_gespeichert_ohne") + kCRLF + QStringLiteral("- ") +
@@ -81,32 +80,41 @@ void Speichern_Und_Oeffnen(Rekorder::TRekorder_Operationen& o, const TFenster& f
     }
 }
 
-// From the recorder found to the evaluation.
+// From the recorder found to the evaluation. The recorder's identity is read once, before anything is
+// asked, and carried to the download; after each question or window the recorder answering must still
+// be that one, or the command ends before anything is stored.
 void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
-    if (o.Auslesung().Status_Mit_Firmware)
-        Rekorder::Uebernehmen::Firmware(o.Firmware_Lesen());
+    Rekorder::TFirmware firmware = o.Gefunden();
+    if (o.Auslesung().Status_Mit_Firmware) {
+        firmware = o.Firmware_Lesen();
+        Rekorder::Uebernehmen::Firmware(firmware);
+    }
     if (!o.Rekorder_Enthaelt_Daten()) {
         f.Status_Setzen(Statusfeld::Firmware, QString());
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
                                      Oberflaeche::Tasten::OK);
         return;
     }
-    Rekorder::Uebernehmen::Stammdaten(o.Stammdaten_Lesen());
-    bool geraetetexte_fehlen = false;
-    const QString kennung = Rekorder::Kennung_Lesen(o, &geraetetexte_fehlen);
-    const std::optional<Patient_Satz> gewaehlt = Patient_Bestimmen(f, Rekorder::Rekorder_Stammdaten);
+    const Rekorder::TKennung kennung = Rekorder::Kennung_Lesen(o, firmware);
+    Rekorder::Uebernehmen::Stammdaten(kennung.Stammdaten);
+    const std::optional<Patient_Satz> gewaehlt = Patient_Bestimmen(f, kennung.Stammdaten);
     if (!gewaehlt)
         return;
+    if (Rekorder::Kein_Patient(kennung.Stammdaten)) // asked, and the patient search was open
+        Rekorder::Derselbe_Pruefen(o, kennung);
     Patient_Zeigen(f, *gewaehlt);
     const Datenbank::Patient_Stelle patient = Patient_Ablegen(*gewaehlt);
     // a recorder whose read-out this program never stored is not called read out
-    if (!Rekorder::Auslesungen::Offen(kennung) && o.Rekorder_Ausgelesen() &&
-        Oberflaeche::Dialog_Anzeigen(
-            T("MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen") + kCRLF + T("MELDUNG", "Daten_nocheinmal_auslesen"),
-            Oberflaeche::Warnung,
-            Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) != Oberflaeche::Ergebnis::Ja)
-        return;
-    Speichern_Und_Oeffnen(o, f, patient, kennung, geraetetexte_fehlen);
+    if (!Rekorder::Auslesungen::Offen(kennung.Schluessel()) && o.Rekorder_Ausgelesen()) {
+        if (Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen") + kCRLF +
+                                             T("MELDUNG", "Daten_nocheinmal_auslesen"),
+                                         Oberflaeche::Warnung,
+                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
+            Oberflaeche::Ergebnis::Ja)
+            return;
+        Rekorder::Derselbe_Pruefen(o, kennung);
+    }
+    Speichern_Und_Oeffnen(o, f, patient, kennung);
 }
 
 } // namespace

@@ -3,14 +3,17 @@
 // it. Widget-free: questions and the wait window go through Oberflaeche, the windows through TFenster.
 //
 // The steps, in order: the recorder is found (Befehl.h); it holds data; its patient block and identity
-// are read; the patient comes from the recorder, or from the patient search when the recorder holds
-// none, and is added to the database when new (its file prefix checked against the other patients');
-// a recorder read out before is read again only when the user says so; the downloads; the recording
-// stored; the evaluation opened on it.
+// are read (Rekorder::Kennung_Lesen, carried as a value to the download); the patient comes from the
+// recorder, or from the patient search when the recorder holds none, and is added to the database when
+// new (its file prefix checked against the other patients'); a recorder read out before is read again
+// only when the user says so; the downloads; the recording stored; the evaluation opened on it. After
+// the patient choice and after the question whether to read again, the recorder answering must still be
+// the one read (Rekorder::Derselbe): a recorder swapped meanwhile ends the command with
+// FEHLER/Rekorder_entfernt, nothing downloaded or stored, its remembered read-out kept.
 //
 // Storing (Herunterladen_Und_Speichern): the download of the recorder found, the recording's header
-// (title, version line, configuration line with the device texts that Rekorder::Kennung_Lesen read
-// before) and the new recording's files.
+// (title, version line, configuration line with the device texts of the recorder's identity) and the
+// new recording's files.
 //
 // The recording takes the next number after the patient's highest one ("Patient_<ID>_<n>.VEX", the .SPO
 // beside it when samples came), created exclusively by the store, so an existing recording is never
@@ -24,6 +27,7 @@
 // The read-out is remembered as not stored (Rekorder::Auslesungen) from the start of the download until
 // everything the recorder held is stored.
 #include "ablauf/Fenster.h"
+#include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID_Daten.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "basis/core/Records.h"
@@ -35,10 +39,6 @@
 #include <QStringList>
 #include <optional>
 #include <vector>
-
-namespace Rekorder {
-class TRekorder_Operationen;
-}
 
 namespace Ablauf {
 
@@ -59,20 +59,20 @@ Definition::Patient_Satz Patient_Aus_Rekorder(const Rekorder::Rekorder_Stammdate
 // never the name the program held before.
 Datenbank::Patient_Stelle Patient_Ablegen(Definition::Patient_Satz patient);
 
-// The recorder's values a read-out's recording takes: as held when the download begins (the search,
-// the identity query and the configuration window published them), then as the queries after the
-// download changed them.
+// The recorder's values a read-out's recording takes: as the download begins (the firmware and device
+// texts of the recorder's identity, the rest as published), then as the queries after the download
+// changed them.
 struct TRekorderwerte {
     QByteArray Firmware;      // Rekorder::Firmware_Version
     QByteArray Batterietyp;   // Rekorder::Batterietyp_Text
-    QByteArray Geraetetyp;    // Rekorder::Geraetetyp_Text
-    QByteArray Geraetenummer; // Rekorder::Geraetenummer_Text
+    QByteArray Geraetetyp;    // Rekorder::Geraetetyp_Text: the identity's, blank when it has none
+    QByteArray Geraetenummer; // Rekorder::Geraetenummer_Text: likewise
     Definition::BD_Konfiguration Konfiguration;        // Definition::Aktuelle_Konfiguration
     std::optional<Rekorder::TSpO2_Konfiguration> SpO2; // SpO2 settings a refreshed firmware answer brought
     Rekorder::TGeraeteinfo Geraeteinfo;                // Rekorder::Geraeteinfo
 
-    // The values as published now.
-    static TRekorderwerte Gehalten();
+    // The firmware and device texts of `kennung`, the other values as published now.
+    static TRekorderwerte Gehalten(const Rekorder::TKennung& kennung);
 };
 
 // One read-out: what the download brought and the recorder's values after the queries that follow it.
@@ -118,7 +118,8 @@ TGespeichert Speichern(const QString& vex, const Datenbank::Aufnahme_Daten& d, c
                        const Datenbank::SpO2_Vorgaben& vorgaben);
 
 // The one place a stored read-out goes into the program-wide values: the current recording, patient,
-// configuration, samples and their file, the findings text (empty) and the recorder's values.
+// configuration, samples and their file, the findings text (empty) and the recorder's values (with its
+// device texts).
 // The recording and the samples are moved into the program-wide records.
 void Veroeffentlichen(const TAuslesung& a, Datenbank::Aufnahme_Daten d, TGespeichert g);
 
@@ -132,9 +133,10 @@ struct Ergebnis {
 
 // The storing steps in order for the patient (as the database holds it): downloads, builds, stores
 // under "Patient_<cleaned ID>_<next number>.VEX" and publishes. kennung: the recorder's identity
-// (Rekorder::Kennung_Lesen), empty to remember nothing. The read-out is remembered as stored once
-// everything the recorder held is.
-Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const Definition::Patient_Satz& patient,
-                                     const QString& kennung);
+// (Rekorder::Kennung_Lesen); one not read (TKennung{}) remembers nothing and gives no device texts.
+// The read-out is remembered as stored once everything the recorder held is.
+Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o,
+                                     const Definition::Patient_Satz& patient,
+                                     const Rekorder::TKennung& kennung);
 
 } // namespace Ablauf

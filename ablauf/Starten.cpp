@@ -21,41 +21,37 @@ namespace {
 const QString kCRLF = QStringLiteral("\r\n");
 
 // A recorder that calls itself read out, but whose read-out this program remembers as not stored
-// (Auslesungen.h); kennung := its identity. A recorder that cannot tell who it is while read-outs are
-// remembered counts as not stored: asking is the safe side.
-bool Nicht_Gespeichert(Rekorder::TRekorder_Operationen& o, QString& kennung) {
+// (Auslesungen.h). A recorder that cannot tell who it is (it did not give its device texts) while
+// read-outs are remembered counts as not stored: asking is the safe side.
+bool Nicht_Gespeichert(const Rekorder::TKennung& kennung) {
     if (Rekorder::Auslesungen::Keine())
         return false;
-    bool texte_fehlen = false;
-    try {
-        Rekorder::Uebernehmen::Stammdaten(o.Stammdaten_Lesen());
-        kennung = Rekorder::Kennung_Lesen(o, &texte_fehlen);
-    } catch (const std::exception&) {
-        return true;
-    }
-    return texte_fehlen || Rekorder::Auslesungen::Offen(kennung);
+    return kennung.Texte_Fehlen || Rekorder::Auslesungen::Offen(kennung.Schluessel());
 }
 
-// The erasing: a recorder without data, or read out and stored, is erased at once; otherwise the user
-// is asked. True when erased.
-bool Loeschen(Rekorder::TRekorder_Operationen& o) {
+// The erasing of the recorder `kennung`: a recorder without data, or read out and stored, is erased at
+// once; otherwise the user is asked, and the recorder must still be that one when the answer is yes.
+// True when erased. Its remembered read-out is forgotten only when the user said yes for it.
+bool Loeschen(Rekorder::TRekorder_Operationen& o, const Rekorder::TKennung& kennung) {
     Rekorder::Uebernehmen::Firmware(o.Firmware_Lesen());
-    QString kennung; // read only while some read-out is remembered
     bool loeschen = !o.Rekorder_Enthaelt_Daten();
     if (!loeschen && o.Rekorder_Ausgelesen())
-        loeschen = !Nicht_Gespeichert(o, kennung);
-    if (!loeschen)
-        loeschen =
-            Oberflaeche::Dialog_Anzeigen(
-                T("MELDUNG", "Das_Gerät_enhaelt_Daten") +
-                    kCRLF + T("MELDUNG", "Moechten_Sie_die_Daten_loeschen"),
-                Oberflaeche::Warnung,
-                Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) == Oberflaeche::Ergebnis::Ja;
-    if (!loeschen)
-        return false;
+        loeschen = !Nicht_Gespeichert(kennung);
+    bool gefragt = false;
+    if (!loeschen) {
+        gefragt = true;
+        if (Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Das_Gerät_enhaelt_Daten") + kCRLF +
+                                             T("MELDUNG", "Moechten_Sie_die_Daten_loeschen"),
+                                         Oberflaeche::Warnung,
+                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
+            Oberflaeche::Ergebnis::Ja)
+            return false;
+        Rekorder::Derselbe_Pruefen(o, kennung);
+    }
     if (!o.Rekorder_Loeschen())
         throw Definition::ESpeicher_Loeschen::Neu();
-    Rekorder::Auslesungen::Erledigt(kennung);
+    if (gefragt)
+        Rekorder::Auslesungen::Erledigt(kennung.Schluessel());
     return true;
 }
 
@@ -66,7 +62,8 @@ TProgrammierung TProgrammierung::Gewaehlt() {
             Rekorder::Gewaehlte_Stromversorgung()};
 }
 
-bool Rekorder_Vorbereiten(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
+bool Rekorder_Vorbereiten(Rekorder::TRekorder_Operationen& o, const TFenster& f,
+                          const Rekorder::TKennung& kennung) {
     o.Seriell().Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
     if (f.Konfiguration() != Oberflaeche::Ergebnis::OK)
         return false;
@@ -79,7 +76,9 @@ bool Rekorder_Vorbereiten(Rekorder::TRekorder_Operationen& o, const TFenster& f)
                                      Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch) !=
             Oberflaeche::Ergebnis::OK)
         return false;
-    return Loeschen(o);
+    // the configuration window (and the question to connect it) let the recorder be swapped
+    Rekorder::Derselbe_Pruefen(o, kennung);
+    return Loeschen(o, kennung);
 }
 
 void Rekorder_Programmieren(Rekorder::TRekorder_Operationen& o, const TProgrammierung& p) {
@@ -116,7 +115,9 @@ void Starten(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
     }
     if (!Rekorder_Verbinden(o, Oberflaeche::Bestaetigung))
         return;
-    if (Rekorder_Vorbereiten(o, f))
+    // who the recorder is, before the configuration window lets it be swapped
+    const Rekorder::TKennung kennung = Rekorder::Kennung_Lesen(o, o.Gefunden());
+    if (Rekorder_Vorbereiten(o, f, kennung))
         Rekorder_Programmieren(o, TProgrammierung::Gewaehlt());
 }
 

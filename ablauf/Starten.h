@@ -3,21 +3,22 @@
 // in the patient search when none is selected (status panel 0 empty). Widget-free: questions and the
 // wait window go through Oberflaeche, the windows through TFenster.
 //
-// The steps, in order: the database exists; a patient is selected; the recorder is found (Befehl.h);
-// the configuration window; the connection check; erasing (asking first when the data were never read
-// out, or their read-out was never stored: see Rekorder::Auslesungen); then the recorder is programmed
-// with the record of what the window and the settings chose. Failures of the link and the recorder are
+// The steps, in order: the database exists; a patient is selected; the recorder is found (Befehl.h) and
+// its identity read (Rekorder::Kennung_Lesen); the configuration window; the connection check; erasing
+// (asking first when the data were never read out, or their read-out was never stored: see
+// Rekorder::Auslesungen); then the recorder is programmed with the record of what the window and the
+// settings chose. After the configuration window (and the question to connect the recorder) and after
+// the question before erasing, the recorder answering must still be the one read (Rekorder::Derselbe): a
+// recorder swapped meanwhile ends the command with FEHLER/Rekorder_entfernt, nothing erased or written,
+// a remembered read-out kept. Failures of the link and the recorder are
 // thrown for the caller's error guard; the status panels 0-3 are cleared and the serial port closed on
 // every path. A failure while programming says that the recorder may be partly programmed.
 #include "ablauf/Fenster.h"
+#include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID_Daten.h"
 #include "basis/core/Records.h"
 
 #include <optional>
-
-namespace Rekorder {
-class TRekorder_Operationen;
-}
 
 namespace Ablauf {
 
@@ -38,9 +39,10 @@ struct TProgrammierung {
     static TProgrammierung Gewaehlt();
 };
 
-// The configuration window, then the connection check; the erasing. True when the recorder is ready
-// to be programmed (its memory erased).
-bool Rekorder_Vorbereiten(Rekorder::TRekorder_Operationen& o, const TFenster& f);
+// The configuration window, then the connection check; the erasing, of the recorder `kennung` only.
+// True when the recorder is ready to be programmed (its memory erased).
+bool Rekorder_Vorbereiten(Rekorder::TRekorder_Operationen& o, const TFenster& f,
+                          const Rekorder::TKennung& kennung);
 
 // Power supply, clock (the PC's time when it is written), configuration with the SpO2 settings, the
 // patient; then the message that the recorder was started. The program is idle again before that message.

@@ -3,12 +3,16 @@
 #include "platform/core/Globaler_Zustand.h"
 #include "recorder/core/Messintervalle.h"
 #include "recorder/core/Rekorder_Daten.h"
-#include "recorder/core/Uebernehmen.h"
+#include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Speicher.h"
+#include "basis/core/Sprache.h"
+#include "basis/core/Text.h"
 
 #include <QSettings>
 #include <QStringList>
 #include <algorithm>
+
+using Text::T;
 
 namespace Rekorder {
 
@@ -68,32 +72,62 @@ const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Auslesungen"), &Zuru
 
 } // namespace
 
-QString Kennung_Lesen(TRekorder_Operationen& o, bool* texte_fehlen) {
-    if (texte_fehlen)
-        *texte_fehlen = false;
-    const bool usb = o.Weg() == Transport::USB;
-    const bool hat_texte = usb || Messintervalle::Firmware_Nummer(Firmware_Version) >= 14;
-    QStringList teile{usb ? QStringLiteral("USB") : QStringLiteral("Seriell")};
-    if (hat_texte) {
-        Geraetetyp_Text.clear();
-        Geraetenummer_Text.clear();
-        try {
-            Uebernehmen::Geraetetexte(o.Geraetetyp_Lesen());
-            if (const std::optional<QByteArray> nummer = o.Geraetenummer_Lesen())
-                Geraetenummer_Text = *nummer;
-        } catch (const std::exception&) {
-            // told by the blank texts
-        }
-        if (texte_fehlen)
-            *texte_fehlen = Geraetetyp_Text.isEmpty() || Geraetenummer_Text.isEmpty();
-        teile << Hex(Geraetetyp_Text) << Hex(Geraetenummer_Text);
-    } else {
-        teile << QString() << QString();
-    }
-    const auto& roh = Rekorder_Stammdaten.ID.Roh();
+QString TKennung::Schluessel() const {
+    if (!Gelesen)
+        return QString();
+    QStringList teile{Weg == Transport::USB ? QStringLiteral("USB") : QStringLiteral("Seriell"),
+                      Hex(Geraetetyp), Hex(Geraetenummer)};
+    const auto& roh = Stammdaten.ID.Roh();
     const size_t n = std::min<size_t>(roh[0], roh.size() - 1);
     teile << Hex(QByteArray(reinterpret_cast<const char*>(roh.data() + 1), qsizetype(n)));
     return teile.join(QLatin1Char(':'));
+}
+
+TKennung Kennung_Lesen(TRekorder_Operationen& o, const TFirmware& firmware) {
+    TKennung k;
+    k.Gelesen = true;
+    k.Weg = o.Weg();
+    k.Geraet = k.Weg == Transport::USB ? Definition::HID_Geraet : 0;
+    k.Firmware = firmware;
+    k.Stammdaten = o.Stammdaten_Lesen().value_or(Rekorder_Stammdaten_Satz{});
+    // older serial firmware has no device texts: blank, never those of a recorder read before
+    if (k.Weg != Transport::USB && Messintervalle::Firmware_Nummer(firmware.Version) < 14)
+        return k;
+    try {
+        if (const std::optional<TGeraetetexte> t = o.Geraetetyp_Lesen()) {
+            k.Geraetetyp = t->Typ;
+            if (t->Nummer)
+                k.Geraetenummer = *t->Nummer;
+            else if (const std::optional<QByteArray> nummer = o.Geraetenummer_Lesen())
+                k.Geraetenummer = *nummer;
+        }
+    } catch (const std::exception&) {
+        // told by the blank texts
+        k.Geraetetyp.clear();
+        k.Geraetenummer.clear();
+    }
+    k.Texte_Fehlen = k.Geraetetyp.isEmpty() || k.Geraetenummer.isEmpty();
+    return k;
+}
+
+bool Derselbe(TRekorder_Operationen& o, const TKennung& k) {
+    if (!k.Gelesen || !o.Vorhanden() || o.Weg() != k.Weg)
+        return false;
+    if (k.Weg == Transport::USB)
+        return Definition::HID_Geraet == k.Geraet;
+    const TFirmware firmware = o.Firmware_Lesen();
+    if (!firmware.Beantwortet || firmware.Version != k.Firmware.Version)
+        return false;
+    const TKennung jetzt = Kennung_Lesen(o, firmware);
+    if (jetzt.Stammdaten != k.Stammdaten)
+        return false;
+    return jetzt.Texte_Fehlen || k.Texte_Fehlen ||
+           (jetzt.Geraetetyp == k.Geraetetyp && jetzt.Geraetenummer == k.Geraetenummer);
+}
+
+void Derselbe_Pruefen(TRekorder_Operationen& o, const TKennung& k) {
+    if (!Derselbe(o, k))
+        throw Definition::Exception(T("FEHLER", "Rekorder_entfernt"));
 }
 
 namespace Auslesungen {

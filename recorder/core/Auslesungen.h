@@ -9,8 +9,9 @@
 // "Offene_Auslesungen", a list of identities), so it survives a restart of the program, and in the
 // running program as well, so it holds even when the store cannot be written.
 //
-// A recorder's identity is what can be read before its memory is touched: the transport, its device
-// type and number where it has them (USB; serial from firmware 14 on) and the patient ID its memory holds.
+// A recorder's identity (TKennung::Schluessel) is what can be read before its memory is touched: the
+// transport, its device type and number where it has them (USB; serial from firmware 14 on) and the
+// patient ID its memory holds.
 // Device texts that are unknown on either side (older firmware, or the recorder did not give them) match
 // any: such a recorder shares its identity with every other one of the same patient, which errs on the
 // side of asking. Forgetting takes only the identity itself.
@@ -22,11 +23,40 @@
 
 namespace Rekorder {
 
-// Reads the device type and number where the recorder has them, then returns its identity (the patient
-// block, Rekorder_Stammdaten, was read before). A recorder that has the texts but does not give them
-// leaves both blank, never another recorder's, and sets *texte_fehlen; failures of these queries are not
-// passed on. A recorder without them (older serial firmware) keeps the texts held and is not asked.
-QString Kennung_Lesen(TRekorder_Operationen& o, bool* texte_fehlen = nullptr);
+// Who the recorder is, as read before anything of it is touched. A command carries it as a value from
+// that first read to what it does to the recorder (download, store, erase, write) and reads the recorder
+// again after every question or window it shows (Derselbe): a recorder swapped meanwhile ends the
+// command before anything is done to it or for it.
+struct TKennung {
+    bool Gelesen = false; // false: no recorder was read (it is remembered as nothing, and is no recorder)
+    Transport Weg = Transport::Seriell;
+    int32_t Geraet = 0;                  // USB: the number the recorder was opened under (HID_Geraet)
+    TFirmware Firmware;                  // the firmware answer read before
+    Rekorder_Stammdaten_Satz Stammdaten; // its patient block; empty when no whole block arrived
+    // The device type and number; blank when the recorder has none (older serial firmware) or did not
+    // give them, never another recorder's.
+    QByteArray Geraetetyp;
+    QByteArray Geraetenummer;
+    bool Texte_Fehlen = false; // it has the device texts but did not give them
+
+    // The identity a read-out of it is remembered under (Auslesungen): the transport, the device texts
+    // and the patient ID of its block; empty when no recorder was read.
+    QString Schluessel() const;
+};
+
+// Reads the patient block and, where the recorder has them (USB; serial from firmware 14 on), the device
+// type and number. `firmware`: the firmware answer read before (the search's, or over USB the query
+// that brings the has-data flags). Failures of the device-text queries are not passed on: they leave
+// the texts blank and set Texte_Fehlen. Writes nothing program-wide.
+TKennung Kennung_Lesen(TRekorder_Operationen& o, const TFirmware& firmware);
+
+// Whether the recorder answering now is the one `k` was read from: over USB the recorder opened then is
+// still the one open; over serial its firmware, patient block and device texts are read again and must be
+// those of `k` (device texts one of the two reads did not get are not compared). A recorder that no longer
+// answers is not the same.
+bool Derselbe(TRekorder_Operationen& o, const TKennung& k);
+// Derselbe, or the command ends as for a recorder gone away (FEHLER/Rekorder_entfernt).
+void Derselbe_Pruefen(TRekorder_Operationen& o, const TKennung& k);
 
 namespace Auslesungen {
 

@@ -31,7 +31,7 @@ void Verbindung_Zeigen(TRekorder_Operationen& o, const QString& text) {
 }
 
 // Opens the port unless it is open and asks for the firmware.
-bool Anfragen(TRekorder_Operationen& o, const QString& port) {
+TFirmware Anfragen(TRekorder_Operationen& o, const QString& port) {
     TRekorder_Seriell& s = o.Seriell();
     if (!s.Offen() || s.ComPort.Port() != port) {
         s.Schliessen();
@@ -40,7 +40,7 @@ bool Anfragen(TRekorder_Operationen& o, const QString& port) {
     }
     const TFirmware f = s.Firmware_Lesen();
     Uebernehmen::Firmware(f);
-    return f.Beantwortet;
+    return f;
 }
 
 // The candidates in their order, each device once: a port given twice (both ports of the two-port
@@ -75,7 +75,10 @@ bool Schnittstelle_Vorhanden(const QString& name, bool besetzt_zaehlt) {
     return frei || besetzt_zaehlt;
 }
 
-Suche Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten) {
+namespace {
+
+// Rekorder_Suchen_Liste; firmware := the answer of the recorder found.
+Suche Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten, TFirmware& firmware) {
     TRekorder_Seriell& s = o.Seriell();
     int anzahl = 0;
     Schnittstellen_Status.Anzahl_Rekorder = 0;
@@ -91,14 +94,15 @@ Suche Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandida
                 TRekorder_Seriell& s;
                 ~Zu() { s.Schliessen(); }
             } zu{s};
-            if (Anfragen(o, port)) {
+            if (Anfragen(o, port).Beantwortet) {
                 gefunden = port;
                 ++anzahl;
             }
         }
         Schnittstellen_Status.Anzahl_Rekorder = anzahl;
         if (anzahl < 2 && !gefunden.isEmpty()) {
-            if (Anfragen(o, gefunden)) {
+            firmware = Anfragen(o, gefunden);
+            if (firmware.Beantwortet) {
                 Schnittstellen_Status.Anzahl_Rekorder = 1;
                 ergebnis = Suche::Gefunden;
             } else {
@@ -116,6 +120,13 @@ Suche Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandida
     return ergebnis;
 }
 
+} // namespace
+
+Suche Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten) {
+    TFirmware firmware;
+    return Suchen_Liste(o, kandidaten, firmware);
+}
+
 Suche Rekorder_Suchen(TRekorder_Operationen& o) {
     Schnittstellen_Status.Anzahl_Rekorder = 0;
     // a search chooses the link anew: the USB recorder while it is open, else a serial port
@@ -124,7 +135,9 @@ Suche Rekorder_Suchen(TRekorder_Operationen& o) {
         Schnittstellen_Status.Anzahl_Rekorder = 1;
         o.Festlegen();
         // the firmware shows as it does after the serial probe, which asks for it
-        Uebernehmen::Firmware(o.Firmware_Lesen());
+        const TFirmware firmware = o.Firmware_Lesen();
+        Uebernehmen::Firmware(firmware);
+        o.Festlegen(firmware); // the same recorder, now with the answer it was found with
         return Suche::Gefunden;
     }
     // the panel shows the port this search finds, else nothing: not the port of an earlier search while
@@ -133,12 +146,13 @@ Suche Rekorder_Suchen(TRekorder_Operationen& o) {
     const Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Werte();
     Suche ergebnis = Suche::Keiner;
     QString port;
+    TFirmware firmware;
     if (w.Scan_Automatisch || w.Rekorder_Anschluss2_Aktiv) {
         const QStringList kandidaten = w.Scan_Automatisch ? Einstellungen_Modell::Anschluesse()
                                                           : QStringList{Einstellungen_Modell::Anschluss(),
                                                                         Einstellungen_Modell::Anschluss_2()};
         do
-            ergebnis = Rekorder_Suchen_Liste(o, kandidaten);
+            ergebnis = Suchen_Liste(o, kandidaten, firmware);
         while (ergebnis == Suche::Nochmal);
         if (ergebnis != Suche::Gefunden && ergebnis != Suche::Aufgegeben)
             ergebnis = Suche::Keiner;
@@ -147,14 +161,14 @@ Suche Rekorder_Suchen(TRekorder_Operationen& o) {
     } else {
         port = Einstellungen_Modell::Anschluss();
         // a port held by another program or without permission is tried, and its opening reports it
-        if (Schnittstelle_Vorhanden(port, true) && Anfragen(o, port)) {
+        if (Schnittstelle_Vorhanden(port, true) && (firmware = Anfragen(o, port)).Beantwortet) {
             Schnittstellen_Status.Anzahl_Rekorder = 1;
             ergebnis = Suche::Gefunden;
         }
     }
     Verbindung_Zeigen(o, ergebnis == Suche::Gefunden ? port : QString());
     if (ergebnis == Suche::Gefunden)
-        o.Festlegen();
+        o.Festlegen(firmware);
     return ergebnis;
 }
 

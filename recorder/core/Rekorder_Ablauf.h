@@ -7,7 +7,8 @@
 // ports, the two chosen ports, or the one chosen port are probed with the firmware query; exactly one
 // answering recorder is found and its port stays open. A port another program holds or that may not be
 // opened is skipped by the scan over several ports; the single chosen port reports it as a port error.
-// A successful search fixes the transport of the running command.
+// A successful search fixes the transport of the running command (over USB the recorder open) with the
+// firmware answer of the recorder found (TRekorder_Operationen::Gefunden).
 #include "recorder/core/Rekorder_Operationen.h"
 
 #include <QString>

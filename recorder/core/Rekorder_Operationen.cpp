@@ -25,9 +25,16 @@ TRekorder_Operationen::TRekorder_Operationen(TRekorder_Seriell& seriell) : serie
     };
 }
 
+bool TRekorder_Operationen::Vorhanden() const {
+    if (!fest_)
+        return true;
+    // a USB recorder plugged in after the command's one went away is opened under another number
+    return fest_->Vorhanden() && (fest_ != &usb_ || Definition::HID_Geraet == fest_geraet_);
+}
+
 TRekorder_Verbindung& TRekorder_Operationen::Verbindung() const {
     if (fest_) {
-        if (!fest_->Vorhanden())
+        if (!Vorhanden())
             throw Definition::Exception(T("FEHLER", "Rekorder_entfernt"));
         return *fest_;
     }
@@ -37,9 +44,11 @@ TRekorder_Verbindung& TRekorder_Operationen::Verbindung() const {
     return seriell_;
 }
 
-void TRekorder_Operationen::Festlegen() {
+void TRekorder_Operationen::Festlegen(const TFirmware& gefunden) {
     fest_ = nullptr;
     fest_ = &Verbindung();
+    fest_geraet_ = fest_ == &usb_ ? Definition::HID_Geraet : 0;
+    gefunden_ = gefunden;
 }
 
 TFirmware TRekorder_Operationen::Firmware_Lesen() {

@@ -5,9 +5,9 @@
 //
 // One command, one link: a command fixes its link when the recorder is found (Befehl_Rahmen,
 // Festlegen) and every later step of it goes the same way. When the USB recorder goes away in the
-// middle, the step that finds it gone ends the command with FEHLER/Rekorder_entfernt; nothing ever falls
-// back to a serial port that was not opened for this command. Outside a command each operation takes
-// the link in force at its call.
+// middle, the step that finds it gone ends the command with FEHLER/Rekorder_entfernt, also when another
+// USB recorder was opened in its place meanwhile; nothing ever falls back to a serial port that was not
+// opened for this command. Outside a command each operation takes the link in force at its call.
 //
 // Beyond the links: no power supply chosen is told as such (FEHLER/Stromversorgung_nicht_gewaehlt), not
 // as a timeout, on a recorder that takes one.
@@ -32,9 +32,16 @@ public:
     // The link a step takes now: the one fixed for the command, else the USB link while the USB
     // recorder is open. FEHLER/Rekorder_entfernt when the command's recorder has gone away.
     TRekorder_Verbindung& Verbindung() const;
-    // Fixes the link of the running command to the one in force now.
-    void Festlegen();
-    void Freigeben() { fest_ = nullptr; }
+    // Fixes the link of the running command to the one in force now (over USB: to the recorder open
+    // now); `gefunden` is the firmware answer with which the search found the recorder.
+    void Festlegen(const TFirmware& gefunden = {});
+    void Freigeben() {
+        fest_ = nullptr;
+        gefunden_ = {};
+    }
+    // The firmware answer with which the search found the running command's recorder; empty outside a
+    // command.
+    const TFirmware& Gefunden() const { return gefunden_; }
     bool Festgelegt() const { return fest_ != nullptr; }
 
     // Fixes nothing by itself; releases the link fixed during the command on every path out.
@@ -55,7 +62,7 @@ public:
     Transport Weg() const override { return Verbindung().Weg(); }
     TAuslesung_Art Auslesung() const override { return Verbindung().Auslesung(); }
     // False once the recorder of the running command has gone away.
-    bool Vorhanden() const override { return !fest_ || fest_->Vorhanden(); }
+    bool Vorhanden() const override;
     bool Stromversorgung_Einstellbar() const override { return Verbindung().Stromversorgung_Einstellbar(); }
     [[nodiscard]] TFirmware Firmware_Lesen() override;
     bool Rekorder_Enthaelt_Daten() override { return Verbindung().Rekorder_Enthaelt_Daten(); }
@@ -100,6 +107,8 @@ private:
     TRekorder_Seriell& seriell_;
     mutable TRekorder_USB usb_; // handed out by Verbindung(), which only chooses
     TRekorder_Verbindung* fest_ = nullptr;
+    int32_t fest_geraet_ = 0; // the USB recorder the command's link was fixed to (HID_Geraet)
+    TFirmware gefunden_;
 };
 
 // The power supply the configuration chose (settings): nothing when neither is chosen.

@@ -6,9 +6,11 @@
 #include "ablauf/Starten.h"
 #include "platform/core/DatumZeit.h"
 #include "platform/hid/HidSim.h"
+#include "platform/hid/Waechter.h"
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID.h"
 #include "recorder/core/HID_Daten.h"
+#include "recorder/core/Rekorder_Ablauf.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "recorder/core/Seriell.h"
 #include "recorder/sim/Rekorder_Modell.h"
@@ -253,6 +255,8 @@ public:
     std::unique_ptr<Simulator::TSeriell_Simulator> sim =
         std::make_unique<Simulator::TSeriell_Simulator>(modell);
     std::shared_ptr<Simulator::TSim_HID_Rekorder> rekorder;
+    TRekorder_Modell zweiter; // another recorder, for a swap
+    std::shared_ptr<Simulator::TSim_HID_Rekorder> rekorder2;
     Rekorder::TRekorder_Seriell link;
     Rekorder::TRekorder_Operationen ops{link};
     Fenster_Attrappe fenster;
@@ -457,6 +461,40 @@ TEST_F(Ablauf_Test, ARecorderWithoutPatientStoresForThePatientChosenOrNothing) {
     EXPECT_EQ(Patienten_Liste.size(), patienten);
 }
 
+// Serial recorders read out one after the other in one run: each recording's configuration line holds
+// the device type and number of its own recorder, and a recorder with firmware 13, which has none, gets
+// blanks there, never those of the recorder read before it.
+TEST_F(Ablauf_Test, EachRecordingNamesTheDeviceTextsOfItsOwnRecorder) {
+    struct Fall {
+        const char* name;
+        QByteArray firmware, typ, nummer;
+        QString texte; // positions 5-15 of the configuration line
+    };
+    const Fall faelle[] = {
+        {"firmware 21", "21", "KD-200", "04711", "KD-20004711"},
+        {"firmware 13 after it", "13", "KD-100", "00013", QString(11, ' ')},
+        {"firmware 14", "14", "KD-300", "00014", "KD-30000014"},
+        {"firmware 13 again", "13", "KD-100", "00013", QString(11, ' ')},
+    };
+    Mit_Daten(5);
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        modell.Firmware = f.firmware;
+        modell.Geraetetyp = f.typ;
+        modell.Geraetenummer = f.nummer;
+        modell.Ausgelesen = false;
+        Einlesen();
+        EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join('|').toStdString();
+        const QString vex = daten.Datei(QStringLiteral("Patient_4711_%1.VEX").arg(++n));
+        ASSERT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
+        const Datenbank::Aufnahme_Daten d = Datenbank::Aufnahme_Lesen(false).Daten;
+        Datenbank::Aufnahme_Schliessen();
+        EXPECT_EQ(d.Aufnahme.Konfig_Zeile.Text().mid(4, 11), f.texte);
+        EXPECT_EQ(d.Aufnahme.Versions_Zeile.Text().left(8), QStringLiteral("2.0 ") + f.firmware + "  ");
+    }
+}
+
 // A link that fails after the recorder was found: the failure reaches the caller, no file is left and the
 // port is closed; once the download had begun the recorder stays remembered as not stored (so a start
 // asks before erasing it).
@@ -525,6 +563,77 @@ INSTANTIATE_TEST_SUITE_P(
                        t.nebenbei.start(1);
                    },
                    "FEHLER", "ETimeOut1", true}), // a line gone quiet is a recorder that does not answer
+    [](const auto& i) { return std::string(i.param.name); });
+
+// ---- the recorder read before
+// -------------------------------------------------------------------------------------
+
+// What counts as the recorder whose identity was read: the same one, also when it does not give its
+// device texts the second time; any other on the same link, or none, is not.
+struct Wechsel {
+    const char* name;
+    Weg weg;
+    std::function<void(Ablauf_Test&)> aendern;
+    bool derselbe;
+};
+void PrintTo(const Wechsel& w, std::ostream* os) {
+    *os << w.name;
+}
+
+class Kennung_Test : public Ablauf_Test, public ::testing::WithParamInterface<Wechsel> {
+public:
+    Weg Transport() const override { return GetParam().weg; }
+};
+
+TEST_P(Kennung_Test, TellsTheRecorderReadBeforeFromAnyOther) {
+    const Wechsel& w = GetParam();
+    Befehlszustand z(Zustand::Einlesen);
+    Mit_Daten(5);
+    ASSERT_EQ(Rekorder::Rekorder_Suchen(ops), Rekorder::Suche::Gefunden);
+    const Rekorder::TKennung k = Rekorder::Kennung_Lesen(ops, ops.Gefunden());
+    EXPECT_FALSE(k.Texte_Fehlen);
+    w.aendern(*this);
+    EXPECT_EQ(Rekorder::Derselbe(ops, k), w.derselbe);
+    ops.Seriell().Schliessen();
+    ops.Freigeben();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rekorder, Kennung_Test,
+    ::testing::Values(Wechsel{"SerialUnchanged", Weg::Seriell, [](Ablauf_Test&) {}, true},
+                      Wechsel{"SerialTextsNotGivenNow", Weg::Seriell,
+                              [](Ablauf_Test& t) {
+                                  t.sim->Stoerung.Stumm = {0x23, 0x25};
+                              },
+                              true},
+                      Wechsel{"SerialOtherPatient", Weg::Seriell,
+                              [](Ablauf_Test& t) { t.modell.Stammdaten_Feld_Setzen(1, "Anders"); }, false},
+                      // the same patient's programming on another recorder of the same kind
+                      Wechsel{"SerialOtherDeviceNumber", Weg::Seriell,
+                              [](Ablauf_Test& t) { t.modell.Geraetenummer = "04712"; }, false},
+                      Wechsel{"SerialOtherFirmware", Weg::Seriell,
+                              [](Ablauf_Test& t) { t.modell.Firmware = "22"; }, false},
+                      Wechsel{"SerialGoneSilent", Weg::Seriell,
+                              [](Ablauf_Test& t) { t.sim->Stoerung.Keine_Antwort = true; }, false},
+                      Wechsel{"UsbUnchanged", Weg::USB, [](Ablauf_Test&) {}, true},
+                      Wechsel{"UsbPulledOut", Weg::USB,
+                              [](Ablauf_Test& t) {
+                                  t.bus->Abziehen(t.rekorder);
+                                  Hid::Geraete_Pruefen();
+                              },
+                              false},
+                      // another recorder with the same contents at the same device path
+                      Wechsel{"UsbSwapped", Weg::USB,
+                              [](Ablauf_Test& t) {
+                                  t.zweiter = t.modell;
+                                  t.bus->Abziehen(t.rekorder);
+                                  Hid::Geraete_Pruefen();
+                                  t.rekorder2 =
+                                      std::make_shared<Simulator::TSim_HID_Rekorder>(t.zweiter, *t.bus);
+                                  t.bus->Anschliessen(t.rekorder2);
+                                  ASSERT_GT(HID::HID_Oeffnen(), 0);
+                              },
+                              false}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // ---- "Starten"

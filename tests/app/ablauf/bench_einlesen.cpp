@@ -45,11 +45,12 @@ void Einlesen_24h_USB(benchmark::State& state) {
     for (auto _ : state) {
         o.Festlegen();
         // the read-out begins with it: the SpO2 settings come from the recorder
-        Rekorder::Uebernehmen::Firmware(o.Firmware_Lesen());
-        Rekorder::Kennung_Lesen(o); // the device texts, read before the download
-        // no identity: the benchmark remembers no read-out in the settings
-        const QString vex =
-            Ablauf::Herunterladen_Und_Speichern(o, patient, QString()).vex;
+        const Rekorder::TFirmware firmware = o.Firmware_Lesen();
+        Rekorder::Uebernehmen::Firmware(firmware);
+        // the patient block and device texts, read before the download
+        Rekorder::TKennung kennung = Rekorder::Kennung_Lesen(o, firmware);
+        kennung.Gelesen = false; // the benchmark remembers no read-out in the settings
+        const QString vex = Ablauf::Herunterladen_Und_Speichern(o, patient, kennung).vex;
         Datenbank::Aufnahme_Schliessen();
         if (vex.isEmpty() || Definition::Aktuelle_Aufnahme.Anzahl() != kMessungen ||
             Definition::Aktuelle_Oxi_Aufnahme.Anzahl() != kProben) {

@@ -71,6 +71,7 @@ public:
 
 class Rekorder_Befehle_Test : public KwTest::Programmfenster {
 public:
+    using Programmfenster::dialog; // the scenario tables answer and read it
     Rekorder_Befehle_Test() { vorher_ = Hid::Backend_Setzen(bus); }
     ~Rekorder_Befehle_Test() override { Hid::Backend_Setzen(vorher_); }
 
@@ -98,9 +99,16 @@ public:
         bediener.start(2);
         modell.Messreihen.clear();
         modell.Firmware = "21";
+        // a message on the screen lets the world change before it is answered
+        dialog_vorher = Oberflaeche::Dialog_Setzen([this](const QString& text, int typ, uint16_t tasten) {
+            if (const std::function<void(const QString&)> f = bei_meldung)
+                f(text);
+            return dialog_vorher(text, typ, tasten);
+        });
     }
     void TearDown() override {
         bediener.stop();
+        Oberflaeche::Dialog_Setzen(dialog_vorher);
         Programmfenster::TearDown();
     }
 
@@ -112,6 +120,8 @@ public:
             Form_BD_Konfig->Taste_Starten->click();
         }
         if (Form_PatientSuchen->AktFormular->isHidden() == false && Form_PatientSuchen->ModalResult() == 0) {
+            if (bei_suche)
+                std::exchange(bei_suche, nullptr)();
             Aktueller_Patient = gewaehlt;
             Form_PatientSuchen->ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
         }
@@ -135,6 +145,29 @@ public:
         ASSERT_GT(HID_Geraet, 0);
         ASSERT_EQ(haupt->Status(Statusfeld::Verbindung), "kardilon duo");
     }
+
+    // The recorder in place now is taken away and `zweiter` put in its place on the same link: over USB
+    // pulled out and another plugged in (the program opens it as it arrives), on the serial line the
+    // other recorder answers on the same port. Again: the first one back.
+    void Wechseln() {
+        if (!rekorder) {
+            std::swap(modell, zweiter);
+            gewechselt = !gewechselt;
+            return;
+        }
+        // a recorder plugged in (again) is a new connection on the bus, at the same device path
+        std::shared_ptr<Simulator::TSim_HID_Rekorder>& raus = gewechselt ? rekorder2 : rekorder;
+        std::shared_ptr<Simulator::TSim_HID_Rekorder>& rein = gewechselt ? rekorder : rekorder2;
+        bus->Abziehen(raus);
+        Hid::Geraete_Pruefen();
+        rein = std::make_shared<Simulator::TSim_HID_Rekorder>(gewechselt ? modell : zweiter, *bus);
+        bus->Anschliessen(rein);
+        Hid::Geraete_Pruefen();
+        gewechselt = !gewechselt;
+    }
+    // The first recorder and the one swapped in, wherever they are now.
+    TRekorder_Modell& Erster() { return rekorder || !gewechselt ? modell : zweiter; }
+    TRekorder_Modell& Zweiter() { return rekorder || !gewechselt ? zweiter : modell; }
 
     void Recorder_Patient(const QString& id, const QString& name) {
         modell.Stammdaten_Feld_Setzen(0, id.toLatin1());
@@ -161,12 +194,18 @@ public:
     TRekorder_Modell modell;
     Simulator::TSeriell_Simulator sim{modell};
     std::shared_ptr<Simulator::TSim_HID_Rekorder> rekorder;
+    TRekorder_Modell zweiter; // the recorder swapped in (Wechseln)
+    std::shared_ptr<Simulator::TSim_HID_Rekorder> rekorder2;
+    bool gewechselt = false;
+    std::function<void(const QString& text)> bei_meldung; // runs as a message shows, before its answer
+    Oberflaeche::Dialog_Funktion dialog_vorher;
     KwTest::FakeClock uhr;
     QTimer takt, bediener;
     THauptfenster* haupt = nullptr;
     QString datenbank;
     Patient_Satz gewaehlt;
     std::function<void()> bei_konfiguration;
+    std::function<void()> bei_suche; // runs once as the patient search shows
     int konfig_gezeigt = 0;
     QString auswertung_gezeigt;
     QString patient_bei_auswertung; // status panel 0 while the evaluation is shown
@@ -638,6 +677,10 @@ struct Stoerfall {
     std::function<void(Rekorder_Befehle_Test&)> pruefen;
 };
 
+void PrintTo(const Stoerfall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class Stoerungen : public Rekorder_Befehle_Test, public ::testing::WithParamInterface<Stoerfall> {};
 
 void Mit_Daten(TRekorder_Modell& m) {
@@ -966,6 +1009,170 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {{"FEHLER", "Datei_nicht_schreibbar"}},
                   nichts_gespeichert}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// ---- a recorder swapped while a question or window of the command is open: the command ends as for a
+// recorder gone away, nothing is stored, erased or written, and a read-out remembered as not stored stays
+// remembered for the recorder it belongs to.
+
+// The recorder swapped in: another patient's, with data never read out.
+void Anderer(TRekorder_Modell& m) {
+    m.Stammdaten_Feld_Setzen(0, "0815");
+    m.Stammdaten_Feld_Setzen(1, "Zweit");
+    m.Geraetenummer = "00815";
+    m.Messreihe_Erzeugen(QDateTime(QDate(2031, 4, 2), QTime(9, 0, 0)), 30);
+}
+
+// Swaps the recorders once, as the message whose text begins with the text of the key shows.
+void Wechseln_Bei(Rekorder_Befehle_Test& t, const char* abschnitt, const char* schluessel) {
+    t.bei_meldung = [&t, anfang = M(abschnitt, schluessel)](const QString& text) {
+        if (!text.startsWith(anfang))
+            return;
+        t.bei_meldung = nullptr;
+        t.Wechseln();
+    };
+}
+
+// A read-out of the first recorder that broke off after its download (the recorder calls itself read
+// out): remembered as not stored. The patient is selected again for a start.
+void Unfertig_Ausgelesen(Rekorder_Befehle_Test& t) {
+    t.Erster().Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 31), QTime(8, 0, 0)), 20);
+    t.Erster().Serienanzahl_Falsch = 1;
+    t.haupt->Taste_Einlesen->click();
+    t.Erster().Serienanzahl_Falsch.reset();
+    ASSERT_TRUE(t.Erster().Ausgelesen);
+    ASSERT_TRUE(Nicht_Gespeichert_Gemerkt());
+    t.haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
+}
+
+// Nothing of the recorder swapped in was stored, erased, read out or written.
+void Zweiter_Unberuehrt(Rekorder_Befehle_Test& t) {
+    nichts_gespeichert(t);
+    EXPECT_TRUE(t.Zweiter().Hat_Daten());
+    EXPECT_EQ(t.Zweiter().Stammdaten[0].trimmed(), QByteArray("0815"));
+    EXPECT_EQ(t.Zweiter().Konfiguration, TRekorder_Modell{}.Konfiguration);
+}
+
+// The first recorder back: its read-out is still remembered as not stored, so a start asks before
+// erasing it (answered No: it keeps its data).
+void Erster_Bleibt_Gemerkt(Rekorder_Befehle_Test& t) {
+    t.Wechseln();
+    t.haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
+    const size_t vorher = t.dialog.Meldungen().size();
+    t.dialog.Antworten({E::Nein});
+    t.haupt->Taste_Messung_starten->click();
+    ASSERT_EQ(t.dialog.Meldungen().size(), vorher + 1) << t.Meldungstexte().join(" | ").toStdString();
+    EXPECT_TRUE(t.dialog.Meldungen().back().text.startsWith(M("MELDUNG", "Das_Gerät_enhaelt_Daten")));
+    EXPECT_TRUE(t.Erster().Hat_Daten());
+}
+
+// "Einlesen" asks whether to read a recorder read out before once more; it is swapped meanwhile.
+Stoerfall Gewechselt_Beim_Nochmal_Lesen(bool usb) {
+    return {usb ? "UsbSwappedWhileAskedToReadAgain" : "SerialSwappedWhileAskedToReadAgain",
+            usb,
+            true,
+            [](Rekorder_Befehle_Test& t) {
+                Mit_Daten(t.modell);
+                t.modell.Ausgelesen = true;
+                Anderer(t.zweiter);
+                Wechseln_Bei(t, "MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen");
+            },
+            {E::Ja},
+            {{"MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen"}, {"FEHLER", "Rekorder_entfernt"}},
+            [](Rekorder_Befehle_Test& t) {
+                Zweiter_Unberuehrt(t);
+                EXPECT_FALSE(t.Zweiter().Ausgelesen);
+                EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
+            }};
+}
+
+// A recorder without a patient, whose read-out broke off once, is read again; it is swapped while the
+// patient is chosen.
+Stoerfall Gewechselt_In_Der_Patientenwahl(bool usb) {
+    return {usb ? "UsbSwappedDuringThePatientChoice" : "SerialSwappedDuringThePatientChoice",
+            usb,
+            true,
+            [](Rekorder_Befehle_Test& t) {
+                t.gewaehlt = Aktueller_Patient;
+                t.modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 100);
+                Unfertig_Ausgelesen(t);
+                Anderer(t.zweiter);
+                t.bei_suche = [&t] { t.Wechseln(); };
+            },
+            {},
+            {{"MELDUNG", "keine_Patientendaten_im_Rekorder"},
+             {"FEHLER", "Messdaten_unvollstaendig"},
+             {"MELDUNG", "keine_Patientendaten_im_Rekorder"},
+             {"FEHLER", "Rekorder_entfernt"}},
+            [](Rekorder_Befehle_Test& t) {
+                Zweiter_Unberuehrt(t);
+                EXPECT_FALSE(t.Zweiter().Ausgelesen);
+                Erster_Bleibt_Gemerkt(t);
+            }};
+}
+
+// "Starten" asks before erasing a recorder whose read-out was never stored; it is swapped meanwhile for
+// one never read out, and the user says yes.
+Stoerfall Gewechselt_Bei_Der_Loeschfrage(bool usb) {
+    return {usb ? "UsbSwappedWhileAskedToErase" : "SerialSwappedWhileAskedToErase",
+            usb,
+            false,
+            [](Rekorder_Befehle_Test& t) {
+                Mit_Daten(t.modell);
+                Unfertig_Ausgelesen(t);
+                Anderer(t.zweiter);
+                Wechseln_Bei(t, "MELDUNG", "Das_Gerät_enhaelt_Daten");
+            },
+            {E::OK, E::Ja}, // the broken-off read-out's error, then yes to erasing
+            {{"FEHLER", "Messdaten_unvollstaendig"},
+             {"MELDUNG", "Das_Gerät_enhaelt_Daten"},
+             {"FEHLER", "Rekorder_entfernt"}},
+            [](Rekorder_Befehle_Test& t) {
+                Zweiter_Unberuehrt(t);
+                Erster_Bleibt_Gemerkt(t);
+            }};
+}
+
+// "Starten": the recorder is swapped in the configuration window for one read out before, which would be
+// erased without a question.
+Stoerfall Gewechselt_In_Der_Konfiguration(bool usb) {
+    return {usb ? "UsbSwappedInTheConfigurationWindow" : "SerialSwappedInTheConfigurationWindow",
+            usb,
+            false,
+            [](Rekorder_Befehle_Test& t) {
+                Anderer(t.zweiter);
+                t.zweiter.Ausgelesen = true;
+                t.bei_konfiguration = [&t] { t.Wechseln(); };
+            },
+            {},
+            {{"FEHLER", "Rekorder_entfernt"}},
+            Zweiter_Unberuehrt};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gewechselt, Stoerungen,
+    ::testing::Values(Gewechselt_Beim_Nochmal_Lesen(false), Gewechselt_Beim_Nochmal_Lesen(true),
+                      Gewechselt_In_Der_Patientenwahl(false), Gewechselt_In_Der_Patientenwahl(true),
+                      Gewechselt_Bei_Der_Loeschfrage(false), Gewechselt_Bei_Der_Loeschfrage(true),
+                      Gewechselt_In_Der_Konfiguration(false), Gewechselt_In_Der_Konfiguration(true),
+                      // the serial recorder falls silent in the configuration window; while the user is
+                      // asked to connect it, another one is connected
+                      Stoerfall{"SerialSwappedWhileAskedToConnect",
+                                false,
+                                false,
+                                [](Rekorder_Befehle_Test& t) {
+                                    Anderer(t.zweiter);
+                                    t.zweiter.Ausgelesen = true;
+                                    t.bei_konfiguration = [&t] { t.sim.Stoerung.Keine_Antwort = true; };
+                                    t.bei_meldung = [&t](const QString&) {
+                                        t.bei_meldung = nullptr;
+                                        t.sim.Stoerung.Keine_Antwort = false;
+                                        t.Wechseln();
+                                    };
+                                },
+                                {E::OK},
+                                {{"MELDUNG", "Rekorder_mit_PC_verbinden"}, {"FEHLER", "Rekorder_entfernt"}},
+                                Zweiter_Unberuehrt}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // A read-out that failed after its download (the recorder then calls itself read out): "Starten" asks
