@@ -110,24 +110,52 @@ TKennung Kennung_Lesen(TRekorder_Operationen& o, const TFirmware& firmware) {
     return k;
 }
 
-bool Derselbe(TRekorder_Operationen& o, const TKennung& k) {
-    if (!k.Gelesen || !o.Vorhanden() || o.Weg() != k.Weg)
-        return false;
-    if (k.Weg == Transport::USB)
-        return Definition::HID_Geraet == k.Geraet;
+namespace {
+
+enum class Antwortender : uint8_t { Derselbe, Keiner, Anderer };
+
+Antwortender Vergleichen(TRekorder_Operationen& o, const TKennung& k) {
+    if (!k.Gelesen)
+        return Antwortender::Keiner;
+    if (k.Weg == Transport::USB) {
+        // another recorder plugged in meanwhile is open under another number
+        if (Definition::HID_Geraet <= 0)
+            return Antwortender::Keiner;
+        return Definition::HID_Geraet == k.Geraet && o.Vorhanden() && o.Weg() == k.Weg ? Antwortender::Derselbe
+                                                                                       : Antwortender::Anderer;
+    }
+    if (!o.Vorhanden() || o.Weg() != k.Weg)
+        return Antwortender::Keiner;
     const TFirmware firmware = o.Firmware_Lesen();
-    if (!firmware.Beantwortet || firmware.Version != k.Firmware.Version)
-        return false;
+    if (!firmware.Beantwortet)
+        return Antwortender::Keiner;
+    if (firmware.Version != k.Firmware.Version)
+        return Antwortender::Anderer;
     const TKennung jetzt = Kennung_Lesen(o, firmware);
     if (jetzt.Stammdaten != k.Stammdaten)
-        return false;
+        return Antwortender::Anderer;
     return jetzt.Texte_Fehlen || k.Texte_Fehlen ||
-           (jetzt.Geraetetyp == k.Geraetetyp && jetzt.Geraetenummer == k.Geraetenummer);
+                   (jetzt.Geraetetyp == k.Geraetetyp && jetzt.Geraetenummer == k.Geraetenummer)
+               ? Antwortender::Derselbe
+               : Antwortender::Anderer;
+}
+
+} // namespace
+
+bool Derselbe(TRekorder_Operationen& o, const TKennung& k) {
+    return Vergleichen(o, k) == Antwortender::Derselbe;
 }
 
 void Derselbe_Pruefen(TRekorder_Operationen& o, const TKennung& k) {
-    if (!Derselbe(o, k))
-        throw Definition::Exception(T("FEHLER", "Rekorder_entfernt"));
+    switch (Vergleichen(o, k)) {
+        case Antwortender::Derselbe:
+            return;
+        case Antwortender::Anderer:
+            throw Definition::Exception(T("FEHLER", "Rekorder_gewechselt"));
+        case Antwortender::Keiner:
+            break;
+    }
+    throw Definition::Exception(T("FEHLER", "Rekorder_entfernt"));
 }
 
 namespace Auslesungen {

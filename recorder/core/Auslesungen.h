@@ -55,7 +55,8 @@ TKennung Kennung_Lesen(TRekorder_Operationen& o, const TFirmware& firmware);
 // those of `k` (device texts one of the two reads did not get are not compared). A recorder that no longer
 // answers is not the same.
 bool Derselbe(TRekorder_Operationen& o, const TKennung& k);
-// Derselbe, or the command ends as for a recorder gone away (FEHLER/Rekorder_entfernt).
+// Derselbe, or the command ends: FEHLER/Rekorder_gewechselt when another recorder answers in its place,
+// FEHLER/Rekorder_entfernt when none does.
 void Derselbe_Pruefen(TRekorder_Operationen& o, const TKennung& k);
 
 namespace Auslesungen {

@@ -1078,7 +1078,7 @@ Stoerfall Gewechselt_Beim_Nochmal_Lesen(bool usb) {
                 Wechseln_Bei(t, "MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen");
             },
             {E::Ja},
-            {{"MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen"}, {"FEHLER", "Rekorder_entfernt"}},
+            {{"MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen"}, {"FEHLER", "Rekorder_gewechselt"}},
             [](Rekorder_Befehle_Test& t) {
                 Zweiter_Unberuehrt(t);
                 EXPECT_FALSE(t.Zweiter().Ausgelesen);
@@ -1103,7 +1103,7 @@ Stoerfall Gewechselt_In_Der_Patientenwahl(bool usb) {
             {{"MELDUNG", "keine_Patientendaten_im_Rekorder"},
              {"FEHLER", "Messdaten_unvollstaendig"},
              {"MELDUNG", "keine_Patientendaten_im_Rekorder"},
-             {"FEHLER", "Rekorder_entfernt"}},
+             {"FEHLER", "Rekorder_gewechselt"}},
             [](Rekorder_Befehle_Test& t) {
                 Zweiter_Unberuehrt(t);
                 EXPECT_FALSE(t.Zweiter().Ausgelesen);
@@ -1126,7 +1126,7 @@ Stoerfall Gewechselt_Bei_Der_Loeschfrage(bool usb) {
             {E::OK, E::Ja}, // the broken-off read-out's error, then yes to erasing
             {{"FEHLER", "Messdaten_unvollstaendig"},
              {"MELDUNG", "Das_Gerät_enhaelt_Daten"},
-             {"FEHLER", "Rekorder_entfernt"}},
+             {"FEHLER", "Rekorder_gewechselt"}},
             [](Rekorder_Befehle_Test& t) {
                 Zweiter_Unberuehrt(t);
                 Erster_Bleibt_Gemerkt(t);
@@ -1145,7 +1145,7 @@ Stoerfall Gewechselt_In_Der_Konfiguration(bool usb) {
                 t.bei_konfiguration = [&t] { t.Wechseln(); };
             },
             {},
-            {{"FEHLER", "Rekorder_entfernt"}},
+            {{"FEHLER", "Rekorder_gewechselt"}},
             Zweiter_Unberuehrt};
 }
 
@@ -1171,7 +1171,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     };
                                 },
                                 {E::OK},
-                                {{"MELDUNG", "Rekorder_mit_PC_verbinden"}, {"FEHLER", "Rekorder_entfernt"}},
+                                {{"MELDUNG", "Rekorder_mit_PC_verbinden"}, {"FEHLER", "Rekorder_gewechselt"}},
                                 Zweiter_Unberuehrt}),
     [](const auto& i) { return std::string(i.param.name); });
 
