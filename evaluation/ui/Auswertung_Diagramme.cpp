@@ -48,6 +48,8 @@ void TForm_Auswertung::Vergleich_Erzeugen() {
         datum = new QComboBox(titel);
         datum->setObjectName(QLatin1String(datum_name));
         datum->setMinimumWidth(220);
+        // as wide as the recordings offered now, not as those of the first opening shown
+        datum->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         th->addWidget(datum);
         th->addStretch(1);
         pv->addWidget(titel);

@@ -3,6 +3,7 @@
 #include "platform/report/PDF.h"
 #include "reports/core/Auswahl.h"
 #include "reports/core/Datei.h"
+#include "reports/core/Druckbild.h"
 #include "reports/core/Verbindungen.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
@@ -49,7 +50,9 @@ Bericht::TDokument Dokument_Aufbauen(std::shared_ptr<const Bericht::TProjekt> pr
     for (const QString& b : berichte)
         auftraege.push_back({b, Verbindung_Erstellen(Verbindungsname(b), a)});
     try {
-        return Bericht::Seiten_Aufbauen(std::move(projekt), auftraege, schritt);
+        Bericht::TDokument dok = Bericht::Seiten_Aufbauen(std::move(projekt), auftraege, schritt);
+        Stapel_Ausrichten(dok);
+        return dok;
     } catch (const Bericht::ELayout_Fehler& e) {
         throw EBericht_Fehler::Layout(QString::fromStdString(e.what()));
     }

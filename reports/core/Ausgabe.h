@@ -34,8 +34,8 @@ public:
 // The layout file of the kind from the directory (the program's directory), holding all nine reports.
 std::shared_ptr<const Bericht::TProjekt> Layout_Laden(const QString& verzeichnis, Auswertung::Art art);
 
-// The pages of the named reports in the given order; schritt, when given, is called now and then while a
-// long table is laid out.
+// The pages of the named reports in the given order, the stacked charts of each page lined up (Druckbild.h);
+// schritt, when given, is called now and then while a long table is laid out.
 Bericht::TDokument Dokument_Aufbauen(std::shared_ptr<const Bericht::TProjekt> projekt,
                                      const QStringList& berichte, const TAnzeige& a,
                                      const std::function<void()>& schritt = {});

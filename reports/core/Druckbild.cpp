@@ -4,7 +4,9 @@
 
 #include <QPainter>
 #include <cmath>
+#include <map>
 #include <mutex>
+#include <vector>
 
 namespace Berichte {
 
@@ -51,7 +53,8 @@ QFont Mit_Hoehe(QFont f, int pixel) {
 
 class Diagrammbild : public Bericht::TBild {
 public:
-    explicit Diagrammbild(std::unique_ptr<TChart> c) : c_(std::move(c)) {}
+    Diagrammbild(std::unique_ptr<TChart> c, std::shared_ptr<const TStapel> stapel)
+        : c_(std::move(c)), stapel_(std::move(stapel)) {}
     void Zeichnen(QPainter& painter, const QRectF& ziel) const override {
         const std::lock_guard<std::mutex> sperre(m_);
         Fuer_Rahmen(ziel.size());
@@ -63,18 +66,35 @@ public:
         return c_->Picture(millimeter, dpi, TPictureFit::KeepAspect);
     }
 
+    const TStapel* Stapel() const { return stapel_.get(); }
+    // Chart pixels from the left edge to where the plotting area starts of its own accord in a frame of
+    // that shape.
+    int Eigener_Rand(const QSizeF& rahmen) const {
+        const std::lock_guard<std::mutex> sperre(m_);
+        Fuer_Rahmen(rahmen);
+        return c_->NaturalPlotLeft();
+    }
+    // The plotting area starts at least that many chart pixels from the left edge.
+    void Rand_Setzen(int pixel) const {
+        const std::lock_guard<std::mutex> sperre(m_);
+        c_->SetPlotLeftMin(pixel);
+    }
+
 private:
-    // The print width, and the height the frame's shape gives it.
+    // The print width, and the height the frame's shape gives it, rounded down: the picture then spans
+    // the frame's whole width (its height at most a fraction of a chart pixel short), so charts in frames
+    // of one width are drawn at one scale from one left edge, whatever their heights.
     void Fuer_Rahmen(const QSizeF& rahmen) const {
         if (!(rahmen.width() > 0) || !(rahmen.height() > 0))
             return;
         c_->SetWidth(kDruckbreite);
-        c_->SetHeight(
-            std::max(1, static_cast<int>(std::lround(kDruckbreite * rahmen.height() / rahmen.width()))));
+        c_->SetHeight(std::max(
+            1, static_cast<int>(std::floor(kDruckbreite * rahmen.height() / rahmen.width() + 1e-9))));
     }
 
     mutable std::mutex m_;
     std::unique_ptr<TChart> c_; // drawing lays the chart out anew, hence not const inside
+    std::shared_ptr<const TStapel> stapel_;
 };
 
 } // namespace
@@ -116,10 +136,40 @@ void Drucklook_Anwenden(TChart& k, const TDrucklook& look) {
 }
 
 std::shared_ptr<const Bericht::TBild> Druckbild(Diagramme::TDiagramm d, const Diagramme::TQuelle& q,
-                                                const TDrucklook& look) {
+                                                const TDrucklook& look,
+                                                std::shared_ptr<const TStapel> stapel) {
     std::unique_ptr<TChart> c = Diagramme::Erstellen(d, q);
     Drucklook_Anwenden(*c, look);
-    return std::make_shared<Diagrammbild>(std::move(c));
+    return std::make_shared<Diagrammbild>(std::move(c), std::move(stapel));
+}
+
+void Stapel_Ausrichten(const Bericht::TDokument& dokument) {
+    struct Platz {
+        const Diagrammbild* Bild;
+        double Breite; // of the frame, points
+    };
+    // the placed pictures of each stack, and the stack's left edge in points from the frames' left edge
+    std::map<const TStapel*, std::vector<Platz>> stapel;
+    std::map<const TStapel*, double> rand;
+    for (const Bericht::TBildplatz& b : Bericht::Bilder_Finden(dokument)) {
+        const auto* bild = dynamic_cast<const Diagrammbild*>(b.Bild);
+        if (!bild || !bild->Stapel() || !(b.Rahmen.width() > 0) || !(b.Rahmen.height() > 0))
+            continue;
+        stapel[bild->Stapel()].push_back({bild, b.Rahmen.width()});
+        const double punkte = bild->Eigener_Rand(b.Rahmen.size()) * b.Rahmen.width() / kDruckbreite;
+        double& r = rand[bild->Stapel()];
+        r = std::max(r, punkte);
+    }
+    for (const auto& [s, plaetze] : stapel) {
+        // a picture placed twice takes the larger of its two needs
+        std::map<const Diagrammbild*, int> pixel;
+        for (const Platz& p : plaetze) {
+            const int px = static_cast<int>(std::ceil(rand[s] * kDruckbreite / p.Breite - 1e-6));
+            pixel[p.Bild] = std::max(pixel[p.Bild], px);
+        }
+        for (const auto& [bild, px] : pixel)
+            bild->Rand_Setzen(px);
+    }
 }
 
 } // namespace Berichte

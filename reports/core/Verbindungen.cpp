@@ -88,13 +88,15 @@ QString Titel2(const TAnzeige& a) {
            u.Aufnahme_Dauer;
 }
 
-// A chart of the evaluation built for this report alone, in the print look.
-std::shared_ptr<const Bericht::TBild> Bild(Diagramme::TDiagramm d, const TAnzeige& a, TSchema schema) {
+// A chart of the evaluation built for this report alone, in the print look, stacked with the other charts
+// of its page.
+std::shared_ptr<const Bericht::TBild> Bild(Diagramme::TDiagramm d, const TAnzeige& a, TSchema schema,
+                                           const std::shared_ptr<const TStapel>& stapel) {
     TDrucklook look;
     look.Farbig = a.Farbig;
     look.Schrifthoehe = std::abs(a.Druck_Schrifthoehe);
     look.Schema = schema;
-    return Druckbild(d, a.Diagrammquelle, look);
+    return Druckbild(d, a.Diagrammquelle, look, stapel);
 }
 
 // ---- one-row connections ----------------------------------------------------------------------------
@@ -153,10 +155,11 @@ Feldliste Zusammenfassung(const TAnzeige& a) {
     f.T("Nachtphase_Diastole_gr_Grenzwert", an.Nacht.Dia_Gr_GW);
     f.T("Titel_Grafik_Einzelwerte", L("Form_Ausdruck", "Titel_Grafik_Einzelwerte"));
     using D = Diagramme::TDiagramm;
-    f.G("Grafik_SysDia", Bild(D::SysDia, a, TSchema::Einzelwerte));
-    f.G("Grafik_HF", Bild(D::HF, a, TSchema::Einzelwerte));
+    const auto stapel = std::make_shared<const TStapel>();
+    f.G("Grafik_SysDia", Bild(D::SysDia, a, TSchema::Einzelwerte, stapel));
+    f.G("Grafik_HF", Bild(D::HF, a, TSchema::Einzelwerte, stapel));
     if (a.SpO2_Sichtbar)
-        f.G("Grafik_SpO2", Bild(D::SpO, a, TSchema::Einzelwerte));
+        f.G("Grafik_SpO2", Bild(D::SpO, a, TSchema::Einzelwerte, stapel));
     f.T("Titel_Befund", L("Form_Ausdruck", "Titel_Befund"));
     f.M("Befund", a.Befund);
     Fussfelder(f, a);
@@ -277,22 +280,23 @@ Feldliste Grafik(const TAnzeige& a, bool stundenmittel) {
     const D hf = stundenmittel ? D::HF_StdMW : D::HF;
     const D spo = stundenmittel ? D::SpO_StdMW : D::SpO;
     const TSchema schema = stundenmittel ? TSchema::Stundenmittel : TSchema::Einzelwerte;
+    const auto stapel = std::make_shared<const TStapel>();
     Feldliste f;
     Kopffelder(f, a);
     if (stundenmittel) {
         f.T("Titel_Grafik_Stundenmittelwerte", L("Form_Ausdruck", "Titel_Grafik_Stundenmittelwerte"));
         f.T("Titel_Grafik_Stundenmittelwerte2", Titel2(a));
-        f.G("Grafik_Stundenmittelwerte_SysDia", Bild(sysdia, a, schema));
-        f.G("Grafik_Stundenmittelwerte_HF", Bild(hf, a, schema));
+        f.G("Grafik_Stundenmittelwerte_SysDia", Bild(sysdia, a, schema, stapel));
+        f.G("Grafik_Stundenmittelwerte_HF", Bild(hf, a, schema, stapel));
         if (a.SpO2_Sichtbar)
-            f.G("Grafik_Stundenmittelwerte_SpO2", Bild(spo, a, schema));
+            f.G("Grafik_Stundenmittelwerte_SpO2", Bild(spo, a, schema, stapel));
     } else {
         f.T("Titel_Grafik_Einzelwerte", L("Form_Ausdruck", "Titel_Grafik_Einzelwerte"));
         f.T("Titel_Grafik_Einzelwerte2", Titel2(a));
-        f.G("Grafik_Einzelwerte_SysDia", Bild(sysdia, a, schema));
-        f.G("Grafik_Einzelwerte_HF", Bild(hf, a, schema));
+        f.G("Grafik_Einzelwerte_SysDia", Bild(sysdia, a, schema, stapel));
+        f.G("Grafik_Einzelwerte_HF", Bild(hf, a, schema, stapel));
         if (a.SpO2_Sichtbar)
-            f.G("Grafik_Einzelwerte_SpO2", Bild(spo, a, schema));
+            f.G("Grafik_Einzelwerte_SpO2", Bild(spo, a, schema, stapel));
     }
     Fussfelder(f, a);
     return f;
@@ -303,14 +307,15 @@ Feldliste Histogramm(const TAnzeige& a, int phase) {
         return static_cast<Diagramme::TDiagramm>(
             static_cast<int>(Diagramme::TDiagramm::Histogramm_Gesamt_Systole) + 3 * phase + groesse);
     };
+    const auto stapel = std::make_shared<const TStapel>();
     Feldliste f;
     Kopffelder(f, a);
     f.T("Titel_Grafik_Histogramm",
         a.Seite_Histogramme + QStringLiteral(" / ") + a.Seite_Histogramme_Phasen[static_cast<size_t>(phase)]);
     f.T("Titel_Grafik_Histogramm2", Titel2(a));
-    f.G("Grafik_Histogramm_Systole", Bild(d(0), a, TSchema::Einzelwerte));
-    f.G("Grafik_Histogramm_Diastole", Bild(d(1), a, TSchema::Einzelwerte));
-    f.G("Grafik_Histogramm_HF", Bild(d(2), a, TSchema::Einzelwerte));
+    f.G("Grafik_Histogramm_Systole", Bild(d(0), a, TSchema::Einzelwerte, stapel));
+    f.G("Grafik_Histogramm_Diastole", Bild(d(1), a, TSchema::Einzelwerte, stapel));
+    f.G("Grafik_Histogramm_HF", Bild(d(2), a, TSchema::Einzelwerte, stapel));
     Fussfelder(f, a);
     return f;
 }

@@ -2,10 +2,12 @@
 // chart shows the recording opened and nothing of those before it, and draws exactly what a fresh program
 // draws for the same recording.
 #include "evaluation/core/Regeln.h"
+#include "store/core/Aufnahmeliste.h"
 #include "app/Start.h"
 #include "basis/ui/InitForms.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
@@ -211,6 +213,46 @@ TEST_F(Oeffnungen, EveryOpeningStartsOnTheFirstSubPages) {
     for (QTabWidget* t : {fenster->PageControl2, fenster->PageControl3, fenster->PageControl4,
                           fenster->PageControl5, fenster->Seite_Vergleich_Grafik_Tabelle})
         EXPECT_EQ(t->currentIndex(), 0) << t->objectName().toStdString();
+}
+
+// The comparison's date list asks for the width of the recordings each opening offers: after a patient
+// whose file names are long, a patient with a short ID gets what a fresh program gives his list, and the
+// first patient his width again.
+TEST_F(Oeffnungen, TheComparisonDateListFitsTheRecordingsOfEachOpening) {
+    const QStringList lang = {
+        Aufnahmeliste::Eintrag(Z(9, 0), QStringLiteral("Patient_KARDIO-0000012345_1.VEX")),
+        Aufnahmeliste::Eintrag(Z(9, 0, 0, -7), QStringLiteral("Patient_KARDIO-0000012345_2.VEX"))};
+    const QStringList kurz = {Aufnahmeliste::Eintrag(Z(9, 0), QStringLiteral("Patient_7_1.VEX"))};
+    // the width the list asks for on the comparison page, and the width it gets
+    struct Breite {
+        int verlangt = 0, bekommen = 0;
+    };
+    const auto oeffnen = [this](const QStringList& liste) {
+        Definition::Programmzustand = Definition::Zustand::Auswerten_Suche;
+        fenster->Vergleich_Liste_Setzen(liste, 0);
+        Definition::Aktuelle_Aufnahme = Lang().bd;
+        Definition::Aktuelle_Oxi_Aufnahme = {};
+        Breite b;
+        Danach([&] {
+            fenster->PageControl1->setCurrentWidget(fenster->Seite_Vergleich);
+            for (int i = 0; i < 5; ++i) // each layout level asks the one above it in turn
+                QApplication::processEvents();
+            EXPECT_TRUE(fenster->Datum_Vergleich_1->isVisible());
+            b = {fenster->Datum_Vergleich_1->sizeHint().width(), fenster->Datum_Vergleich_1->width()};
+            fenster->Taste_Abbruch->click();
+        });
+        fenster->Oeffnen(0, {});
+        QApplication::processEvents();
+        return b;
+    };
+    const Breite lang1 = oeffnen(lang), kurz1 = oeffnen(kurz), lang2 = oeffnen(lang);
+    Neues_Programm();
+    const Breite frisch = oeffnen(kurz);
+    EXPECT_LT(kurz1.verlangt, lang1.verlangt);
+    EXPECT_EQ(kurz1.verlangt, frisch.verlangt);
+    EXPECT_EQ(kurz1.bekommen, frisch.bekommen);
+    EXPECT_EQ(frisch.bekommen, frisch.verlangt); // the short list fits the test's small screen
+    EXPECT_EQ(lang2.verlangt, lang1.verlangt);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/report/PDF.h"
 #include "reports/core/Ausgabe.h"
 #include "reports/core/Textexport.h"
+#include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "store/core/Fehler.h"
 #include "store/core/Formate.h"
@@ -298,12 +299,55 @@ TEST_F(PDF_Export, LongestTimesStayOnOneLineAndStatisticsSitUnderTheirTitles) {
     }
 }
 
-// Each layout's time columns hold the longest date and time of every format the settings offer.
+// An SpO2-only recording has no extreme times: on its statistics page the minimum, mean, maximum and
+// deviation of the day and of the night stand right under those of the whole recording, in both languages.
+TEST_F(PDF_Export, SpO2OnlyStatisticsOfThePhasesStandUnderThoseOfTheWholeRecording) {
+    static const QRegularExpression zahl("^\\d+(\\.\\d+)?$");
+    for (const char* sprache : {"ENGLISH.TXT", "DEUTSCH.TXT"}) {
+        SCOPED_TRACE(sprache);
+        Definition::Sprachdatei_Name = QLatin1String(sprache);
+        KwTest::Berichtsfall fall(KwTest::Fallart::SpO2, 14); // from 09:00 into the night
+        Einstellungen_Modell::Berichtsteile teile;
+        teile.Statistik = true;
+        const QString pfad = dir.Datei(QStringLiteral("statistik_%1.pdf").arg(sprache));
+        ASSERT_EQ(PDF_Erzeugen(pfad, fall.anzeige, teile, kLayouts), 1);
+        Pruefen(pfad, 0);
+        // per quantity its rows in the three sections (whole recording, day, night): the right edges of
+        // the row's numbers
+        const QString hf = Sprache::Text_Lesen("Form_Auswertung", "Label_HF").section(' ', 0, 0);
+        std::map<QString, std::vector<std::vector<double>>> zeilen;
+        for (const auto& zeile : Wortzeilen(pfad, 1)) {
+            const QString erstes = zeile.front().text;
+            if (erstes != hf && erstes != QLatin1String("SpO2"))
+                continue;
+            std::vector<double> enden;
+            for (const Wort& w : zeile)
+                if (zahl.match(w.text).hasMatch())
+                    enden.push_back(w.x1);
+            zeilen[erstes].push_back(enden);
+        }
+        ASSERT_EQ(zeilen.size(), 2u);
+        for (const auto& [groesse, z] : zeilen) {
+            SCOPED_TRACE(groesse.toStdString());
+            ASSERT_EQ(z.size(), 3u);
+            ASSERT_EQ(z[0].size(), 4u);
+            for (size_t phase : {1u, 2u}) {
+                ASSERT_EQ(z[phase].size(), 4u) << phase;
+                for (size_t k = 0; k < 4; ++k)
+                    EXPECT_NEAR(z[phase][k], z[0][k], 0.5) << "phase " << phase << ", column " << k;
+            }
+        }
+    }
+}
+
+// Each layout's time columns hold the longest date and time of every format the settings offer. The
+// layout of SpO2-only recordings has no extreme times of blood pressure to show.
 TEST_F(PDF_Export, EveryLayoutHoldsTheLongestTimesOnOneLine) {
     constexpr double kRand = 2 * 1.5; // the room the pages leave on both sides of a cell's text
     struct Feld {
         const char* name;
         QString laengste;
+        bool blutdruck = false; // an extreme time of blood pressure
     };
     for (const char* datei : {"Ausdruck.rav", "AusdruckMitOxi.rav", "AusdruckNurOxi.rav"}) {
         SCOPED_TRACE(datei);
@@ -311,8 +355,8 @@ TEST_F(PDF_Export, EveryLayoutHoldsTheLongestTimesOnOneLine) {
         const Feld felder[] = {
             {"Zeit", nur_spo2 ? "12.31.2024   12:59:59 pm" : "12.31.2024   12:59 pm#*+"},
             {"MW_Zeit", "12.31.2024   12:59 pm - 12:59 pm"},
-            {"TxtTagKlSysDatum", "12:59 pm - 12.31.2024"},
-            {"TxtNachtGrDiaDatum", "12:59 pm - 12.31.2024"},
+            {"TxtTagKlSysDatum", "12:59 pm - 12.31.2024", true},
+            {"TxtNachtGrDiaDatum", "12:59 pm - 12.31.2024", true},
         };
         const Bericht::TProjekt p = Bericht::Layout_Laden(kLayouts + "/" + datei);
         for (const Feld& f : felder) {
@@ -326,7 +370,7 @@ TEST_F(PDF_Export, EveryLayoutHoldsTheLongestTimesOnOneLine) {
                                       z.Breite)
                                 << f.name;
                         }
-            EXPECT_EQ(gefunden, 1) << f.name;
+            EXPECT_EQ(gefunden, nur_spo2 && f.blutdruck ? 0 : 1) << f.name;
         }
     }
 }
