@@ -14,7 +14,6 @@ uint8_t Auslesestatus = 0;
 QByteArray Batterietyp_Text;
 QByteArray Geraetetyp_Text;
 QByteArray Geraetenummer_Text;
-std::array<uint8_t, 45> Uhrzeit_Block{};
 
 bool Kein_Patient(const Rekorder_Stammdaten_Satz& s) {
     // an erased recorder sends ten 0xFF; blanks and zero bytes show as nothing as well
@@ -37,7 +36,6 @@ void Zuruecksetzen() {
     Batterietyp_Text.clear();
     Geraetetyp_Text.clear();
     Geraetenummer_Text.clear();
-    Uhrzeit_Block.fill(0);
 }
 
 } // namespace Rekorder

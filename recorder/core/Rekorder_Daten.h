@@ -28,7 +28,7 @@ struct Rekorder_Stammdaten_Satz {
 // blanks, zero bytes and 0xFF, so a read-out never lands on a nameless patient.
 bool Kein_Patient(const Rekorder_Stammdaten_Satz& s);
 
-// Clock digits of Uhrzeit_Block (each 0..9, units before tens).
+// Clock digits of the clock reply (each 0..9, units before tens).
 namespace Uhrzeit_Stelle {
 constexpr int Sekunden = 32, Minuten = 34, Stunden = 36, Zusatz = 38, Tag = 39, Monat = 41, Jahr = 43;
 } // namespace Uhrzeit_Stelle
@@ -44,7 +44,6 @@ extern uint8_t Auslesestatus;         // serial: 255 = not yet read out
 extern QByteArray Batterietyp_Text;   // 2 raw bytes, 00 00 or 01 01
 extern QByteArray Geraetetyp_Text;    // device type text
 extern QByteArray Geraetenummer_Text; // device number text
-extern Uhrzeit_Antwort Uhrzeit_Block;
 
 void Zuruecksetzen();
 
