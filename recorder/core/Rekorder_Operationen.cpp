@@ -34,8 +34,11 @@ bool TRekorder_Operationen::Vorhanden() const {
 
 TRekorder_Verbindung& TRekorder_Operationen::Verbindung() const {
     if (fest_) {
+        // another USB recorder open in place of the command's one was swapped in, none open: it went away
         if (!Vorhanden())
-            throw Definition::Exception(T("FEHLER", "Rekorder_entfernt"));
+            throw Definition::Exception(T("FEHLER", fest_ == &usb_ && Definition::HID_Geraet > 0
+                                                        ? "Rekorder_gewechselt"
+                                                        : "Rekorder_entfernt"));
         return *fest_;
     }
     // the one place that chooses between the links
