@@ -48,12 +48,15 @@ std::shared_ptr<TBackend> Backend_Setzen(std::shared_ptr<TBackend> backend) {
 int32_t findHidDevice(uint32_t vendor_id, uint32_t product_id) {
     closeDevice();
     std::shared_ptr<TBackend> b = Backend();
+    std::vector<TGeraete_Beschreibung> gescheitert;
     for (const TGeraete_Beschreibung& g : b->Aufzaehlen()) {
         if (g.vendor_id != vendor_id || g.product_id != product_id)
             continue;
         std::unique_ptr<TGeraet> d = b->Oeffnen(g);
-        if (!d)
+        if (!d) {
+            gescheitert.push_back(g);
             continue;
+        }
         std::lock_guard<std::mutex> l(Z().sperre);
         Z().geraet = std::move(d);
         Z().pfad = g.pfad;
@@ -61,6 +64,8 @@ int32_t findHidDevice(uint32_t vendor_id, uint32_t product_id) {
         Z().nummer = Z().nummer >= INT32_MAX - 1 ? 1 : Z().nummer + 1;
         return Z().nummer;
     }
+    for (const TGeraete_Beschreibung& g : gescheitert)
+        detail::Oeffnen_Gescheitert(g);
     return 0;
 }
 
@@ -84,11 +89,20 @@ int32_t readData(uint8_t* puffer, int warte_ms) {
     return r > 0 ? 1 : r;
 }
 
+void readData_Unterbrechen() {
+    if (std::shared_ptr<TGeraet> d = Geraet())
+        d->Unterbrechen();
+}
+
 void closeDevice() {
     std::shared_ptr<TGeraet> weg;
-    std::lock_guard<std::mutex> l(Z().sperre);
-    weg = std::move(Z().geraet); // a read still running keeps its own reference until it returns
-    Z().pfad.clear();
+    {
+        std::lock_guard<std::mutex> l(Z().sperre);
+        weg = std::move(Z().geraet); // a read still running keeps its own reference until it returns
+        Z().pfad.clear();
+    }
+    if (weg)
+        weg->Unterbrechen();
 }
 
 QString Aktuelles_Geraet() {

@@ -16,8 +16,9 @@
 // Windows HID stack passes it (a device without numbered reports gives 0 there); times in ms.
 //
 // Threads: findHidDevice, closeDevice, writeData and the notifications belong to the main thread;
-// readData may be called from one reader thread at the same time. closeDevice never pulls the device
-// from under a read that is running: the device is released when that read returns.
+// readData may be called from one reader thread at the same time, and readData_Unterbrechen from any
+// thread. closeDevice never pulls the device from under a read that is running: it ends the read, and
+// the device is released when that read returns.
 #include "hid/HidBackend.h"
 
 #include <QString>
@@ -29,13 +30,18 @@ namespace Hid {
 
 // Opens the first HID device with these IDs as the current device (a device already current is
 // closed first). Returns a number above 0 for the device opened, 0 when none was found or opening
-// failed.
+// failed. A device that was found but could not be opened soon after its arrival is announced again
+// (Waechter.h), so a receiver that opens on arrival tries again.
 int32_t findHidDevice(uint32_t vendor_id, uint32_t product_id);
 // Sends the 65-byte output report to the current device: nonzero = sent, 0 = no device or failure.
 int32_t writeData(const uint8_t* bericht);
 // Copies the next input report (65 bytes) into the buffer: 1 = a report was copied; 0 = none arrived
-// within warte_ms (0 = return at once); -1 = no device is open or the device failed (was removed).
+// within warte_ms (0 = return at once, kOhne_Frist = wait as long as it takes) or the read was
+// interrupted; -1 = no device is open or the device failed (was removed).
 int32_t readData(uint8_t* puffer, int warte_ms = 0);
+// Ends the readData running on the current device with 0 at once, or, when none runs, the next one
+// on it: a reader thread that waits without a limit is woken this way to see that it should stop.
+void readData_Unterbrechen();
 // Closes the current device; nothing happens when none is open.
 void closeDevice();
 
@@ -52,7 +58,8 @@ using TEmpfaenger = std::function<void(const TMeldung&)>;
 
 // From now on the receiver gets a notice on the main thread for every HID device that arrives or is
 // removed (the devices present at the call raise none), as soon as the event loop runs after the
-// change where the backend tells changes (Waechter.h). Returns nonzero. A second registration
+// change where the backend tells changes (Waechter.h). An arrival is told again while findHidDevice
+// fails to open the device, for a few seconds (Waechter.h). Returns nonzero. A second registration
 // replaces the first.
 int32_t hidRegisterDeviceNotification(TEmpfaenger empfaenger);
 // Ends the notices; returns nonzero when a registration was ended.

@@ -5,35 +5,99 @@
 #include <hidapi.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <mutex>
+
+#include <fcntl.h>
+#include <linux/hidraw.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace Hid {
 namespace {
 
-class TGeraet_HidApi : public TGeraet {
+// The device's hidraw node, read and written as hidapi's hidraw backend does (a write takes the 65
+// bytes with the report identifier first; a read gives one report), but a read waits in poll on the
+// node and on an eventfd together, so that Unterbrechen ends a read that waits without a limit.
+class TGeraet_Hidraw : public TGeraet {
 public:
-    explicit TGeraet_HidApi(hid_device* d) : d_(d) {}
-    ~TGeraet_HidApi() override { hid_close(d_); }
+    static std::unique_ptr<TGeraet> Oeffnen(const QString& pfad) {
+        const int fd = ::open(pfad.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            return nullptr;
+        int groesse = 0;
+        const int wecker = ::ioctl(fd, HIDIOCGRDESCSIZE, &groesse) == 0 // a hidraw node
+                               ? ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)
+                               : -1;
+        if (wecker < 0) {
+            ::close(fd);
+            return nullptr;
+        }
+        return std::unique_ptr<TGeraet>(new TGeraet_Hidraw(fd, wecker));
+    }
+    ~TGeraet_Hidraw() override {
+        ::close(fd_);
+        ::close(wecker_);
+    }
 
     bool Schreiben(const TBericht& bericht) override {
-        // byte 0 is the report identifier, as hidapi expects it
-        return hid_write(d_, bericht.data(), bericht.size()) >= 0;
+        for (;;) {
+            const ssize_t n = ::write(fd_, bericht.data(), bericht.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            return n >= 0;
+        }
     }
 
     int Lesen(TBericht& ziel, int warte_ms) override {
-        std::array<uint8_t, kBerichtLaenge> roh{};
-        const int n = hid_read_timeout(d_, roh.data(), roh.size(), warte_ms);
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            return 0;
-        ziel = Eingabe_Bericht(roh.data(), size_t(n));
-        return 1;
+        for (;;) {
+            pollfd p[2] = {{fd_, POLLIN, 0}, {wecker_, POLLIN, 0}};
+            const int r = ::poll(p, 2, warte_ms);
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0)
+                return -1;
+            if (r == 0)
+                return 0;
+            if (p[1].revents & POLLIN) {
+                uint64_t zaehler = 0;
+                if (::read(wecker_, &zaehler, sizeof zaehler) < 0) {
+                    // another read took it: the wake-up is done either way
+                }
+                return 0;
+            }
+            // the node reports a removed device this way
+            if (p[0].revents & (POLLERR | POLLHUP | POLLNVAL))
+                return -1;
+            std::array<uint8_t, kBerichtLaenge> roh{};
+            const ssize_t n = ::read(fd_, roh.data(), roh.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EINPROGRESS))
+                return 0;
+            if (n < 0)
+                return -1;
+            if (n == 0)
+                return 0;
+            ziel = Eingabe_Bericht(roh.data(), size_t(n));
+            return 1;
+        }
+    }
+
+    void Unterbrechen() override {
+        const uint64_t eins = 1;
+        if (::write(wecker_, &eins, sizeof eins) < 0) {
+            // the counter cannot overflow with wake-ups one at a time; nothing else can fail here
+        }
     }
 
 private:
-    hid_device* d_;
+    TGeraet_Hidraw(int fd, int wecker) : fd_(fd), wecker_(wecker) {}
+    int fd_;
+    int wecker_; // eventfd: raised to interrupt a read
 };
 
 class TBackend_HidApi : public TBackend {
@@ -53,12 +117,7 @@ public:
     }
 
     std::unique_ptr<TGeraet> Oeffnen(const TGeraete_Beschreibung& geraet) override {
-        if (!Init())
-            return nullptr;
-        hid_device* d = hid_open_path(geraet.pfad.toLocal8Bit().constData());
-        if (!d)
-            return nullptr;
-        return std::make_unique<TGeraet_HidApi>(d);
+        return TGeraet_Hidraw::Oeffnen(geraet.pfad);
     }
 
     // hidapi finds hidraw nodes: their kernel events tell when to look

@@ -1,6 +1,9 @@
 #pragma once
-// The backend for real devices: hidapi over the kernel's hidraw driver. Opening a device needs read and
-// write access to its /dev/hidraw node (a udev rule grants it to the recorder, see the README). Devices
+// The backend for real devices on the kernel's hidraw driver: hidapi enumerates them, and an open device
+// is its /dev/hidraw node, written and read directly as hidapi does it, with one difference: a read
+// waits in poll on the node and on an eventfd of its own, so that it can wait for the next report
+// without a limit and still be interrupted (hidapi's read can only time out). Opening a device needs
+// read and write access to its node (a udev rule grants it to the recorder, see the README). Devices
 // coming and going are told by the kernel's hidraw events where this machine has them (Udev.h).
 #include "hid/HidBackend.h"
 

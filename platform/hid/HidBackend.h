@@ -22,15 +22,22 @@ struct TGeraete_Beschreibung {
     bool operator==(const TGeraete_Beschreibung&) const = default;
 };
 
-// One open device. Schreiben and Lesen may run on two threads at once; the object is released only
-// when neither runs.
+// Lesen waits without a limit: until a report arrives, the device fails or the read is interrupted.
+constexpr int kOhne_Frist = -1;
+
+// One open device. Schreiben and Lesen may run on two threads at once, and Unterbrechen on any thread;
+// the object is released only when none of them runs.
 class TGeraet {
 public:
     virtual ~TGeraet() = default;
     // Sends one output report; false on failure.
     virtual bool Schreiben(const TBericht& bericht) = 0;
-    // Waits at most warte_ms for the next input report: 1 = copied, 0 = none, -1 = device failed.
+    // Waits at most warte_ms (kOhne_Frist: as long as it takes) for the next input report: 1 = copied,
+    // 0 = none (the time ran out or the read was interrupted), -1 = device failed.
     virtual int Lesen(TBericht& ziel, int warte_ms) = 0;
+    // Ends the Lesen running now with 0 at once, or, when none runs, the next one to start. A waiting
+    // reader thus needs no timeout to notice that it should stop.
+    virtual void Unterbrechen() = 0;
 };
 
 // A source of "the devices may have changed" wake-ups, made by a backend for the device watcher. It

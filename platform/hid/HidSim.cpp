@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace Hid {
 
@@ -29,6 +30,7 @@ void TSim_Geraet::Geoeffnet() {
     std::lock_guard<std::mutex> l(sperre_);
     schlange_.clear();
     offen_ = true;
+    unterbrochen_ = false;
 }
 
 void TSim_Geraet::Geschlossen() {
@@ -46,6 +48,12 @@ void TSim_Geraet::Abgezogen() {
     daten_.notify_all();
 }
 
+void TSim_Geraet::Unterbrechen() {
+    std::lock_guard<std::mutex> l(sperre_);
+    unterbrochen_ = true;
+    daten_.notify_all();
+}
+
 bool TSim_Geraet::Ist_Abgezogen() const {
     std::lock_guard<std::mutex> l(sperre_);
     return abgezogen_;
@@ -53,11 +61,14 @@ bool TSim_Geraet::Ist_Abgezogen() const {
 
 int TSim_Geraet::Lesen(TBericht& ziel, int warte_ms) {
     std::unique_lock<std::mutex> l(sperre_);
-    daten_.wait_for(l, std::chrono::milliseconds(std::max(warte_ms, 0)),
-                    [&] { return !schlange_.empty() || abgezogen_; });
+    const auto bereit = [&] { return !schlange_.empty() || abgezogen_ || unterbrochen_; };
+    if (warte_ms == kOhne_Frist)
+        daten_.wait(l, bereit);
+    else
+        daten_.wait_for(l, std::chrono::milliseconds(std::max(warte_ms, 0)), bereit);
     if (abgezogen_)
         return -1;
-    if (schlange_.empty())
+    if (std::exchange(unterbrochen_, false) || schlange_.empty())
         return 0;
     ziel = schlange_.front();
     schlange_.pop_front();
@@ -115,6 +126,7 @@ public:
     ~TSim_Handle() override { g_->Geschlossen(); }
     bool Schreiben(const TBericht& bericht) override { return !g_->Ist_Abgezogen() && g_->Ausgabe(bericht); }
     int Lesen(TBericht& ziel, int warte_ms) override { return g_->Lesen(ziel, warte_ms); }
+    void Unterbrechen() override { g_->Unterbrechen(); }
 
 private:
     std::shared_ptr<TSim_Geraet> g_;

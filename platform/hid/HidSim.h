@@ -39,7 +39,8 @@ public:
     void Geschlossen(); // the host let it go
     void Abgezogen();   // pulled out: reads and writes fail from now on
     bool Ist_Abgezogen() const;
-    int Lesen(TBericht& ziel, int warte_ms);
+    int Lesen(TBericht& ziel, int warte_ms); // as TGeraet::Lesen
+    void Unterbrechen();                     // as TGeraet::Unterbrechen
 
 private:
     TGeraete_Beschreibung beschreibung_;
@@ -48,6 +49,7 @@ private:
     std::deque<TBericht> schlange_;
     bool offen_ = false;
     bool abgezogen_ = false;
+    bool unterbrochen_ = false;
     uint64_t verworfen_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -29,6 +30,14 @@ bool Adresse(const QString& pfad, sockaddr_un& a) {
     return true;
 }
 
+// Raises an eventfd counter by one.
+void Wecken(int eventfd) {
+    const uint64_t eins = 1;
+    if (::write(eventfd, &eins, sizeof eins) < 0) {
+        // the counter cannot overflow with wake-ups one at a time; nothing else can fail here
+    }
+}
+
 // Sends all bytes; false when the peer is gone.
 bool Alles_Senden(int fd, const uint8_t* daten, size_t n) {
     while (n > 0) {
@@ -43,10 +52,11 @@ bool Alles_Senden(int fd, const uint8_t* daten, size_t n) {
     return true;
 }
 
-// Reads whole reports from a stream socket: 1 = one report, 0 = none within the time, -1 = closed.
+// Reads whole reports from a stream socket: 1 = one report, 0 = none within the time (or, with a
+// wake-up counter, the counter was raised), -1 = closed.
 class TLeser {
 public:
-    explicit TLeser(int fd) : fd_(fd) {}
+    explicit TLeser(int fd, int wecker = -1) : fd_(fd), wecker_(wecker) {}
     int Lesen(TBericht& ziel, int warte_ms) {
         for (;;) {
             if (puffer_.size() >= kBerichtLaenge) {
@@ -54,14 +64,21 @@ public:
                 puffer_.erase(puffer_.begin(), puffer_.begin() + kBerichtLaenge);
                 return 1;
             }
-            pollfd p{fd_, POLLIN, 0};
-            const int r = ::poll(&p, 1, warte_ms);
+            pollfd p[2] = {{fd_, POLLIN, 0}, {wecker_, POLLIN, 0}};
+            const int r = ::poll(p, wecker_ >= 0 ? 2 : 1, warte_ms);
             if (r < 0 && errno == EINTR)
                 continue;
             if (r < 0)
                 return -1;
             if (r == 0)
                 return 0;
+            if (wecker_ >= 0 && (p[1].revents & POLLIN)) {
+                uint64_t zaehler = 0;
+                if (::read(wecker_, &zaehler, sizeof zaehler) < 0) {
+                    // another read took it: the wake-up is done either way
+                }
+                return 0;
+            }
             uint8_t block[4096];
             const ssize_t n = ::recv(fd_, block, sizeof block, 0);
             if (n < 0 && errno == EINTR)
@@ -74,18 +91,24 @@ public:
 
 private:
     int fd_;
+    int wecker_;
     std::vector<uint8_t> puffer_;
 };
 
 class TGeraet_Socket : public TGeraet {
 public:
-    explicit TGeraet_Socket(int fd) : fd_(fd), leser_(fd) {}
-    ~TGeraet_Socket() override { ::close(fd_); }
+    TGeraet_Socket(int fd, int wecker) : fd_(fd), wecker_(wecker), leser_(fd, wecker) {}
+    ~TGeraet_Socket() override {
+        ::close(fd_);
+        ::close(wecker_);
+    }
     bool Schreiben(const TBericht& b) override { return Alles_Senden(fd_, b.data(), b.size()); }
     int Lesen(TBericht& ziel, int warte_ms) override { return leser_.Lesen(ziel, warte_ms); }
+    void Unterbrechen() override { Wecken(wecker_); }
 
 private:
     int fd_;
+    int wecker_; // eventfd: raised to interrupt a read
     TLeser leser_;
 };
 
@@ -177,7 +200,12 @@ public:
             ::close(fd);
             return nullptr;
         }
-        return std::make_unique<TGeraet_Socket>(fd);
+        const int wecker = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        if (wecker < 0) {
+            ::close(fd);
+            return nullptr;
+        }
+        return std::make_unique<TGeraet_Socket>(fd, wecker);
     }
 
     std::unique_ptr<TMonitor> Beobachten(TAenderung aenderung) override {
@@ -197,16 +225,20 @@ std::shared_ptr<TBackend> Socket_Backend(const QString& pfad, uint16_t vendor_id
 TSocket_Bruecke::TSocket_Bruecke(std::shared_ptr<TBackend> backend, TGeraete_Beschreibung geraet,
                                  const QString& pfad)
     : backend_(std::move(backend)), geraet_(std::move(geraet)), pfad_(pfad) {
-    sockaddr_un a;
-    if (!Adresse(pfad, a))
+    // Bound beside its path and moved there once it listens: whoever sees the file can connect.
+    sockaddr_un a, vorlaeufig;
+    if (!Adresse(pfad, a) || !Adresse(pfad + QLatin1Char('~'), vorlaeufig))
         throw std::runtime_error("socket path too long");
-    ::unlink(a.sun_path);
+    ::unlink(vorlaeufig.sun_path);
     lauscher_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (lauscher_ < 0 || ::bind(lauscher_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        ::listen(lauscher_, 1) != 0) {
+    if (lauscher_ < 0 ||
+        ::bind(lauscher_, reinterpret_cast<sockaddr*>(&vorlaeufig), sizeof vorlaeufig) != 0 ||
+        ::listen(lauscher_, 1) != 0 || ::rename(vorlaeufig.sun_path, a.sun_path) != 0) {
         const std::string grund = std::strerror(errno);
-        if (lauscher_ >= 0)
+        if (lauscher_ >= 0) {
             ::close(lauscher_);
+            ::unlink(vorlaeufig.sun_path);
+        }
         throw std::runtime_error("cannot serve on " + pfad.toStdString() + ": " + grund);
     }
     dienst_ = std::thread(&TSocket_Bruecke::Dienen, this);

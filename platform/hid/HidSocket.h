@@ -6,6 +6,7 @@
 // Program side: Socket_Backend enumerates one device while the socket file exists, with the IDs it is
 // given, and opens it by connecting; its monitor wakes when the file is made or removed (inotify on
 // the file's folder, which must exist when the watcher starts; else the watcher looks periodically).
+// A read waits in poll on the socket and on an eventfd that Unterbrechen raises.
 // Tool side: TSocket_Bruecke serves one device of an in-process backend (the simulated bus) to one
 // connected program at a time, on threads of its own.
 #include "hid/HidBackend.h"
@@ -21,8 +22,9 @@ std::shared_ptr<TBackend> Socket_Backend(const QString& pfad, uint16_t vendor_id
 
 class TSocket_Bruecke {
 public:
-    // Listens on `pfad` (a file left by an earlier run is replaced). Throws std::runtime_error when the
-    // socket cannot be made.
+    // Listens on `pfad` (a file left by an earlier run is replaced). The socket is made as `pfad`~ and
+    // moved to `pfad` once it listens, so a program that sees the file there can connect at once.
+    // Throws std::runtime_error when the socket cannot be made.
     TSocket_Bruecke(std::shared_ptr<TBackend> backend, TGeraete_Beschreibung geraet, const QString& pfad);
     ~TSocket_Bruecke(); // stops serving and removes the socket file
 

@@ -9,11 +9,21 @@
 // process can receive, e.g. in an unprivileged container; a simulator socket whose folder is missing)
 // or its monitor goes blind, the watcher looks every kPruefabstand_ms instead, as it always did: a new
 // device is then seen up to that late, and the idle program wakes that often.
+//
+// A device that arrived may not open at once (its node not yet accessible, a socket not yet accepting):
+// when findHidDevice finds it but cannot open it within kWiederholen_ms of its arrival (on the
+// program's clock Uhr), the watcher announces its arrival again kWiederholabstand_ms later, as long as
+// it is still present, so the receiver that opens on arrival tries again. A receiver that does not try
+// to open is told once.
 #include "hid/Hid.h"
+
+#include <cstdint>
 
 namespace Hid {
 
 constexpr int kPruefabstand_ms = 500;
+constexpr int kWiederholabstand_ms = 250;
+constexpr int64_t kWiederholen_ms = 5000;
 
 // Looks at the devices now (as a wake-up does) and delivers the notices that follow.
 void Geraete_Pruefen();
@@ -25,6 +35,8 @@ namespace detail {
 void Waechter_Starten(TEmpfaenger empfaenger);
 bool Waechter_Beenden();
 void Waechter_Neu_Beginnen();
+// findHidDevice found this device but could not open it.
+void Oeffnen_Gescheitert(const TGeraete_Beschreibung& geraet);
 } // namespace detail
 
 } // namespace Hid

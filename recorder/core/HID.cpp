@@ -20,8 +20,6 @@
 namespace HID {
 namespace {
 
-constexpr int kLese_Warten_ms = 20; // how long one read waits, so the thread notices its end in time
-
 // Between the reader thread and the main thread: everything passes under the lock; the event counter
 // only wakes the main thread's event loop and carries no data.
 struct TUebergabe {
@@ -119,7 +117,8 @@ void Lesen() {
             });
             continue;
         }
-        const int32_t r = Hid::readData(b.data(), kLese_Warten_ms);
+        // waits until a report comes, the device fails, or closing or the end interrupts the read
+        const int32_t r = Hid::readData(b.data(), Hid::kOhne_Frist);
         if (r > 0) {
             std::lock_guard<std::mutex> l(e.uebergabe.sperre);
             e.uebergabe.schlange.push_back(b);
@@ -176,6 +175,7 @@ void HID_Finalisierung() {
     if (!e.leser.joinable())
         return;
     Leser_Wecken([&] { e.ende = true; });
+    Hid::readData_Unterbrechen(); // a read that waits ends now
     e.leser.join();
     HID_Schliessen();
     e.melder.reset();

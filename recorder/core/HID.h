@@ -7,7 +7,9 @@
 // 64 waiting reports and drops new ones when they are not fetched) and hands it to the main thread.
 // The main thread decodes, and only while a command or download is waiting for it; other reports are
 // dropped. So nothing is ever decoded into a record the main thread is using, the reader thread never
-// blocks on anything but the device, and no record is shared between threads.
+// blocks on anything but the device, and no record is shared between threads. The reader's read waits
+// without a limit: the thread wakes for a report, a failed device, closing (HID_Schliessen) or the end
+// (HID_Finalisierung), never merely to look, so an idle open recorder costs no wake-ups.
 //
 // Acceptance: an input report answers the waiting command when its byte 0 repeats the command's code
 // (never above 0x28). Waiting ends with ETimeOut after 5000 ms without an accepted report (measured on

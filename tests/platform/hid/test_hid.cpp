@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -106,6 +108,52 @@ TEST_F(HidTest, CloseDuringARunningReadReleasesTheDeviceAfterIt) {
     EXPECT_EQ(ergebnis, 0);
     TBericht ein{};
     EXPECT_EQ(readData(ein.data()), -1);
+}
+
+// A read without a limit, as the recorder's reader thread waits: it ends with a report, with an
+// interruption (also one that came before it started) and with closing, on either backend.
+TEST_F(HidTest, ReadWithoutALimitEndsWithAReportAnInterruptionOrClosing) {
+    const TGeraete_Beschreibung rekorder{"/sim/rekorder", 0x16C0, 0x0A13};
+    KwTest::TempDir dir;
+    const QString pfad = dir.Datei("usb.sock");
+    auto sim_bus = std::make_shared<TSim_Bus>();
+    sim_bus->Anschliessen(std::make_shared<TEcho>(rekorder));
+    TSocket_Bruecke bruecke(sim_bus, rekorder, pfad);
+    const std::pair<const char*, std::shared_ptr<TBackend>> backends[] = {
+        {"in-process bus", sim_bus}, {"simulator socket", Socket_Backend(pfad, 0x16C0, 0x0A13)}};
+    for (const auto& [was, backend] : backends) {
+        SCOPED_TRACE(was);
+        Backend_Setzen(backend);
+        ASSERT_GT(findHidDevice(0x16C0, 0x0A13), 0);
+        // reads on a thread of its own and waits at most 5 s for it (a limit for a failure only): a read
+        // that had to be ended by closing gives kHaengt
+        constexpr int kHaengt = -99;
+        const auto lesen = [](const std::function<void()>& dazwischen) {
+            std::atomic<int> ergebnis{kHaengt};
+            TBericht ein{};
+            std::thread leser([&] { ergebnis = readData(ein.data(), kOhne_Frist); });
+            dazwischen();
+            for (int i = 0; i < 500 && ergebnis == kHaengt; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const bool haengt = ergebnis == kHaengt;
+            if (haengt)
+                closeDevice();
+            leser.join();
+            return std::make_pair(haengt ? kHaengt : int(ergebnis), ein);
+        };
+        const TBericht aus = Bericht(0x0B, 41);
+        EXPECT_EQ(lesen([&] { writeData(aus.data()); }), std::make_pair(1, Bericht(0x0B, 42)));
+        EXPECT_EQ(lesen([] { readData_Unterbrechen(); }).first, 0);
+        readData_Unterbrechen(); // before the read starts: it ends at once, the next one waits again
+        EXPECT_EQ(lesen([] {}).first, 0);
+        EXPECT_EQ(lesen([&] { writeData(aus.data()); }), std::make_pair(1, Bericht(0x0B, 42)));
+        // 0 when the read was waiting, -1 when it began after the device was closed
+        EXPECT_NE(lesen([] {
+                      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                      closeDevice();
+                  }).first,
+                  kHaengt);
+    }
 }
 
 TEST_F(HidTest, NoticesNameTheDeviceThatCameOrWent) {

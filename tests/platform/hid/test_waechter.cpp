@@ -18,8 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
+
+#include <sys/inotify.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,14 +37,25 @@ public:
     bool Ausgabe(const TBericht&) override { return true; }
 };
 
-// A simulated bus that counts its enumerations.
+// A simulated bus that counts its enumerations and its openings, and lets the next `sperren` openings
+// fail (a node whose rights are not set yet, a socket that does not accept yet).
 class TZaehlender_Bus : public TSim_Bus {
 public:
     std::vector<TGeraete_Beschreibung> Aufzaehlen() override {
         ++blicke;
         return TSim_Bus::Aufzaehlen();
     }
+    std::unique_ptr<TGeraet> Oeffnen(const TGeraete_Beschreibung& g) override {
+        ++versuche;
+        if (sperren > 0) {
+            --sperren;
+            return nullptr;
+        }
+        return TSim_Bus::Oeffnen(g);
+    }
     std::atomic<int> blicke{0};
+    int versuche = 0;
+    int sperren = 0;
 };
 
 // A backend that tells no changes: only enumeration finds them.
@@ -185,6 +202,115 @@ TEST_F(WaechterTest, BackendThatTellsNothingIsLookedAtPeriodically) {
     stumm->bus.Anschliessen(Geraet(kRekorder));
     ASSERT_TRUE(Bis([&] { return !meldungen_.empty(); }));
     EXPECT_EQ(meldungen_[0].geraet, kRekorder);
+}
+
+// A device that arrives but cannot be opened yet: the program opens on arrival, as the USB recorder's
+// notices do, and the arrival is told again until it opens, within a window on the program's clock.
+TEST_F(WaechterTest, ArrivalIsToldAgainWhileItsOpeningFailsForAFewSeconds) {
+    struct Fall {
+        const char* was;
+        int scheitern;      // openings that fail
+        int64_t vorstellen; // the clock after the first failure
+        bool abziehen;      // pulled after the first failure
+        int versuche;       // openings tried
+        bool offen;
+    } faelle[] = {
+        {"opens at the second try", 1, 0, false, 2, true},
+        {"opens at the fifth try", 4, 0, false, 5, true},
+        {"still tried just inside the window", 1, kWiederholen_ms - 1, false, 2, true},
+        {"given up after the window", 1000, kWiederholen_ms, false, 1, false},
+        {"pulled out meanwhile: not told again", 1000, 0, true, 1, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        KwTest::FakeClock uhr;
+        auto bus = std::make_shared<TZaehlender_Bus>();
+        Backend_Setzen(bus);
+        std::vector<TMeldung> meldungen;
+        hidRegisterDeviceNotification([&](const TMeldung& m) {
+            meldungen.push_back(m);
+            if (m.ereignis == Ereignis::Ankunft && Aktuelles_Geraet().isEmpty())
+                findHidDevice(kRekorder.vendor_id, kRekorder.product_id);
+        });
+        bus->sperren = f.scheitern;
+        auto rekorder = Geraet(kRekorder);
+        bus->Anschliessen(rekorder);
+        Ein_Durchlauf();
+        ASSERT_EQ(bus->versuche, 1);
+        uhr.Vorstellen(f.vorstellen);
+        if (f.abziehen)
+            bus->Abziehen(rekorder);
+        if (f.offen)
+            EXPECT_TRUE(Bis([&] { return !Aktuelles_Geraet().isEmpty(); }));
+        else
+            Laufen_Lassen(3 * kWiederholabstand_ms);
+        EXPECT_EQ(bus->versuche, f.versuche);
+        EXPECT_EQ(Aktuelles_Geraet(), f.offen ? kRekorder.pfad : QString());
+        const size_t ankuenfte =
+            size_t(std::count_if(meldungen.begin(), meldungen.end(),
+                                 [](const TMeldung& m) { return m.ereignis == Ereignis::Ankunft; }));
+        EXPECT_EQ(ankuenfte, size_t(f.versuche));
+        EXPECT_EQ(meldungen.back().ereignis, f.abziehen ? Ereignis::Entfernung : Ereignis::Ankunft);
+        hidUnregisterDeviceNotification();
+        closeDevice();
+    }
+}
+
+TEST_F(WaechterTest, ArrivalIsToldOnceToAReceiverThatDoesNotOpen) {
+    bus_->sperren = 1000;
+    Anmelden();
+    bus_->Anschliessen(Geraet(kRekorder));
+    Ein_Durchlauf();
+    Laufen_Lassen(3 * kWiederholabstand_ms);
+    EXPECT_EQ(meldungen_.size(), 1u);
+    EXPECT_EQ(bus_->versuche, 0);
+}
+
+// The simulator's socket file appears at its path only when it accepts: moved there once it listens,
+// never made there by binding (a program that saw it then could not connect, and would not try again).
+TEST_F(WaechterTest, SimulatorSocketAppearsAtItsPathOnlyOnceItAccepts) {
+    KwTest::TempDir dir;
+    const QString pfad = dir.Datei("usb.sock");
+    const int beobachter = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(beobachter, 0);
+    ASSERT_GE(
+        ::inotify_add_watch(beobachter, QFile::encodeName(dir.Pfad()).constData(), IN_CREATE | IN_MOVED_TO),
+        0);
+    // how often the socket's name was made and moved there since the last call
+    const auto ereignisse = [&] {
+        std::pair<int, int> gemacht_hingelegt{0, 0};
+        alignas(inotify_event) char puffer[4096];
+        const ssize_t n = ::read(beobachter, puffer, sizeof puffer);
+        for (ssize_t i = 0; i + ssize_t(sizeof(inotify_event)) <= n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(puffer + i);
+            if (e->len > 0 && QByteArray(e->name) == "usb.sock")
+                ++(e->mask & IN_MOVED_TO ? gemacht_hingelegt.second : gemacht_hingelegt.first);
+            i += ssize_t(sizeof(inotify_event) + e->len);
+        }
+        return gemacht_hingelegt;
+    };
+    for (const bool altlast : {false, true}) {
+        SCOPED_TRACE(altlast ? "over a socket file an earlier run left" : "into an empty folder");
+        if (altlast) {
+            sockaddr_un a{};
+            a.sun_family = AF_UNIX;
+            const QByteArray p = QFile::encodeName(pfad);
+            std::copy(p.begin(), p.end(), a.sun_path);
+            const int alt = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            ASSERT_EQ(::bind(alt, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+            ::close(alt); // the file stays, and nobody accepts on it
+            ereignisse();
+        }
+        auto sim_bus = std::make_shared<TSim_Bus>();
+        sim_bus->Anschliessen(Geraet(kRekorder));
+        TSocket_Bruecke bruecke(sim_bus, kRekorder, pfad);
+        EXPECT_EQ(ereignisse(), std::make_pair(0, 1));
+        Backend_Setzen(Socket_Backend(pfad, 0x16C0, 0x0A13));
+        EXPECT_GT(findHidDevice(0x16C0, 0x0A13), 0);
+        closeDevice();
+        Backend_Setzen(bus_);
+    }
+    ::close(beobachter);
 }
 
 TEST_F(WaechterTest, SimulatorSocketIsToldWhenItComesAndGoes) {

@@ -3,6 +3,7 @@
 // any poll, removal in the middle of a download, a download cut off.
 #include "HID_Berichte.h"
 #include "platform/hid/HidSim.h"
+#include "platform/hid/HidSocket.h"
 #include "recorder/core/HID.h"
 #include "recorder/core/HID_Befehle.h"
 #include "recorder/core/Rekorder_Daten.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <thread>
 
@@ -38,6 +40,36 @@ public:
 
 private:
     std::mutex m_;
+};
+
+// Counts the reads asked of the devices it opens: each read is one wake-up of the reader thread.
+class TZaehlendes_Backend : public Hid::TBackend {
+public:
+    explicit TZaehlendes_Backend(std::shared_ptr<Hid::TBackend> innen) : innen_(std::move(innen)) {}
+    std::vector<Hid::TGeraete_Beschreibung> Aufzaehlen() override { return innen_->Aufzaehlen(); }
+    std::unique_ptr<Hid::TGeraet> Oeffnen(const Hid::TGeraete_Beschreibung& g) override {
+        std::unique_ptr<Hid::TGeraet> d = innen_->Oeffnen(g);
+        return d ? std::make_unique<TGezaehlt>(std::move(d), lesen) : nullptr;
+    }
+    std::atomic<int> lesen{0};
+
+private:
+    class TGezaehlt : public Hid::TGeraet {
+    public:
+        TGezaehlt(std::unique_ptr<Hid::TGeraet> d, std::atomic<int>& zaehler)
+            : d_(std::move(d)), z_(zaehler) {}
+        bool Schreiben(const TBericht& b) override { return d_->Schreiben(b); }
+        int Lesen(TBericht& ziel, int warte_ms) override {
+            ++z_;
+            return d_->Lesen(ziel, warte_ms);
+        }
+        void Unterbrechen() override { d_->Unterbrechen(); }
+
+    private:
+        std::unique_ptr<Hid::TGeraet> d_;
+        std::atomic<int>& z_;
+    };
+    std::shared_ptr<Hid::TBackend> innen_;
 };
 
 // Owns the timers of Sobald during one test, so none outlives it.
@@ -98,6 +130,37 @@ TEST_F(HID_Transport, WithoutRecorderNothingIsSentOrAwaited) {
     HID::HID_Schliessen();
     EXPECT_EQ(Definition::HID_Geraet, 0);
     EXPECT_TRUE(g->ausgaben.empty());
+}
+
+// An open recorder that sends nothing costs the reader thread no wake-ups: over seconds of quiet it
+// waits in one read, on the in-process bus and on the simulator's socket; it still takes the next
+// answer at once and lets go of the device on closing and at the end.
+TEST_F(HID_Transport, AnIdleRecorderDoesNotWakeTheReader) {
+    auto sim_bus = std::make_shared<Hid::TSim_Bus>();
+    auto g = std::make_shared<TSkript>();
+    g->antworten[0x07] = {Bericht(0x07)};
+    sim_bus->Anschliessen(g);
+    KwTest::TempDir dir;
+    const QString pfad = dir.Datei("usb.sock");
+    Hid::TSocket_Bruecke bruecke(sim_bus, g->Beschreibung(), pfad);
+    const std::pair<const char*, std::shared_ptr<Hid::TBackend>> backends[] = {
+        {"in-process bus", sim_bus}, {"simulator socket", Hid::Socket_Backend(pfad, 0x16C0, 0x0A13)}};
+    for (const auto& [was, backend] : backends) {
+        SCOPED_TRACE(was);
+        auto zaehlend = std::make_shared<TZaehlendes_Backend>(backend);
+        Hid::Backend_Setzen(zaehlend);
+        ASSERT_GT(HID::HID_Oeffnen(), 0);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        EXPECT_LE(zaehlend->lesen.load(), 1); // was one read every 20 ms: about 100
+        EXPECT_TRUE(HID::HID_Speicher_Loeschen());
+        EXPECT_LE(zaehlend->lesen.load(), 3); // the answer, and the read that waits again
+        HID::HID_Schliessen();
+        const int nach_schliessen = zaehlend->lesen.load();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(zaehlend->lesen.load(), nach_schliessen);
+    }
+    Hid::Backend_Setzen(bus_);
+    Stecken(); // the end (TearDown) interrupts the read that waits
 }
 
 TEST_F(HID_Transport, AnswersAreTakenOnlyWhenAccepted) {

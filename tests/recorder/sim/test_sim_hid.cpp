@@ -15,6 +15,7 @@
 #include "tests/support/Support.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -162,6 +163,52 @@ TEST_F(Sim_HID, FaultSwitches) {
     EXPECT_THROW(HID::HID_SpO2_Daten_Lesen(Rekorder::SpO2_Konfiguration), ETimeOut);
     EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Anzahl(), 2);
     EXPECT_TRUE(bus_->Aufzaehlen().empty());
+}
+
+// The bus seen through a backend whose next `sperren` openings fail, as a recorder's node does before
+// its rights are set.
+class TSpaet_Zugaenglich : public Hid::TBackend {
+public:
+    explicit TSpaet_Zugaenglich(std::shared_ptr<Hid::TSim_Bus> bus) : bus_(std::move(bus)) {}
+    std::vector<Hid::TGeraete_Beschreibung> Aufzaehlen() override { return bus_->Aufzaehlen(); }
+    std::unique_ptr<Hid::TGeraet> Oeffnen(const Hid::TGeraete_Beschreibung& g) override {
+        if (sperren > 0) {
+            --sperren;
+            return nullptr;
+        }
+        return bus_->Oeffnen(g);
+    }
+    std::unique_ptr<Hid::TMonitor> Beobachten(Hid::TAenderung aenderung) override {
+        return bus_->Beobachten(std::move(aenderung));
+    }
+    int sperren = 0;
+
+private:
+    std::shared_ptr<Hid::TSim_Bus> bus_;
+};
+
+TEST_F(Sim_HID, ARecorderThatCannotBeOpenedWhenItArrivesIsOpenedOnceItCan) {
+    HID::HID_Schliessen();
+    bus_->Abziehen(rekorder_);
+    auto spaet = std::make_shared<TSpaet_Zugaenglich>(bus_);
+    spaet->sperren = 2;
+    Hid::Backend_Setzen(spaet);
+    int versuche = 0;
+    // as the program does: the recorder arriving is opened when none is
+    HID::HID_Anmelden([&](Hid::Ereignis e, const QString&) {
+        if (e == Hid::Ereignis::Ankunft && Definition::HID_Geraet <= 0) {
+            ++versuche;
+            HID::HID_Oeffnen();
+        }
+    });
+    bus_->Anschliessen(std::make_shared<TSim_HID_Rekorder>(modell_, *bus_));
+    const QDeadlineTimer frist(5000); // a limit for a failure only
+    while (Definition::HID_Geraet <= 0 && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    ASSERT_GT(Definition::HID_Geraet, 0);
+    EXPECT_EQ(versuche, 3);
+    EXPECT_TRUE(usb_.Firmware_Lesen().Beantwortet);
+    HID::HID_Abmelden();
 }
 
 TEST_F(Sim_HID, NoticesOfTheRecorderComingAndGoing) {
