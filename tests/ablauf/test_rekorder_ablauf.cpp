@@ -296,6 +296,7 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
     EXPECT_EQ(fenster.auswertungen[0].index, index);
     EXPECT_EQ(fenster.auswertungen[0].pfad, vex1);
     EXPECT_EQ(fenster.auswertungen[0].patient_name, "Meier, Eva");
+    EXPECT_EQ(Aufnahme_PDF_Datei, "Patient_4711_1.PDF"); // what the GDT answer names its report after
     EXPECT_FALSE(Datenbank::Aufnahme_Offen());
     EXPECT_TRUE(Rekorder::Auslesungen::Keine()); // everything it held is stored
     EXPECT_FALSE(link.Offen());
