@@ -180,6 +180,7 @@ void Veroeffentlichen(const TAuslesung& a, Datenbank::Aufnahme_Daten d, TGespeic
     Aktueller_Patient = g.Patient;
     Aktuelle_Oxi_Aufnahme = std::move(g.Proben);
     SpO2_Datei_Name = g.Spo;
+    Aufnahme_PDF_Datei = Datenbank::PDF_Name(g.Vex);
     Datenbank::Befund_Text.clear();
 }
 

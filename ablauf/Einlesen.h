@@ -118,8 +118,8 @@ TGespeichert Speichern(const QString& vex, const Datenbank::Aufnahme_Daten& d, c
                        const Datenbank::SpO2_Vorgaben& vorgaben);
 
 // The one place a stored read-out goes into the program-wide values: the current recording, patient,
-// configuration, samples and their file, the findings text (empty) and the recorder's values (with its
-// device texts).
+// configuration, samples and their file, the PDF name, the findings text (empty) and the recorder's values
+// (with its device texts).
 // The recording and the samples are moved into the program-wide records.
 void Veroeffentlichen(const TAuslesung& a, Datenbank::Aufnahme_Daten d, TGespeichert g);
 

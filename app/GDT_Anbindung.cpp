@@ -39,7 +39,7 @@ int64_t Anwendung_Aktiviert(THauptfenster& haupt) {
         if (GDT_Starten)
             GDT_Starten();
     };
-    befehle.Auswerten = [&haupt] { haupt.Taste_AuswertenClick(); };
+    befehle.Auswerten = [&haupt](double zeitpunkt) { haupt.Auswerten(zeitpunkt); };
     befehle.Status_Setzen = [&haupt](int panel, const QString& text) { haupt.Status_Setzen(panel, text); };
     return GDT::Anwendung_Aktiviert(befehle);
 }

@@ -225,6 +225,10 @@ bool THauptfenster::Patient_Auswaehlen() {
 }
 
 void THauptfenster::Taste_AuswertenClick() {
+    Auswerten(0);
+}
+
+void THauptfenster::Auswerten(double aufnahme_zeitpunkt) {
     Befehlsrahmen rahmen(Z::Auswerten_Suche);
     const QString datenbank = Einstellungen_Modell::Datenbank_Datei();
     if (!QFile::exists(datenbank)) {
@@ -233,7 +237,8 @@ void THauptfenster::Taste_AuswertenClick() {
                                      Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
     } else if (!Status(0).isEmpty()) {
         Definition::Programmzustand = Z::Auswerten_Patient;
-        Form_PatientSuchen->Patient_Auswertungen_Oeffnen(Definition::Aktueller_Patient.ID.Getrimmt());
+        Form_PatientSuchen->Patient_Auswertungen_Oeffnen(Definition::Aktueller_Patient.ID.Getrimmt(),
+                                                         aufnahme_zeitpunkt);
     } else {
         Status_Setzen(Statusfeld::Taetigkeit, T("MELDUNG", "Patient_Suchen"));
         Definition::Aktuelle_Oxi_Aufnahme.Messwerte.clear();

@@ -1,5 +1,7 @@
 #include "app/Start.h"
 
+#include "ablauf/Oeffnen.h"
+
 #include "evaluation/ui/Auswertung.h"
 #include "recorder/ui/BDKonfig.h"
 #include "reports/ui/MyPreview.h"
@@ -76,6 +78,10 @@ void Fenster_Erzeugen(Fensterliste& liste) {
                 Form_Auswertung->Vergleich_Liste_Setzen(o.Liste, o.Gewaehlt);
             return Form_Auswertung->Oeffnen(o.Tag, {o.Schreibbar, o.GDT, o.PDF});
         };
+    Form_AuswertungenBearbeiten->Auswertung_Oeffnen = [](const QString& pfad,
+                                                         const std::function<int(bool)>& zeigen) {
+        return Ablauf::Aufnahme_Auswerten(pfad, {zeigen});
+    };
     Exporte_Anbinden(*haupt, *Form_Auswertung, *Form_PDF_Export);
     GDT_Anbinden(*static_cast<THauptfenster*>(haupt), *Form_Auswertung);
     Rekorder_Befehle::Anbinden(*static_cast<THauptfenster*>(haupt));

@@ -60,7 +60,7 @@ int64_t Anwendung_Aktiviert(const Befehle& befehle) {
     if (ab.Gelesen->Art == Satzart::Neue_Untersuchung && befehle.Starten)
         befehle.Starten();
     else if (ab.Gelesen->Art == Satzart::Daten_Zeigen && befehle.Auswerten)
-        befehle.Auswerten();
+        befehle.Auswerten(imp.Aufnahme_Zeitpunkt);
     return 0;
 }
 

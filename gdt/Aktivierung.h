@@ -7,8 +7,8 @@
 // is fetched (Anfrage_Datei.h: complete, read), its patient imported into the database, the request
 // deleted, the patient shown in the status bar's first two panels, and then
 //   6302  "Starten" runs for that patient,
-//   6311  "Auswerten" opens the patient's recordings (the recording asked for, when the request names
-//         one, through GDT_Aufnahme_Zeitpunkt),
+//   6311  "Auswerten" opens the patient's recordings (given the start of the recording asked for, 0
+//         when the request names none),
 //   6301  nothing further.
 // A request is taken once: from the look to the end of the command it started, another activation
 // reads nothing (kWenn_Frei), whether it comes while a message of the request is open (the program still
@@ -23,7 +23,7 @@ namespace GDT {
 
 struct Befehle {
     std::function<void()> Starten;
-    std::function<void()> Auswerten;
+    std::function<void(double aufnahme_zeitpunkt)> Auswerten;
     std::function<void(int panel, const QString& text)> Status_Setzen;
 };
 

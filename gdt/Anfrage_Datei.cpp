@@ -161,8 +161,6 @@ Import_Ergebnis Importieren(const Anfrage& a, const QString& datenbank_datei) {
     using Definition::Aktueller_Patient;
     Import_Ergebnis erg;
     const QString id = a.Patient.ID.Getrimmt();
-    if (a.Art == Satzart::Daten_Zeigen)
-        Definition::GDT_Aufnahme_Zeitpunkt = 0;
 
     if (const std::optional<Datenbank::Patient_Stelle> gefunden =
             Datenbank::Patient_Finden(datenbank_datei, id)) {
@@ -189,7 +187,7 @@ Import_Ergebnis Importieren(const Anfrage& a, const QString& datenbank_datei) {
                                                   (a.Text_6200 + QLatin1Char(' ') + a.Text_6201).trimmed()),
                                          Oberflaeche::Warnung, Oberflaeche::Tasten::OK);
         else
-            Definition::GDT_Aufnahme_Zeitpunkt = a.Aufnahme_Zeitpunkt;
+            erg.Aufnahme_Zeitpunkt = a.Aufnahme_Zeitpunkt;
     }
     erg.Erfolg = true;
     erg.ID = Aktueller_Patient.ID.Text();

@@ -101,13 +101,16 @@ struct Import_Ergebnis {
     QString ID;          // the stored 10-character field, blank-padded
     QString Status_Name; // "surname, first name" for the status bar's first panel
     QString Status_ID;   // the trimmed ID for its second panel
+    // 6311: the start of the recording asked for (a date alone at midnight); 0 when the request names
+    // none or its date or time was not valid.
+    double Aufnahme_Zeitpunkt = 0;
 };
 
 // Imports the request's patient into Aktueller_Patient and the database datei:
 //   6302  an existing patient is taken as stored (the request's other fields are not taken over), a new
 //         one is appended;
-//   6311  the patient must exist (else EMissingPatient's message); GDT_Aufnahme_Zeitpunkt is set to the
-//         recording asked for, or 0 with a message when its date or time was not valid;
+//   6311  the patient must exist (else EMissingPatient's message); the result's Aufnahme_Zeitpunkt is
+//         the recording asked for, or 0 with a message when its date or time was not valid;
 //   6301  a new patient is appended with the message GDT_Patientendaten_in_der_Datenbank; a known one
 //         is left as stored.
 // A new patient whose recordings would share another patient's file names is not appended

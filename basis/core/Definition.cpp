@@ -26,7 +26,6 @@ QString PDF_Pfad;
 QString Aufnahme_PDF_Datei;
 uint8_t Vorschau_Beendet = 0;
 uint8_t Mit_Fehlmessungen = 0;
-double GDT_Aufnahme_Zeitpunkt = 0;
 QString Fusszeile_Text;
 QString Aufnahme_Titel;
 int32_t Druck_Schrifthoehe = 0;
@@ -70,7 +69,6 @@ void Globale_Zuruecksetzen() {
     Aufnahme_PDF_Datei.clear();
     Vorschau_Beendet = 0;
     Mit_Fehlmessungen = 0;
-    GDT_Aufnahme_Zeitpunkt = 0;
     Fusszeile_Text.clear();
     Aufnahme_Titel.clear();
     Druck_Schrifthoehe = 0;

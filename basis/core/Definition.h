@@ -46,7 +46,6 @@ extern QString PDF_Pfad;
 extern QString Aufnahme_PDF_Datei;
 extern uint8_t Vorschau_Beendet;
 extern uint8_t Mit_Fehlmessungen;
-extern double GDT_Aufnahme_Zeitpunkt;
 extern QString Fusszeile_Text;
 extern QString Aufnahme_Titel;
 extern int32_t Druck_Schrifthoehe;

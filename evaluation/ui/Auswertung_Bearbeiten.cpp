@@ -206,7 +206,8 @@ void TForm_Auswertung::Taste_SpeichernClick() {
         ~Am_Ende() { f->Speichern_Freigeben(); }
     } am_ende{this};
     if (SpO2_Parameter_Geaendert) {
-        Datenbank::SpO2_Neu_Schreiben(Datenbank::SpO2_Pfad(Datenbank::Aufnahme_Pfad()));
+        Aktuelle_Oxi_Aufnahme =
+            Datenbank::SpO2_Neu_Schreiben(Datenbank::SpO2_Pfad(Datenbank::Aufnahme_Pfad()), Aktuelle_Oxi_Aufnahme);
         SpO2_Parameter_Geaendert = false;
     }
     if (Messwerte_Geaendert || Tagphase_Geaendert || Befund->document()->isModified()) {

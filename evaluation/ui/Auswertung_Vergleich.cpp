@@ -1,7 +1,7 @@
 // The comparison page's second column: another recording of the patient beside the current one, its
 // means per phase in the table and its curves in the right charts. The list of the patient's recordings
-// comes from a scan that only reads the files; a chosen recording is read into the comparison slots,
-// shown, and the slots are emptied again.
+// comes from a scan that only reads the files; a chosen recording is opened in the store's comparison
+// slot, read, evaluated and shown, and closed again; nothing of it stays program-wide.
 #include "chart/ChartWidget.h"
 #include "evaluation/core/Globale.h"
 #include "evaluation/ui/Auswertung.h"
@@ -85,7 +85,7 @@ void TForm_Auswertung::Datum_Vergleich_2Change(int i) {
     Vergleich_Leeren();
     Label(QStringLiteral("Vergleich_2_Tabelle_Datum"))->setText(Datum_Vergleich_2->itemText(i));
 
-    // in every case: the slots empty again, the right charts where the left ones are
+    // in every case: the comparison's program-wide records empty, the right charts where the left ones are
     struct Am_Ende {
         TForm_Auswertung* f;
         ~Am_Ende() {
@@ -109,17 +109,18 @@ void TForm_Auswertung::Datum_Vergleich_2Change(int i) {
     }
     const QString pfad = Datenbank_Pfad + QChar('/') + datei;
     Datenbank::Vergleichsaufnahme_Schliessen_Am_Ende schliessen;
-    if (Datenbank::Vergleichsaufnahme_Oeffnen(pfad) != 1)
+    if (!Datenbank::Vergleichsaufnahme_Oeffnen(pfad).Schreibbar)
         return; // another workstation writes it: nothing is read
     // an unreadable .SPO is told, and the recording is shown without its samples
+    TOxi_Aufnahme proben;
     try {
-        Datenbank::Vergleich_SpO2_Laden(pfad);
+        proben = Datenbank::Vergleich_SpO2_Laden(pfad).Oxi;
     } catch (const Definition::Exception& e) {
         Oberflaeche::Dialog_Anzeigen(e.Message(), Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
     }
-    Datenbank::Vergleichsaufnahme_Veroeffentlichen(Datenbank::Vergleichsaufnahme_Lesen());
+    const Datenbank::Gelesene_Aufnahme gelesen = Datenbank::Vergleichsaufnahme_Lesen();
     const Auswertung::Vergleich_Ergebnis v =
-        Auswertung::Vergleich_Auswerten(Vergleich_Aufnahme, Vergleich_Oxi_Aufnahme, tagphase_,
+        Auswertung::Vergleich_Auswerten(gelesen.Daten.Aufnahme, proben, tagphase_,
                                         parameter_.SpO2.Waehrend_BD_Messung, parameter_);
     Vergleich_Zeigen(v);
 }

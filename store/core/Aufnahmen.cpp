@@ -66,14 +66,6 @@ QString Verzeichnis_Von(const QString& pfad) {
     return i < 0 ? QStringLiteral(".") : (i == 0 ? QStringLiteral("/") : pfad.left(i));
 }
 
-QString PDF_Name(const QString& pfad) {
-    QString name = Dateiname_Ohne_Verzeichnis(pfad);
-    int i = name.indexOf(QLatin1String(".VEX"), 0, Qt::CaseInsensitive);
-    if (i >= 0)
-        name.replace(i, 4, QStringLiteral(".PDF"));
-    return name;
-}
-
 bool Existiert(const QString& pfad) {
     struct stat s {};
     return ::lstat(DateiSperre::Systempfad(pfad).constData(), &s) == 0;
@@ -104,7 +96,7 @@ Datei Ersetzen(const QString& ziel, const QByteArray& bytes, Zugriff zugriff, Fr
     }
 }
 
-int Oeffnen(Slot& slot, const QString& pfad, double& dateidatum, bool aktuelle) {
+Geoeffnet Oeffnen(Slot& slot, const QString& pfad, double& dateidatum, bool aktuelle) {
     slot = Slot{};
     if (aktuelle) {
         spo_pfad.clear();
@@ -116,28 +108,26 @@ int Oeffnen(Slot& slot, const QString& pfad, double& dateidatum, bool aktuelle) 
     if (d.Offen()) {
         slot.datei = std::move(d);
         slot.schreibbar = true;
-        if (aktuelle)
-            Aufnahme_PDF_Datei = PDF_Name(pfad);
-        return 1;
+        return {true, aktuelle ? PDF_Name(pfad) : QString()};
     }
     d = Datei::Oeffnen(pfad, Zugriff::Lesen, Freigabe::Alles);
     if (!d.Offen())
         throw EDatei_Fehler::Lesen(pfad, d.Fehler());
     slot.datei = std::move(d);
-    return 0;
+    return {false, QString()};
 }
 
-Aufnahme_Inhalt Lesen(Slot& slot, double dateidatum) {
-    if (!slot.datei.Offen())
+Aufnahme_Inhalt Lesen(Datei& datei, double dateidatum) {
+    if (!datei.Offen())
         throw EDatei_Fehler::Lesen(QString(), EBADF);
     Oberflaeche::Nachrichten_Verarbeiten();
-    std::optional<QByteArray> daten = slot.datei.Alles_Lesen();
+    std::optional<QByteArray> daten = datei.Alles_Lesen();
     if (!daten)
-        throw EDatei_Fehler::Lesen(slot.datei.Pfad(), slot.datei.Fehler());
+        throw EDatei_Fehler::Lesen(datei.Pfad(), datei.Fehler());
     try {
         return Aufnahme_Dekodieren(*daten, dateidatum);
     } catch (const EFormat& e) {
-        throw EDatei_Beschaedigt::Neu(slot.datei.Pfad(), e);
+        throw EDatei_Beschaedigt::Neu(datei.Pfad(), e);
     }
 }
 
@@ -186,20 +176,17 @@ void Aufnahme_Am_Pfad_Pruefen() {
         throw EAufnahme_Ersetzt::Neu(aktuell.datei.Pfad());
 }
 
-SpO2_Datei SpO2_Laden_In(const QString& vex_pfad, TOxi_Aufnahme& ziel, bool aktuelle) {
-    ziel.Messwerte.clear();
+// The .SPO beside the recording into the record `oxi` (whose Mit_BD and Laufzeit stay); `aktuelle`:
+// remembered as the current recording's .SPO and its parameters repaired.
+SpO2_Geladen SpO2_Laden_In(const QString& vex_pfad, TOxi_Aufnahme oxi, bool aktuelle) {
+    oxi.Messwerte.clear();
     const QString spo = SpO2_Pfad(vex_pfad);
     if (aktuelle) {
         spo_pfad = spo;
         spo_kennung = Kennung_Von(spo);
     }
-    if (!QFileInfo::exists(spo)) {
-        if (aktuelle)
-            SpO2_Datei_Name.clear();
-        return SpO2_Datei::Keine;
-    }
-    if (aktuelle)
-        SpO2_Datei_Name = spo;
+    if (!QFileInfo::exists(spo))
+        return {SpO2_Datei::Keine, std::move(oxi)};
     Datei d = Datei::Oeffnen(spo, Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen);
     if (!d.Offen())
         d = Datei::Oeffnen(spo, Zugriff::Lesen, Freigabe::Alles); // read-only file or written elsewhere
@@ -212,10 +199,9 @@ SpO2_Datei SpO2_Laden_In(const QString& vex_pfad, TOxi_Aufnahme& ziel, bool aktu
         TOxi_Aufnahme o = SpO2_Dekodieren(*daten);
         if (aktuelle)
             SpO2_Parameter_Reparieren(o);
-        o.Mit_BD = ziel.Mit_BD;
-        o.Laufzeit = ziel.Laufzeit;
-        ziel = std::move(o);
-        return SpO2_Datei::Geladen;
+        o.Mit_BD = oxi.Mit_BD;
+        o.Laufzeit = oxi.Laufzeit;
+        return {SpO2_Datei::Geladen, std::move(o)};
     } catch (const EFormat& e) {
         throw EDatei_Beschaedigt::Neu(spo, e);
     }
@@ -323,11 +309,19 @@ double Dateidatum_Ermitteln(const QString& datei) {
 
 // ---- current and comparison recording --------------------------------------------------------------
 
-int Aufnahme_Oeffnen(const QString& pfad) {
+QString PDF_Name(const QString& vex_pfad) {
+    QString name = Dateiname_Ohne_Verzeichnis(vex_pfad);
+    int i = name.indexOf(QLatin1String(".VEX"), 0, Qt::CaseInsensitive);
+    if (i >= 0)
+        name.replace(i, 4, QStringLiteral(".PDF"));
+    return name;
+}
+
+Geoeffnet Aufnahme_Oeffnen(const QString& pfad) {
     return Oeffnen(aktuell, pfad, Aufnahme_Dateidatum, true);
 }
 
-int Vergleichsaufnahme_Oeffnen(const QString& pfad) {
+Geoeffnet Vergleichsaufnahme_Oeffnen(const QString& pfad) {
     return Oeffnen(vergleich, pfad, Vergleich_Dateidatum, false);
 }
 
@@ -346,14 +340,8 @@ void Aufnahme_Veroeffentlichen(Gelesene_Aufnahme gelesen) {
         Befund_Text = std::move(gelesen.Daten.Befund);
 }
 
-void Vergleichsaufnahme_Veroeffentlichen(Gelesene_Aufnahme gelesen) {
-    Vergleich_Aufnahme = std::move(gelesen.Daten.Aufnahme);
-    Vergleich_Patient = gelesen.Daten.Patient;
-    Vergleich_Konfiguration = gelesen.Daten.Konfiguration;
-}
-
 Gelesene_Aufnahme Aufnahme_Lesen(bool befund_ueberspringen) {
-    Aufnahme_Inhalt a = Lesen(aktuell, Aufnahme_Dateidatum);
+    Aufnahme_Inhalt a = Lesen(aktuell.datei, Aufnahme_Dateidatum);
     Gelesene_Aufnahme g = Ohne_Befund(a);
     if (!befund_ueberspringen) {
         g.Daten.Befund = a.Befund.Text;
@@ -365,7 +353,16 @@ Gelesene_Aufnahme Aufnahme_Lesen(bool befund_ueberspringen) {
 }
 
 Gelesene_Aufnahme Vergleichsaufnahme_Lesen() {
-    Aufnahme_Inhalt a = Lesen(vergleich, Vergleich_Dateidatum);
+    Aufnahme_Inhalt a = Lesen(vergleich.datei, Vergleich_Dateidatum);
+    return Ohne_Befund(a);
+}
+
+Gelesene_Aufnahme Aufnahme_Kopf_Lesen(const QString& pfad) {
+    const double dateidatum = Dateidatum_Ermitteln(pfad);
+    Datei d = Datei::Oeffnen(pfad, Zugriff::Lesen, Freigabe::Alles);
+    if (!d.Offen())
+        throw EDatei_Fehler::Lesen(pfad, d.Fehler());
+    Aufnahme_Inhalt a = Lesen(d, dateidatum);
     return Ohne_Befund(a);
 }
 
@@ -428,9 +425,8 @@ Gespeicherte_Aufnahme Aufnahme_Speichern(const QString& pfad, const Aufnahme_Dat
     aktuell.datei = std::move(d);
     aktuell.schreibbar = true;
     Aufnahme_Dateidatum = Dateidatum_Ermitteln(ziel);
-    Aufnahme_PDF_Datei = PDF_Name(ziel);
     Befund_Merken(ziel, befund, false);
-    return {ziel, patient};
+    return {ziel, patient, PDF_Name(ziel)};
 }
 
 void Aufnahme_Neu_Schreiben(const Aufnahme_Daten& daten) {
@@ -447,12 +443,12 @@ void Aufnahme_Neu_Schreiben(const Aufnahme_Daten& daten) {
     Befund_Merken(pfad, befund, befund_vorher_unlesbar && daten.Befund.isEmpty());
 }
 
-SpO2_Datei SpO2_Laden(const QString& vex_pfad) {
-    return SpO2_Laden_In(vex_pfad, Aktuelle_Oxi_Aufnahme, true);
+SpO2_Geladen SpO2_Laden(const QString& vex_pfad, TOxi_Aufnahme oxi) {
+    return SpO2_Laden_In(vex_pfad, std::move(oxi), true);
 }
 
-SpO2_Datei Vergleich_SpO2_Laden(const QString& vex_pfad) {
-    return SpO2_Laden_In(vex_pfad, Vergleich_Oxi_Aufnahme, false);
+SpO2_Geladen Vergleich_SpO2_Laden(const QString& vex_pfad, TOxi_Aufnahme oxi) {
+    return SpO2_Laden_In(vex_pfad, std::move(oxi), false);
 }
 
 TOxi_Aufnahme SpO2_Speichern(const QString& pfad, const TOxi_Aufnahme& oxi, const SpO2_Vorgaben& v) {
@@ -477,7 +473,7 @@ TOxi_Aufnahme SpO2_Speichern(const QString& pfad, const TOxi_Aufnahme& oxi, cons
     return o;
 }
 
-void SpO2_Neu_Schreiben(const QString& pfad) {
+TOxi_Aufnahme SpO2_Neu_Schreiben(const QString& pfad, TOxi_Aufnahme o) {
     // the .SPO of the open recording: only into the files that were opened
     const bool zur_aufnahme = aktuell.datei.Offen() && pfad == SpO2_Pfad(aktuell.datei.Pfad());
     auto pruefen = [&] {
@@ -488,7 +484,6 @@ void SpO2_Neu_Schreiben(const QString& pfad) {
             throw EAufnahme_Ersetzt::Neu(pfad);
     };
     pruefen();
-    TOxi_Aufnahme& o = Aktuelle_Oxi_Aufnahme;
     o.Version.Setzen(QStringLiteral("20000000000000000000"));
     // Hold the old file against other writers while it is replaced; a read-only file stays as it is.
     Datei alt;
@@ -509,6 +504,7 @@ void SpO2_Neu_Schreiben(const QString& pfad) {
              spo_kennung);
     if (geladen)
         spo_kennung = Kennung_Von(pfad);
+    return o;
 }
 
 void Aufnahme_Loeschen(const QString& vex_pfad) {

@@ -4,13 +4,21 @@
 // the cleaned patient ID. A .VEX carries its own copy of the patient record, the measuring
 // configuration, the measurements and the findings text.
 //
+// What it does: names and lists the recordings of a patient, reads a recording's header for a list
+// without opening it as a recording, opens, reads, creates, rewrites and closes the current recording
+// and the comparison recording, loads and writes the .SPO beside them, and deletes a recording.
+//
 // The current recording stays open from opening (or storing) until it is closed: read/write while
 // others may only read it, or read-only when another workstation writes it. The comparison recording
 // has a slot of its own. Every rewrite goes to a new file in the same directory that is flushed to the
 // disk and then renamed over the old one, so a failure at any point leaves the old file whole.
 //
-// The writes take the record they write and the reads hand back the record read; the program-wide
-// slots change only where a caller publishes it (Aufnahme_Veroeffentlichen and its comparison twin).
+// Records in, records out: the writes take the record they write (the recording, the samples) and the
+// reads and loads hand back the record read, with the file names a caller needs (the PDF name of an
+// opened or stored recording). Nothing here writes a program-wide slot; a caller publishes what it
+// takes, the current recording through Aufnahme_Veroeffentlichen. What the store keeps itself is only
+// what guards its own files: the open slots, their file dates, which .SPO was loaded and the findings
+// stream last read (so a rewrite goes only into the files that were opened and keeps the stream).
 #include "basis/core/Records.h"
 #include "basis/core/Vorgaben.h"
 #include "store/core/Fehler.h"
@@ -77,9 +85,9 @@ struct Aufnahme_Daten {
     std::optional<double> SpO2_Beginn;
 };
 
-// The record of the current slots (Aktueller_Patient, Aktuelle_Aufnahme, Aktuelle_Konfiguration,
-// Befund_Text and the first sample of Aktuelle_Oxi_Aufnahme): what a read-out stores and the evaluation
-// writes back.
+// The record of the published current recording (Aktueller_Patient, Aktuelle_Aufnahme,
+// Aktuelle_Konfiguration, Befund_Text and the first sample of Aktuelle_Oxi_Aufnahme): what the
+// evaluation writes back.
 Aufnahme_Daten Aktuelle_Aufnahme_Daten();
 
 struct Gelesene_Aufnahme {
@@ -89,17 +97,32 @@ struct Gelesene_Aufnahme {
 };
 
 // The one place a read recording goes into the program-wide slots: Aktuelle_Aufnahme,
-// Aktueller_Patient, Aktuelle_Konfiguration and, when it was read, Befund_Text; or the comparison's
-// Vergleich_Aufnahme, Vergleich_Patient, Vergleich_Konfiguration.
+// Aktueller_Patient, Aktuelle_Konfiguration and, when it was read, Befund_Text.
 void Aufnahme_Veroeffentlichen(Gelesene_Aufnahme gelesen);
-void Vergleichsaufnahme_Veroeffentlichen(Gelesene_Aufnahme gelesen);
+
+// The header of the recording file at the path (recording without findings, patient copy,
+// configuration, start), read without opening it as the current or the comparison recording: for the
+// lists of a patient's recordings. A file being written elsewhere is read all the same. A file that
+// cannot be opened or read throws EDatei_Fehler, a damaged one EDatei_Beschaedigt.
+[[nodiscard]] Gelesene_Aufnahme Aufnahme_Kopf_Lesen(const QString& pfad);
 
 // ---- current and comparison recording --------------------------------------------------------------
-// 1 = opened read/write (others may read), 0 = opened read-only because another workstation writes it.
-// A file that cannot be opened at all throws EDatei_Fehler. Any file still open in the slot is closed
-// first. Only the current recording sets Aufnahme_PDF_Datei.
-int Aufnahme_Oeffnen(const QString& pfad);
-int Vergleichsaufnahme_Oeffnen(const QString& pfad);
+
+// The file name (without directory) of the recording's PDF: the first ".VEX" replaced by ".PDF",
+// letter case ignored.
+QString PDF_Name(const QString& vex_pfad);
+
+struct Geoeffnet {
+    // true: opened read/write (others may read); false: opened read-only because another workstation
+    // writes it.
+    bool Schreibbar = false;
+    // The current recording opened read/write: the name its PDF report takes (PDF_Name); else empty.
+    QString PDF_Datei;
+};
+// Opens the file into the current (comparison) slot. A file that cannot be opened at all throws
+// EDatei_Fehler. Any file still open in the slot is closed first.
+Geoeffnet Aufnahme_Oeffnen(const QString& pfad);
+Geoeffnet Vergleichsaufnahme_Oeffnen(const QString& pfad);
 
 // Reads the open current (comparison) recording, with its findings text unless skipped; the comparison
 // never reads the findings. Nothing program-wide changes: the caller publishes what it takes. A damaged
@@ -117,6 +140,7 @@ QString Aufnahme_Pfad(); // path of the open current recording; empty when none
 struct Gespeicherte_Aufnahme {
     QString Pfad;                     // the file actually created
     Definition::Patient_Satz Patient; // the patient copy as stored: birth date in file form, Dateiname
+    QString PDF_Datei;                // the name its PDF report takes (PDF_Name of Pfad)
 };
 // Creates a new recording of the record and keeps it open read/write. The patient copy's birth date is
 // stored as "DD.MM.YYYY". The file is created exclusively: when the name (or its .SPO) exists already,
@@ -130,13 +154,18 @@ Gespeicherte_Aufnahme Aufnahme_Speichern(const QString& pfad, const Aufnahme_Dat
 // nothing is written.
 void Aufnahme_Neu_Schreiben(const Aufnahme_Daten& daten);
 
-// Loads the recording's .SPO into Aktuelle_Oxi_Aufnahme (parameters repaired) or, for the comparison,
-// into Vergleich_Oxi_Aufnahme. A recording without one is no failure: Keine, and the slot holds no
-// samples. A file that cannot be opened or read throws EDatei_Fehler, a damaged one EDatei_Beschaedigt;
-// the slot then holds no samples either.
+// Loads the recording's .SPO into the record `oxi` (its samples replaced; Mit_BD and Laufzeit, which
+// no file stores, kept) and returns it: for the current recording with its parameters repaired, and
+// remembered as the .SPO a rewrite may replace; for the comparison as stored. A recording without one
+// is no failure: Keine, and the record comes back without samples. A file that cannot be opened or read
+// throws EDatei_Fehler, a damaged one EDatei_Beschaedigt.
 enum class SpO2_Datei { Geladen, Keine };
-SpO2_Datei SpO2_Laden(const QString& vex_pfad);
-SpO2_Datei Vergleich_SpO2_Laden(const QString& vex_pfad);
+struct SpO2_Geladen {
+    SpO2_Datei Datei = SpO2_Datei::Keine;
+    Definition::TOxi_Aufnahme Oxi;
+};
+[[nodiscard]] SpO2_Geladen SpO2_Laden(const QString& vex_pfad, Definition::TOxi_Aufnahme oxi = {});
+[[nodiscard]] SpO2_Geladen Vergleich_SpO2_Laden(const QString& vex_pfad, Definition::TOxi_Aufnahme oxi = {});
 
 // What a new .SPO takes from the recorder and the settings.
 struct SpO2_Vorgaben {
@@ -151,11 +180,11 @@ struct SpO2_Vorgaben {
 // samples); never overwrites an existing file. Returns the record as stored (unchanged without samples).
 Definition::TOxi_Aufnahme SpO2_Speichern(const QString& pfad, const Definition::TOxi_Aufnahme& oxi,
                                          const SpO2_Vorgaben& vorgaben);
-// Writes the .SPO anew from Aktuelle_Oxi_Aufnahme as held (the identity texts stay those of the file).
-// For the open current recording's .SPO, only while the recording's path still leads to the opened
-// file and the .SPO is the one that was loaded (or, when there was none, still none): otherwise
-// EAufnahme_Ersetzt and nothing is written.
-void SpO2_Neu_Schreiben(const QString& pfad);
+// Writes the .SPO anew from the record as held (the identity texts stay those of the record) and
+// returns the record as stored (its version line set). For the open current recording's .SPO, only
+// while the recording's path still leads to the opened file and the .SPO is the one that was loaded
+// (or, when there was none, still none): otherwise EAufnahme_Ersetzt and nothing is written.
+Definition::TOxi_Aufnahme SpO2_Neu_Schreiben(const QString& pfad, Definition::TOxi_Aufnahme oxi);
 
 // Deletes a recording's .VEX and then its .SPO (whose absence is no error). While another workstation
 // has the recording open, or a file is write-protected, nothing is deleted and

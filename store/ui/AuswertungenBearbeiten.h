@@ -49,8 +49,8 @@ public:
     // within the panel).
     int Anzeigen();
 
-    // Opens the recording (file name without directory) and runs the evaluation window for it. The
-    // recording is closed, the wait window closed and printing and the exports switched off again
+    // Opens the recording (file name without directory) and runs the evaluation window for it, through
+    // the program's opening flow (Auswertung_Oeffnen). Printing and the exports are switched off again
     // when the evaluation ends, also when reading or evaluating fails.
     void Auswertung_Laden(const QString& datei);
 
@@ -67,8 +67,14 @@ public:
         bool PDF = false;
     };
     // Runs the evaluation window and returns its modal result; tied by the program, which knows the
-    // window. Unset, Auswertung_Laden opens and closes the recording and shows nothing.
+    // window.
     std::function<int(const Auswertung_Oeffnung&)> Auswertung_Zeigen;
+    // The opening of the recording at the path: tied by the program to its opening flow, which opens,
+    // reads and publishes the recording, calls `zeigen` with whether it may be written (this panel then
+    // runs the evaluation window) and closes the recording again on every path; its result is the
+    // evaluation window's. Unset, Auswertung_Laden opens nothing.
+    std::function<int(const QString& pfad, const std::function<int(bool schreibbar)>& zeigen)>
+        Auswertung_Oeffnen;
 
     void ListeAuswertungenClick();
     void Taste_AuswaehlenClick();

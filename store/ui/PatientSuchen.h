@@ -34,10 +34,10 @@ public:
     // program closes.
     int Anzeigen();
 
-    // Opens the recordings of the patient with this ID: the recordings list, or, for a recording time
-    // asked for by the practice software (GDT_Aufnahme_Zeitpunkt), that recording directly. The
-    // patient stays locked against other workstations meanwhile.
-    void Patient_Auswertungen_Oeffnen(const QString& id);
+    // Opens the recordings of the patient with this ID: the recordings list, or, for the start of a
+    // recording asked for by the practice software (aufnahme_zeitpunkt; 0: none), that recording
+    // directly. The patient stays locked against other workstations meanwhile.
+    void Patient_Auswertungen_Oeffnen(const QString& id, double aufnahme_zeitpunkt = 0);
 
     // The ID of the selected row; empty when no row is selected.
     QString ID_Aus_Zelle() const;

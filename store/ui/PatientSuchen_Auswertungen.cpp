@@ -39,17 +39,10 @@ struct Kopfliste {
     QStringList fehler; // recordings that could not be read, with the reason
 };
 
-// Reads the start of every recording of the patient. The scan goes through the current recording
-// slot; the current patient and recording are given back as they were afterwards. Messages are
-// handled between two files, user input is not.
+// Reads the start of every recording of the patient from its header, without opening it as the
+// current recording: nothing program-wide changes. Messages are handled between two files, user input
+// is not.
 Kopfliste Koepfe_Lesen(const QString& id) {
-    struct Wiederherstellen {
-        Patient_Satz patient = Aktueller_Patient;
-        ~Wiederherstellen() {
-            Aktueller_Patient = patient;
-            Aktuelle_Aufnahme.Messwerte.clear();
-        }
-    } wiederherstellen;
     Kopfliste ergebnis;
     // a list of our own: nothing handled in between can change what is walked
     const std::vector<Datenbank::Aufnahme_Eintrag> aufnahmen =
@@ -57,12 +50,8 @@ Kopfliste Koepfe_Lesen(const QString& id) {
     for (const Datenbank::Aufnahme_Eintrag& a : aufnahmen) {
         Oberflaeche::Nachrichten_Verarbeiten();
         try {
-            Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
-            // a recording another workstation is evaluating opens read-only and is listed all the same
-            Datenbank::Aufnahme_Oeffnen(a.Pfad);
-            Datenbank::Gelesene_Aufnahme kopf = Datenbank::Aufnahme_Lesen(true);
-            const double beginn = kopf.Beginn;
-            Datenbank::Aufnahme_Veroeffentlichen(std::move(kopf)); // the scan goes through the current slots
+            // a recording another workstation is evaluating is listed all the same
+            const double beginn = Datenbank::Aufnahme_Kopf_Lesen(a.Pfad).Beginn;
             ergebnis.koepfe.push_back({a.Nummer, QFileInfo(a.Pfad).fileName(), beginn});
         } catch (const Definition::Exception& e) {
             ergebnis.fehler.append(e.Message());
@@ -112,12 +101,7 @@ std::optional<Kopf> Angefordert(const std::vector<Kopf>& koepfe, double zeitpunk
 
 } // namespace
 
-void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id) {
-    // the requested time serves this one opening, whatever happens
-    const double zeitpunkt = GDT_Aufnahme_Zeitpunkt;
-    struct Verbrauchen {
-        ~Verbrauchen() { GDT_Aufnahme_Zeitpunkt = 0; }
-    } verbrauchen;
+void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id, double zeitpunkt) {
 
     Fensterhilfen::Warten warten;
     const int index = Patient_Laden(id);

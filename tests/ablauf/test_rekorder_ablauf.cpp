@@ -116,12 +116,12 @@ struct Gelesen {
 
 Gelesen Lesen(const QString& vex) {
     Aktuelle_Oxi_Aufnahme = {};
-    EXPECT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
+    EXPECT_TRUE(Datenbank::Aufnahme_Oeffnen(vex).Schreibbar);
     const Datenbank::Aufnahme_Daten d = Datenbank::Aufnahme_Lesen(false).Daten;
     Datenbank::Aufnahme_Schliessen();
     Gelesen g{d.Aufnahme.Messwerte, {}, d.Patient, d.Konfiguration};
-    if (Datenbank::SpO2_Laden(vex) == Datenbank::SpO2_Datei::Geladen)
-        g.proben = Aktuelle_Oxi_Aufnahme.Messwerte;
+    if (const Datenbank::SpO2_Geladen spo = Datenbank::SpO2_Laden(vex); spo.Datei == Datenbank::SpO2_Datei::Geladen)
+        g.proben = spo.Oxi.Messwerte;
     return g;
 }
 
@@ -300,6 +300,7 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
     EXPECT_EQ(fenster.auswertungen[0].index, index);
     EXPECT_EQ(fenster.auswertungen[0].pfad, vex1);
     EXPECT_EQ(fenster.auswertungen[0].patient_name, "Meier, Eva");
+    EXPECT_EQ(Aufnahme_PDF_Datei, "Patient_4711_1.PDF"); // what the GDT answer names its report after
     EXPECT_FALSE(Datenbank::Aufnahme_Offen());
     EXPECT_TRUE(Rekorder::Auslesungen::Keine()); // everything it held is stored
     EXPECT_FALSE(link.Offen());
@@ -395,8 +396,9 @@ TEST_F(Einlesen_Usb, TheNewFilesTakeNothingOfTheRecordingOpenedBefore) {
     const TAufnahme aufnahme = Aktuelle_Aufnahme;
     const QString vex = daten.Datei(QStringLiteral("Patient_4711_1.VEX"));
     Aktuelle_Oxi_Aufnahme = {};
-    ASSERT_EQ(Datenbank::SpO2_Laden(vex), Datenbank::SpO2_Datei::Geladen);
-    const TOxi_Aufnahme& gespeichert = Aktuelle_Oxi_Aufnahme;
+    const Datenbank::SpO2_Geladen spo = Datenbank::SpO2_Laden(vex);
+    ASSERT_EQ(spo.Datei, Datenbank::SpO2_Datei::Geladen);
+    const TOxi_Aufnahme& gespeichert = spo.Oxi;
     EXPECT_EQ(gespeichert.Unbenutzt, 0);
     EXPECT_TRUE(gespeichert.Reserve_Text[1].Getrimmt().isEmpty());
     EXPECT_EQ(gespeichert.Reserve_Zahl, (std::array<uint32_t, 3>{}));
@@ -405,7 +407,7 @@ TEST_F(Einlesen_Usb, TheNewFilesTakeNothingOfTheRecordingOpenedBefore) {
     EXPECT_EQ(gehalten.Text_A, gespeichert.Text_A);
     EXPECT_EQ(gehalten.Basislinie, gespeichert.Basislinie);
     // the start held is the one stored: the first sample's
-    EXPECT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
+    EXPECT_TRUE(Datenbank::Aufnahme_Oeffnen(vex).Schreibbar);
     const Datenbank::Gelesene_Aufnahme g = Datenbank::Aufnahme_Lesen(false);
     Datenbank::Aufnahme_Schliessen();
     EXPECT_EQ(aufnahme.Beginn, g.Beginn);

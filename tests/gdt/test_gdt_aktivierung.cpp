@@ -35,7 +35,10 @@ protected:
         w.GDT_Dateiname_Empfangen = "EDV1KARD.GDT";
         w.GDT_Zeichensatz_ASCII = true;
         befehle.Starten = [this] { gestartet.push_back("Starten"); };
-        befehle.Auswerten = [this] { gestartet.push_back("Auswerten"); };
+        befehle.Auswerten = [this](double zeitpunkt) {
+            gestartet.push_back("Auswerten");
+            zeitpunkte.push_back(zeitpunkt);
+        };
         befehle.Status_Setzen = [this](int panel, const QString& text) { status[panel] = text; };
     }
     QString Ablegen(const QByteArray& bytes, int64_t alter_ms = 10'000) {
@@ -52,6 +55,7 @@ protected:
     KwTest::FakeClock uhr;
     Befehle befehle;
     std::vector<std::string> gestartet;
+    std::vector<double> zeitpunkte; // the recording's start each "Auswerten" was given
     std::map<int, QString> status;
 };
 
@@ -79,7 +83,7 @@ TEST_F(GdtAktivierung, DatenZeigenOeffnetAuswertungStammdatenNichts) {
     Ablegen(zeigen);
     Anwendung_Aktiviert(befehle);
     EXPECT_EQ(gestartet, (std::vector<std::string>{"Starten", "Auswerten"}));
-    EXPECT_EQ(Definition::GDT_Aufnahme_Zeitpunkt, DatumZeit::Kodieren(QDate(2024, 3, 5), 10, 20, 30));
+    EXPECT_EQ(zeitpunkte, std::vector<double>{DatumZeit::Kodieren(QDate(2024, 3, 5), 10, 20, 30)});
     Ablegen(kStamm_1252);
     Anwendung_Aktiviert(befehle);
     EXPECT_EQ(gestartet.size(), 2u);
@@ -192,7 +196,7 @@ TEST_F(GdtAktivierung, EineAktivierungWaehrendDerAnfrageLiestNichts) {
         gestartet.push_back("Starten");
         aktivieren();
     };
-    befehle.Auswerten = [&] {
+    befehle.Auswerten = [&](double) {
         gestartet.push_back("Auswerten");
         aktivieren();
     };

@@ -380,10 +380,9 @@ TEST_F(GdtDatei, ImportNeueUntersuchung) {
 TEST_F(GdtDatei, ImportDatenZeigen) {
     dialog.Erwarten(Oberflaeche::Fehler);  // the unknown patient
     dialog.Erwarten(Oberflaeche::Warnung); // the invalid time
-    Definition::GDT_Aufnahme_Zeitpunkt = 5;
     Import_Ergebnis e = Importieren(Anfrage_Lesen(kZeigen_437, false, kDatum), datei);
     EXPECT_FALSE(e.Erfolg);
-    EXPECT_EQ(Definition::GDT_Aufnahme_Zeitpunkt, 0);
+    EXPECT_EQ(e.Aufnahme_Zeitpunkt, 0);
     ASSERT_EQ(dialog.Meldungen().size(), 1u);
     EXPECT_EQ(KwTest::Patient_Laden(datei, "4713"), -1) << "nothing is appended";
 
@@ -392,12 +391,12 @@ TEST_F(GdtDatei, ImportDatenZeigen) {
     zeigen.replace("01330004713", "01330004711");
     e = Importieren(Anfrage_Lesen(zeigen, false, kDatum), datei);
     EXPECT_TRUE(e.Erfolg);
-    EXPECT_EQ(Definition::GDT_Aufnahme_Zeitpunkt, DatumZeit::Kodieren(QDate(2024, 3, 5), 10, 20, 30));
+    EXPECT_EQ(e.Aufnahme_Zeitpunkt, DatumZeit::Kodieren(QDate(2024, 3, 5), 10, 20, 30));
     // An invalid time is reported and the list is shown.
     zeigen.replace("0156201102030", "0156201102090");
     e = Importieren(Anfrage_Lesen(zeigen, false, kDatum), datei);
     EXPECT_TRUE(e.Erfolg);
-    EXPECT_EQ(Definition::GDT_Aufnahme_Zeitpunkt, 0);
+    EXPECT_EQ(e.Aufnahme_Zeitpunkt, 0);
     ASSERT_EQ(dialog.Meldungen().size(), 2u);
     EXPECT_TRUE(dialog.Meldungen()[1].text.contains("05032024 102090"));
 }

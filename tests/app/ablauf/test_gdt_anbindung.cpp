@@ -8,6 +8,7 @@
 #include "gdt/Anfrage_Datei.h"
 #include "gdt/GDT_Satz.h"
 #include "app/GDT_Anbindung.h"
+#include "app/Hauptfenster.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "einstellungen/ui/Einstellungen.h"
 #include "store/ui/AuswertungenBearbeiten.h"
@@ -275,12 +276,11 @@ TEST_F(GdtProgramm, ARequestThatCameWhileBusyRunsOnceTheCommandEnds) {
          [] { Form_Einstellungen->Taste_Abbruch->click(); }, "9301"},
         {"an evaluation", Form_Auswertung->AktFormular,
          [&] {
-             // as a 6311 request naming the recording leaves it
-             GDT_Aufnahme_Zeitpunkt =
-                 *GDT::GDT_Datum(Gdt_Datum(beginn[2])) + *GDT::GDT_Zeit(Gdt_Zeit(beginn[2]));
+             // as a 6311 request naming the recording opens it
              ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), kID), 0);
              Form_Main->Status_Setzen(Statusfeld::Patient_Name, name);
-             Form_Main->Taste_Auswerten->click();
+             static_cast<THauptfenster*>(Form_Main)
+                 ->Auswerten(*GDT::GDT_Datum(Gdt_Datum(beginn[2])) + *GDT::GDT_Zeit(Gdt_Zeit(beginn[2])));
          },
          [] { Form_Auswertung->Taste_Abbruch->click(); }, "9302"},
         {"Starten choosing the patient", Form_PatientSuchen->AktFormular,
@@ -386,9 +386,20 @@ TEST_F(GdtProgramm, AShowRequestThatNamesNoRecordingListsThePatientsRecordings) 
         EXPECT_TRUE(eintraege[0].endsWith(QStringLiteral("Patient_%1_2.VEX").arg(kID)) ||
                     eintraege[0].endsWith(QStringLiteral("Patient_%1_1.VEX").arg(kID)));
         EXPECT_TRUE(Form_Auswertung->AktFormular->isHidden()) << "nothing opened unasked";
-        EXPECT_EQ(GDT_Aufnahme_Zeitpunkt, 0.0);
         EXPECT_EQ(Programmzustand, Z::Leerlauf);
     }
+    // the requested time served its request only: "Auswerten" afterwards lists the recordings unasked
+    const size_t meldungen = dialog.Meldungen().size();
+    int gelistet = -1;
+    Sobald(liste->AktFormular, [&] {
+        gelistet = liste->ListeAuswertungen->count();
+        liste->Taste_Abbruch->click();
+    });
+    ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), kID), 0);
+    Form_Main->Status_Setzen(Statusfeld::Patient_Name, name);
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_EQ(gelistet, 2);
+    EXPECT_EQ(dialog.Meldungen().size(), meldungen);
 }
 
 // Request and answer must not be one file: equal codes are refused in the settings and the names stay.

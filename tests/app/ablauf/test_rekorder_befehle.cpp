@@ -349,7 +349,7 @@ TEST_P(Einlesen_Ueber, StoresANewPatientsRecordingAndOpensItsEvaluation) {
 
     Aktuelle_Aufnahme = {};
     Aktuelle_Oxi_Aufnahme = {};
-    ASSERT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
+    ASSERT_TRUE(Datenbank::Aufnahme_Oeffnen(vex).Schreibbar);
     Datenbank::Aufnahme_Veroeffentlichen(Datenbank::Aufnahme_Lesen(false));
     EXPECT_EQ(Aktuelle_Aufnahme.Messwerte, erwartet.Messwerte);
     EXPECT_EQ(Aktuelle_Aufnahme.Titel.Getrimmt(), "KARDILON-Aufnahme");
@@ -364,7 +364,9 @@ TEST_P(Einlesen_Ueber, StoresANewPatientsRecordingAndOpensItsEvaluation) {
     EXPECT_EQ(konfig.mid(16, 4), "0059");
     Datenbank::Aufnahme_Schliessen();
     if (usb) {
-        ASSERT_EQ(Datenbank::SpO2_Laden(vex), Datenbank::SpO2_Datei::Geladen);
+        Datenbank::SpO2_Geladen spo = Datenbank::SpO2_Laden(vex);
+        ASSERT_EQ(spo.Datei, Datenbank::SpO2_Datei::Geladen);
+        Aktuelle_Oxi_Aufnahme = std::move(spo.Oxi);
         ASSERT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 300);
         for (size_t i = 0; i < 300; ++i)
             ASSERT_EQ(Aktuelle_Oxi_Aufnahme.Messwerte[i].SpO2, rekorder->SpO2_Reihen[0].Proben[i].SpO2) << i;
@@ -750,7 +752,7 @@ void Gespeichert_Ohne(Rekorder_Befehle_Test& t, QStringList dateien,
     for (const char* k : fehlt)
         EXPECT_TRUE(gesehen[0].contains(M("MELDUNG", k))) << k << ": " << gesehen[0].toStdString();
     Aktuelle_Aufnahme = {};
-    ASSERT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
+    ASSERT_TRUE(Datenbank::Aufnahme_Oeffnen(vex).Schreibbar);
     Datenbank::Aufnahme_Veroeffentlichen(Datenbank::Aufnahme_Lesen(false));
     Datenbank::Aufnahme_Schliessen();
     EXPECT_EQ(Aktuelle_Aufnahme.Anzahl(), 100);
@@ -948,8 +950,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
                   [](Rekorder_Befehle_Test& t) {
                       Gespeichert_Ohne(t, {"Patient_4711_1.SPO", "Patient_4711_1.VEX"}, {"Ohne_Geraeteinfo"});
-                      ASSERT_EQ(Datenbank::SpO2_Laden(t.Datei(QStringLiteral("Patient_4711_1.VEX"))),
-                                Datenbank::SpO2_Datei::Geladen);
+                      Datenbank::SpO2_Geladen spo =
+                          Datenbank::SpO2_Laden(t.Datei(QStringLiteral("Patient_4711_1.VEX")));
+                      ASSERT_EQ(spo.Datei, Datenbank::SpO2_Datei::Geladen);
+                      Aktuelle_Oxi_Aufnahme = std::move(spo.Oxi);
                       EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 200);
                       EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
                   }},

@@ -78,9 +78,11 @@ protected:
 
     // As the recordings list opens a recording: files into the slots, Save offered, the opening build.
     void Oeffnen() {
-        ASSERT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
+        ASSERT_TRUE(Datenbank::Aufnahme_Oeffnen(vex).Schreibbar);
         Datenbank::Aufnahme_Veroeffentlichen(Datenbank::Aufnahme_Lesen(false));
-        ASSERT_EQ(Datenbank::SpO2_Laden(vex), Datenbank::SpO2_Datei::Geladen);
+        Datenbank::SpO2_Geladen spo = Datenbank::SpO2_Laden(vex);
+        ASSERT_EQ(spo.Datei, Datenbank::SpO2_Datei::Geladen);
+        Definition::Aktuelle_Oxi_Aufnahme = std::move(spo.Oxi);
         fenster->Taste_Speichern->show();
         fenster->Befund->setPlainText(Datenbank::Befund_Text);
         fenster->FormShow();

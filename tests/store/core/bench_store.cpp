@@ -75,9 +75,10 @@ void BM_SpO2_Laden(benchmark::State& state) {
     const QString vex = dir.filePath(QStringLiteral("Patient_1_1.VEX"));
     Schreiben(SpO2_Pfad(vex), SpO2_Kodieren(o));
     for (auto _ : state) {
-        if (SpO2_Laden(vex) != SpO2_Datei::Geladen)
+        const SpO2_Geladen s = SpO2_Laden(vex);
+        if (s.Datei != SpO2_Datei::Geladen)
             state.SkipWithError("not loaded");
-        benchmark::DoNotOptimize(Definition::Aktuelle_Oxi_Aufnahme.Messwerte.data());
+        benchmark::DoNotOptimize(s.Oxi.Messwerte.data());
     }
 }
 BENCHMARK(BM_SpO2_Laden)->Arg(86400)->Unit(benchmark::kMillisecond);

@@ -92,7 +92,7 @@ TEST_F(AufnahmenTest, NewRecordingTakesTheNextFreeNumberAndNeverOverwrites) {
     EXPECT_EQ(Golden::Lesen(Datei("Patient_7_3.VEX")), "alt");
     EXPECT_EQ(Golden::Lesen(Datei("Patient_7_4.SPO")), "verwaist");
     EXPECT_EQ(gespeichert.Patient.Dateiname.Getrimmt(), "Patient_7_5");
-    EXPECT_EQ(Aufnahme_PDF_Datei, "Patient_7_5.PDF");
+    EXPECT_EQ(gespeichert.PDF_Datei, "Patient_7_5.PDF");
     EXPECT_TRUE(Aufnahme_Schreibbar());
 
     // the stored file is what a reader sees: format 3 with the first measurement as start
@@ -102,7 +102,7 @@ TEST_F(AufnahmenTest, NewRecordingTakesTheNextFreeNumberAndNeverOverwrites) {
     EXPECT_EQ(a.Patient.Dateiname.Getrimmt(), "Patient_7_5");
     EXPECT_EQ(a.Befund.Text, "Befund neu");
     // kept open read/write: another open only gets it read-only, and cannot delete it
-    EXPECT_EQ(Vergleichsaufnahme_Oeffnen(pfad), 0);
+    EXPECT_FALSE(Vergleichsaufnahme_Oeffnen(pfad).Schreibbar);
     EXPECT_THROW(Aufnahme_Loeschen(pfad), EAufnahme_Nicht_Geloescht);
     Vergleichsaufnahme_Schliessen();
     Aufnahme_Schliessen();
@@ -110,9 +110,10 @@ TEST_F(AufnahmenTest, NewRecordingTakesTheNextFreeNumberAndNeverOverwrites) {
     EXPECT_FALSE(QFileInfo::exists(pfad));
 }
 
-// Each write takes what it writes from its arguments. The program-wide slots hold another patient's
-// recording with SpO2 samples and findings; they stay exactly as they were, and the files hold the
-// record. The cases run in order: the rewrite goes into the recording just stored.
+// Each write takes what it writes from its arguments, and each read hands back what it read. The
+// program-wide slots hold another patient's recording with SpO2 samples and findings; they stay exactly
+// as they were, and the files hold the record. The cases run in order: the rewrites go into the
+// recording just stored, the reads read it back.
 TEST_F(AufnahmenTest, WritesTakeTheirRecordAndLeaveTheSlotsAlone) {
     Aufnahme_Fuellen(QStringLiteral("Patient_8_1"));
     Aktueller_Patient.ID.Setzen_Aufgefuellt(QStringLiteral("8"));
@@ -120,9 +121,11 @@ TEST_F(AufnahmenTest, WritesTakeTheirRecordAndLeaveTheSlotsAlone) {
     Aktuelle_Oxi_Aufnahme.Messwerte[0].Zeit = Zeit(2023, 1, 1, 1, 0);
     Befund_Text = QStringLiteral("the slots' findings");
     SpO2_Datei_Name = QStringLiteral("slot.SPO");
+    Aufnahme_PDF_Datei = QStringLiteral("slot.PDF");
     auto stand = [] {
         return std::tuple(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration, Aktuelle_Oxi_Aufnahme,
-                          Befund_Text, SpO2_Datei_Name, Vergleich_Aufnahme, Vergleich_Patient);
+                          Befund_Text, SpO2_Datei_Name, Vergleich_Aufnahme, Vergleich_Patient,
+                          Vergleich_Oxi_Aufnahme, Aufnahme_PDF_Datei);
     };
     const auto vorher = stand();
 
@@ -186,6 +189,42 @@ TEST_F(AufnahmenTest, WritesTakeTheirRecordAndLeaveTheSlotsAlone) {
                        std::tuple(uint8_t(90), uint8_t(3), uint8_t(20), uint16_t(1)));
              EXPECT_EQ(o.Messwerte, oxi.Messwerte);
              EXPECT_EQ(Golden::Lesen(Datei("Patient_7_2.SPO")), SpO2_Kodieren(o));
+         }},
+        {"an SpO2 rewrite",
+         [&] {
+             TOxi_Aufnahme geaendert = SpO2_Dekodieren(Golden::Lesen(Datei("Patient_7_2.SPO")));
+             geaendert.Basislinie = 85;
+             geaendert.Version.Setzen(QStringLiteral("1"));
+             const TOxi_Aufnahme o = SpO2_Neu_Schreiben(Datei("Patient_7_2.SPO"), geaendert);
+             EXPECT_EQ(o.Version.Getrimmt(), "20000000000000000000");
+             EXPECT_EQ(o.Basislinie, 85);
+             EXPECT_EQ(o.Text_A.Getrimmt(), "GERAET-A");
+             EXPECT_EQ(Golden::Lesen(Datei("Patient_7_2.SPO")), SpO2_Kodieren(o));
+         }},
+        {"reading it back",
+         [&] {
+             Aufnahme_Schliessen();
+             const Geoeffnet g = Aufnahme_Oeffnen(Datei("Patient_7_2.VEX"));
+             EXPECT_TRUE(g.Schreibbar);
+             EXPECT_EQ(g.PDF_Datei, "Patient_7_2.PDF");
+             const Gelesene_Aufnahme a = Aufnahme_Lesen(false);
+             EXPECT_EQ(a.Daten.Patient, gespeichert);
+             EXPECT_EQ(a.Daten.Befund, "rewritten");
+             TOxi_Aufnahme gehalten;
+             gehalten.Mit_BD = true;
+             gehalten.Laufzeit = 7;
+             gehalten.Messwerte.resize(9);
+             const SpO2_Geladen s = SpO2_Laden(Datei("Patient_7_2.VEX"), gehalten);
+             EXPECT_EQ(s.Datei, SpO2_Datei::Geladen);
+             EXPECT_EQ(s.Oxi.Messwerte, oxi.Messwerte);
+             EXPECT_EQ(std::tuple(s.Oxi.Basislinie, s.Oxi.Mit_BD, s.Oxi.Laufzeit),
+                       std::tuple(uint8_t(85), gehalten.Mit_BD, gehalten.Laufzeit));
+             TOxi_Aufnahme wie_gespeichert = s.Oxi; // what no file stores stays the record's own
+             wie_gespeichert.Mit_BD = 0;
+             wie_gespeichert.Laufzeit = 0;
+             EXPECT_EQ(Vergleich_SpO2_Laden(Datei("Patient_7_2.VEX")).Oxi, wie_gespeichert);
+             EXPECT_EQ(Aufnahme_Kopf_Lesen(Datei("Patient_7_2.VEX")).Daten.Patient, gespeichert);
+             EXPECT_EQ(Aufnahme_Pfad(), Datei("Patient_7_2.VEX")) << "the header read left the open one";
          }},
     };
     for (const Fall& f : faelle) {
@@ -300,8 +339,9 @@ TEST_F(AufnahmenTest, RewriteAfterEditsReplacesTheFileAndKeepsItLocked) {
     const QString pfad = Datei("Patient_7_1.VEX");
     Golden::Schreiben(pfad, datei);
 
-    ASSERT_EQ(Aufnahme_Oeffnen(pfad), 1);
-    EXPECT_EQ(Aufnahme_PDF_Datei, "Patient_7_1.PDF");
+    const Geoeffnet geoeffnet = Aufnahme_Oeffnen(pfad);
+    ASSERT_TRUE(geoeffnet.Schreibbar);
+    EXPECT_EQ(geoeffnet.PDF_Datei, "Patient_7_1.PDF");
     const Gelesene_Aufnahme gelesen = Aufnahme_Lesen(false);
     EXPECT_EQ(gelesen.Beginn, Zeit(2024, 3, 5, 8, 0));
     EXPECT_EQ(gelesen.Daten.Befund, "alt");
@@ -351,7 +391,7 @@ TEST_F(AufnahmenTest, DamagedRecordingIsAClearErrorAndLeavesTheSlots) {
     QByteArray datei = Aufnahme_Kodieren(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration, 0,
                                          Befund_Schreiben({}));
     Golden::Schreiben(Datei("Patient_7_1.VEX"), datei.left(700));
-    ASSERT_EQ(Aufnahme_Oeffnen(Datei("Patient_7_1.VEX")), 1);
+    ASSERT_TRUE(Aufnahme_Oeffnen(Datei("Patient_7_1.VEX")).Schreibbar);
     try {
         static_cast<void>(Aufnahme_Lesen(false));
         FAIL();
@@ -364,55 +404,57 @@ TEST_F(AufnahmenTest, DamagedRecordingIsAClearErrorAndLeavesTheSlots) {
 
 TEST_F(AufnahmenTest, SpO2LoadStoreAndRewrite) {
     const QString vex = Datei("Patient_7_1.VEX");
-    EXPECT_EQ(SpO2_Laden(vex), SpO2_Datei::Keine);
-    EXPECT_EQ(SpO2_Datei_Name, "");
+    TOxi_Aufnahme oxi;
+    oxi.Messwerte.resize(1);
+    const SpO2_Geladen keine = SpO2_Laden(vex, oxi);
+    EXPECT_EQ(keine.Datei, SpO2_Datei::Keine);
+    EXPECT_EQ(keine.Oxi.Anzahl(), 0);
 
     for (int i = 0; i < 3; ++i) {
         Oxi_Messwert_Satz s;
         s.Zeit = Zeit(2024, 3, 5, 22, i);
         s.SpO2 = uint8_t(95 + i);
-        Aktuelle_Oxi_Aufnahme.Messwerte.push_back(s);
+        oxi.Messwerte.push_back(s);
     }
-    Aktuelle_Oxi_Aufnahme.Unbenutzt = 0x1234;
-    SpO2_Speichern(SpO2_Pfad(vex), Aktuelle_Oxi_Aufnahme,
-                   {QStringLiteral("GERAET-A"), QStringLiteral("SN 1"), 70, 15, 5, true});
-    EXPECT_THROW(SpO2_Speichern(SpO2_Pfad(vex), Aktuelle_Oxi_Aufnahme, {}),
+    oxi.Messwerte.erase(oxi.Messwerte.begin());
+    oxi.Unbenutzt = 0x1234;
+    SpO2_Speichern(SpO2_Pfad(vex), oxi, {QStringLiteral("GERAET-A"), QStringLiteral("SN 1"), 70, 15, 5, true});
+    EXPECT_THROW(SpO2_Speichern(SpO2_Pfad(vex), oxi, {}),
                  EDatei_Fehler); // never over an existing file
 
-    Aktuelle_Oxi_Aufnahme = TOxi_Aufnahme{};
-    EXPECT_EQ(SpO2_Laden(vex), SpO2_Datei::Geladen);
-    EXPECT_EQ(SpO2_Datei_Name, Datei("Patient_7_1.SPO"));
-    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 3);
-    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Basislinie, 96); // 70, 15, 5 repaired on loading
-    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Schwankung, 4);
-    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Dauer_Entsaettigung, 10);
-    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Waehrend_BD_Messung, 1);
-    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Unbenutzt, 0x1234);
+    SpO2_Geladen geladen = SpO2_Laden(vex);
+    EXPECT_EQ(geladen.Datei, SpO2_Datei::Geladen);
+    TOxi_Aufnahme& o = geladen.Oxi;
+    EXPECT_EQ(o.Anzahl(), 3);
+    EXPECT_EQ(o.Basislinie, 96); // 70, 15, 5 repaired on loading
+    EXPECT_EQ(o.Schwankung, 4);
+    EXPECT_EQ(o.Dauer_Entsaettigung, 10);
+    EXPECT_EQ(o.Waehrend_BD_Messung, 1);
+    EXPECT_EQ(o.Unbenutzt, 0x1234);
 
     // the rewrite keeps the identity texts of the file
-    Aktuelle_Oxi_Aufnahme.Basislinie = 90;
-    SpO2_Neu_Schreiben(SpO2_Datei_Name);
-    const TOxi_Aufnahme neu = SpO2_Dekodieren(Golden::Lesen(SpO2_Datei_Name));
+    o.Basislinie = 90;
+    SpO2_Neu_Schreiben(SpO2_Pfad(vex), o);
+    const TOxi_Aufnahme neu = SpO2_Dekodieren(Golden::Lesen(SpO2_Pfad(vex)));
     EXPECT_EQ(neu.Text_A.Getrimmt(), "GERAET-A");
     EXPECT_EQ(neu.Basislinie, 90);
-    EXPECT_EQ(neu.Messwerte, Aktuelle_Oxi_Aufnahme.Messwerte);
+    EXPECT_EQ(neu.Messwerte, o.Messwerte);
     EXPECT_EQ(Namen(dir.Pfad()), QStringList{QStringLiteral("Patient_7_1.SPO")});
 
-    // the comparison slot: no repair, SpO2_Datei_Name untouched
-    SpO2_Datei_Name.clear();
-    EXPECT_EQ(Vergleich_SpO2_Laden(vex), SpO2_Datei::Geladen);
-    EXPECT_EQ(Vergleich_Oxi_Aufnahme.Basislinie, 90);
-    EXPECT_EQ(SpO2_Datei_Name, "");
+    // the comparison: no repair
+    EXPECT_EQ(Vergleich_SpO2_Laden(vex).Oxi.Basislinie, 90);
+    Golden::Schreiben(SpO2_Pfad(vex), SpO2_Kodieren(TOxi_Aufnahme{}));
+    EXPECT_EQ(Vergleich_SpO2_Laden(vex).Oxi.Basislinie, 0);
+    EXPECT_EQ(SpO2_Laden(vex).Oxi.Basislinie, 96);
 
-    // a damaged file: the damage is thrown with the file's path, and the slot holds no samples
-    Golden::Schreiben(Datei("Patient_7_1.SPO"), Golden::Lesen(Datei("Patient_7_1.SPO")).left(200));
+    // a damaged file: the damage is thrown with the file's path
+    Golden::Schreiben(Datei("Patient_7_1.SPO"), SpO2_Kodieren(neu).left(200));
     try {
-        SpO2_Laden(vex);
+        static_cast<void>(SpO2_Laden(vex, o));
         ADD_FAILURE() << "a damaged .SPO loaded";
     } catch (const EDatei_Beschaedigt& e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("Patient_7_1.SPO")));
     }
-    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 0);
 }
 
 TEST_F(AufnahmenTest, ComparisonOpenLeavesThePdfNameAndAnEmptyComparisonHasNoMeasurements) {
@@ -424,16 +466,14 @@ TEST_F(AufnahmenTest, ComparisonOpenLeavesThePdfNameAndAnEmptyComparisonHasNoMea
     Golden::Schreiben(Datei("Patient_7_1.VEX"),
                       Aufnahme_Kodieren(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration,
                                         Zeit(2024, 1, 1, 20, 0), QByteArray()));
-    Aufnahme_PDF_Datei = QStringLiteral("Patient_7_9.PDF");
-    ASSERT_EQ(Vergleichsaufnahme_Oeffnen(Datei("Patient_7_2.VEX")), 1);
+    ASSERT_EQ(Vergleichsaufnahme_Oeffnen(Datei("Patient_7_2.VEX")).PDF_Datei, "");
     const Gelesene_Aufnahme voll = Vergleichsaufnahme_Lesen();
     EXPECT_EQ(voll.Beginn, Zeit(2024, 3, 5, 8, 0));
     EXPECT_EQ(voll.Daten.Aufnahme.Anzahl(), 3);
-    ASSERT_EQ(Vergleichsaufnahme_Oeffnen(Datei("Patient_7_1.VEX")), 1);
+    ASSERT_TRUE(Vergleichsaufnahme_Oeffnen(Datei("Patient_7_1.VEX")).Schreibbar);
     const Gelesene_Aufnahme leer = Vergleichsaufnahme_Lesen();
     EXPECT_EQ(leer.Beginn, Zeit(2024, 1, 1, 20, 0));
     EXPECT_EQ(leer.Daten.Aufnahme.Anzahl(), 0);
-    EXPECT_EQ(Aufnahme_PDF_Datei, "Patient_7_9.PDF");
 }
 
 TEST_F(AufnahmenTest, RealRecordingsAllLoad) {
@@ -449,7 +489,8 @@ TEST_F(AufnahmenTest, RealRecordingsAllLoad) {
             EXPECT_EQ(g.Beginn, d.Aufnahme.Messwerte.front().Zeit);
             EXPECT_EQ(d.Patient.ID.Getrimmt(), id);
             EXPECT_EQ(d.Patient.Dateiname.Getrimmt() + QStringLiteral(".VEX"), QFileInfo(e.Pfad).fileName());
-            EXPECT_EQ(SpO2_Laden(e.Pfad), SpO2_Datei::Keine);
+            EXPECT_EQ(SpO2_Laden(e.Pfad).Datei, SpO2_Datei::Keine);
+            EXPECT_EQ(Aufnahme_Kopf_Lesen(e.Pfad).Daten.Aufnahme.Messwerte, d.Aufnahme.Messwerte);
             EXPECT_EQ(
                 Aufnahme_Kodieren(d.Aufnahme, d.Patient, d.Konfiguration, d.Aufnahme.Beginn, QByteArray()),
                 Golden::Lesen(e.Pfad));
@@ -499,9 +540,11 @@ TEST_F(AufnahmenTest, SaveWritesOnlyIntoTheFilesThatWereOpened) {
         SpO2_Speichern(spo, Aktuelle_Oxi_Aufnahme, {});
         Aufnahme_Schliessen();
         // opened as the evaluation opens it
-        ASSERT_EQ(Aufnahme_Oeffnen(vex), 1);
+        ASSERT_TRUE(Aufnahme_Oeffnen(vex).Schreibbar);
         Aufnahme_Veroeffentlichen(Aufnahme_Lesen(false));
-        ASSERT_EQ(SpO2_Laden(vex), SpO2_Datei::Geladen);
+        SpO2_Geladen geladen = SpO2_Laden(vex);
+        ASSERT_EQ(geladen.Datei, SpO2_Datei::Geladen);
+        Aktuelle_Oxi_Aufnahme = std::move(geladen.Oxi);
 
         ASSERT_EQ(Im_Kind(f.anderswo), 0);
         const QStringList namen = Namen(daten);
@@ -513,7 +556,7 @@ TEST_F(AufnahmenTest, SaveWritesOnlyIntoTheFilesThatWereOpened) {
         Aktuelle_Aufnahme.Messwerte.pop_back();
         Befund_Text = QStringLiteral("edited");
         try {
-            SpO2_Neu_Schreiben(SpO2_Pfad(Aufnahme_Pfad()));
+            Aktuelle_Oxi_Aufnahme = SpO2_Neu_Schreiben(SpO2_Pfad(Aufnahme_Pfad()), Aktuelle_Oxi_Aufnahme);
             Aufnahme_Neu_Schreiben(Aktuelle_Aufnahme_Daten());
             ADD_FAILURE() << "saved";
         } catch (const Definition::Exception& e) {

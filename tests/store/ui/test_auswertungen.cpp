@@ -339,6 +339,35 @@ TEST_F(AuswertungenTest, DeletingRecordingsSparesOnesOpenElsewhere) {
     EXPECT_TRUE(QFileInfo::exists(fremd));
 }
 
+// Listing reads each recording's header only: what the program shows as the current recording stays
+// as it was while the list is shown, no recording is open, and one another workstation writes is
+// listed all the same.
+TEST_F(AuswertungenTest, ListingLeavesTheCurrentRecordingAlone) {
+    Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
+    const QString zwei = Aufnahme(QStringLiteral("7"), 2, Zeit(2, 8));
+    DateiSperre::Datei fremd =
+        DateiSperre::Datei::Oeffnen(zwei, DateiSperre::Zugriff::Lesen_Schreiben, DateiSperre::Freigabe::Nur_Lesen);
+    ASSERT_TRUE(fremd.Offen());
+    Patient_Im_Status();
+    Aktuelle_Aufnahme.Titel.Setzen_Aufgefuellt(QStringLiteral("shown"));
+    Aktuelle_Aufnahme.Messwerte.resize(2);
+    Aktuelle_Aufnahme.Messwerte[1].Systole = 140;
+    Aktuelle_Konfiguration.Eintrag[0].Messabstand = 42;
+    const auto stand = [] { return std::tuple(Aktuelle_Aufnahme, Aktuelle_Konfiguration, Aktueller_Patient); };
+    const auto vorher = stand();
+    bool gleich = false;
+    Sobald(L()->AktFormular, [&] {
+        EXPECT_EQ(Eintraege().size(), 2);
+        gleich = stand() == vorher;
+        EXPECT_FALSE(Datenbank::Aufnahme_Offen());
+        L()->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_TRUE(gleich);
+    EXPECT_TRUE(stand() == vorher);
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
 TEST_F(AuswertungenTest, ARequestedTimeOpensItsRecordingDirectly) {
     Aufnahme(QStringLiteral("7"), 1, Zeit(2, 8));
     Aufnahme(QStringLiteral("7"), 2, Zeit(2, 14));
@@ -361,7 +390,6 @@ TEST_F(AuswertungenTest, ARequestedTimeOpensItsRecordingDirectly) {
         SCOPED_TRACE(f.fall);
         QString geoeffnet;
         Programmzustand = Z::Auswerten_Patient;
-        GDT_Aufnahme_Zeitpunkt = f.zeitpunkt;
         Form_Main->Status_Setzen(3, QStringLiteral("FW: 12"));
         int gelistet = 0;
         if (f.datei) {
@@ -377,17 +405,27 @@ TEST_F(AuswertungenTest, ARequestedTimeOpensItsRecordingDirectly) {
             });
         }
         const size_t meldungen = dialog.Meldungen().size();
-        Form_PatientSuchen->Patient_Auswertungen_Oeffnen(QStringLiteral("7"));
+        Form_PatientSuchen->Patient_Auswertungen_Oeffnen(QStringLiteral("7"), f.zeitpunkt);
         EXPECT_EQ(geoeffnet, f.datei ? QString::fromLatin1(f.datei) : QString());
         EXPECT_EQ(gelistet, f.datei ? 0 : 5);
         EXPECT_EQ(dialog.Meldungen().size(), meldungen + (f.datei ? 0 : 1));
-        EXPECT_EQ(GDT_Aufnahme_Zeitpunkt, 0.0);
         EXPECT_FALSE(Datenbank::Aufnahme_Offen());
         EXPECT_FALSE(Datenbank::Sperre_Gehalten());
         EXPECT_FALSE(warten_offen);
         EXPECT_FALSE(Ausgaben());
         EXPECT_TRUE(L()->AktFormular->isHidden());
     }
+    // the requested time served its one opening: the next opening lists every recording
+    Programmzustand = Z::Auswerten_Patient;
+    int gelistet = 0;
+    Sobald(L()->AktFormular, [&] {
+        gelistet = L()->ListeAuswertungen->count();
+        L()->Taste_Abbruch->click();
+    });
+    const size_t meldungen = dialog.Meldungen().size();
+    Form_PatientSuchen->Patient_Auswertungen_Oeffnen(QStringLiteral("7"));
+    EXPECT_EQ(gelistet, 5);
+    EXPECT_EQ(dialog.Meldungen().size(), meldungen);
 }
 
 TEST_F(AuswertungenTest, UnknownOrLockedPatientsAreReported) {
@@ -411,11 +449,9 @@ TEST_F(AuswertungenTest, UnknownOrLockedPatientsAreReported) {
         }
         const size_t vorher = dialog.Meldungen().size();
         dialog.Erwarten(f.typ);
-        GDT_Aufnahme_Zeitpunkt = Zeit(2, 8);
-        Form_PatientSuchen->Patient_Auswertungen_Oeffnen(QString::fromLatin1(f.id));
+        Form_PatientSuchen->Patient_Auswertungen_Oeffnen(QString::fromLatin1(f.id), Zeit(2, 8));
         ASSERT_EQ(dialog.Meldungen().size(), vorher + 1) << f.id;
         EXPECT_EQ(dialog.Meldungen().back().text, Sprache::Text_Lesen("MELDUNG", f.schluessel));
-        EXPECT_EQ(GDT_Aufnahme_Zeitpunkt, 0.0);
         EXPECT_FALSE(warten_offen);
         EXPECT_TRUE(L()->AktFormular->isHidden());
     }

@@ -1,0 +1,209 @@
+// Opening a recording for evaluation, without a window: what the opening hands back, what it publishes
+// and that the recording is closed again on every path.
+#include "ablauf/Oeffnen.h"
+
+#include "platform/core/DateiSperre.h"
+#include "basis/core/Definition.h"
+#include "store/core/Aufnahmen.h"
+#include "store/core/Formate.h"
+#include "tests/support/Aufnahme_Bauer.h"
+#include "tests/support/Support.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace Definition;
+using KwTest::Z;
+namespace E = Oberflaeche::Ergebnis;
+
+namespace {
+
+class OeffnenTest : public ::testing::Test {
+protected:
+    KwTest::TempDir dir;
+    KwTest::ScriptedDialog dialog;
+
+    QString Datei(const QString& name) const { return dir.Datei(name); }
+
+    // Stores "Patient_7_<n>.VEX" with `messungen` measurements, the findings text and, with samples,
+    // its .SPO (parameters 70, 15, 5, which loading repairs).
+    QString Speichern(int n, int messungen, int proben, const QString& befund = {}) {
+        KwTest::Aufnahme_Bauer b;
+        for (int i = 0; i < messungen; ++i)
+            b.Messung(Z(8 + i, 0), 120 + i, 80);
+        for (int i = 0; i < proben; ++i)
+            b.Probe(Z(22, i), 95);
+        Datenbank::Aufnahme_Daten d;
+        d.Patient.ID.Setzen_Aufgefuellt(QStringLiteral("7"));
+        d.Patient.Name.Setzen_Aufgefuellt(QStringLiteral("Sieben %1").arg(n));
+        d.Aufnahme = b.bd;
+        d.Befund = befund;
+        const QString vex = Datei(QStringLiteral("Patient_7_%1.VEX").arg(n));
+        EXPECT_EQ(Datenbank::Aufnahme_Speichern(vex, d).Pfad, vex);
+        Datenbank::Aufnahme_Schliessen();
+        if (proben > 0)
+            Datenbank::SpO2_Speichern(Datenbank::SpO2_Pfad(vex), b.oxi,
+                                      {QStringLiteral("A"), QStringLiteral("B"), 70, 15, 5});
+        return vex;
+    }
+};
+
+// What an opening hands back: the recording, its samples, whether it may be written and its files; the
+// program-wide values stay as they were until it is published.
+TEST_F(OeffnenTest, AnOpeningHandsBackTheRecordingItsSamplesAndFiles) {
+    struct Fall {
+        const char* was;
+        int proben;
+        bool fremd_schreibend; // another workstation has the recording open read/write
+        bool spo_beschaedigt;
+        bool schreibbar;
+        const char* pdf;
+        bool mit_spo;
+        int proben_gelesen;
+        bool spo_fehler;
+    };
+    const Fall faelle[] = {
+        {"with samples", 3, false, false, true, "Patient_7_1.PDF", true, 3, false},
+        {"without a .SPO", 0, false, false, true, "Patient_7_1.PDF", false, 0, false},
+        {"written elsewhere", 3, true, false, false, "", true, 3, false},
+        {"a damaged .SPO", 3, false, true, true, "Patient_7_1.PDF", true, 0, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QFile::remove(Datei("Patient_7_1.VEX"));
+        QFile::remove(Datei("Patient_7_1.SPO"));
+        const QString vex = Speichern(1, 4, f.proben, QStringLiteral("Befund"));
+        const QString spo = Datenbank::SpO2_Pfad(vex);
+        if (f.spo_beschaedigt) {
+            QFile d(spo);
+            ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+            d.resize(100);
+        }
+        DateiSperre::Datei fremd;
+        if (f.fremd_schreibend)
+            fremd = DateiSperre::Datei::Oeffnen(vex, DateiSperre::Zugriff::Lesen_Schreiben,
+                                                DateiSperre::Freigabe::Nur_Lesen);
+        Aktueller_Patient.Name.Setzen_Aufgefuellt(QStringLiteral("held"));
+        Aufnahme_PDF_Datei = QStringLiteral("held.PDF");
+
+        const Ablauf::TGeoeffnet g = Ablauf::Aufnahme_Oeffnen(vex);
+        EXPECT_EQ(g.Vex, vex);
+        EXPECT_EQ(g.Schreibbar, f.schreibbar);
+        EXPECT_EQ(g.Pdf, QString::fromLatin1(f.pdf));
+        EXPECT_EQ(g.Spo, f.mit_spo ? spo : QString());
+        EXPECT_EQ(g.Proben.Anzahl(), f.proben_gelesen);
+        if (f.proben_gelesen > 0) {
+            EXPECT_EQ(g.Proben.Basislinie, 96) << "repaired on loading";
+        }
+        EXPECT_EQ(!g.SpO2_Fehler.isEmpty(), f.spo_fehler);
+        EXPECT_TRUE(g.SpO2_Fehler.isEmpty() || g.SpO2_Fehler.contains(QStringLiteral("Patient_7_1.SPO")));
+        EXPECT_EQ(g.Aufnahme.Daten.Aufnahme.Anzahl(), 4);
+        EXPECT_EQ(g.Aufnahme.Daten.Befund, "Befund");
+        EXPECT_EQ(g.Aufnahme.Daten.Patient.Name.Getrimmt(), "Sieben 1");
+        EXPECT_EQ(Datenbank::Aufnahme_Pfad(), vex) << "stays open for the evaluation";
+        EXPECT_EQ(Datenbank::Aufnahme_Schreibbar(), f.schreibbar);
+        EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "held") << "nothing published yet";
+        EXPECT_EQ(Aufnahme_PDF_Datei, "held.PDF");
+        Datenbank::Aufnahme_Schliessen();
+    }
+}
+
+TEST_F(OeffnenTest, ADamagedRecordingThrowsAndLeavesNothingOpen) {
+    const QString vex = Speichern(1, 4, 0);
+    QFile d(vex);
+    ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+    d.resize(700);
+    d.close();
+    EXPECT_THROW(Ablauf::Aufnahme_Oeffnen(vex), Datenbank::EDatei_Beschaedigt);
+    EXPECT_FALSE(Datenbank::Aufnahme_Offen());
+    EXPECT_THROW(Ablauf::Aufnahme_Oeffnen(Datei("fehlt.VEX")), Datenbank::EDatei_Fehler);
+    EXPECT_FALSE(Datenbank::Aufnahme_Offen());
+}
+
+// Publishing puts the whole opening into the program-wide values: a recording without samples after one
+// with samples shows none; the PDF name follows only a recording opened read/write.
+TEST_F(OeffnenTest, PublishingTakesTheWholeOpening) {
+    const QString mit = Speichern(1, 4, 3, QStringLiteral("eins"));
+    const QString ohne = Speichern(2, 2, 0);
+    Aktuelle_Oxi_Aufnahme.Mit_BD = 1; // not stored in files: as held
+    Ablauf::Veroeffentlichen(Ablauf::Aufnahme_Oeffnen(mit));
+    Datenbank::Aufnahme_Schliessen();
+    EXPECT_EQ(Aktuelle_Aufnahme.Anzahl(), 4);
+    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 3);
+    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Mit_BD, 1);
+    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Sieben 1");
+    EXPECT_EQ(Datenbank::Befund_Text, "eins");
+    EXPECT_EQ(SpO2_Datei_Name, Datenbank::SpO2_Pfad(mit));
+    EXPECT_EQ(Aufnahme_PDF_Datei, "Patient_7_1.PDF");
+
+    DateiSperre::Datei fremd = DateiSperre::Datei::Oeffnen(ohne, DateiSperre::Zugriff::Lesen_Schreiben,
+                                                           DateiSperre::Freigabe::Nur_Lesen);
+    Ablauf::Veroeffentlichen(Ablauf::Aufnahme_Oeffnen(ohne));
+    Datenbank::Aufnahme_Schliessen();
+    EXPECT_EQ(Aktuelle_Aufnahme.Anzahl(), 2);
+    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 0);
+    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Sieben 2");
+    EXPECT_EQ(Datenbank::Befund_Text, "");
+    EXPECT_EQ(SpO2_Datei_Name, "");
+    EXPECT_EQ(Aufnahme_PDF_Datei, "Patient_7_1.PDF") << "read-only: the PDF name stays";
+}
+
+// The whole opening: the evaluation window sees the recording published and open, its messages come
+// first, and the recording is closed afterwards, whatever the window answers.
+TEST_F(OeffnenTest, TheEvaluationRunsOnThePublishedRecordingWhichIsClosedAfterwards) {
+    const QString vex = Speichern(1, 4, 3);
+    struct Fall {
+        const char* was;
+        bool fremd_schreibend;
+        bool spo_beschaedigt;
+        int antwort;
+        std::vector<int> meldungen;
+    };
+    const Fall faelle[] = {
+        {"read/write", false, false, E::Abbruch, {}},
+        {"read-only", true, false, E::OK, {Oberflaeche::Information}},
+        {"a damaged .SPO", false, true, E::Abbruch, {Oberflaeche::Fehler}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        if (f.spo_beschaedigt) {
+            QFile d(Datenbank::SpO2_Pfad(vex));
+            ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+            d.resize(100);
+            dialog.Erwarten(Oberflaeche::Fehler);
+        }
+        DateiSperre::Datei fremd;
+        if (f.fremd_schreibend)
+            fremd = DateiSperre::Datei::Oeffnen(vex, DateiSperre::Zugriff::Lesen_Schreiben,
+                                                DateiSperre::Freigabe::Nur_Lesen);
+        const size_t vorher = dialog.Meldungen().size();
+        Aktuelle_Aufnahme = {};
+        Aktuelle_Oxi_Aufnahme = {};
+        std::optional<bool> gezeigt;
+        int proben = -1, messungen = -1;
+        QString offen;
+        Ablauf::TOeffnen_Fenster fenster;
+        fenster.Auswertung_Zeigen = [&](bool schreibbar) {
+            gezeigt = schreibbar;
+            messungen = Aktuelle_Aufnahme.Anzahl();
+            proben = Aktuelle_Oxi_Aufnahme.Anzahl();
+            offen = Datenbank::Aufnahme_Pfad();
+            return f.antwort;
+        };
+        EXPECT_EQ(Ablauf::Aufnahme_Auswerten(vex, fenster), f.antwort);
+        ASSERT_TRUE(gezeigt);
+        EXPECT_EQ(*gezeigt, !f.fremd_schreibend);
+        EXPECT_EQ(messungen, 4);
+        EXPECT_EQ(proben, f.spo_beschaedigt ? 0 : 3);
+        EXPECT_EQ(offen, vex);
+        EXPECT_FALSE(Datenbank::Aufnahme_Offen());
+        std::vector<int> typen;
+        for (size_t i = vorher; i < dialog.Meldungen().size(); ++i)
+            typen.push_back(dialog.Meldungen()[i].typ);
+        EXPECT_EQ(typen, f.meldungen);
+    }
+}
+
+} // namespace
