@@ -489,7 +489,7 @@ TEST_F(Ablauf_Test, EachRecordingNamesTheDeviceTextsOfItsOwnRecorder) {
         Einlesen();
         EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join('|').toStdString();
         const QString vex = daten.Datei(QStringLiteral("Patient_4711_%1.VEX").arg(++n));
-        ASSERT_EQ(Datenbank::Aufnahme_Oeffnen(vex), 1);
+        ASSERT_TRUE(Datenbank::Aufnahme_Oeffnen(vex).Schreibbar);
         const Datenbank::Aufnahme_Daten d = Datenbank::Aufnahme_Lesen(false).Daten;
         Datenbank::Aufnahme_Schliessen();
         EXPECT_EQ(d.Aufnahme.Konfig_Zeile.Text().mid(4, 11), f.texte);
