@@ -667,6 +667,9 @@ TEST_P(Stoerungen, EndAsDecided) {
     EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
     EXPECT_FALSE(haupt->Rekorder_Seriell.Offen());
     EXPECT_FALSE(Datenbank::Aufnahme_Offen());
+    // however the command ended, the status bar shows nothing of it: the firmware no more than the patient
+    for (int p = Statusfeld::Patient_Name; p <= Statusfeld::Firmware; ++p)
+        EXPECT_EQ(haupt->Status(p), QString()) << "status panel " << p;
     f.pruefen(*this);
 }
 
