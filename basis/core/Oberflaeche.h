@@ -55,6 +55,19 @@ void Warten_Zeigen(const QString& titel);
 void Warten_Schliessen();
 void Warten_Fortschritt();
 
+// The wait for a recorder's reply: Warten::Bis (events handled, user input held, the deadline on the
+// program clock). While no wait window is up and the reply has not come after kAntwort_Zeigen_ms, the
+// wait window shows, so the program never sits blank while a recorder keeps it waiting. When the wait
+// ends, beantwortet() tells whether the reply came: a wait window this wait showed then closes, or,
+// without the reply, stays up until the message that reports it (the next Dialog_Anzeigen), the next
+// long work that shows its own, or Gehaltenes_Warten_Schliessen. A wait window shown by its caller is
+// left to the caller.
+constexpr int64_t kAntwort_Zeigen_ms = 300;
+bool Auf_Antwort_Warten(const std::function<bool()>& fertig, const std::function<int64_t()>& frist,
+                        const std::function<bool()>& beantwortet);
+// Closes a wait window that an unanswered reply wait left up (a command that ends without a message).
+void Gehaltenes_Warten_Schliessen();
+
 // Lets pending events be handled so the windows stay responsive during long work; user input waits
 // until the work is done.
 void Nachrichten_Verarbeiten();

@@ -1,7 +1,6 @@
 #include "recorder/core/Seriell.h"
 
 #include "platform/core/Uhr.h"
-#include "platform/core/Warten.h"
 #include "recorder/core/Antworten.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "basis/core/Definition.h"
@@ -111,7 +110,9 @@ void TRekorder_Seriell::Antwort_Abwarten() {
         Wache(const Wache&) = delete;
         Wache& operator=(const Wache&) = delete;
     } wache(waechter_);
-    if (!Warten::Bis(fertig, [this] { return Sende_Zeitpunkt + Antwort_Frist + 1; }))
+    if (!Oberflaeche::Auf_Antwort_Warten(
+            fertig, [this] { return Sende_Zeitpunkt + Antwort_Frist + 1; },
+            [this] { return Protokoll_Zustand == P::Verarbeitet; }))
         TimerTimer();
     if (Protokoll_Zustand == P::Zeitablauf) {
         Protokoll_Zustand = P::Leerlauf;

@@ -1,8 +1,9 @@
 #pragma once
 // The serial recorder link: the port, the packet builder and the 100 ms watchdog as one widget-free
 // object that the main window owns, the request/reply protocol on the line, and the recorder operations
-// over it (Verbindung.h). Main thread only; every wait is Warten::Bis, which lets the packet handler and
-// the watchdog run and holds user input, with its deadline on the program's monotonic clock (Uhr).
+// over it (Verbindung.h). Main thread only; every wait is Oberflaeche::Auf_Antwort_Warten (Warten::Bis,
+// which lets the packet handler and the watchdog run and holds user input, with its deadline on the
+// program's monotonic clock Uhr; the wait window shows when a reply keeps the program waiting).
 //
 // Protocol: a command is STX code ETX; data a command announces follows the recorder's acknowledgement
 // raw and is acknowledged once. A reply is STX data ETX CR. Replies of known length are cut by that

@@ -21,6 +21,7 @@
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Einstellungen_Speicher.h"
 #include "basis/core/Sprache.h"
+#include "basis/ui/BitteWarten.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/PatientSuchen.h"
@@ -1046,6 +1047,87 @@ TEST_F(Rekorder_Befehle_Test, ARecorderWhoseDeviceTextsFailedOnceStillCountsAsNo
 
 INSTANTIATE_TEST_SUITE_P(Rekorder, Nicht_Gespeichert_Ueber, ::testing::Values(false, true),
                          [](const auto& i) { return i.param ? "Usb" : "Serial"; });
+
+// A query the recorder leaves unanswered keeps the program waiting for seconds: the wait window is up
+// from a moment after it is sent until the message that reports it, never a blank main window.
+TEST_F(Rekorder_Befehle_Test, TheWaitWindowStaysUpFromAnUnansweredQueryToItsMessage) {
+    const Oberflaeche::Warten_Funktionen warten_vorher = Oberflaeche::Warten_Setzen(Form_BitteWarten->Funktionen());
+    std::optional<int64_t> meldung_um; // on the fake clock
+    const Oberflaeche::Dialog_Funktion dialog_vorher =
+        Oberflaeche::Dialog_Setzen([&](const QString& text, int typ, uint16_t tasten) {
+            if (!meldung_um) {
+                meldung_um = uhr.Jetzt();
+                EXPECT_FALSE(Form_BitteWarten->isVisible()) << "the message is not behind the wait window";
+            }
+            return dialog_vorher(text, typ, tasten);
+        });
+    // the longest time the main window showed neither the wait window nor a message while the command
+    // ran, up to its first message
+    int64_t leer_seit = -1, am_laengsten_leer = 0;
+    QTimer schauen;
+    QObject::connect(&schauen, &QTimer::timeout, [&] {
+        if (Programmzustand == Zustand::Leerlauf || meldung_um)
+            return;
+        if (Form_BitteWarten->isVisible()) {
+            leer_seit = -1;
+            return;
+        }
+        if (leer_seit < 0)
+            leer_seit = uhr.Jetzt();
+        am_laengsten_leer = std::max(am_laengsten_leer, uhr.Jetzt() - leer_seit);
+    });
+    schauen.start(0);
+    dialog.Alle_Erwarten();
+    struct Fall {
+        const char* name;
+        bool usb;
+        bool einlesen;
+        std::function<void()> vorher;
+        std::pair<const char*, const char*> meldung;
+    };
+    const Fall faelle[] = {
+        {"serial read-out, battery query after the download", false, true,
+         [&] {
+             Mit_Daten(modell);
+             sim.Stoerung.Stumm = {0x12};
+         },
+         {"MELDUNG", "Aufnahme_gespeichert_ohne"}},
+        {"serial start, has-data query", false, false, [&] { sim.Stoerung.Stumm = {0x06}; },
+         {"FEHLER", "ETimeOut1"}},
+        {"USB read-out, identity query after the downloads", true, true,
+         [&] {
+             Mit_Daten(modell);
+             modell.Ausgelesen = false;
+             rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 200);
+             rekorder->Stoerung.Stumm = {0x0B};
+         },
+         {"MELDUNG", "Aufnahme_gespeichert_ohne"}},
+    };
+    Patient_Waehlen(Patient(QStringLiteral("P1"), QStringLiteral("Pat"), QStringLiteral("Eva")));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.usb)
+            USB_Einstecken();
+        f.vorher();
+        haupt->Status_Setzen(Statusfeld::Patient_Name, Aktueller_Patient.Name.Getrimmt()); // no patient search
+        meldung_um.reset();
+        leer_seit = -1;
+        am_laengsten_leer = 0;
+        const size_t gesehen = dialog.Meldungen().size();
+        (f.einlesen ? haupt->Taste_Einlesen : haupt->Taste_Messung_starten)->click();
+        ASSERT_GT(dialog.Meldungen().size(), gesehen);
+        EXPECT_TRUE(dialog.Meldungen()[gesehen].text.contains(M(f.meldung.first, f.meldung.second)))
+            << dialog.Meldungen()[gesehen].text.toStdString();
+        EXPECT_LT(am_laengsten_leer, 1000) << "ms on the fake clock with a blank main window";
+        EXPECT_FALSE(Form_BitteWarten->isVisible()) << "gone once the command ended";
+        if (f.usb) {
+            bus->Abziehen(rekorder);
+            Hid::Geraete_Pruefen();
+        }
+    }
+    Oberflaeche::Dialog_Setzen(dialog_vorher);
+    Oberflaeche::Warten_Setzen(warten_vorher);
+}
 
 TEST_F(Rekorder_Befehle_Test, APortHeldByAnotherProgramIsAPortError) {
     const int fd = ::open(sim.Pfad().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
