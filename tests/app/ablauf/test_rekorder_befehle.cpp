@@ -882,6 +882,26 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(Aktuelle_Konfiguration, BD_Konfiguration{});
                       EXPECT_EQ(Aktuelle_Aufnahme.Konfig_Zeile.Text().mid(15, 1), " ");
                   }},
+        // the battery reply comes 3.5 s late, ahead of the configuration reply: the battery type is
+        // missing, the configuration is the recorder's
+        Stoerfall{"BatteryReplyLateSerial",
+                  false,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      t.modell.Konfiguration.Eintrag[0] = {6, 22, 15, 0, 3, 0, 125, 0};
+                      t.modell.Konfiguration.Eintrag[1] = {22, 6, 30, 0, 0, 0, 120, 0};
+                      t.sim.Stoerung.Verspaetet = {{0x12, 3500}};
+                  },
+                  {},
+                  {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      EXPECT_FALSE(t.Meldungstexte()[0].contains(M("MELDUNG", "Ohne_Konfiguration")))
+                          << t.Meldungstexte()[0].toStdString();
+                      Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Batterietyp"});
+                      EXPECT_EQ(Aktuelle_Konfiguration, t.modell.Konfiguration);
+                      EXPECT_EQ(Aktuelle_Aufnahme.Konfig_Zeile.Text().mid(15, 1), "3"); // options of entry 1
+                  }},
         Stoerfall{"DeviceTextsUnansweredSerial",
                   false,
                   true,
@@ -1051,7 +1071,8 @@ INSTANTIATE_TEST_SUITE_P(Rekorder, Nicht_Gespeichert_Ueber, ::testing::Values(fa
 // A query the recorder leaves unanswered keeps the program waiting for seconds: the wait window is up
 // from a moment after it is sent until the message that reports it, never a blank main window.
 TEST_F(Rekorder_Befehle_Test, TheWaitWindowStaysUpFromAnUnansweredQueryToItsMessage) {
-    const Oberflaeche::Warten_Funktionen warten_vorher = Oberflaeche::Warten_Setzen(Form_BitteWarten->Funktionen());
+    const Oberflaeche::Warten_Funktionen warten_vorher =
+        Oberflaeche::Warten_Setzen(Form_BitteWarten->Funktionen());
     std::optional<int64_t> meldung_um; // on the fake clock
     const Oberflaeche::Dialog_Funktion dialog_vorher =
         Oberflaeche::Dialog_Setzen([&](const QString& text, int typ, uint16_t tasten) {
@@ -1086,15 +1107,22 @@ TEST_F(Rekorder_Befehle_Test, TheWaitWindowStaysUpFromAnUnansweredQueryToItsMess
         std::pair<const char*, const char*> meldung;
     };
     const Fall faelle[] = {
-        {"serial read-out, battery query after the download", false, true,
+        {"serial read-out, battery query after the download",
+         false,
+         true,
          [&] {
              Mit_Daten(modell);
              sim.Stoerung.Stumm = {0x12};
          },
          {"MELDUNG", "Aufnahme_gespeichert_ohne"}},
-        {"serial start, has-data query", false, false, [&] { sim.Stoerung.Stumm = {0x06}; },
+        {"serial start, has-data query",
+         false,
+         false,
+         [&] { sim.Stoerung.Stumm = {0x06}; },
          {"FEHLER", "ETimeOut1"}},
-        {"USB read-out, identity query after the downloads", true, true,
+        {"USB read-out, identity query after the downloads",
+         true,
+         true,
          [&] {
              Mit_Daten(modell);
              modell.Ausgelesen = false;
@@ -1109,7 +1137,8 @@ TEST_F(Rekorder_Befehle_Test, TheWaitWindowStaysUpFromAnUnansweredQueryToItsMess
         if (f.usb)
             USB_Einstecken();
         f.vorher();
-        haupt->Status_Setzen(Statusfeld::Patient_Name, Aktueller_Patient.Name.Getrimmt()); // no patient search
+        haupt->Status_Setzen(Statusfeld::Patient_Name,
+                             Aktueller_Patient.Name.Getrimmt()); // no patient search
         meldung_um.reset();
         leer_seit = -1;
         am_laengsten_leer = 0;
