@@ -23,6 +23,7 @@ Warten_Funktionen& Warten() {
 }
 // The wait window as shown through these functions.
 struct Wartefenster {
+    int waechter = 0; // living Warten_Waehrend guards (since the window was last closed)
     bool sichtbar = false;
     bool gehalten = false; // left up by a reply wait that ended without its reply
     uint64_t gezeigt = 0;  // counts the showings, so a wait knows whether the window is still its own
@@ -68,10 +69,25 @@ void Warten_Zeigen(const QString& titel) {
         Warten().Zeigen(titel);
 }
 void Warten_Schliessen() {
-    Fenster().sichtbar = false;
-    Fenster().gehalten = false;
+    Wartefenster& f = Fenster();
+    f.waechter = 0;
+    f.sichtbar = false;
+    f.gehalten = false;
     if (Warten().Schliessen)
         Warten().Schliessen();
+}
+
+Warten_Waehrend::Warten_Waehrend(const QString& titel) {
+    ++Fenster().waechter;
+    Warten_Zeigen(titel);
+}
+
+Warten_Waehrend::~Warten_Waehrend() {
+    Wartefenster& f = Fenster();
+    if (f.waechter > 1)
+        --f.waechter;
+    else
+        Warten_Schliessen();
 }
 
 bool Auf_Antwort_Warten(const std::function<bool()>& fertig, const std::function<int64_t()>& frist,

@@ -72,11 +72,14 @@ void Gehaltenes_Warten_Schliessen();
 // until the work is done.
 void Nachrichten_Verarbeiten();
 
-// Shows the wait window for the lifetime of the guard and closes it on every path out.
+// Shows the wait window for the lifetime of the guard and closes it on every path out. Guards nest: an
+// inner one shows its title, and the window stays up, with that title, until the outermost guard ends
+// (long work that goes on after a step with a wait window of its own keeps the window). A plain
+// Warten_Schliessen closes it at once, whatever guards live.
 class Warten_Waehrend {
 public:
-    explicit Warten_Waehrend(const QString& titel) { Warten_Zeigen(titel); }
-    ~Warten_Waehrend() { Warten_Schliessen(); }
+    explicit Warten_Waehrend(const QString& titel);
+    ~Warten_Waehrend();
     Warten_Waehrend(const Warten_Waehrend&) = delete;
     Warten_Waehrend& operator=(const Warten_Waehrend&) = delete;
 };

@@ -1069,7 +1069,8 @@ INSTANTIATE_TEST_SUITE_P(Rekorder, Nicht_Gespeichert_Ueber, ::testing::Values(fa
                          [](const auto& i) { return i.param ? "Usb" : "Serial"; });
 
 // A query the recorder leaves unanswered keeps the program waiting for seconds: the wait window is up
-// from a moment after it is sent until the message that reports it, never a blank main window.
+// from a moment after it is sent (or from the download before it) until the message that reports it, and
+// once up it does not go away in between: never a blank main window.
 TEST_F(Rekorder_Befehle_Test, TheWaitWindowStaysUpFromAnUnansweredQueryToItsMessage) {
     const Oberflaeche::Warten_Funktionen warten_vorher =
         Oberflaeche::Warten_Setzen(Form_BitteWarten->Funktionen());
@@ -1083,16 +1084,20 @@ TEST_F(Rekorder_Befehle_Test, TheWaitWindowStaysUpFromAnUnansweredQueryToItsMess
             return dialog_vorher(text, typ, tasten);
         });
     // the longest time the main window showed neither the wait window nor a message while the command
-    // ran, up to its first message
+    // ran, from the wait window's first showing up to the first message
     int64_t leer_seit = -1, am_laengsten_leer = 0;
+    bool gezeigt = false;
     QTimer schauen;
     QObject::connect(&schauen, &QTimer::timeout, [&] {
         if (Programmzustand == Zustand::Leerlauf || meldung_um)
             return;
         if (Form_BitteWarten->isVisible()) {
+            gezeigt = true;
             leer_seit = -1;
             return;
         }
+        if (!gezeigt)
+            return;
         if (leer_seit < 0)
             leer_seit = uhr.Jetzt();
         am_laengsten_leer = std::max(am_laengsten_leer, uhr.Jetzt() - leer_seit);
@@ -1142,12 +1147,16 @@ TEST_F(Rekorder_Befehle_Test, TheWaitWindowStaysUpFromAnUnansweredQueryToItsMess
         meldung_um.reset();
         leer_seit = -1;
         am_laengsten_leer = 0;
+        gezeigt = false;
         const size_t gesehen = dialog.Meldungen().size();
         (f.einlesen ? haupt->Taste_Einlesen : haupt->Taste_Messung_starten)->click();
         ASSERT_GT(dialog.Meldungen().size(), gesehen);
         EXPECT_TRUE(dialog.Meldungen()[gesehen].text.contains(M(f.meldung.first, f.meldung.second)))
             << dialog.Meldungen()[gesehen].text.toStdString();
-        EXPECT_LT(am_laengsten_leer, 1000) << "ms on the fake clock with a blank main window";
+        EXPECT_TRUE(gezeigt);
+        // shorter than the moment a reply wait lets pass before it shows the wait window: never gone
+        EXPECT_LT(am_laengsten_leer, Oberflaeche::kAntwort_Zeigen_ms / 2)
+            << "ms on the fake clock with a blank main window";
         EXPECT_FALSE(Form_BitteWarten->isVisible()) << "gone once the command ended";
         if (f.usb) {
             bus->Abziehen(rekorder);
