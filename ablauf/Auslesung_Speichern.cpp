@@ -6,6 +6,7 @@
 #include "recorder/core/Rekorder_Operationen.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
 #include "basis/core/Text.h"
 #include "store/core/Aufnahmen.h"
@@ -69,6 +70,8 @@ TRekorderwerte TRekorderwerte::Gehalten(const Rekorder::TKennung& kennung) {
 }
 
 TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kennung, TRekorderwerte gehalten) {
+    // the download's wait window stays up over the queries after it, however long they wait
+    Oberflaeche::Warten_Waehrend warten(Rekorder::Download::Wartetext());
     TAuslesung a;
     a.Werte = std::move(gehalten);
     TRekorderwerte& w = a.Werte;

@@ -50,6 +50,8 @@ Befehl_Ende::Befehl_Ende(Rekorder::TRekorder_Operationen& o, const TFenster& f, 
 }
 
 Befehl_Ende::~Befehl_Ende() {
+    // a wait window an unanswered query left up for a message that did not follow
+    Oberflaeche::Gehaltenes_Warten_Schliessen();
     o_.Seriell().Schliessen();
     for (int p : panels_)
         f_.Status_Setzen(p, QString());

@@ -21,8 +21,8 @@ void Seriellen_Anschluss_Setzen(Rekorder::TRekorder_Operationen& o);
 bool Rekorder_Verbinden(Rekorder::TRekorder_Operationen& o, int frage_typ);
 
 // The start and the end of a recorder command: the protocol idle and the link released at the start;
-// at the end, on every path, the serial port closed, the link released and the given status panels
-// cleared.
+// at the end, on every path, a wait window an unanswered query left up closed, the serial port closed,
+// the link released and the given status panels cleared.
 class Befehl_Ende {
 public:
     Befehl_Ende(Rekorder::TRekorder_Operationen& o, const TFenster& f, std::vector<int> panels);

@@ -151,7 +151,9 @@ Datenbank::Patient_Stelle Patient_Ablegen(Patient_Satz patient) {
 }
 
 void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
-    Befehl_Ende ende(o, f, {Statusfeld::Patient_Name, Statusfeld::Patient_ID, Statusfeld::Taetigkeit});
+    Befehl_Ende ende(
+        o, f,
+        {Statusfeld::Patient_Name, Statusfeld::Patient_ID, Statusfeld::Taetigkeit, Statusfeld::Firmware});
     f.Status_Meldung_Setzen(Statusfeld::Taetigkeit, "Rekorder_Einlesen");
     Aktuelle_Oxi_Aufnahme.Messwerte.clear();
     SpO2_Fortschritt_Max = 0;

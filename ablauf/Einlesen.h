@@ -44,7 +44,7 @@ namespace Ablauf {
 
 // The whole command, from the search to the evaluation, run in the program state Einlesen (the USB link
 // takes the configuration that comes with its firmware answer only then). Failures of the link, the
-// recorder and the store are thrown for the caller's error guard; the status panels 0-2 are cleared on
+// recorder and the store are thrown for the caller's error guard; the status panels 0-3 are cleared on
 // every path.
 void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f);
 

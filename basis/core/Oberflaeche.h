@@ -55,15 +55,31 @@ void Warten_Zeigen(const QString& titel);
 void Warten_Schliessen();
 void Warten_Fortschritt();
 
+// The wait for a recorder's reply: Warten::Bis (events handled, user input held, the deadline on the
+// program clock). While no wait window is up and the reply has not come after kAntwort_Zeigen_ms, the
+// wait window shows, so the program never sits blank while a recorder keeps it waiting. When the wait
+// ends, beantwortet() tells whether the reply came: a wait window this wait showed then closes, or,
+// without the reply, stays up until the message that reports it (the next Dialog_Anzeigen), the next
+// long work that shows its own, or Gehaltenes_Warten_Schliessen. A wait window shown by its caller is
+// left to the caller.
+constexpr int64_t kAntwort_Zeigen_ms = 300;
+bool Auf_Antwort_Warten(const std::function<bool()>& fertig, const std::function<int64_t()>& frist,
+                        const std::function<bool()>& beantwortet);
+// Closes a wait window that an unanswered reply wait left up (a command that ends without a message).
+void Gehaltenes_Warten_Schliessen();
+
 // Lets pending events be handled so the windows stay responsive during long work; user input waits
 // until the work is done.
 void Nachrichten_Verarbeiten();
 
-// Shows the wait window for the lifetime of the guard and closes it on every path out.
+// Shows the wait window for the lifetime of the guard and closes it on every path out. Guards nest: an
+// inner one shows its title, and the window stays up, with that title, until the outermost guard ends
+// (long work that goes on after a step with a wait window of its own keeps the window). A plain
+// Warten_Schliessen closes it at once, whatever guards live.
 class Warten_Waehrend {
 public:
-    explicit Warten_Waehrend(const QString& titel) { Warten_Zeigen(titel); }
-    ~Warten_Waehrend() { Warten_Schliessen(); }
+    explicit Warten_Waehrend(const QString& titel);
+    ~Warten_Waehrend();
     Warten_Waehrend(const Warten_Waehrend&) = delete;
     Warten_Waehrend& operator=(const Warten_Waehrend&) = delete;
 };

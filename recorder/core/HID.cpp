@@ -2,9 +2,9 @@
 
 #include "platform/core/Globaler_Zustand.h"
 #include "platform/core/Uhr.h"
-#include "platform/core/Warten.h"
 #include "platform/hid/HidSocket.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Oberflaeche.h"
 
 #include <QSocketNotifier>
 #include <atomic>
@@ -241,8 +241,9 @@ bool Befehl_Senden(const TBericht& ausgabe, const TAuswerter& auswerter) {
 bool HID_Antwort_Abwarten() {
     TBefehl& c = E().befehl;
     c.letzte_annahme = Uhr::Jetzt_ms();
-    const bool da = Warten::Bis([&] { return c.antwort_da || c.abgebrochen || Definition::HID_Geraet <= 0; },
-                                [&] { return c.letzte_annahme + kAntwort_Frist_ms; });
+    const bool da = Oberflaeche::Auf_Antwort_Warten(
+        [&] { return c.antwort_da || c.abgebrochen || Definition::HID_Geraet <= 0; },
+        [&] { return c.letzte_annahme + kAntwort_Frist_ms; }, [&] { return c.antwort_da; });
     if (!da || !c.antwort_da)
         throw Definition::ETimeOut::Neu();
     return true;

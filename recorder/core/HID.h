@@ -13,8 +13,9 @@
 //
 // Acceptance: an input report answers the waiting command when its byte 0 repeats the command's code
 // (never above 0x28). Waiting ends with ETimeOut after 5000 ms without an accepted report (measured on
-// the monotonic clock Uhr), at once when the recorder is removed or closed; the wait is Warten::Bis, which
-// handles events but holds user input.
+// the monotonic clock Uhr), at once when the recorder is removed or closed; the wait is
+// Oberflaeche::Auf_Antwort_Warten (Warten::Bis, which handles events but holds user input; the wait window
+// shows when the answer keeps the program waiting).
 //
 // HID_Geraet (Definition) is above 0 while the recorder is open; everything here runs on the main
 // thread except the reader thread itself.

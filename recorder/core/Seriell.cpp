@@ -1,7 +1,6 @@
 #include "recorder/core/Seriell.h"
 
 #include "platform/core/Uhr.h"
-#include "platform/core/Warten.h"
 #include "recorder/core/Antworten.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "basis/core/Definition.h"
@@ -22,6 +21,19 @@ constexpr int kPuffer_Grenze = 8192;
 const QByteArray kStart("\x02", 1);
 const QByteArray kStopp("\x03\x0d", 2);
 const QByteArray kStopp_Download = QByteArray(7, '\xff') + kStopp;
+
+// Where a reply of `laenge` bytes begins in the bytes received (1-based): the first STX that a whole
+// frame of that length follows, ending with ETX CR. 0 while none can be told yet (the first STX whose
+// frame is not whole yet waits for more bytes).
+int Rahmen_Beginn(const QByteArray& puffer, int laenge) {
+    for (qsizetype i = puffer.indexOf(Antworten::STX); i >= 0; i = puffer.indexOf(Antworten::STX, i + 1)) {
+        if (puffer.size() - i < laenge)
+            return 0;
+        if (puffer[i + laenge - 2] == Antworten::ETX && puffer[i + laenge - 1] == Antworten::CR)
+            return int(i + 1);
+    }
+    return 0;
+}
 } // namespace
 
 // A failure of the serial port reaches the user as EPortError with the port's own text.
@@ -55,6 +67,10 @@ TRekorder_Seriell::TRekorder_Seriell(QObject* parent) : QObject(parent) {
     DataPacket.SetStartString(kStart);
     DataPacket.SetStopString(kStopp);
     DataPacket.OnPacket = [this](CPort::TComDataPacket&, const QByteArray& p) { DataPacketPacket(p); };
+    DataPacket.OnCustomStart = [this](CPort::TComDataPacket&, const QByteArray& puffer, int& pos) {
+        if (laenge_ > 0)
+            pos = Rahmen_Beginn(puffer, laenge_);
+    };
     Timer.setInterval(100);
     connect(&Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
 }
@@ -70,10 +86,13 @@ void TRekorder_Seriell::Anschluss_Setzen(const QString& port) {
 }
 
 void TRekorder_Seriell::Oeffnen() {
+    nachzuegler_bis_.reset();
     Portfehler_Zeigen([&] { ComPort.Open(); });
 }
 
 void TRekorder_Seriell::Schliessen() noexcept {
+    // what an unanswered command may still send is emptied with the port's input at the next opening
+    nachzuegler_bis_.reset();
     ComPort.Close();
 }
 
@@ -111,8 +130,12 @@ void TRekorder_Seriell::Antwort_Abwarten() {
         Wache(const Wache&) = delete;
         Wache& operator=(const Wache&) = delete;
     } wache(waechter_);
-    if (!Warten::Bis(fertig, [this] { return Sende_Zeitpunkt + Antwort_Frist + 1; }))
+    if (!Oberflaeche::Auf_Antwort_Warten(
+            fertig, [this] { return Sende_Zeitpunkt + Antwort_Frist + 1; },
+            [this] { return Protokoll_Zustand == P::Verarbeitet; }))
         TimerTimer();
+    if (Protokoll_Zustand == P::Zeitablauf || Protokoll_Zustand == P::Keine_Antwort)
+        nachzuegler_bis_ = Uhr::Jetzt_ms() + Antwort_Frist;
     if (Protokoll_Zustand == P::Zeitablauf) {
         Protokoll_Zustand = P::Leerlauf;
         Statuszeile_Loeschen();
@@ -169,10 +192,12 @@ void TRekorder_Seriell::DataPacketPacket(const QByteArray& packet) {
             fertig();
         break;
     case P::Zeitablauf:
-    case P::Verarbeitet:
     case P::Keine_Antwort:
     case P::Leerlauf:
-        break; // nobody waits: ignored
+        unerwartet_gekommen_ = true; // nobody waits: ignored (a late reply)
+        break;
+    case P::Verarbeitet:
+        break; // the reply is taken: ignored
     default:   // 11, 12, 15, 16-22: acknowledgements
         if (Antworten::Quittung(packet))
             fertig();
@@ -184,7 +209,19 @@ void TRekorder_Seriell::Schreiben(const QByteArray& bytes) {
     Portfehler_Zeigen([&] { ComPort.WriteString(bytes); });
 }
 
+void TRekorder_Seriell::Nachzuegler_Abwarten() {
+    if (!nachzuegler_bis_)
+        return;
+    const int64_t bis = *nachzuegler_bis_;
+    nachzuegler_bis_.reset();
+    // the unanswered command's framing is still set: its reply, when it comes, is one packet
+    if (ComPort.Connected())
+        Oberflaeche::Auf_Antwort_Warten([this] { return unerwartet_gekommen_; }, [bis] { return bis; },
+                                        [] { return true; });
+}
+
 void TRekorder_Seriell::Senden(uint8_t code, uint8_t zustand, int64_t frist, Rahmen rahmen, int laenge) {
+    Nachzuegler_Abwarten();
     Antwort_Frist = frist;
     Protokoll_Zustand = zustand;
     DataPacket.SetStartString(kStart);
@@ -192,6 +229,7 @@ void TRekorder_Seriell::Senden(uint8_t code, uint8_t zustand, int64_t frist, Rah
                              : rahmen == Rahmen::Download ? kStopp_Download
                                                           : kStopp);
     DataPacket.SetSize(rahmen == Rahmen::Laenge ? laenge : 0);
+    laenge_ = rahmen == Rahmen::Laenge ? laenge : 0;
     DataPacket.SetMaxBufferSize(rahmen == Rahmen::Download ? 0 : kPuffer_Grenze);
     // what is left of an earlier reply must not be taken for this one
     Portfehler_Zeigen([&] {
@@ -200,6 +238,7 @@ void TRekorder_Seriell::Senden(uint8_t code, uint8_t zustand, int64_t frist, Rah
     });
     DataPacket.ResetBuffer();
     antwort_ = {};
+    unerwartet_gekommen_ = false;
     Sende_Zeitpunkt = Uhr::Jetzt_ms();
     try {
         Schreiben(Antworten::Befehl(code));
@@ -271,11 +310,17 @@ void TRekorder_Seriell::Batterietyp_Setzen(std::optional<bool> akku) {
     if (akku) {
         Senden(*akku ? 0x10 : 0x11, P::Quittung_Batterie, P::Frist_ms, Rahmen::Quittung);
     } else {
-        // nothing chosen: nothing is sent, and the wait ends at the deadline
+        // nothing chosen: nothing is sent, and the wait ends at the deadline; no late reply can follow
+        Nachzuegler_Abwarten();
         Antwort_Frist = P::Frist_ms;
         Protokoll_Zustand = P::Quittung_Batterie;
         Sende_Zeitpunkt = Uhr::Jetzt_ms();
-        Antwort_Abwarten();
+        try {
+            Antwort_Abwarten();
+        } catch (...) {
+            nachzuegler_bis_.reset();
+            throw;
+        }
     }
     Batterietyp_Lesen();
 }

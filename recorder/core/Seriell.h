@@ -1,15 +1,23 @@
 #pragma once
 // The serial recorder link: the port, the packet builder and the 100 ms watchdog as one widget-free
 // object that the main window owns, the request/reply protocol on the line, and the recorder operations
-// over it (Verbindung.h). Main thread only; every wait is Warten::Bis, which lets the packet handler and
-// the watchdog run and holds user input, with its deadline on the program's monotonic clock (Uhr).
+// over it (Verbindung.h). Main thread only; every wait is Oberflaeche::Auf_Antwort_Warten (Warten::Bis,
+// which lets the packet handler and the watchdog run and holds user input, with its deadline on the
+// program's monotonic clock Uhr; the wait window shows when a reply keeps the program waiting).
 //
 // Protocol: a command is STX code ETX; data a command announces follows the recorder's acknowledgement
 // raw and is acknowledged once. A reply is STX data ETX CR. Replies of known length are cut by that
 // length (their data may hold 03 0D), acknowledgements at ETX CR, the download at seven 0xFF and ETX CR.
-// Before each command the port's input and the packet buffer are emptied, so a late reply to one command
-// is never taken for the reply to the next. The download has no size limit: its wait is bounded by
-// 10000 ms without a byte, not by the time since the command.
+// The download has no size limit: its wait is bounded by 10000 ms without a byte, not by the time since
+// the command.
+//
+// A reply is taken only for the command just sent. The recorder answers one command after the other, so
+// a reply that missed its limit may still come, ahead of the reply to the next command: after a command
+// went unanswered, the next one is sent only once that late reply has come or its command's limit has
+// passed a second time, and what came meanwhile is discarded. Before each command the port's input and
+// the packet buffer are emptied. A reply of known length begins only at an STX that a whole frame of that
+// length follows (ending with ETX CR): anything ahead of it (a reply of another length later still,
+// noise) is discarded, never read as the start of this one.
 //
 // Protokoll_Zustand: 26 idle, 9 reply processed, 8 timeout, 23 no reply to the firmware query (1000 ms),
 // any other value the reply awaited. The watchdog acts only while a reply is awaited, and its timer runs
@@ -113,6 +121,8 @@ public:
 private:
     enum class Rahmen { Laenge, Quittung, Download };
     void Senden(uint8_t code, uint8_t zustand, int64_t frist, Rahmen rahmen, int laenge = 0);
+    // Waits for the late reply of a command that went unanswered (see the header), discarding it.
+    void Nachzuegler_Abwarten();
     void Daten_Senden(uint8_t zustand, const QByteArray& daten);
     void Schreiben(const QByteArray& bytes);
     void Uhrzeit_Schreiben_Und_Vergleichen(const QDateTime& jetzt, Uhrzeit_Antwort& gelesen);
@@ -128,6 +138,11 @@ private:
     };
     Antwort antwort_;
     QTimer* waechter_ = &Timer;
+    int laenge_ = 0; // the length of the reply awaited when it is cut by its length, else 0
+    // Until when a late reply to the last command, which went unanswered, is waited for before the next
+    // command; whether a packet came that nobody waited for since that command was sent.
+    std::optional<int64_t> nachzuegler_bis_;
+    bool unerwartet_gekommen_ = false;
 };
 
 } // namespace Rekorder

@@ -9,7 +9,9 @@
 // (Rekorder_Daten.h, HID_Daten.h) or the shared records. The caller publishes what it got there
 // (Uebernehmen.h), so the windows and the rest of the program read them as before. Only the
 // status bytes of the has-data, read-out and erase replies stay the links' own record. Both links wait for
-// their replies with Warten::Bis: timers and device notices run, user input waits. Main thread.
+// their replies with Oberflaeche::Auf_Antwort_Warten: timers and device notices run, user input waits,
+// and a reply that keeps the program waiting brings up the wait window, which an unanswered one leaves
+// up until the message that reports it. Main thread.
 //
 // Failures: no reply raises Definition::ETimeOut (the serial firmware query, the port probe, ends
 // without one); a value written that is not taken raises EWrite_BDKonfig / EWrite_Stammdaten; a link's

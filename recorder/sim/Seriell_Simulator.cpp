@@ -86,6 +86,7 @@ void TSeriell_Simulator::Verarbeiten() {
             eingang_.remove(0, erwartet_laenge_);
             uint8_t code = erwartet_code_;
             erwartet_laenge_ = 0;
+            antwort_code_ = code;
             Daten(code, daten);
             continue;
         }
@@ -105,6 +106,7 @@ void TSeriell_Simulator::Verarbeiten() {
         auto code = uint8_t(eingang_[1]);
         eingang_.remove(0, 3);
         befehle_.push_back(code);
+        antwort_code_ = code;
         Befehl(code);
     }
 }
@@ -217,9 +219,17 @@ void TSeriell_Simulator::Einreihen(const QByteArray& bytes) {
         b = b.left(b.size() / 2);
     if (s.Muell_Davor)
         b.prepend("\x55\x03\x0d\xff\x55", 5);
-    if (s.Verspaetung_ms > 0) {
-        // due on the program's clock, so a test's fake clock decides when a late reply leaves
-        spaeter_.push_back({Uhr::Jetzt_ms() + s.Verspaetung_ms, b});
+    int verspaetung = s.Verspaetung_ms;
+    for (const auto& [code, ms] : s.Verspaetet)
+        if (code == antwort_code_)
+            verspaetung += ms;
+    if (verspaetung > 0 || !spaeter_.empty()) {
+        // due on the program's clock, so a test's fake clock decides when a late reply leaves; never
+        // before a reply to an earlier command
+        int64_t faellig = Uhr::Jetzt_ms() + verspaetung;
+        if (!spaeter_.empty())
+            faellig = std::max(faellig, spaeter_.back().first);
+        spaeter_.push_back({faellig, b});
         if (!spaeter_takt_.isActive())
             spaeter_takt_.start();
         return;

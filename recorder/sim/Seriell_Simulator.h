@@ -5,6 +5,7 @@
 // thread that created it (a socket notifier on the master side, a timer for pacing and late replies).
 //
 // Fault switches (Stoerung) act on every reply while set; Baud paces the replies like a real line.
+// Replies leave in the order of their commands, late ones included.
 #include "recorder/sim/Rekorder_Modell.h"
 
 #include <QByteArray>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QSocketNotifier;
@@ -27,6 +29,9 @@ struct TStoerungen {
     bool Muell_Davor = false;   // noise before every reply, the reply whole after it
     bool Abgeschnitten = false; // every reply cut in half
     std::vector<uint8_t> Stumm; // these commands are received and never answered (e.g. 0x12, the battery)
+    // The replies to these commands leave this much later still (e.g. {0x12, 3500}: the battery reply
+    // 3.5 s late). The recorder answers in order: a reply to a later command waits behind a late one.
+    std::vector<std::pair<uint8_t, int>> Verspaetet;
 };
 
 class TSeriell_Simulator : public QObject {
@@ -69,6 +74,7 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
     QByteArray eingang_;
     uint8_t erwartet_code_ = 0; // a command whose data is awaited
+    uint8_t antwort_code_ = 0;  // the command being answered
     int erwartet_laenge_ = 0;
     QByteArray empfangen_, gesendet_;
     std::vector<uint8_t> befehle_;

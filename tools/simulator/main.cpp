@@ -2,7 +2,7 @@
 // stopped (Ctrl+C). Start the program with KARDILON_SERIAL_PORTS set to that path and choose the port in
 // the settings.
 //
-//   kardilon-simulator [--messwerte N] [--baud B] [--leer] [--usb PFAD] [--stumm CODE]
+//   kardilon-simulator [--messwerte N] [--baud B] [--leer] [--usb PFAD] [--stumm CODE] [--spaet CODE:MS]
 //     --messwerte N  measurements in the recorder's memory (default 60, one every 15 minutes)
 //     --baud B       pace the replies like a line of B baud (default 9600; 0: as fast as possible)
 //     --leer         an erased recorder: no measurements, no patient
@@ -10,6 +10,8 @@
 //                    local socket PFAD; start the program with KARDILON_USB_SIMULATOR=PFAD
 //     --stumm CODE   never answer this command (e.g. 0x12, the battery query; 0x0B, the USB identity);
 //                    may be given more than once
+//     --spaet CODE:MS  answer this serial command MS milliseconds late (e.g. 0x12:3500), the replies to
+//                    later commands behind it; may be given more than once
 #include "platform/hid/HidSocket.h"
 #include "recorder/sim/Seriell_Simulator.h"
 #include "recorder/sim/Sim_HID.h"
@@ -43,7 +45,10 @@ int main(int argc, char** argv) {
                            QStringLiteral("PFAD"));
     QCommandLineOption stumm(QStringLiteral("stumm"), QStringLiteral("Never answer this command code."),
                              QStringLiteral("CODE"));
-    p.addOptions({messwerte, baud, leer, usb, stumm});
+    QCommandLineOption spaet(QStringLiteral("spaet"),
+                             QStringLiteral("Answer this serial command late, e.g. 0x12:3500 (ms)."),
+                             QStringLiteral("CODE:MS"));
+    p.addOptions({messwerte, baud, leer, usb, stumm, spaet});
     p.process(app);
     std::vector<uint8_t> stumme;
     for (const QString& c : p.values(stumm)) {
@@ -54,6 +59,18 @@ int main(int argc, char** argv) {
             return 1;
         }
         stumme.push_back(uint8_t(code));
+    }
+    std::vector<std::pair<uint8_t, int>> spaete;
+    for (const QString& c : p.values(spaet)) {
+        const QStringList teile = c.split(QLatin1Char(':'));
+        bool ok_code = false, ok_ms = false;
+        const uint code = teile.value(0).toUInt(&ok_code, 0);
+        const int ms = teile.value(1).toInt(&ok_ms);
+        if (teile.size() != 2 || !ok_code || code > 0xFF || !ok_ms || ms < 0) {
+            std::fprintf(stderr, "--spaet: not CODE:MS: %s\n", qPrintable(c));
+            return 1;
+        }
+        spaete.emplace_back(uint8_t(code), ms);
     }
 
     Simulator::TRekorder_Modell modell;
@@ -72,6 +89,7 @@ int main(int argc, char** argv) {
     Simulator::TSeriell_Simulator sim(modell);
     sim.Baud = p.value(baud).toInt();
     sim.Stoerung.Stumm = stumme;
+    sim.Stoerung.Verspaetet = spaete;
 
     // the USB recorder: its front end on a simulated bus, served to the program over a local socket
     // (the program talks to one recorder at a time, so the model is never used from both sides at once)

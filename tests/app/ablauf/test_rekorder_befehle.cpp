@@ -21,6 +21,7 @@
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Einstellungen_Speicher.h"
 #include "basis/core/Sprache.h"
+#include "basis/ui/BitteWarten.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/PatientSuchen.h"
@@ -712,6 +713,9 @@ TEST_P(Stoerungen, EndAsDecided) {
     EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
     EXPECT_FALSE(haupt->Rekorder_Seriell.Offen());
     EXPECT_FALSE(Datenbank::Aufnahme_Offen());
+    // however the command ended, the status bar shows nothing of it: the firmware no more than the patient
+    for (int p = Statusfeld::Patient_Name; p <= Statusfeld::Firmware; ++p)
+        EXPECT_EQ(haupt->Status(p), QString()) << "status panel " << p;
     f.pruefen(*this);
 }
 
@@ -922,6 +926,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Konfiguration"});
                       EXPECT_EQ(Aktuelle_Konfiguration, BD_Konfiguration{});
                       EXPECT_EQ(Aktuelle_Aufnahme.Konfig_Zeile.Text().mid(15, 1), " ");
+                  }},
+        // the battery reply comes 3.5 s late, ahead of the configuration reply: the battery type is
+        // missing, the configuration is the recorder's
+        Stoerfall{"BatteryReplyLateSerial",
+                  false,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      t.modell.Konfiguration.Eintrag[0] = {6, 22, 15, 0, 3, 0, 125, 0};
+                      t.modell.Konfiguration.Eintrag[1] = {22, 6, 30, 0, 0, 0, 120, 0};
+                      t.sim.Stoerung.Verspaetet = {{0x12, 3500}};
+                  },
+                  {},
+                  {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      EXPECT_FALSE(t.Meldungstexte()[0].contains(M("MELDUNG", "Ohne_Konfiguration")))
+                          << t.Meldungstexte()[0].toStdString();
+                      Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Batterietyp"});
+                      EXPECT_EQ(Aktuelle_Konfiguration, t.modell.Konfiguration);
+                      EXPECT_EQ(Aktuelle_Aufnahme.Konfig_Zeile.Text().mid(15, 1), "3"); // options of entry 1
                   }},
         Stoerfall{"DeviceTextsUnansweredSerial",
                   false,
@@ -1254,6 +1278,105 @@ TEST_F(Rekorder_Befehle_Test, ARecorderWhoseDeviceTextsFailedOnceStillCountsAsNo
 
 INSTANTIATE_TEST_SUITE_P(Rekorder, Nicht_Gespeichert_Ueber, ::testing::Values(false, true),
                          [](const auto& i) { return i.param ? "Usb" : "Serial"; });
+
+// A query the recorder leaves unanswered keeps the program waiting for seconds: the wait window is up
+// from a moment after it is sent (or from the download before it) until the message that reports it, and
+// once up it does not go away in between: never a blank main window.
+TEST_F(Rekorder_Befehle_Test, TheWaitWindowStaysUpFromAnUnansweredQueryToItsMessage) {
+    const Oberflaeche::Warten_Funktionen warten_vorher =
+        Oberflaeche::Warten_Setzen(Form_BitteWarten->Funktionen());
+    std::optional<int64_t> meldung_um; // on the fake clock
+    const Oberflaeche::Dialog_Funktion dialog_vorher =
+        Oberflaeche::Dialog_Setzen([&](const QString& text, int typ, uint16_t tasten) {
+            if (!meldung_um) {
+                meldung_um = uhr.Jetzt();
+                EXPECT_FALSE(Form_BitteWarten->isVisible()) << "the message is not behind the wait window";
+            }
+            return dialog_vorher(text, typ, tasten);
+        });
+    // the longest time the main window showed neither the wait window nor a message while the command
+    // ran, from the wait window's first showing up to the first message
+    int64_t leer_seit = -1, am_laengsten_leer = 0;
+    bool gezeigt = false;
+    QTimer schauen;
+    QObject::connect(&schauen, &QTimer::timeout, [&] {
+        if (Programmzustand == Zustand::Leerlauf || meldung_um)
+            return;
+        if (Form_BitteWarten->isVisible()) {
+            gezeigt = true;
+            leer_seit = -1;
+            return;
+        }
+        if (!gezeigt)
+            return;
+        if (leer_seit < 0)
+            leer_seit = uhr.Jetzt();
+        am_laengsten_leer = std::max(am_laengsten_leer, uhr.Jetzt() - leer_seit);
+    });
+    schauen.start(0);
+    dialog.Alle_Erwarten();
+    struct Fall {
+        const char* name;
+        bool usb;
+        bool einlesen;
+        std::function<void()> vorher;
+        std::pair<const char*, const char*> meldung;
+    };
+    const Fall faelle[] = {
+        {"serial read-out, battery query after the download",
+         false,
+         true,
+         [&] {
+             Mit_Daten(modell);
+             sim.Stoerung.Stumm = {0x12};
+         },
+         {"MELDUNG", "Aufnahme_gespeichert_ohne"}},
+        {"serial start, has-data query",
+         false,
+         false,
+         [&] { sim.Stoerung.Stumm = {0x06}; },
+         {"FEHLER", "ETimeOut1"}},
+        {"USB read-out, identity query after the downloads",
+         true,
+         true,
+         [&] {
+             Mit_Daten(modell);
+             modell.Ausgelesen = false;
+             rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 200);
+             rekorder->Stoerung.Stumm = {0x0B};
+         },
+         {"MELDUNG", "Aufnahme_gespeichert_ohne"}},
+    };
+    Patient_Waehlen(Patient(QStringLiteral("P1"), QStringLiteral("Pat"), QStringLiteral("Eva")));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.usb)
+            USB_Einstecken();
+        f.vorher();
+        haupt->Status_Setzen(Statusfeld::Patient_Name,
+                             Aktueller_Patient.Name.Getrimmt()); // no patient search
+        meldung_um.reset();
+        leer_seit = -1;
+        am_laengsten_leer = 0;
+        gezeigt = false;
+        const size_t gesehen = dialog.Meldungen().size();
+        (f.einlesen ? haupt->Taste_Einlesen : haupt->Taste_Messung_starten)->click();
+        ASSERT_GT(dialog.Meldungen().size(), gesehen);
+        EXPECT_TRUE(dialog.Meldungen()[gesehen].text.contains(M(f.meldung.first, f.meldung.second)))
+            << dialog.Meldungen()[gesehen].text.toStdString();
+        EXPECT_TRUE(gezeigt);
+        // shorter than the moment a reply wait lets pass before it shows the wait window: never gone
+        EXPECT_LT(am_laengsten_leer, Oberflaeche::kAntwort_Zeigen_ms / 2)
+            << "ms on the fake clock with a blank main window";
+        EXPECT_FALSE(Form_BitteWarten->isVisible()) << "gone once the command ended";
+        if (f.usb) {
+            bus->Abziehen(rekorder);
+            Hid::Geraete_Pruefen();
+        }
+    }
+    Oberflaeche::Dialog_Setzen(dialog_vorher);
+    Oberflaeche::Warten_Setzen(warten_vorher);
+}
 
 TEST_F(Rekorder_Befehle_Test, APortHeldByAnotherProgramIsAPortError) {
     const int fd = ::open(sim.Pfad().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);

@@ -284,8 +284,16 @@ TEST_F(Seriell, WithoutItsWatchdogAWaitStillEndsAtItsLimit) {
     EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
 
     // the protocol put back to idle while a reply is awaited (a recorder removal does so): the watchdog
-    // no longer acts, and the wait still ends at its limit, with nothing taken
-    QTimer::singleShot(5, [&] { link.Protokoll_Zustand = Rekorder::Protokoll::Leerlauf; });
+    // no longer acts, and the wait still ends at its limit, with nothing taken. (The command is sent
+    // once the unanswered one before has had its time for a late reply.)
+    QTimer zuruecksetzen;
+    QObject::connect(&zuruecksetzen, &QTimer::timeout, [&] {
+        if (link.Protokoll_Zustand == Rekorder::Protokoll::Konfiguration) {
+            link.Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
+            zuruecksetzen.stop();
+        }
+    });
+    zuruecksetzen.start(1);
     std::optional<Definition::BD_Konfiguration> k = Definition::BD_Konfiguration{};
     EXPECT_NO_THROW(k = link.Konfiguration_Lesen());
     EXPECT_GT(Seit_Senden(), 3000);
@@ -308,15 +316,59 @@ TEST_F(Seriell, AReplyLeftFromAnEarlierCommandIsNeverTakenForTheNext) {
     EXPECT_EQ(Rekorder::Datenstatus, B({0, 0}));
 }
 
+// The recorder answers in order: a reply that missed its limit comes ahead of the reply to the next
+// command. It is never taken for that reply, whether it has the same length or another, and however late.
+TEST_F(Seriell, ALateReplyArrivingAfterTheNextCommandIsNeverTakenForIt) {
+    modell.Konfiguration.Eintrag[0] = {6, 22, 15, 0, 3, 0, 125, 0};
+    modell.Konfiguration.Eintrag[1] = {22, 6, 30, 0, 0, 0, 120, 0};
+    modell.Akku = true;
+    struct Fall {
+        const char* name;
+        uint8_t spaet;
+        int ms;
+        std::function<void()> unbeantwortet; // the query that misses its limit
+        std::function<void()> naechste;      // the next query, sent before the late reply arrives
+        uint8_t naechster_code;
+    };
+    const Fall faelle[] = {
+        {"battery reply 3.5 s late, then the configuration", 0x12, 3500,
+         [&] { EXPECT_THROW((void)link.Batterietyp_Lesen(), Definition::ETimeOut); },
+         [&] { EXPECT_EQ(link.Konfiguration_Lesen(), modell.Konfiguration); }, 0x02},
+        // the firmware reply "21" has the has-data reply's length
+        {"firmware reply 1.5 s late, then has-data of the same length", 0x03, 1500,
+         [&] { EXPECT_FALSE(link.Firmware_Lesen().Beantwortet); },
+         [&] {
+             EXPECT_FALSE(link.Rekorder_Enthaelt_Daten());
+             EXPECT_EQ(Rekorder::Datenstatus, B({0, 0}));
+         },
+         0x06},
+        // later than twice its limit: it arrives together with the configuration reply
+        {"battery reply 7 s late, then the configuration", 0x12, 7000,
+         [&] { EXPECT_THROW((void)link.Batterietyp_Lesen(), Definition::ETimeOut); },
+         [&] { EXPECT_EQ(link.Konfiguration_Lesen(), modell.Konfiguration); }, 0x02},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        sim.Stoerung.Verspaetet = {{f.spaet, f.ms}};
+        sim.Protokoll_Leeren();
+        f.unbeantwortet();
+        f.naechste();
+        EXPECT_EQ(sim.Befehle(), (std::vector<uint8_t>{f.spaet, f.naechster_code})) << "each sent once";
+        EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+        ASSERT_TRUE(Warten_Bis([&] { return !sim.Sendet(); }));
+    }
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
 TEST_F(Seriell, FaultyRepliesGiveATimeoutOrTheSoundResult) {
     struct {
         const char* name;
         Simulator::TStoerungen stoerung;
         bool timeout;
     } faelle[] = {
-        {"noise in place of the reply", {false, 0, true, false, false, {}}, true},
-        {"reply cut in half", {false, 0, false, false, true, {}}, true},
-        {"noise holding 03 0D before the reply", {false, 0, false, true, false, {}}, false},
+        {"noise in place of the reply", {false, 0, true, false, false, {}, {}}, true},
+        {"reply cut in half", {false, 0, false, false, true, {}, {}}, true},
+        {"noise holding 03 0D before the reply", {false, 0, false, true, false, {}, {}}, false},
     };
     modell.Konfiguration.Eintrag[0] = {3, 13, 13, 0, 0, 0, 75, 0};
     for (const auto& f : faelle) {
