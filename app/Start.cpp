@@ -76,7 +76,7 @@ void Fenster_Erzeugen(Fensterliste& liste) {
                 Form_Auswertung->Vergleich_Liste_Setzen(o.Liste, o.Gewaehlt);
             return Form_Auswertung->Oeffnen(o.Tag, {o.Schreibbar, o.GDT, o.PDF});
         };
-    Exporte_Anbinden(*haupt, *Form_Auswertung, *Form_PDF_Export);
+    Exporte_Anbinden(*static_cast<THauptfenster*>(haupt), *Form_Auswertung, *Form_PDF_Export);
     GDT_Anbinden(*static_cast<THauptfenster*>(haupt), *Form_Auswertung);
     Rekorder_Befehle::Anbinden(*static_cast<THauptfenster*>(haupt));
 }
