@@ -44,7 +44,7 @@ private:
     void FormShow();
     bool FormClose();
     void Beenden_Vorbereiten();
-
-    bool nach_vorschau_ = false;
     void Logo_Platzieren();
+
+    bool nach_vorschau_ = false; // the close comes from a preview left by Esc or "x"
 };

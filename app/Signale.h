@@ -4,9 +4,10 @@
 //
 // The signals are held back from the start of main (Zurueckhalten, before any thread exists, so every
 // thread inherits the mask) until the windows exist; then Beenden_Bei_Signal takes them on the main thread.
-// Its handler only writes a byte into a socket pair; the routine runs from the event loop, after the event
-// or the work in progress is done (long work lets timers and notifiers run, but then only a flag is set and
-// the windows' loops end once the work is back in them). Main thread only.
+// Its handler only writes a byte into a socket pair; the routine runs from the event loop. Long work that
+// lets timers and notifiers run may see it run in between: what the routine asks for (the program state
+// "closing", the end of every run loop and of open dialogs) takes effect when the work is back in its loop,
+// so nothing is cut off half way. Main thread only.
 #include <QObject>
 #include <functional>
 
