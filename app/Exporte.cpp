@@ -1,5 +1,8 @@
 #include "app/Exporte.h"
 
+#include "app/Hauptfenster.h"
+#include "basis/core/Einstellungen_Modell.h"
+
 #include "ablauf/Ausgaben.h"
 #include "evaluation/ui/Auswertung.h"
 #include "reports/ui/Drucken.h"
@@ -16,7 +19,7 @@
 
 namespace Start {
 
-void Exporte_Anbinden(TForm_Main& haupt, TForm_Auswertung& auswertung, TForm_PDF_Export& dialog) {
+void Exporte_Anbinden(THauptfenster& haupt, TForm_Auswertung& auswertung, TForm_PDF_Export& dialog) {
     using L = Ausgaben_Angebot::Lauf;
     // TForm_Main.Taste_PDF_ExportClick: the button is off while the export runs and on again afterwards,
     // also after an error
@@ -32,10 +35,20 @@ void Exporte_Anbinden(TForm_Main& haupt, TForm_Auswertung& auswertung, TForm_PDF
     QObject::connect(haupt.Taste_Drucken, &QToolButton::clicked, &haupt,
                      Fehlerschutz::Geschuetzt([&haupt, &auswertung] {
                          struct Nachher {
-                             TForm_Main& h;
+                             THauptfenster& h;
                              ~Nachher() {
+                                 // the printer, paper and bin chosen are kept at once, also after an error
+                                 Fehlerschutz::Ausfuehren([] {
+                                     namespace ES = Einstellungen_Speicher;
+                                     ES::Werte w = Einstellungen_Modell::Werte();
+                                     w.DruckerName = Definition::Drucker_Name;
+                                     w.PapierFormat = Definition::Papier_Format;
+                                     w.PapierZufuhr = Definition::Papier_Zufuhr;
+                                     ES::Druckwahl_Speichern(*ES::Oeffnen(), w);
+                                 });
                                  if (Definition::Vorschau_Beendet == 0)
-                                     QTimer::singleShot(0, &h, [haupt = &h] { haupt->close(); });
+                                     QTimer::singleShot(0, &h,
+                                                        [haupt = &h] { haupt->Schliessen_Nach_Vorschau(); });
                              }
                          } nachher{haupt};
                          Ausgabe_Laeuft laeuft(haupt, L::Drucken);

@@ -2,12 +2,12 @@
 // The exports of the evaluation shown: the main window's "Drucken" (with the print dialog Form_PrintDlg,
 // reports/ui) and "PDF-Export" (its dialog, then ablauf/Ausgaben.h) and the evaluation window's
 // "CSV-Export" (ablauf/Ausgaben.h), connected once all windows exist.
-class TForm_Main;
+class THauptfenster;
 class TForm_Auswertung;
 class TForm_PDF_Export;
 
 namespace Start {
 
-void Exporte_Anbinden(TForm_Main& haupt, TForm_Auswertung& auswertung, TForm_PDF_Export& dialog);
+void Exporte_Anbinden(THauptfenster& haupt, TForm_Auswertung& auswertung, TForm_PDF_Export& dialog);
 
 } // namespace Start

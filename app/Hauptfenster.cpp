@@ -12,7 +12,9 @@
 #include "basis/core/Text.h"
 #include "store/ui/PatientSuchen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -281,19 +283,51 @@ void THauptfenster::closeEvent(QCloseEvent* e) {
     emit Geschlossen();
 }
 
+void THauptfenster::Schliessen_Nach_Vorschau() {
+    nach_vorschau_ = true;
+    struct Zurueck {
+        bool& b;
+        ~Zurueck() { b = false; }
+    } zurueck{nach_vorschau_};
+    close();
+}
+
 bool THauptfenster::FormClose() {
+    // after a preview left by Esc or "x" the question was not asked for: Enter alone keeps the program
+    const uint16_t tasten = Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch |
+                            (nach_vorschau_ ? Oberflaeche::Tasten::Vorgabe_Abbruch : 0);
     int r = Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Programm_wird_beendet"), Oberflaeche::Bestaetigung,
-                                         Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch);
+                                         tasten);
     if (r != Oberflaeche::Ergebnis::OK)
         return false;
     if (Form_Auswertung && Form_Auswertung->Aenderungen_Ausstehend()) {
-        if (Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Aenderungen_speichern"), Oberflaeche::Bestaetigung,
-                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) ==
-            Oberflaeche::Ergebnis::Ja)
+        const int antwort =
+            Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Aenderungen_speichern"), Oberflaeche::Bestaetigung,
+                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein);
+        if (antwort == Oberflaeche::Ergebnis::Ja)
             Form_Auswertung->Taste_SpeichernClick(); // a failed save keeps the program open
+        else if (antwort != Oberflaeche::Ergebnis::Nein)
+            return false; // Esc or the frame's close box: the program stays with the changes
     }
+    Beenden_Vorbereiten();
+    return true;
+}
+
+void THauptfenster::Beenden_Vorbereiten() {
     Timer->stop();
     Definition::Programmzustand = Z::Beenden;
     Einbettung::Pruefen();
-    return true;
+}
+
+void THauptfenster::Beenden_Ohne_Fragen() {
+    if (Definition::Programmzustand != Z::Beenden) {
+        Beenden_Vorbereiten();
+        // a question or a dialog still open is answered with cancel, which drops nothing; the work
+        // waiting for it ends through its own final parts as every command does when the program closes
+        const QWidgetList fenster = QApplication::topLevelWidgets();
+        for (QWidget* w : fenster)
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->isModal())
+                d->reject();
+    }
+    emit Geschlossen();
 }

@@ -27,6 +27,14 @@ public:
     void Taste_BeendenClick();
     void TimerTimer();
 
+    // Closes the main window after a preview that was left by its close box, Esc or "x": the question
+    // whether the program is to end offers cancel as the default answer.
+    void Schliessen_Nach_Vorschau();
+    // Ends the program as a confirmed close does, without asking anything (the system asks the program
+    // to end): every embedded window's run ends, an open question is answered with cancel, nothing is
+    // saved that was not saved before; the windows then go as at every end, the settings with them.
+    void Beenden_Ohne_Fragen();
+
     // The serial recorder link (ComPort, DataPacket and the protocol); its watchdog runs on Timer.
     Rekorder::TRekorder_Seriell Rekorder_Seriell;
 
@@ -38,5 +46,8 @@ protected:
 private:
     void FormShow();
     bool FormClose();
+    void Beenden_Vorbereiten();
     void Logo_Platzieren();
+
+    bool nach_vorschau_ = false; // the close comes from a preview left by Esc or "x"
 };

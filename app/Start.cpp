@@ -82,7 +82,7 @@ void Fenster_Erzeugen(Fensterliste& liste) {
                                                          const std::function<int(bool)>& zeigen) {
         return Ablauf::Aufnahme_Auswerten(pfad, {zeigen});
     };
-    Exporte_Anbinden(*haupt, *Form_Auswertung, *Form_PDF_Export);
+    Exporte_Anbinden(*static_cast<THauptfenster*>(haupt), *Form_Auswertung, *Form_PDF_Export);
     GDT_Anbinden(*static_cast<THauptfenster*>(haupt), *Form_Auswertung);
     Rekorder_Befehle::Anbinden(*static_cast<THauptfenster*>(haupt));
 }

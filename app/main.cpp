@@ -8,11 +8,14 @@
 #include "basis/ui/Formulare.h"
 #include "app/Info.h"
 #include "basis/ui/Main.h"
+#include "app/Hauptfenster.h"
+#include "app/Signale.h"
 #include "app/Start.h"
 
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -57,6 +60,8 @@ private:
 };
 
 int Programm(int argc, char** argv) {
+    // an end the system asks for waits until the windows can end as at a confirmed close
+    Signale::Zurueckhalten();
     // the modules start: the declarations (the USB poll starts here once the recorder link exists)
     Definition::Globale_Zuruecksetzen();
 
@@ -78,10 +83,15 @@ int Programm(int argc, char** argv) {
     int ergebnis = 0;
     {
         Oberflaeche_Angemeldet oberflaeche;
+        std::optional<Signale::Beenden_Bei_Signal> signale; // outlives the windows: their end is not cut
         Start::Fensterliste fenster;
         Start::Fenster_Erzeugen(fenster);
         QObject::connect(Form_Main, &TForm_Main::Geschlossen, &anwendung, &QCoreApplication::quit,
                          Qt::QueuedConnection);
+        signale.emplace([] {
+            if (auto* haupt = qobject_cast<THauptfenster*>(Form_Main))
+                haupt->Beenden_Ohne_Fragen();
+        });
         Form_Main->show();
         ergebnis = anwendung.exec();
     } // the windows go, the settings window first, the main window last

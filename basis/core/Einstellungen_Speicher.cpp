@@ -9,8 +9,9 @@ namespace Einstellungen_Speicher {
 namespace {
 
 // What happens to a value: written on the first run, added when missing after a version change
-// (with its first-run value, or off), saved by the settings window, saved at the end of the program.
-enum Flag : unsigned { Erst = 1, Zusatz = 2, Zusatz_Aus = 4, Fenster = 8, Ende = 16 };
+// (with its first-run value, or off), saved by the settings window, saved at the end of the program and
+// when the recorder configuration window or the print dialog ends (Druckwahl: a print choice).
+enum Flag : unsigned { Erst = 1, Zusatz = 2, Zusatz_Aus = 4, Fenster = 8, Ende = 16, Druckwahl = 32 };
 
 // Visits the report parts of one kind stored under `praefix` ("Ausdruck_" or "PDF_Export_"), in the order
 // of the store: the six sections and the failed measurements with `flags` (the statistics with
@@ -73,9 +74,9 @@ template <typename W, typename F> void Alle(W& w, F&& f) {
     f("KopfZeile4", w.KopfZeile[3], Erst | Fenster);
     f("KopfZeile5", w.KopfZeile[4], Erst | Fenster);
     f("KopfZeile6", w.KopfZeile[5], Erst | Fenster);
-    f("DruckerName", w.DruckerName, Erst | Zusatz | Ende);
-    f("PapierFormat", w.PapierFormat, Erst | Zusatz | Ende);
-    f("PapierZufuhr", w.PapierZufuhr, Erst | Zusatz | Ende);
+    f("DruckerName", w.DruckerName, Erst | Zusatz | Ende | Druckwahl);
+    f("PapierFormat", w.PapierFormat, Erst | Zusatz | Ende | Druckwahl);
+    f("PapierZufuhr", w.PapierZufuhr, Erst | Zusatz | Ende | Druckwahl);
 
     f("PDF_Export", w.PDF_Export, Erst | Zusatz | Fenster);
     f("PDF_Verzeichnis", w.PDF_Verzeichnis, Erst | Zusatz | Fenster);
@@ -210,13 +211,25 @@ Werte Standardwerte(const QString& dir, const QString& port) {
     return w;
 }
 
-std::unique_ptr<QSettings> Oeffnen() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("Software"), QStringLiteral("KardilonWin"));
-}
-
 bool Vorhanden(const QSettings& s) {
     return !s.allKeys().isEmpty();
+}
+
+std::unique_ptr<QSettings> Oeffnen() {
+    auto s = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                         QStringLiteral("KardilonWin"), QStringLiteral("KardilonWin"));
+    if (Vorhanden(*s))
+        return s;
+    // Earlier versions kept the settings under "Software": taken over once, the old file stays as it is.
+    const QSettings alt(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Software"),
+                        QStringLiteral("KardilonWin"));
+    const QStringList namen = alt.allKeys();
+    if (namen.isEmpty())
+        return s;
+    for (const QString& name : namen)
+        s->setValue(name, alt.value(name));
+    s->sync();
+    return s;
 }
 
 void Standardwerte_Schreiben(QSettings& s, const QString& dir, const QString& port) {
@@ -302,6 +315,20 @@ void Rekorder_Einstellungen_Speichern(QSettings& s, const Werte& w) {
     if (!Vorhanden(s))
         return;
     Schreiben_Wenn(s, w, [](unsigned f) { return (f & Ende) != 0; });
+    Pruefen(s);
+}
+
+void Messkonfiguration_Speichern(QSettings& s, const Werte& w) {
+    if (!Vorhanden(s))
+        return;
+    Schreiben_Wenn(s, w, [](unsigned f) { return (f & Ende) != 0 && !(f & Druckwahl); });
+    Pruefen(s);
+}
+
+void Druckwahl_Speichern(QSettings& s, const Werte& w) {
+    if (!Vorhanden(s))
+        return;
+    Schreiben_Wenn(s, w, [](unsigned f) { return (f & Druckwahl) != 0; });
     Pruefen(s);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Persistence of the settings: one value per setting under the user's key "Software/KardilonWin"
-// (QSettings, native format), with first-run defaults, additions after a version change and the
-// fallbacks used when a value is missing or unreadable. The settings window copies these values into
-// its controls and back; nothing else reads the stored values.
+// Persistence of the settings: one value per setting in the user's store "KardilonWin/KardilonWin"
+// (QSettings, native format: ~/.config/KardilonWin/KardilonWin.conf), with first-run defaults, additions
+// after a version change and the fallbacks used when a value is missing or unreadable. The settings window
+// copies these values into its controls and back; nothing else reads the stored values.
 #include "basis/core/Vorgaben.h"
 
 #include <QSettings>
@@ -121,7 +121,9 @@ struct Werte {
 // port the first serial port found (empty when there is none).
 Werte Standardwerte(const QString& dir, const QString& port = QString());
 
-// The program's own settings store (QSettings, native format, "Software/KardilonWin").
+// The program's own settings store (QSettings, native format, "KardilonWin/KardilonWin"). While it holds
+// nothing, the values of the store of earlier versions ("Software/KardilonWin") are copied into it, once;
+// that store is left as it is.
 std::unique_ptr<QSettings> Oeffnen();
 
 // True when the key holds any value.
@@ -154,6 +156,12 @@ void Einstellungen_Speichern(QSettings& s, const Werte& w);
 // Writes the measuring configuration, the SpO2 recording choices and the print choices (at the end of
 // the program); writes nothing when the key does not exist.
 void Rekorder_Einstellungen_Speichern(QSettings& s, const Werte& w);
+
+// The two halves of it, written as soon as the choice is made: the measuring configuration with the SpO2
+// recording choices (when the recorder configuration window ends), and the printer, paper and bin (when a
+// print run ends). Both write nothing when the key does not exist, and throw as Einstellungen_Speichern.
+void Messkonfiguration_Speichern(QSettings& s, const Werte& w);
+void Druckwahl_Speichern(QSettings& s, const Werte& w);
 
 // A day phase (start minute, last minute) that can be loaded.
 bool Tagphase_Gueltig(uint32_t von, uint32_t bis);

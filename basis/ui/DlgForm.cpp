@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTimer>
 #include <memory>
 
@@ -76,6 +77,32 @@ QString Titel_Fuer(int typ) {
     default:
         return T("DIALOG", "ID_WARNING");
     }
+}
+
+// The message broken into lines no wider than `breite` pixels in `schrift`: at word boundaries, and inside
+// a word (a long path) only where it does not fit on a line of its own. Existing line breaks stay.
+QString Umbrechen(const QString& text, const QFont& schrift, int breite) {
+    QStringList zeilen;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString& absatz : text.split(QLatin1Char('\n'))) {
+        QTextLayout satz(absatz, schrift);
+        satz.setTextOption(option);
+        satz.beginLayout();
+        bool leer = true;
+        for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+            zeile.setLineWidth(breite);
+            QString stueck = absatz.mid(zeile.textStart(), zeile.textLength());
+            while (!stueck.isEmpty() && stueck.back().isSpace())
+                stueck.chop(1);
+            zeilen << stueck;
+            leer = false;
+        }
+        satz.endLayout();
+        if (leer)
+            zeilen << QString();
+    }
+    return zeilen.join(QLatin1Char('\n'));
 }
 
 // Brings its window back when it is minimised.
@@ -145,16 +172,27 @@ void TDlgFrm::Aufbauen(const QString& meldung, int typ, uint16_t tasten) {
     Label1->setPalette(farben);
     Label1->setText(Text::Anzeige(meldung));
     Label1->adjustSize();
+    // the window fits on the screen it opens on: a longer message is broken into lines
+    const int label_breite_max = Hoechste_Breite() - Label1->x() - 10;
+    if (Label1->width() > label_breite_max) {
+        Label1->setText(Umbrechen(Text::Anzeige(meldung), Label1->font(), label_breite_max));
+        Label1->adjustSize();
+    }
 
     const auto beschriftung = Beschriftungen();
     anzahl_ = 0;
+    QPushButton* vorgabe = nullptr;
     for (int bit = 0; bit < 11 && anzahl_ < 3; ++bit) {
         if (!(tasten & (1u << bit)))
             continue;
         QPushButton* t = BitBtn[anzahl_++];
         t->setText(beschriftung[bit]);
+        t->setDefault(false);
         const int ergebnis = kTasten[bit].ergebnis;
         connect(t, &QPushButton::clicked, this, [this, ergebnis] { done(ergebnis); });
+        if (!vorgabe ||
+            ((tasten & Oberflaeche::Tasten::Vorgabe_Abbruch) && ergebnis == Oberflaeche::Ergebnis::Abbruch))
+            vorgabe = t;
     }
 
     const int breite_tasten = BitBtn[0]->width();
@@ -173,10 +211,29 @@ void TDlgFrm::Aufbauen(const QString& meldung, int typ, uint16_t tasten) {
         BitBtn[i]->show();
         links += BitBtn[i]->width() + 5;
     }
-    if (anzahl_ > 0) {
-        BitBtn[0]->setDefault(true);
-        BitBtn[0]->setFocus();
+    if (vorgabe) {
+        vorgabe->setDefault(true);
+        vorgabe->setFocus();
     }
+}
+
+QPushButton* TDlgFrm::Vorgabetaste() const {
+    for (int i = 0; i < anzahl_; ++i)
+        if (BitBtn[i]->isDefault())
+            return BitBtn[i];
+    return nullptr;
+}
+
+QScreen* TDlgFrm::Bildschirm() const {
+    // the screen of the window it belongs to, where it opens
+    const QWidget* bezug = parentWidget() ? parentWidget()->window() : this;
+    QScreen* bildschirm = bezug->screen();
+    return bildschirm ? bildschirm : QGuiApplication::primaryScreen();
+}
+
+int TDlgFrm::Hoechste_Breite() const {
+    QScreen* bildschirm = Bildschirm();
+    return bildschirm ? bildschirm->availableGeometry().width() - 2 * kRahmen : 1024;
 }
 
 namespace DlgForm {
@@ -205,7 +262,7 @@ int Dialog_Anzeigen(const QString& meldung, int typ, uint16_t tasten) {
     TForm_Main::Schrift_Setzen(dialog.get());
     TDlgFrm* vorher = std::exchange(DlgFrm, dialog.get());
     dialog->Aufbauen(meldung, typ, tasten);
-    if (QScreen* bildschirm = dialog->screen())
+    if (QScreen* bildschirm = dialog->Bildschirm())
         dialog->move(bildschirm->availableGeometry().center() - dialog->rect().center());
     int ergebnis = dialog->exec();
     DlgFrm = vorher;

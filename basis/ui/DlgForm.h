@@ -1,6 +1,7 @@
 #pragma once
 // The program's only message box: an icon, the message and up to three buttons in a centred row;
-// titles and captions come from the language file (section DIALOG).
+// titles and captions come from the language file (section DIALOG). A message wider than the screen the
+// window opens on is broken into lines.
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -8,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class QScreen;
 class QWidget;
 
 class TDlgFrm : public QDialog {
@@ -25,6 +27,14 @@ public:
 
     // Number of buttons in use after Aufbauen.
     int Tastenzahl() const { return anzahl_; }
+    // The button that Enter presses: the first one, or cancel with Tasten::Vorgabe_Abbruch.
+    QPushButton* Vorgabetaste() const;
+    // The screen the window opens on (that of the window it belongs to), and the widest client area that
+    // fits on it.
+    QScreen* Bildschirm() const;
+    int Hoechste_Breite() const;
+    // Room left on each side of the window for the window manager's frame, in pixels.
+    static constexpr int kRahmen = 16;
 
 protected:
     void reject() override;

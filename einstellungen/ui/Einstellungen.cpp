@@ -358,12 +358,16 @@ void TForm_Einstellungen::Taste_SpeichernClick() {
 }
 
 void TForm_Einstellungen::Taste_AbbruchClick() {
-    if (Taste_Speichern->isEnabled() &&
-        Oberflaeche::Dialog_Anzeigen(Text::T("MELDUNG", "Aenderungen_speichern"), Oberflaeche::Bestaetigung,
-                                     Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) ==
-            Oberflaeche::Ergebnis::Ja) {
-        Taste_SpeichernClick();
-        return;
+    if (Taste_Speichern->isEnabled()) {
+        const int antwort = Oberflaeche::Dialog_Anzeigen(Text::T("MELDUNG", "Aenderungen_speichern"),
+                                                         Oberflaeche::Bestaetigung,
+                                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein);
+        if (antwort == Oberflaeche::Ergebnis::Ja) {
+            Taste_SpeichernClick();
+            return;
+        }
+        if (antwort != Oberflaeche::Ergebnis::Nein)
+            return; // Esc or the frame's close box: back to the page with its edits
     }
     // nothing of the cancelled edits stays in force: the stored values are back in the controls, the
     // language of the time the page was shown, and the current SpO2 recording's parameters

@@ -223,11 +223,15 @@ void TForm_Auswertung::Taste_SpeichernClick() {
 }
 
 void TForm_Auswertung::Taste_AbbruchClick() {
-    if (Aenderungen_Ausstehend() &&
-        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Aenderungen_speichern"), Oberflaeche::Bestaetigung,
-                                     Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) ==
-            Oberflaeche::Ergebnis::Ja)
-        Taste_SpeichernClick(); // a failed save throws: the window stays open with its changes
+    if (Aenderungen_Ausstehend()) {
+        const int antwort =
+            Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Aenderungen_speichern"), Oberflaeche::Bestaetigung,
+                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein);
+        if (antwort == Oberflaeche::Ergebnis::Ja)
+            Taste_SpeichernClick(); // a failed save throws: the window stays open with its changes
+        else if (antwort != Oberflaeche::Ergebnis::Nein)
+            return; // Esc or the frame's close box: back to the evaluation, nothing is dropped
+    }
     ModalResult_Setzen(Oberflaeche::Ergebnis::Abbruch);
 }
 

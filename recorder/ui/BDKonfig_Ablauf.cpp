@@ -53,9 +53,21 @@ int TForm_BD_Konfig::Zeilen_Benutzt() const {
 
 int TForm_BD_Konfig::Anzeigen() {
     Aus_Einstellungen();
+    // What the window shows at its end is the choice, whichever way it is left: into the settings at once,
+    // and into the settings store, so that a program that never ends normally (a logout, a power cut) keeps
+    // it for the next start as well.
     struct Zurueck {
         const TForm_BD_Konfig* f;
-        ~Zurueck() { f->In_Einstellungen(); }
+        ~Zurueck() {
+            f->In_Einstellungen();
+            try {
+                Einstellungen_Speicher::Messkonfiguration_Speichern(*Einstellungen_Speicher::Oeffnen(),
+                                                                    Einstellungen_Modell::Werte());
+            } catch (const std::exception&) {
+                // the store cannot be written now: the settings keep the choice, and the end of the program
+                // writes it again and reports a failure then
+            }
+        }
     } zurueck{this};
     return TEingebettetes_Formular::Anzeigen();
 }

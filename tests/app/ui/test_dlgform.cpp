@@ -5,6 +5,7 @@
 #include "tests/support/Programm.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <vector>
@@ -62,7 +63,8 @@ TEST_F(DlgFormTest, ButtonRowIsCentredAndSizedByTheButtonCount) {
 
 TEST_F(DlgFormTest, LongAndMultiLineMessagesGrowTheWindow) {
     TDlgFrm d;
-    const QString lang = QString(60, QLatin1Char('W'));
+    // wider than the button row, narrower than the test's screen (wider lines break: see below)
+    const QString lang = QString(40, QLatin1Char('W'));
     d.Aufbauen(lang + QStringLiteral("\r\nzweite Zeile\r\ndritte Zeile"), Oberflaeche::Fehler, T::OK);
     EXPECT_EQ(d.Label1->text().count(QLatin1Char('\n')), 2);
     EXPECT_FALSE(d.Label1->text().contains(QLatin1Char('\r')));
@@ -75,27 +77,44 @@ TEST_F(DlgFormTest, LongAndMultiLineMessagesGrowTheWindow) {
 }
 
 TEST_F(DlgFormTest, ResultIsTheClickedButtonAndTwoWhenClosedByTheFrame) {
+    enum { Rahmen = -1, Esc = -2, Eingabe = -3 };
     struct Fall {
         uint16_t tasten;
-        int taste; // -1: close by the frame
+        int taste; // a button's index, or how the window is left without a click
         int ergebnis;
     };
     const Fall faelle[] = {
         {T::Ja | T::Nein, 0, Oberflaeche::Ergebnis::Ja},
         {T::Ja | T::Nein, 1, Oberflaeche::Ergebnis::Nein},
-        {T::Ja | T::Nein, -1, Oberflaeche::Ergebnis::Abbruch},
+        {T::Ja | T::Nein, Rahmen, Oberflaeche::Ergebnis::Abbruch},
+        // Esc is cancel, never the no of a yes/no question: the caller can tell "go back" from "discard"
+        {T::Ja | T::Nein, Esc, Oberflaeche::Ergebnis::Abbruch},
+        {T::Ja | T::Nein, Eingabe, Oberflaeche::Ergebnis::Ja},
         {T::Abbruch | T::Alle, 1, Oberflaeche::Ergebnis::Alle},
-        {T::OK, -1, Oberflaeche::Ergebnis::Abbruch},
+        {T::OK, Rahmen, Oberflaeche::Ergebnis::Abbruch},
+        {T::OK | T::Abbruch, Eingabe, Oberflaeche::Ergebnis::OK},
+        // cancel as the default: Enter alone does not confirm
+        {T::OK | T::Abbruch | T::Vorgabe_Abbruch, Eingabe, Oberflaeche::Ergebnis::Abbruch},
+        {T::OK | T::Abbruch | T::Vorgabe_Abbruch, 0, Oberflaeche::Ergebnis::OK},
+        {T::OK | T::Abbruch | T::Vorgabe_Abbruch, Esc, Oberflaeche::Ergebnis::Abbruch},
     };
     for (const Fall& f : faelle) {
         KwTest::Danach([&] {
             auto* d = qobject_cast<TDlgFrm*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
             EXPECT_EQ(DlgFrm, d);
-            if (f.taste < 0)
+            EXPECT_EQ(d->Tastenzahl(), 2 - (f.tasten == T::OK));
+            if (f.taste == Rahmen) {
                 d->close();
-            else
+            } else if (f.taste == Esc || f.taste == Eingabe) {
+                // to the button that has the focus, as the keyboard sends it
+                QWidget* ziel = d->focusWidget() ? d->focusWidget() : d;
+                QKeyEvent druck(QEvent::KeyPress, f.taste == Esc ? Qt::Key_Escape : Qt::Key_Return,
+                                Qt::NoModifier);
+                QApplication::sendEvent(ziel, &druck);
+            } else {
                 d->BitBtn[f.taste]->click();
+            }
         });
         EXPECT_EQ(DlgForm::Dialog_Anzeigen(QStringLiteral("Frage?"), Oberflaeche::Bestaetigung, f.tasten),
                   f.ergebnis)
@@ -148,4 +167,43 @@ TEST_F(WartenUndMeldung, AMessageIsNeverHiddenBehindTheWaitWindow) {
     Oberflaeche::Warten_Schliessen();
     Oberflaeche::Warten_Setzen(warten_vorher);
     Oberflaeche::Dialog_Setzen(vorher);
+}
+
+// A message wider than the screen (the "recording file was replaced" message runs to about 1,440 pixels in
+// one line) is broken into lines, so the window fits on the screen it opens on and every word is shown;
+// so is a path without a blank. A message that fits keeps its one line.
+TEST_F(DlgFormTest, ALongMessageIsBrokenToFitTheScreen) {
+    const QString satz = QStringLiteral(
+        "The recording file /daten/praxis/KARDILON/Patient_4711_12.VEX was replaced at another workstation "
+        "while it was open here. It is shown as it was opened; save it under its name only if your changes "
+        "are meant to replace the other one, otherwise close it: your changes are still shown");
+    const QString pfad = QStringLiteral("/daten/") + QString(60, QLatin1Char('x')) + QStringLiteral("/") +
+                         QString(60, QLatin1Char('y')) + QStringLiteral(".VEX");
+    struct Fall {
+        QString text;
+        bool umbrochen;
+    };
+    const Fall faelle[] = {{satz + QStringLiteral(" ") + satz, true},
+                           {pfad + pfad + pfad, true},
+                           {QStringLiteral("Short line.\r\nSecond line."), false}};
+    for (const Fall& f : faelle) {
+        TDlgFrm d;
+        d.Aufbauen(f.text, Oberflaeche::Warnung, T::OK);
+        SCOPED_TRACE(f.text.left(20).toStdString());
+        const QString gezeigt = d.Label1->text();
+        EXPECT_LE(d.width(), d.Hoechste_Breite());
+        EXPECT_EQ(d.width(), std::max(51 + d.Label1->width() + 10, 150));
+        EXPECT_EQ(d.height(), std::max(4 + d.Label1->height(), 34) + 33 + 10);
+        const int zeilen = gezeigt.count(QLatin1Char('\n')) + 1;
+        if (f.umbrochen)
+            EXPECT_GT(zeilen, 2);
+        else
+            EXPECT_EQ(zeilen, 2);
+        // nothing lost: the same characters apart from the breaks
+        QString ohne = gezeigt;
+        ohne.remove(QLatin1Char('\n'));
+        QString erwartet = f.text;
+        erwartet.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        EXPECT_EQ(ohne.remove(QLatin1Char(' ')), erwartet.remove(QLatin1Char(' ')));
+    }
 }

@@ -361,6 +361,30 @@ TEST_F(EinstellungenTest, CancelPutsTheStoredValuesBackAtOnce) {
     EXPECT_EQ(dialog.Meldungen().size(), 1u);
 }
 
+// Esc on "Do you want to save the changes?" goes back to the page with its edits; only No drops them, and
+// Yes then still saves.
+TEST_F(EinstellungenTest, EscOnTheSaveQuestionKeepsThePageAndItsEdits) {
+    int nach_esc = -1, grenzwert_nach_esc = 0;
+    bool speichern_nach_esc = false;
+    const int ergebnis = Anzeigen([&] {
+        f->UpDown_GWTagVon->Position_Setzen(100);
+        dialog.Antworten({Oberflaeche::Ergebnis::Abbruch});
+        f->Taste_Abbruch->click();
+        nach_esc = f->ModalResult();
+        grenzwert_nach_esc = f->UpDown_GWTagVon->Position();
+        speichern_nach_esc = f->Taste_Speichern->isEnabled();
+        dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+        f->Taste_Abbruch->click();
+    });
+    EXPECT_EQ(nach_esc, 0);
+    EXPECT_EQ(grenzwert_nach_esc, 100);
+    EXPECT_TRUE(speichern_nach_esc);
+    EXPECT_EQ(ergebnis, 1);
+    EXPECT_EQ(dialog.Meldungen().size(), 2u);
+    EXPECT_EQ(f->Grenzwert_Tag_Diastole(), 100);
+    EXPECT_EQ(Speicher()->value("Grenzwert_TagPhase_Von").toString(), "100");
+}
+
 // The rest of the program reads the settings from the model, which follows every edit of the page at once
 // and the stored values after a cancel.
 TEST_F(EinstellungenTest, ModelFollowsTheEditsAndTheCancel) {

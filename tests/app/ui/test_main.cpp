@@ -3,12 +3,16 @@
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "einstellungen/ui/Einstellungen.h"
+#include "basis/ui/DlgForm.h"
 #include "basis/ui/Fehlerschutz.h"
+#include "app/Hauptfenster.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/PatientSuchen.h"
 #include "tests/support/Programm.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -227,6 +231,59 @@ TEST_F(MainTest, CancelledCloseKeepsTheProgramRunning) {
     EXPECT_FALSE(Form_Main->Timer->isActive());
     EXPECT_EQ(Definition::Programmzustand, Z::Beenden);
     EXPECT_EQ(geschlossen, 1);
+}
+
+// A preview left by Esc or "x" closes the main window, which asks whether the program is to end: there
+// cancel is the default, so a second Enter does not end the program; the close button keeps OK as default.
+TEST_F(MainTest, AfterAPreviewLeftByEscEnterAloneDoesNotEndTheProgram) {
+    Form_Main->show();
+    const Oberflaeche::Dialog_Funktion vorher = Oberflaeche::Dialog_Setzen(&DlgForm::Dialog_Anzeigen);
+    struct Fall {
+        bool nach_vorschau;
+        bool geschlossen;
+    } faelle[] = {{true, false}, {false, true}};
+    for (const Fall& f : faelle) {
+        QString frage;
+        Danach([&] {
+            auto* d = qobject_cast<TDlgFrm*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            frage = d->Label1->text();
+            QKeyEvent eingabe(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(d->focusWidget() ? d->focusWidget() : d, &eingabe);
+        });
+        if (f.nach_vorschau)
+            static_cast<THauptfenster*>(Form_Main)->Schliessen_Nach_Vorschau();
+        else
+            Form_Main->Taste_Beenden->click();
+        EXPECT_EQ(frage, "Do you want to exit the program?");
+        EXPECT_EQ(Form_Main->isVisible(), !f.geschlossen) << f.nach_vorschau;
+        EXPECT_EQ(Definition::Programmzustand == Z::Beenden, f.geschlossen);
+    }
+    Oberflaeche::Dialog_Setzen(vorher);
+}
+
+// The end the system asks for: no question, an open question answered with cancel (nothing dropped, so
+// nothing saved either), every embedded run ended, and the program closes.
+TEST_F(MainTest, EndWithoutQuestionsEndsTheRunsAndAnswersAnOpenQuestionWithCancel) {
+    Form_Main->show();
+    const Oberflaeche::Dialog_Funktion vorher = Oberflaeche::Dialog_Setzen(&DlgForm::Dialog_Anzeigen);
+    int geschlossen = 0, antwort = -1, lauf = -1;
+    QObject::connect(Form_Main, &TForm_Main::Geschlossen, [&] { ++geschlossen; });
+    Danach([&] {
+        Danach([&] { static_cast<THauptfenster*>(Form_Main)->Beenden_Ohne_Fragen(); });
+        // a question open in the settings page's run
+        antwort = Oberflaeche::Dialog_Anzeigen(QStringLiteral("Frage?"), Oberflaeche::Bestaetigung,
+                                               Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein);
+    });
+    Form_Main->Taste_Einstellungen->click();
+    lauf = Form_Einstellungen->ModalResult();
+    EXPECT_EQ(antwort, Oberflaeche::Ergebnis::Abbruch);
+    EXPECT_EQ(lauf, 0);
+    EXPECT_TRUE(Form_Einstellungen->AktFormular->isHidden());
+    EXPECT_EQ(Definition::Programmzustand, Z::Beenden);
+    EXPECT_EQ(geschlossen, 1);
+    EXPECT_FALSE(Form_Main->Timer->isActive());
+    Oberflaeche::Dialog_Setzen(vorher);
 }
 
 TEST_F(MainTest, ClosingDuringACommandEndsItsRunAndStaysClosing) {

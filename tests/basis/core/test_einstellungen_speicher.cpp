@@ -3,6 +3,7 @@
 #include "tests/support/Support.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -254,4 +255,100 @@ TEST_F(EinstellungenTest, ReportPartsKeepTheirStoredNamesAndValues) {
                 }
             EXPECT_EQ(Einstellungen_Lesen(Speicher(), basis), w);
         }
+}
+
+// The configuration window and the print dialog write their own halves as soon as a choice is made; each
+// leaves the other half and the settings window's values alone.
+TEST_F(EinstellungenTest, ConfigurationAndPrintChoicesAreWrittenApart) {
+    QSettings s = Speicher();
+    const Werte gespeichert = Registry_Initialisieren(s, basis).werte;
+    Werte w = gespeichert;
+    w.Akku = false;
+    w.Batterie = true;
+    w.Intervall[0].MaxPumpdruck = 180;
+    w.Mit_SpO = true;
+    w.DruckerName = "Praxis";
+    w.PapierZufuhr = "Upper";
+    w.Grenzwert_TagPhase_Von = 77; // a value of the settings window
+    const QString grenzwert = QString::number(gespeichert.Grenzwert_TagPhase_Von);
+    struct Fall {
+        const char* name;
+        void (*speichern)(QSettings&, const Werte&);
+        std::vector<std::pair<const char*, QString>> geschrieben, unveraendert;
+    } faelle[] = {
+        {"configuration",
+         &Messkonfiguration_Speichern,
+         {{"Akku", "0"}, {"Batterie", "1"}, {"MI1_MaxPumpdruck", "180"}, {"Mit_SpO", "1"}},
+         {{"DruckerName", ""}, {"PapierZufuhr", ""}, {"Grenzwert_TagPhase_Von", grenzwert}}},
+        {"print",
+         &Druckwahl_Speichern,
+         {{"DruckerName", "Praxis"}, {"PapierZufuhr", "Upper"}},
+         {{"Grenzwert_TagPhase_Von", grenzwert}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.speichern(s, w);
+        QSettings gelesen = Speicher();
+        for (const auto& [name, wert] : f.geschrieben)
+            EXPECT_EQ(gelesen.value(name).toString(), wert) << name;
+        for (const auto& [name, wert] : f.unveraendert)
+            EXPECT_EQ(gelesen.value(name).toString(), wert) << name;
+    }
+    // without a store nothing is made
+    QSettings leer(dir.Datei("leer/KardilonWin.conf"), QSettings::IniFormat);
+    Messkonfiguration_Speichern(leer, w);
+    Druckwahl_Speichern(leer, w);
+    EXPECT_FALSE(QFile::exists(dir.Datei("leer/KardilonWin.conf")));
+}
+
+// The store lies in a folder of the program's own name; the file of earlier versions
+// (<config>/Software/KardilonWin.conf) is taken over once when the new one holds nothing, and left as it is.
+TEST(EinstellungenOrt, StoreInTheProgramsFolderTakesOverTheOldFileOnce) {
+    KwTest::TempDir konfig, daten;
+    KwTest::Benutzerdaten_Umleiten(konfig.Pfad(), daten.Pfad());
+    struct Zurueck {
+        ~Zurueck() { KwTest::Benutzerdaten_Abschirmen(); }
+    } zurueck;
+    const QString alt_datei = konfig.Datei("Software/KardilonWin.conf");
+    const QString neu_datei = konfig.Datei("KardilonWin/KardilonWin.conf");
+
+    // no store at all: nothing is made by opening it, and the first write goes to the new place
+    EXPECT_FALSE(Vorhanden(*Oeffnen()));
+    {
+        auto s = Oeffnen();
+        EXPECT_EQ(QFileInfo(s->fileName()).absoluteFilePath(), QFileInfo(neu_datei).absoluteFilePath());
+    }
+    EXPECT_FALSE(QFile::exists(alt_datei));
+
+    {
+        QSettings alt(alt_datei, QSettings::IniFormat);
+        alt.setValue("Programm_Version", kProgramm_Version);
+        alt.setValue("Grenzwert_TagPhase_Von", 85u);
+        alt.setValue("KopfZeile1", QString::fromUtf8("Praxis Müller"));
+        alt.setValue("Akku", 0u);
+    }
+    QFile f(alt_datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray alt_inhalt = f.readAll();
+    f.close();
+
+    Werte w = Einstellungen_Lesen(*Oeffnen(), QStringLiteral("/data/kw"));
+    EXPECT_EQ(w.Grenzwert_TagPhase_Von, 85u);
+    EXPECT_EQ(w.KopfZeile[0], QString::fromUtf8("Praxis Müller"));
+    EXPECT_FALSE(w.Akku);
+    EXPECT_TRUE(QFile::exists(neu_datei));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), alt_inhalt);
+    f.close();
+
+    // once: a later change of the old file is not read again
+    {
+        QSettings alt(alt_datei, QSettings::IniFormat);
+        alt.setValue("Grenzwert_TagPhase_Von", 70u);
+    }
+    auto s = Oeffnen();
+    EXPECT_EQ(Einstellungen_Lesen(*s, QStringLiteral("/data/kw")).Grenzwert_TagPhase_Von, 85u);
+    s->setValue("Grenzwert_TagPhase_Von", 90u);
+    s->sync();
+    EXPECT_EQ(Einstellungen_Lesen(*Oeffnen(), QStringLiteral("/data/kw")).Grenzwert_TagPhase_Von, 90u);
 }

@@ -317,6 +317,54 @@ TEST_F(Bearbeitung, CancelAsksForEveryPendingChange) {
     }
 }
 
+// Esc on "Do you want to save the changes?" (the message dialog's cancel, as its frame's close box) goes
+// back: leaving the evaluation and ending the program both stop, every edit stays pending and nothing is
+// written; saving afterwards writes them all.
+TEST_F(Bearbeitung, EscOnTheSaveQuestionKeepsTheEditsAndSavingStillWorks) {
+    enum Weg { Abbrechen, Programm_Beenden };
+    for (Weg weg : {Abbrechen, Programm_Beenden}) {
+        SCOPED_TRACE(weg == Abbrechen ? "cancel button" : "program close");
+        Oeffnen();
+        const QByteArray vex_vorher = Lesen(vex), spo_vorher = Lesen(spo);
+        const QString befund = fenster->Befund->toPlainText() + QStringLiteral("Kontrolle in 3 Monaten");
+        Klicks(fenster->UpDown_TagPhase_Von, 2);
+        Klicks(fenster->UpDown_Oxi_Dauer_Entsaettigung, 1);
+        fenster->Befund->moveCursor(QTextCursor::End);
+        Befund_Tippen(QStringLiteral("Kontrolle in 3 Monaten"));
+        const QString tag_von = L("TagPhase_Von"), dauer = fenster->Oxi_Dauer_Entsaettigung->text();
+
+        const size_t vorher = dialog.Meldungen().size();
+        if (weg == Abbrechen) {
+            dialog.Antworten({Oberflaeche::Ergebnis::Abbruch});
+            fenster->Taste_Abbruch->click();
+        } else {
+            dialog.Antworten({Oberflaeche::Ergebnis::OK, Oberflaeche::Ergebnis::Abbruch});
+            Form_Main->close();
+        }
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + (weg == Abbrechen ? 1u : 2u));
+        EXPECT_EQ(dialog.Meldungen().back().text, "Do you want to save the changes?");
+        EXPECT_EQ(fenster->ModalResult(), 0);
+        EXPECT_TRUE(Form_Main->isVisible());
+        EXPECT_NE(Definition::Programmzustand, Definition::Zustand::Beenden);
+        EXPECT_TRUE(fenster->Tagphase_Geaendert);
+        EXPECT_TRUE(fenster->SpO2_Parameter_Geaendert);
+        EXPECT_TRUE(fenster->Befund->document()->isModified());
+        EXPECT_TRUE(fenster->Taste_Speichern->isEnabled());
+        EXPECT_EQ(fenster->Befund->toPlainText(), befund);
+        EXPECT_EQ(Lesen(vex), vex_vorher);
+        EXPECT_EQ(Lesen(spo), spo_vorher);
+
+        fenster->Taste_Speichern->click();
+        EXPECT_FALSE(Ausstehend());
+        Datenbank::Aufnahme_Schliessen();
+        Definition::Aktuelle_Oxi_Aufnahme = {};
+        Oeffnen();
+        EXPECT_EQ(fenster->Befund->toPlainText(), befund);
+        EXPECT_EQ(L("TagPhase_Von"), tag_von);
+        EXPECT_EQ(fenster->Oxi_Dauer_Entsaettigung->text(), dauer);
+    }
+}
+
 // With a recording opened read-only Save stays hidden: edits are shown, Cancel asks nothing.
 TEST_F(Bearbeitung, ReadOnlyRecordingAsksNothing) {
     fenster->Taste_Speichern->hide();

@@ -345,3 +345,45 @@ TEST_F(Konfig_Im_Programm, DefaultWithSpO2UntickedGivesTheSpO2Defaults) {
 }
 
 } // namespace
+
+namespace {
+
+// The choice is written to the settings store when the window ends, whichever way it is left, so a program
+// that never ends normally keeps it; the print choices and the settings page's values stay as stored.
+TEST_F(Konfig_Im_Programm, TheChoiceIsStoredWhenTheWindowEnds) {
+    KwTest::TempDir konfig, daten;
+    KwTest::Benutzerdaten_Umleiten(konfig.Pfad(), daten.Pfad());
+    struct Zurueck {
+        ~Zurueck() { KwTest::Benutzerdaten_Abschirmen(); }
+    } zurueck;
+    namespace ES = Einstellungen_Speicher;
+    ES::Standardwerte_Schreiben(*ES::Oeffnen(), daten.Pfad());
+    Definition::Drucker_Name = QStringLiteral("nicht gespeichert");
+    struct Fall {
+        const char* name;
+        bool akku;
+        int druck;
+        std::function<void(TForm_BD_Konfig&)> verlassen;
+    } faelle[] = {
+        {"cancel", false, 240, [](TForm_BD_Konfig& k) { k.Taste_Abbruch->click(); }},
+        {"start", true, 220, [](TForm_BD_Konfig& k) { k.Taste_Starten->click(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Zeigen([&](TForm_BD_Konfig& k) {
+            (f.akku ? k.Akku : k.Batterie)->click();
+            k.MI_Anzahl[0]->click();
+            k.UpDown_MaxPumpdruck[0]->Position_Setzen(f.druck);
+            f.verlassen(k);
+        });
+        auto s = ES::Oeffnen();
+        EXPECT_EQ(s->value("Akku").toString(), f.akku ? "1" : "0");
+        EXPECT_EQ(s->value("Batterie").toString(), f.akku ? "0" : "1");
+        EXPECT_EQ(s->value("MI1").toString(), "1");
+        EXPECT_EQ(s->value("MI2").toString(), "0");
+        EXPECT_EQ(s->value("MI1_MaxPumpdruck").toString(), QString::number(f.druck));
+        EXPECT_EQ(s->value("DruckerName").toString(), "");
+    }
+}
+
+} // namespace

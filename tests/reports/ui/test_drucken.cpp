@@ -11,9 +11,11 @@
 #include "store/core/Formate.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
 #include "tests/reports/ui/Sim_Drucker.h"
+#include "tests/support/Support.h"
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -118,6 +120,42 @@ TEST_F(Drucken, ThroughThePreviewItsPrintButtonSendsTheJobAndItsCloseBoxNone) {
     ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
     EXPECT_EQ(Definition::Vorschau_Beendet, 0);
     EXPECT_EQ(dienst->Auftraege.size(), 1u);
+}
+
+// "Drucken" of the main window: the printer, paper and bin chosen are in the settings store as soon as the
+// run ends (not only at a normal end of the program); a preview left by Esc then asks whether the program
+// is to end with cancel as the default answer, and cancel keeps it.
+TEST_F(Drucken, FromTheMainWindowTheChoiceIsStoredAndAPreviewLeftByEscAsksWithCancelAsDefault) {
+    KwTest::TempDir konfig, daten;
+    KwTest::Benutzerdaten_Umleiten(konfig.Pfad(), daten.Pfad());
+    struct Zurueck {
+        ~Zurueck() { KwTest::Benutzerdaten_Abschirmen(); }
+    } zurueck;
+    namespace ES = Einstellungen_Speicher;
+    ES::Standardwerte_Schreiben(*ES::Oeffnen(), daten.Pfad());
+    Einstellungen_Modell::Bearbeiten().Ausdruck_Teile.Vorschau = true;
+    Form_Main->Taste_Drucken->setEnabled(true);
+    Ablauf(*Form_PrintDlg, [](TForm_MyPreview& v) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&v, &esc);
+    });
+    dialog.Antworten({Oberflaeche::Ergebnis::Abbruch});
+    Form_Main->Taste_Drucken->click();
+    for (int i = 0; i < 50 && dialog.Meldungen().empty(); ++i)
+        QApplication::processEvents(); // the close follows from the event loop
+
+    EXPECT_EQ(dienst->Auftraege.size(), 0u);
+    auto s = ES::Oeffnen();
+    EXPECT_EQ(s->value("DruckerName").toString(), "Buero");
+    EXPECT_EQ(s->value("PapierFormat").toString(), Definition::Papier_Format);
+    EXPECT_EQ(s->value("PapierZufuhr").toString(), Definition::Papier_Zufuhr);
+    EXPECT_FALSE(Definition::Papier_Zufuhr.isEmpty());
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].text, "Do you want to exit the program?");
+    EXPECT_EQ(dialog.Meldungen()[0].tasten,
+              Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch | Oberflaeche::Tasten::Vorgabe_Abbruch);
+    EXPECT_TRUE(Form_Main->isVisible());
+    EXPECT_NE(Definition::Programmzustand, Definition::Zustand::Beenden);
 }
 
 // Blood pressure, then SpO2 only (no histogram page), then blood pressure again, each printed with the
