@@ -2,8 +2,6 @@
 // chart shows the recording opened and nothing of those before it, and draws exactly what a fresh program
 // draws for the same recording.
 #include "evaluation/core/Regeln.h"
-#include "app/Start.h"
-#include "basis/ui/InitForms.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
 
 #include <QImage>
@@ -87,10 +85,7 @@ protected:
     void Neues_Programm() {
         fenster = nullptr;
         Programmfenster::fenster.reset();
-        Programmfenster::fenster = std::make_unique<Start::Fensterliste>();
-        Start::Fenster_Erzeugen(*Programmfenster::fenster);
-        Sprachdateien_Aus_Quelle();
-        InitForms::Texte_Alle_Formulare();
+        Programmfenster::fenster = Programm_Erzeugen();
         fenster = Form_Auswertung;
         Form_Main->resize(1366, 768);
         Form_Main->show();
