@@ -15,21 +15,29 @@
 
 namespace KwTest {
 
+// The program's windows, created in their order, with the English texts of the source tree: where a window
+// test of any layer, or a benchmark, hosts its window.
+using Programm = std::unique_ptr<Start::Fensterliste>;
+inline Programm Programm_Erzeugen() {
+    Programm p = std::make_unique<Start::Fensterliste>();
+    Start::Fenster_Erzeugen(*p);
+    // the bootstrap took the test program's directory; the texts come from the source tree
+    Sprachdateien_Aus_Quelle();
+    InitForms::Texte_Alle_Formulare();
+    return p;
+}
+
 class Programmfenster : public ::testing::Test {
 protected:
     void SetUp() override {
-        fenster = std::make_unique<Start::Fensterliste>();
-        Start::Fenster_Erzeugen(*fenster);
-        // the bootstrap took the test program's directory; the texts come from the source tree
-        Sprachdateien_Aus_Quelle();
-        InitForms::Texte_Alle_Formulare();
+        fenster = Programm_Erzeugen();
         Definition::Datenbank_Pfad = daten.Pfad();
     }
     void TearDown() override { fenster.reset(); }
 
     ScriptedDialog dialog;
     TempDir daten;
-    std::unique_ptr<Start::Fensterliste> fenster;
+    Programm fenster;
 };
 
 // Runs f once the event loop that is about to start handles events.

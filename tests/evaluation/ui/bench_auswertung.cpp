@@ -8,12 +8,11 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "platform/ui/UpDown.h"
-#include "app/Start.h"
 #include "basis/ui/Formulare.h"
-#include "basis/ui/InitForms.h"
 #include "basis/ui/Main.h"
 #include "store/core/Formate.h"
 #include "tests/support/Aufnahme_Bauer.h"
+#include "tests/support/Programm.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,7 +35,7 @@ namespace {
 struct Umgebung {
     QTemporaryDir dir;
     QString vex, spo;
-    std::unique_ptr<Start::Fensterliste> programm;
+    KwTest::Programm programm;
     TForm_Auswertung* fenster = nullptr;
 
     Umgebung() {
@@ -59,10 +58,7 @@ struct Umgebung {
         Schreiben(spo, Datenbank::SpO2_Kodieren(b.oxi));
 
         // the program's windows, the evaluation's panel in the main window as the program has it
-        programm = std::make_unique<Start::Fensterliste>();
-        Start::Fenster_Erzeugen(*programm);
-        KwTest::Sprachdateien_Aus_Quelle();
-        InitForms::Texte_Alle_Formulare();
+        programm = KwTest::Programm_Erzeugen();
         fenster = Form_Auswertung;
         Form_Main->resize(1280, 800);
         Form_Main->show();

@@ -3,7 +3,6 @@
 // draws for the same recording.
 #include "evaluation/core/Regeln.h"
 #include "store/core/Aufnahmeliste.h"
-#include "app/Start.h"
 #include "basis/ui/InitForms.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
 
@@ -89,10 +88,7 @@ protected:
     void Neues_Programm() {
         fenster = nullptr;
         Programmfenster::fenster.reset();
-        Programmfenster::fenster = std::make_unique<Start::Fensterliste>();
-        Start::Fenster_Erzeugen(*Programmfenster::fenster);
-        Sprachdateien_Aus_Quelle();
-        InitForms::Texte_Alle_Formulare();
+        Programmfenster::fenster = Programm_Erzeugen();
         fenster = Form_Auswertung;
         Form_Main->resize(1366, 768);
         Form_Main->show();

@@ -1,13 +1,12 @@
 // The patient search over a large database: opening the panel and filtering by name as the user types.
-#include "app/Start.h"
 #include "basis/core/Definition.h"
 #include "basis/ui/Formulare.h"
-#include "basis/ui/InitForms.h"
 #include "basis/ui/Main.h"
 #include "store/core/Datenbank.h"
 #include "store/core/Formate.h"
 #include "store/ui/PatientSuchen.h"
 #include "store/ui/Patientenliste.h"
+#include "tests/support/Programm.h"
 #include "tests/support/Support.h"
 
 #include <QApplication>
@@ -25,14 +24,11 @@ constexpr int kPatienten = 100'000;
 
 struct Umgebung {
     KwTest::TempDir daten;
-    std::unique_ptr<Start::Fensterliste> fenster;
+    KwTest::Programm fenster;
 
     Umgebung() {
         Definition::Globale_Zuruecksetzen();
-        fenster = std::make_unique<Start::Fensterliste>();
-        Start::Fenster_Erzeugen(*fenster);
-        KwTest::Sprachdateien_Aus_Quelle();
-        InitForms::Texte_Alle_Formulare();
+        fenster = KwTest::Programm_Erzeugen();
         Definition::Datenbank_Pfad = daten.Pfad();
         Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
         static const char* namen[] = {"Müller", "Mustermann", "Maier",  "Schmidt", "Schneider", "Fischer",
