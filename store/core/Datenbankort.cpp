@@ -94,8 +94,9 @@ QString Ort_Meldung(Ort_Zustand zustand, const QString& datei) {
                                    QStringLiteral("Datenbankverzeichnis_nicht_erreichbar")) +
                QStringLiteral("\r\n") + QDir::toNativeSeparators(Verzeichnis_Von(datei));
     case Ort_Zustand::Ersetzt:
-        return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Datenbank_ersetzt")) +
-               QStringLiteral("\r\n") + QDir::toNativeSeparators(datei);
+        return Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Datenbank_ersetzt1")) +
+               QStringLiteral("\r\n") + QDir::toNativeSeparators(datei) + QStringLiteral("\r\n") +
+               Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Datenbank_ersetzt2"));
     }
     return QString();
 }

@@ -209,7 +209,8 @@ TEST_F(MainTest, EvaluateShowsNothingOfADatabaseThatIsNotTheOneShownBefore) {
          "The database directory cannot be reached (for example a network drive that is not connected):\r\n" +
              share},
         {"stand-in", [&] { return QDir().mkdir(share) && Datenbank::Datenbank_Anlegen(share).has_value(); },
-         Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt") + "\r\n" + datei},
+         Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt1") + "\r\n" + datei + "\r\n" +
+             Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt2")},
     };
     for (const auto& s : schritte) {
         SCOPED_TRACE(s.was);

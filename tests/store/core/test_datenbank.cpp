@@ -525,7 +525,9 @@ TEST_F(DatenbankTest, AStandInAtTheDatabasePathIsNeitherReadNorWritten) {
               0);
     const QByteArray ersatz = Golden::Lesen(datei);
     ASSERT_EQ(ersatz, Golden::DB_Kopf() + Golden::Muster());
-    Alle_Abgelehnt(Ort_Zustand::Ersetzt, Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt") + "\r\n" + datei);
+    Alle_Abgelehnt(Ort_Zustand::Ersetzt, Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt1") + "\r\n" +
+                                             datei + "\r\n" +
+                                             Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt2"));
     EXPECT_EQ(Golden::Lesen(datei), ersatz);
     EXPECT_EQ(QDir(share).entryList(QDir::Files | QDir::Hidden), QStringList{"KARDILON.DB"});
 

@@ -686,7 +686,8 @@ TEST_F(PatientenTest, AStandInDatabaseNeitherTakesNorShowsAPatient) {
                   0);
     });
     ASSERT_EQ(ersatz, Golden::DB_Kopf() + Golden::Muster()); // the stand-in stayed as it was made
-    const QString ersetzt = Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt") + "\r\n" + db;
+    const QString ersetzt = Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt1") + "\r\n" + db + "\r\n" +
+                            Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt2");
     EXPECT_EQ(Meldungstexte(), (QStringList{ersetzt, ersetzt, ersetzt}));
     const QByteArray jetzt = Golden::Lesen(db);
     EXPECT_EQ(jetzt.left(echt.size()), echt);
