@@ -1,5 +1,6 @@
 #pragma once
-// Line edits whose text goes into the program's files. Two rules hold for every such field:
+// Input fields whose text goes into the program's files or onto paper, which hold code page 1252: line
+// edits, and the text of several lines (TSpeicherbarer_Text). Two rules hold for every such field:
 // - a maximum length limits typing only: a value the program puts into the field (a stored record, a
 //   stored setting) is shown and saved whole, however long it is;
 // - what is typed or pasted keeps every character the files can hold and drops only those they cannot
