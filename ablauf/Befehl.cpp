@@ -7,19 +7,20 @@
 #include "basis/core/Sprache.h"
 #include "basis/core/Text.h"
 #include "store/core/Datenbank.h"
-
-#include <QFile>
+#include "store/core/Datenbankort.h"
 
 using Text::T;
 
 namespace Ablauf {
 
 bool Datenbank_Vorhanden() {
+    // missing, not reached, or another database than the one shown before
     const QString datei = Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad);
-    if (QFile::exists(datei))
+    const Datenbank::Ort_Zustand ort = Datenbank::Ort_Pruefen(datei);
+    if (ort == Datenbank::Ort_Zustand::Da)
         return true;
-    Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_nicht_vorhanden") + QStringLiteral("\r\n") + datei,
-                                 Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+    Oberflaeche::Dialog_Anzeigen(Datenbank::Ort_Meldung(ort, datei), Oberflaeche::Fehler,
+                                 Oberflaeche::Tasten::OK);
     return false;
 }
 

@@ -10,12 +10,12 @@
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Symbole.h"
 #include "basis/core/Text.h"
+#include "store/core/Datenbankort.h"
 #include "store/ui/PatientSuchen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QFile>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -233,10 +233,10 @@ void THauptfenster::Taste_AuswertenClick() {
 void THauptfenster::Auswerten(double aufnahme_zeitpunkt) {
     Befehlsrahmen rahmen(Z::Auswerten_Suche);
     const QString datenbank = Einstellungen_Modell::Datenbank_Datei();
-    if (!QFile::exists(datenbank)) {
-        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_nicht_vorhanden") + QStringLiteral("\r\n") +
-                                         datenbank,
-                                     Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+    if (const Datenbank::Ort_Zustand ort = Datenbank::Ort_Pruefen(datenbank);
+        ort != Datenbank::Ort_Zustand::Da) {
+        Oberflaeche::Dialog_Anzeigen(Datenbank::Ort_Meldung(ort, datenbank), Oberflaeche::Fehler,
+                                     Oberflaeche::Tasten::OK);
     } else if (!Status(0).isEmpty()) {
         Definition::Programmzustand = Z::Auswerten_Patient;
         Form_PatientSuchen->Patient_Auswertungen_Oeffnen(Definition::Aktueller_Patient.ID.Getrimmt(),

@@ -4,6 +4,7 @@
 #include "chart/ChartWidget.h"
 #include "evaluation/core/Globale.h"
 #include "evaluation/ui/Tabellen_Modell.h"
+#include "platform/ui/Eingabefeld.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
@@ -83,7 +84,9 @@ TForm_Auswertung::TForm_Auswertung(QWidget* parent) : TEingebettetes_Formular(pa
     Reihen_Erzeugen();
 
     auto* befund = new QVBoxLayout(Seite_Befund);
-    Befund = new QTextEdit(Seite_Befund);
+    // stored and printed in code page 1252: takes only what it can keep, as every such field
+    Befund = new Eingabefeld::TSpeicherbarer_Text([] { return T("MELDUNG", "Zeichen_weggelassen"); },
+                                                  Seite_Befund);
     Befund->setObjectName(QStringLiteral("Befund"));
     befund->addWidget(Befund);
 

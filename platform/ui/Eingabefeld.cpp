@@ -2,7 +2,11 @@
 
 #include "platform/core/Cp1252.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 #include <algorithm>
 
@@ -67,6 +71,75 @@ TSpeicherbar* Speicherbar_Machen(QLineEdit* feld, Zeichen art, std::function<QSt
     auto* regel = new TSpeicherbar(feld, art, std::move(hinweis));
     feld->setValidator(regel);
     return regel;
+}
+
+TSpeicherbarer_Text::TSpeicherbarer_Text(std::function<QString()> hinweis, QWidget* parent)
+    : QTextEdit(parent), hinweis_(std::move(hinweis)) {
+    setAcceptRichText(false);
+}
+
+QString TSpeicherbarer_Text::Behalten(const QString& text) {
+    QString behalten;
+    behalten.reserve(text.size());
+    for (QChar c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator ||
+            TSpeicherbar::Erlaubt(c, Zeichen::Alle))
+            behalten.append(c);
+    return behalten;
+}
+
+void TSpeicherbarer_Text::Hinweis_Zeigen() {
+    if (hinweis_)
+        QToolTip::showText(viewport()->mapToGlobal(cursorRect().bottomLeft()), hinweis_(), this, QRect(),
+                           4000);
+}
+
+void TSpeicherbarer_Text::keyPressEvent(QKeyEvent* e) {
+    // only a key that brings characters the files cannot hold is changed; every other key (Enter,
+    // Tab, shortcuts) is the editor's own
+    const QString text = e->text();
+    const QString behalten = Behalten(text);
+    if (behalten.size() == text.size()) {
+        QTextEdit::keyPressEvent(e);
+        return;
+    }
+    if (!isReadOnly()) {
+        if (!behalten.isEmpty())
+            textCursor().insertText(behalten);
+        ensureCursorVisible();
+        Hinweis_Zeigen();
+    }
+    e->accept();
+}
+
+void TSpeicherbarer_Text::inputMethodEvent(QInputMethodEvent* e) {
+    const QString behalten = Behalten(e->commitString());
+    if (behalten.size() == e->commitString().size()) {
+        QTextEdit::inputMethodEvent(e);
+        return;
+    }
+    QInputMethodEvent gefiltert(e->preeditString(), e->attributes());
+    gefiltert.setCommitString(behalten, e->replacementStart(), e->replacementLength());
+    QTextEdit::inputMethodEvent(&gefiltert);
+    e->setAccepted(gefiltert.isAccepted());
+    Hinweis_Zeigen();
+}
+
+bool TSpeicherbarer_Text::canInsertFromMimeData(const QMimeData* quelle) const {
+    return quelle->hasText() || quelle->hasHtml();
+}
+
+void TSpeicherbarer_Text::insertFromMimeData(const QMimeData* quelle) {
+    const QString text = quelle->hasText()   ? quelle->text()
+                         : quelle->hasHtml() ? QTextDocumentFragment::fromHtml(quelle->html()).toPlainText()
+                                             : QString();
+    const QString behalten = Behalten(text);
+    if (!behalten.isEmpty()) {
+        textCursor().insertText(behalten);
+        ensureCursorVisible();
+    }
+    if (behalten.size() != text.size())
+        Hinweis_Zeigen();
 }
 
 } // namespace Eingabefeld

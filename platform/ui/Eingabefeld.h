@@ -1,11 +1,13 @@
 #pragma once
-// Line edits whose text goes into the program's files. Two rules hold for every such field:
+// Input fields whose text goes into the program's files or onto paper, which hold code page 1252: line
+// edits, and the text of several lines (TSpeicherbarer_Text). Two rules hold for every such field:
 // - a maximum length limits typing only: a value the program puts into the field (a stored record, a
 //   stored setting) is shown and saved whole, however long it is;
 // - what is typed or pasted keeps every character the files can hold and drops only those they cannot
 //   (outside code page 1252, or outside the field's allowed kind); when something was dropped, the
 //   field says so briefly in a tooltip, never silently.
 #include <QString>
+#include <QTextEdit>
 #include <QValidator>
 #include <functional>
 
@@ -43,5 +45,28 @@ private:
 
 // Installs the typing rule on the field and returns it.
 TSpeicherbar* Speicherbar_Machen(QLineEdit* feld, Zeichen art, std::function<QString()> hinweis);
+
+// A text of several lines that goes into the files as plain text (the findings), under the rule of a
+// Zeichen::Alle line edit: what is typed, pasted, dropped or composed keeps every character of code
+// page 1252 and every line break and drops the others, saying so with `hinweis` beside the cursor.
+// Pasted or dropped content comes in as its plain text (formatting and pictures are no part of the
+// stored text). A text the program puts in (setPlainText) is shown as it is.
+class TSpeicherbarer_Text : public QTextEdit {
+public:
+    explicit TSpeicherbarer_Text(std::function<QString()> hinweis, QWidget* parent = nullptr);
+
+    // The part of the text a field of this kind takes.
+    static QString Behalten(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    bool canInsertFromMimeData(const QMimeData* quelle) const override;
+    void insertFromMimeData(const QMimeData* quelle) override;
+
+private:
+    void Hinweis_Zeigen();
+    std::function<QString()> hinweis_;
+};
 
 } // namespace Eingabefeld

@@ -173,6 +173,7 @@ QString Archiv_Name(const QString& zielverzeichnis, double jetzt, const QString&
 }
 
 QString Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& zielverzeichnis) {
+    Verzeichnis_Sicherstellen(datenbank_verzeichnis); // no backup of a stand-in under the real one's name
     const QString name =
         Archiv_Name(zielverzeichnis, Lokal(QDateTime::currentDateTime()), Definition::Datumsformat_Text);
     Oberflaeche::Warten_Waehrend warten(Warten_Text());
@@ -433,8 +434,11 @@ void Datenbank_Importieren(const QString& archiv, const QString& datenbank_verze
     Oberflaeche::Nachrichten_Verarbeiten();
     QString grund;
     bool unveraendert = true;
-    if (Importieren(archiv, datenbank_verzeichnis, grund, unveraendert))
+    Verzeichnis_Sicherstellen(datenbank_verzeichnis); // nothing restored into a stand-in
+    if (Importieren(archiv, datenbank_verzeichnis, grund, unveraendert)) {
+        Ort_Uebernehmen(Datenbank_Datei(datenbank_verzeichnis)); // the restored database is ours now
         return;
+    }
     if (unveraendert)
         grund += QStringLiteral("\r\n") + M(QStringLiteral("Import_nichts_geaendert"));
     throw EArchiv_Fehler(grund);

@@ -7,6 +7,7 @@
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
 #include "store/core/Datenbank.h"
+#include "store/core/Datenbankort.h"
 #include "store/core/Formate.h"
 #include "store/core/Reste.h"
 
@@ -98,6 +99,7 @@ Datei Ersetzen(const QString& ziel, const QByteArray& bytes, Zugriff zugriff, Fr
 
 Geoeffnet Oeffnen(Slot& slot, const QString& pfad, double& dateidatum, bool aktuelle) {
     slot = Slot{};
+    Verzeichnis_Sicherstellen(Verzeichnis_Von(pfad));
     if (aktuelle) {
         spo_pfad.clear();
         spo_kennung.reset();
@@ -244,6 +246,7 @@ std::optional<int> Aufnahmenummer(const QString& dateiname, const QString& praef
 }
 
 std::vector<Aufnahme_Eintrag> Aufnahmen_Auflisten(const QString& verzeichnis, const QString& praefix) {
+    Verzeichnis_Sicherstellen(verzeichnis);
     std::vector<Aufnahme_Eintrag> liste;
     QDir dir(verzeichnis);
     const QStringList namen =
@@ -388,6 +391,7 @@ QString Aufnahme_Pfad() {
 
 Gespeicherte_Aufnahme Aufnahme_Speichern(const QString& pfad, const Aufnahme_Daten& daten) {
     Aufnahme_Schliessen();
+    Verzeichnis_Sicherstellen(Verzeichnis_Von(pfad));
     spo_pfad.clear();
     spo_kennung.reset();
     Patient_Satz patient = daten.Patient;
@@ -455,6 +459,7 @@ TOxi_Aufnahme SpO2_Speichern(const QString& pfad, const TOxi_Aufnahme& oxi, cons
     TOxi_Aufnahme o = oxi;
     if (o.Anzahl() <= 0)
         return o;
+    Verzeichnis_Sicherstellen(Verzeichnis_Von(pfad));
     o.Version.Setzen(QStringLiteral("20000000000000000000"));
     o.Text_A.Setzen_Aufgefuellt(v.Text_A);
     o.Text_B.Setzen_Aufgefuellt(v.Text_B);
@@ -508,6 +513,7 @@ TOxi_Aufnahme SpO2_Neu_Schreiben(const QString& pfad, TOxi_Aufnahme o) {
 }
 
 void Aufnahme_Loeschen(const QString& vex_pfad) {
+    Verzeichnis_Sicherstellen(Verzeichnis_Von(vex_pfad));
     const QString spo = SpO2_Pfad(vex_pfad);
     // A file may only go when nobody has it open and it is not write-protected.
     auto Halten = [](const QString& pfad, Datei& d) {

@@ -2,14 +2,17 @@
 
 #include "platform/core/Globaler_Zustand.h"
 #include "store/core/Aufnahmen.h"
+#include "store/core/Datenbankort.h"
 #include "store/core/Reste.h"
 
+#include "platform/core/Cp1252.h"
 #include "platform/core/DateiSperre.h"
 #include "platform/core/DatumZeit.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 
 #include <QDir>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -136,13 +139,32 @@ QByteArray Bereinigt(const uint8_t* p, size_t n) {
     return r;
 }
 
-// True when the cleaned bytes are `ziel`, compared as they come (no copy per record).
+// Letter case as a case-insensitive file system (the usual network share) ignores it: every byte of
+// code page 1252 to the byte of its case-folded letter, where that is one character of the code page
+// ("Ä" to "ä", "Š" to "š", "Ÿ" to "ÿ"); every other byte to itself.
+const std::array<uint8_t, 256>& Faltung() {
+    static const std::array<uint8_t, 256> tabelle = [] {
+        std::array<uint8_t, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            t[size_t(b)] = uint8_t(b);
+            const char c = char(b);
+            const QString gefaltet = Cp1252::Nach_Unicode(&c, 1).toCaseFolded();
+            if (gefaltet.size() == 1 && Cp1252::Darstellbar(gefaltet))
+                t[size_t(b)] = uint8_t(Cp1252::Von_Unicode(gefaltet)[0]);
+        }
+        return t;
+    }();
+    return tabelle;
+}
+
+// True when the cleaned bytes are `ziel` (case-folded), compared as they come (no copy per record).
 bool Bereinigt_Gleich(const uint8_t* p, size_t n, const QByteArray& ziel) {
+    const std::array<uint8_t, 256>& falten = Faltung();
     qsizetype k = 0;
     for (size_t i = 0; i < n; ++i) {
         if (!Bleibt_Im_Dateinamen(p[i]))
             continue;
-        if (k >= ziel.size() || uint8_t(ziel[k]) != p[i])
+        if (k >= ziel.size() || uint8_t(ziel[k]) != falten[p[i]])
             return false;
         ++k;
     }
@@ -159,9 +181,16 @@ DateiSperre::Datei Oeffnen(const QString& datei, DateiSperre::Zugriff zugriff,
                            DateiSperre::Freigabe freigabe) {
     for (int versuch = 1;; ++versuch) {
         DateiSperre::Datei d = DateiSperre::Datei::Oeffnen(datei, zugriff, freigabe);
-        if (d.Offen())
+        if (d.Offen()) {
+            // only the database shown before: nothing is read from or written into a stand-in
+            if (const Ort_Zustand z = Ort_Pruefen(datei, d); z != Ort_Zustand::Da)
+                throw EDatenbank_Nicht_Verfuegbar::Neu(z, datei);
             return d;
+        }
         if (!d.Gesperrt()) {
+            if (const int fehler = d.Fehler(); (fehler == ENOENT || fehler == ENOTDIR) &&
+                                               Ort_Pruefen(datei) == Ort_Zustand::Nicht_Erreichbar)
+                throw EDatenbank_Nicht_Verfuegbar::Neu(Ort_Zustand::Nicht_Erreichbar, datei);
             if (zugriff == DateiSperre::Zugriff::Lesen)
                 throw EDatei_Fehler::Lesen(datei, d.Fehler());
             throw EDatei_Fehler::Schreiben(datei, d.Fehler());
@@ -238,8 +267,10 @@ std::optional<Patient_Satz> Datenbank_Anlegen(const QString& verzeichnis) {
     // only while nobody has it open.
     DateiSperre::Datei leer;
     if (vorhanden.exists()) {
-        if (vorhanden.size() > 0)
+        if (vorhanden.size() > 0) {
+            Ort_Pruefen(datei); // the database found at the start is the one this program works with
             return std::nullopt;
+        }
         leer = DateiSperre::Datei::Oeffnen(datei, DateiSperre::Zugriff::Lesen, DateiSperre::Freigabe::Keine);
         if (!leer.Offen() || leer.Groesse() != 0)
             return std::nullopt;
@@ -260,6 +291,7 @@ std::optional<Patient_Satz> Datenbank_Anlegen(const QString& verzeichnis) {
     } catch (const DateiSperre::ESchreiben& e) {
         throw EDatei_Fehler::Schreiben(e);
     }
+    Ort_Uebernehmen(datei); // made here on the user's word (or by another workstation a moment before)
     return muster;
 }
 
@@ -358,10 +390,13 @@ Patient_Stelle Patient_Anfuegen(const QString& datei, const Patient_Satz& patien
 
 int Praefix_Gleicher_Patient(const std::vector<Patient_Satz>& liste, const QString& id) {
     // Compared on the stored bytes, as the file name cleaning leaves them (every character it removes
-    // is ASCII), so a database of many patients is checked without a text per record.
+    // is ASCII), so a database of many patients is checked without a text per record; letter case is
+    // ignored, as a case-insensitive share gives both patients' recordings the same names.
     const QByteArray gesucht = Cp1252::Von_Unicode(id.trimmed());
-    const QByteArray praefix = Bereinigt(reinterpret_cast<const uint8_t*>(gesucht.constData()),
-                                         size_t(gesucht.size()));
+    QByteArray praefix =
+        Bereinigt(reinterpret_cast<const uint8_t*>(gesucht.constData()), size_t(gesucht.size()));
+    for (char& c : praefix)
+        c = char(Faltung()[uint8_t(c)]);
     for (size_t i = 0; i < liste.size(); ++i) {
         const Patient_Satz& p = liste[i];
         if (p.Geloescht != 0 || ID_Gleich(p, gesucht))
@@ -383,6 +418,7 @@ void Datenbank_Zuruecksetzen() {
     Sperre_Versuche = 40;
     Sperre_Pause_ms = 50;
     Nach_Dem_Schreiben = nullptr;
+    Orte_Vergessen();
 }
 
 } // namespace Datenbank

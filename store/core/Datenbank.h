@@ -6,6 +6,10 @@
 // Several workstations may share the directory. Loading shares the file fully; a change or an append
 // holds it exclusively for the moment of one write and retries briefly while another workstation has
 // it open.
+//
+// Every open (load, find, change, append) is of the database this program showed at the path
+// (Datenbankort.h): when its directory cannot be reached, or another database stands at the path,
+// EDatenbank_Nicht_Verfuegbar is thrown and nothing is read or written.
 #include "store/core/Fehler.h"
 #include "store/core/Formate.h"
 
@@ -26,6 +30,8 @@ QString Datenbank_Datei(const QString& verzeichnis);
 // Creates the database with its sample patient when the file is missing or empty and returns that
 // patient (the caller publishes it); creates the directory (one level) when needed. An existing
 // database, and an empty file another workstation has open, are left alone: nothing is returned then.
+// The database found (when none was seen at the path before) or created here is the one the program
+// works with from now on.
 // Throws EDatei_Fehler when no database can be made (the directory or the file cannot be written, or
 // the name holds an empty file that was not ours to replace); never shows a message.
 std::optional<Definition::Patient_Satz> Datenbank_Anlegen(const QString& verzeichnis);
@@ -68,8 +74,10 @@ Patient_Stelle Patient_Anfuegen(const QString& datei, const Definition::Patient_
 
 // Every path that adds a patient (the new-patient panel, the read-out, the GDT import) asks this
 // before it appends: reloads, and throws EPraefix_Belegt naming the first active patient with another
-// ID whose recordings would have the same file names ("Patient_" + cleaned ID). IDs that differ only in
-// letter case stay two patients; their recordings are told apart by the patient copy each file carries.
+// ID whose recordings would have the same file names ("Patient_" + cleaned ID), letter case ignored: on
+// a case-insensitive share "Patient_k12_1.VEX" and "Patient_K12_1.VEX" are one file. A database that
+// already holds two such patients keeps working: their recordings are numbered in one series and told
+// apart by the patient copy each file carries.
 void Praefix_Pruefen(const QString& datei, const QString& id);
 
 // The index of the first active record with another ID but the same file prefix as `id`; -1 when none.

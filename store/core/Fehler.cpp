@@ -116,6 +116,10 @@ EAufnahme_Ersetzt EAufnahme_Ersetzt::Neu(const QString& pfad) {
     return EAufnahme_Ersetzt(Meldung(T(QStringLiteral("Aufnahme_ersetzt")), pfad, QString()));
 }
 
+EDatenbank_Nicht_Verfuegbar EDatenbank_Nicht_Verfuegbar::Neu(Ort_Zustand zustand, const QString& datei) {
+    return EDatenbank_Nicht_Verfuegbar(Ort_Meldung(zustand, datei), zustand);
+}
+
 EAufnahme_Nicht_Geloescht EAufnahme_Nicht_Geloescht::Neu(const QString& pfad) {
     return EAufnahme_Nicht_Geloescht(
         Sprache::Text_Lesen(QStringLiteral("MELDUNG"),

@@ -5,6 +5,7 @@
 #include "platform/core/Neue_Datei.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Records.h"
+#include "store/core/Datenbankort.h"
 
 #include <QString>
 
@@ -61,6 +62,20 @@ class EDatenbank_Gesperrt : public Definition::Exception {
 public:
     using Exception::Exception;
     static EDatenbank_Gesperrt Neu(const QString& pfad, bool schreiben);
+};
+
+// The database path no longer leads to the database this program showed (Datenbankort.h): its
+// directory cannot be reached, its file is gone, or another database stands there. Nothing was read
+// from it and nothing was written.
+class EDatenbank_Nicht_Verfuegbar : public Definition::Exception {
+public:
+    static EDatenbank_Nicht_Verfuegbar Neu(Ort_Zustand zustand, const QString& datei);
+    Ort_Zustand Zustand() const { return zustand_; }
+
+private:
+    EDatenbank_Nicht_Verfuegbar(const QString& meldung, Ort_Zustand zustand)
+        : Exception(meldung), zustand_(zustand) {}
+    Ort_Zustand zustand_;
 };
 
 // Another active patient's recordings would share this patient's file names (the IDs differ only in

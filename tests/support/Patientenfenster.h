@@ -8,6 +8,7 @@
 #include "evaluation/ui/Auswertung.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
+#include "store/core/Datenbankort.h"
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "tests/support/Patient_Laden.h"
 #include "tests/support/Programm.h"
@@ -116,6 +117,7 @@ protected:
             ASSERT_TRUE(QFile::copy(quelle + QChar('/') + n, daten.Datei(n)));
             QFile::setPermissions(daten.Datei(n), QFile::ReadOwner | QFile::WriteOwner);
         }
+        Datenbank::Orte_Vergessen(); // as at a start: the copied database is the one the program works with
     }
 
     // "Auswerten" for the patient shown in the status panels (name, ID): the recordings list opens on the

@@ -9,9 +9,12 @@
 #include "store/core/Datenbank.h"
 #include "store/ui/PatientSuchen.h"
 #include "tests/support/Programm.h"
+#include "tests/support/Umgebung.h"
+#include "basis/core/Sprache.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QFile>
 #include <QGroupBox>
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <functional>
 #include <stdexcept>
 
 namespace Z = Definition::Zustand;
@@ -190,6 +194,48 @@ TEST_F(MainTest, EvaluateWithoutDatabaseReportsIt) {
     EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Fehler);
     EXPECT_EQ(Definition::Programmzustand, Z::Leerlauf);
     EXPECT_TRUE(Form_Main->Taste_Auswerten->isEnabled());
+}
+
+// The database lies on a share. While it is away, "Auswerten" says the directory cannot be reached;
+// while another workstation's new database stands at its path (a process of its own made it), it says
+// that this is not the database shown before; neither time does a patient list open. Once the share is
+// back, the search runs again.
+TEST_F(MainTest, EvaluateShowsNothingOfADatabaseThatIsNotTheOneShownBefore) {
+    Datenbank_Anlegen();
+    const QString share = daten.Pfad(), weg = daten.Pfad() + QStringLiteral(".weg");
+    const QString datei = daten.Datei("KARDILON.DB");
+    const struct {
+        const char* was;
+        std::function<bool()> anderswo;
+        QString meldung;
+    } schritte[] = {
+        {"away", [&] { return QDir().rename(share, weg); },
+         "The database directory cannot be reached (for example a network drive that is not connected):\r\n" +
+             share},
+        {"stand-in", [&] { return QDir().mkdir(share) && Datenbank::Datenbank_Anlegen(share).has_value(); },
+         Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt1") + "\r\n" + datei + "\r\n" +
+             Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt2")},
+    };
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(s.was);
+        ASSERT_EQ(Im_Kind([&] { ::_exit(s.anderswo() ? 0 : 1); }), 0);
+        const size_t vorher = dialog.Meldungen().size();
+        dialog.Erwarten(Oberflaeche::Fehler);
+        Form_Main->Taste_Auswerten->click();
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
+        EXPECT_EQ(dialog.Meldungen().back().text, s.meldung);
+        EXPECT_TRUE(Form_PatientSuchen->AktFormular->isHidden());
+        EXPECT_EQ(Definition::Programmzustand, Z::Leerlauf);
+    }
+    ASSERT_EQ(Im_Kind([&] { ::_exit(QDir(share).removeRecursively() && QDir().rename(weg, share) ? 0 : 1); }),
+              0);
+    bool gezeigt = false;
+    Danach([&] {
+        gezeigt = !Form_PatientSuchen->AktFormular->isHidden();
+        Form_PatientSuchen->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_TRUE(gezeigt);
 }
 
 TEST_F(MainTest, EvaluateRunsTheSearchAndCancelClearsThePatient) {

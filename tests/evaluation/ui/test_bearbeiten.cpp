@@ -5,6 +5,7 @@
 #include "evaluation/ui/Tabellen_Modell.h"
 #include "platform/ui/UpDown.h"
 #include "basis/core/Oberflaeche.h"
+#include "basis/core/Sprache.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Befund.h"
 #include "store/core/Formate.h"
@@ -13,10 +14,13 @@
 #include "tests/support/Support.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QLineEdit>
@@ -25,6 +29,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace Auswertung;
 using KwTest::Aufnahme_Bauer;
@@ -874,4 +879,89 @@ TEST_F(Bearbeitung, SaveIntoARecordingReplacedMeanwhileIsRefusedAndKeepsTheChang
     EXPECT_TRUE(fenster->SpO2_Parameter_Geaendert);
     EXPECT_TRUE(fenster->Befund->document()->isModified());
     EXPECT_TRUE(fenster->Taste_Speichern->isEnabled());
+}
+
+// The findings are stored and printed in code page 1252: what is typed, pasted (plain or formatted)
+// or composed keeps every character the files hold and every line break and drops the others with the
+// same hint as every such field; the save stores what is shown, and the next opening shows it again.
+TEST_F(Bearbeitung, FindingsTakeOnlyWhatTheFilesCanKeep) {
+    fenster->PageControl1->setCurrentWidget(fenster->Seite_Befund);
+    QApplication::processEvents();
+    QTextEdit* befund = fenster->Befund;
+    befund->setFocus();
+    auto tippen = [&](const QString& text) {
+        QKeyEvent taste(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(befund, &taste);
+    };
+    auto einfuegen = [&](QMimeData* inhalt) {
+        QGuiApplication::clipboard()->setMimeData(inhalt);
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(befund, &taste);
+    };
+    struct Fall {
+        const char* was;
+        std::function<void()> eingabe;
+        QString bleibt;
+        bool hinweis;
+    };
+    const Fall faelle[] = {
+        {"a letter outside, typed", [&] { tippen(QStringLiteral("\u0141")); }, QString(), true},
+        {"a letter of the code page, typed", [&] { tippen(QStringLiteral("\u00e9\u20ac")); },
+         QStringLiteral("\u00e9\u20ac"), false},
+        {"Enter",
+         [&] {
+             tippen(QStringLiteral("a"));
+             Taste(befund, Qt::Key_Return);
+             tippen(QStringLiteral("b"));
+         },
+         QStringLiteral("a\nb"), false},
+        {"pasted text",
+         [&] {
+             auto* m = new QMimeData;
+             m->setText(QStringLiteral("RR \u2191 10 %\r\nN\u00e4chste Kontrolle \U0001F600"));
+             einfuegen(m);
+         },
+         QStringLiteral("RR  10 %\nN\u00e4chste Kontrolle "), true},
+        {"pasted formatted text",
+         [&] {
+             auto* m = new QMimeData;
+             m->setHtml(QStringLiteral("<p><b>fett</b> \u0160 \u2248</p>"));
+             einfuegen(m);
+         },
+         QStringLiteral("fett \u0160 "), true},
+        {"composed",
+         [&] {
+             QInputMethodEvent e;
+             e.setCommitString(QStringLiteral("\u0151\u00f6"));
+             QApplication::sendEvent(befund, &e);
+         },
+         QStringLiteral("\u00f6"), true},
+    };
+    const QString hinweis = Sprache::Text_Lesen("MELDUNG", "Zeichen_weggelassen");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        befund->clear();
+        QToolTip::showText(QPoint(), QStringLiteral("-"), befund); // stays unless a hint replaces it
+        f.eingabe();
+        EXPECT_EQ(befund->toPlainText(), f.bleibt);
+        EXPECT_EQ(QToolTip::text(), f.hinweis ? hinweis : QStringLiteral("-"));
+    }
+
+    befund->clear();
+    auto* m = new QMimeData;
+    m->setText(QStringLiteral("Kontrolle \u2191 in 3 Monaten\nRuhe-RR \u00f8 128/80"));
+    einfuegen(m);
+    const QString gezeigt = QStringLiteral("Kontrolle  in 3 Monaten\nRuhe-RR \u00f8 128/80");
+    ASSERT_EQ(befund->toPlainText(), gezeigt);
+    fenster->Taste_Speichern->click();
+    const Datenbank::Aufnahme_Inhalt gespeichert = Datenbank::Aufnahme_Dekodieren(Lesen(vex), 0);
+    EXPECT_EQ(gespeichert.Befund.Text, gezeigt);
+    EXPECT_EQ(gespeichert.Befund.Roh, Datenbank::Befund_Schreiben(gezeigt)); // lines in code page 1252
+    EXPECT_TRUE(gespeichert.Befund.Roh.contains(QByteArray("Ruhe-RR \xf8 128/80")));
+    Datenbank::Aufnahme_Schliessen();
+    Oeffnen();
+    EXPECT_EQ(fenster->Befund->toPlainText(), gezeigt);
+    // a text the program shows is shown as stored
+    fenster->Befund->setPlainText(QStringLiteral("\u03b1"));
+    EXPECT_EQ(fenster->Befund->toPlainText(), QStringLiteral("\u03b1"));
 }

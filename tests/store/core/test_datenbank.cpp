@@ -1,11 +1,14 @@
 #include "platform/core/DateiSperre.h"
+#include "basis/core/Sprache.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
+#include "store/core/Datenbankort.h"
 #include "tests/store/core/Golden.h"
 #include "tests/support/Patient_Laden.h"
 #include "tests/support/Umgebung.h"
 
 #include <QDir>
+#include <functional>
 #include <memory>
 
 using namespace Datenbank;
@@ -368,9 +371,10 @@ TEST_F(DatenbankTest, PatientWhoseRecordingsWouldShareAnotherActivePatientsFileN
     Patient_Aendern(db(), 2, b7); // B7 is deleted
 
     const std::pair<const char*, bool> faelle[] = {
-        {"A-17/3", true},  // "Patient_A-173" as well
+        {"A-17/3", true}, // "Patient_A-173" as well
         {" A-17:3 ", true},
-        {"a-173", false},  // letter case makes another ID, and the patient copies tell the files apart
+        {"a-173", true}, // on a case-insensitive share "Patient_a-173_1.VEX" is "Patient_A-173_1.VEX"
+        {"a-17|3", true},
         {"A-1730", false}, // another prefix
         {"B/7", false},    // the patient with that prefix is deleted
     };
@@ -393,4 +397,159 @@ TEST_F(DatenbankTest, PatientWhoseRecordingsWouldShareAnotherActivePatientsFileN
             EXPECT_NO_THROW(Praefix_Pruefen(db(), QString::fromLatin1(id)));
         }
     }
+}
+
+// Letter case is ignored beyond ASCII as the share ignores it: the letters of code page 1252 with a
+// case-folded partner in it ("Ä"/"ä", "Š"/"š", "Ÿ"/"ÿ"); a letter without one ("ß", "µ") is itself.
+TEST_F(DatenbankTest, FilePrefixesClashIgnoringLetterCaseOfEveryLetterTheFilesHold) {
+    ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
+    for (const QString& id : {QStringLiteral("ÄÖÜ7"), QStringLiteral("Š12Ÿ"), QStringLiteral("ß1µ")})
+        ASSERT_NO_THROW(Patient_Anfuegen(db(), Neuer_Patient(id, QStringLiteral("24.12.1960"))));
+    const std::pair<QString, int> faelle[] = {
+        {QStringLiteral("äöü7"), 1},    {QStringLiteral("ÄöÜ7"), 1}, {QStringLiteral("š12ÿ"), 2},
+        {QStringLiteral("MUSTER1"), 0}, {QStringLiteral("ß1µ"), -1}, // the same ID: no other patient
+        {QStringLiteral("SS1µ"), -1},                                // "ß" is no "ss" in a file name
+        {QStringLiteral("äöü8"), -1},
+    };
+    Datenbank_Laden(db());
+    for (const auto& [id, index] : faelle) {
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_EQ(Praefix_Gleicher_Patient(Patienten_Liste, id), index);
+    }
+}
+
+// A database written before the check ignored letter case may hold "K12" and "k12". It keeps loading;
+// each patient is found, changed and sees only their own recordings, which are numbered in one series,
+// so that they never share a name on a case-insensitive share.
+TEST_F(DatenbankTest, AStoredPairOfIdsThatDifferOnlyInLetterCaseKeepsWorking) {
+    Golden::Schreiben(db(), Golden::DB_Kopf() + Golden::Muster() +
+                                Golden::Patient(0, "Patient_K12", "Gross", "Karl", "K12", "01.02.1950") +
+                                Golden::Patient(0, "Patient_k12", "Klein", "Kim", "k12", "03.04.1960"));
+    ASSERT_EQ(Patient_Laden(db(), QStringLiteral("K12")), 1);
+    Aufnahme_Daten d{Aktueller_Patient, {}, {}, QString(), std::nullopt};
+    d.Aufnahme.Messwerte.resize(1);
+    d.Patient.Dateiname.Setzen_Aufgefuellt(QStringLiteral("Patient_K12_1"));
+    ASSERT_EQ(Aufnahme_Speichern(Datei("Patient_K12_1.VEX"), d).Pfad, Datei("Patient_K12_1.VEX"));
+    Aufnahme_Schliessen();
+
+    ASSERT_EQ(Patient_Laden(db(), QStringLiteral("k12")), 2);
+    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Klein");
+    const int naechste = Letzte_Aufnahmenummer(Datei("Patient_k12")) + 1;
+    EXPECT_EQ(naechste, 2);
+    d.Patient = Aktueller_Patient;
+    ASSERT_NO_THROW(Aufnahme_Speichern(Datei(QStringLiteral("Patient_k12_%1.VEX").arg(naechste)), d));
+    Aufnahme_Schliessen();
+    for (const auto& [id, datei] :
+         {std::pair{"K12", "Patient_K12_1.VEX"}, std::pair{"k12", "Patient_k12_2.VEX"}}) {
+        SCOPED_TRACE(id);
+        const std::vector<Aufnahme_Eintrag> eigene = Aufnahmen_Des_Patienten(dir.Pfad(), QLatin1String(id));
+        ASSERT_EQ(eigene.size(), 1u);
+        EXPECT_EQ(eigene[0].Pfad, Datei(QLatin1String(datei)));
+    }
+
+    Definition::Patient_Satz geaendert = Aktueller_Patient;
+    geaendert.Vorname.Setzen_Aufgefuellt(QStringLiteral("Kira"));
+    EXPECT_NO_THROW(Patient_Aendern(db(), 2, geaendert));
+    EXPECT_EQ(Patienten_Liste[2].Vorname.Getrimmt(), "Kira");
+    EXPECT_EQ(Patienten_Liste[1].Vorname.Getrimmt(), "Karl");
+}
+
+// The database lies on a share. While the share is away, another workstation (a process of its own)
+// starts and creates a new database at the path on its user's word; later the share comes back. This
+// workstation, running all along, refuses every use meanwhile with the reason, reads nothing of the
+// stand-in and writes nothing into it, and works in its own database again once the share is back.
+TEST_F(DatenbankTest, AStandInAtTheDatabasePathIsNeitherReadNorWritten) {
+    KwTest::Sprachdateien_Aus_Quelle();
+    const QString share = Datei("praxis"), weg = Datei("praxis.weg");
+    ASSERT_TRUE(QDir().mkdir(share));
+    ASSERT_TRUE(Datenbank_Anlegen(share)); // as the start-up makes it
+    const QString datei = Datenbank_Datei(share);
+    ASSERT_EQ(
+        Patient_Anfuegen(datei, Neuer_Patient(QStringLiteral("4711"), QStringLiteral("24.12.1960"))).Index,
+        1);
+    const QByteArray echt = Golden::Lesen(datei);
+    Aufnahme_Daten aufnahme{
+        Neuer_Patient(QStringLiteral("4711"), QStringLiteral("24.12.1960")), {}, {}, QString(), std::nullopt};
+    aufnahme.Aufnahme.Messwerte.resize(1);
+
+    struct Schritt {
+        const char* was;
+        std::function<void()> tun;
+    };
+    const Schritt schritte[] = {
+        {"load", [&] { Datenbank_Laden(datei); }},
+        {"find", [&] { (void)Patient_Finden(datei, QStringLiteral("Muster1")); }},
+        {"check the prefix", [&] { Praefix_Pruefen(datei, QStringLiteral("0815")); }},
+        {"change",
+         [&] {
+             Definition::Patient_Satz p = Musterpatient();
+             p.Name.Setzen_Aufgefuellt(QStringLiteral("Umbenannt"));
+             Patient_Aendern(datei, 0, p);
+         }},
+        {"append",
+         [&] {
+             Patient_Anfuegen(datei, Neuer_Patient(QStringLiteral("0815"), QStringLiteral("01.01.1970")));
+         }},
+        {"list recordings", [&] { Aufnahmen_Des_Patienten(share, QStringLiteral("4711")); }},
+        {"store a recording", [&] { Aufnahme_Speichern(share + "/Patient_4711_1.VEX", aufnahme); }},
+        {"open a recording", [&] { Aufnahme_Oeffnen(share + "/Patient_4711_1.VEX"); }},
+    };
+    auto Alle_Abgelehnt = [&](Ort_Zustand zustand, const QString& meldung) {
+        for (const Schritt& s : schritte) {
+            SCOPED_TRACE(s.was);
+            try {
+                s.tun();
+                ADD_FAILURE() << "went ahead";
+            } catch (const EDatenbank_Nicht_Verfuegbar& e) {
+                EXPECT_EQ(e.Zustand(), zustand);
+                EXPECT_EQ(e.Message(), meldung);
+            }
+        }
+        EXPECT_EQ(Ort_Pruefen(datei), zustand);
+        EXPECT_EQ(Ort_Meldung(zustand, datei), meldung);
+    };
+
+    ASSERT_EQ(Im_Kind([&] {
+                  if (!QDir().rename(share, weg))
+                      ::_exit(1);
+              }),
+              0);
+    Alle_Abgelehnt(Ort_Zustand::Nicht_Erreichbar,
+                   Sprache::Text_Lesen("FEHLER", "Datenbankverzeichnis_nicht_erreichbar") + "\r\n" + share);
+    EXPECT_FALSE(QFileInfo::exists(share));
+
+    ASSERT_EQ(Im_Kind([&] {
+                  if (!QDir().mkdir(share) || !Datenbank_Anlegen(share))
+                      ::_exit(1);
+              }),
+              0);
+    const QByteArray ersatz = Golden::Lesen(datei);
+    ASSERT_EQ(ersatz, Golden::DB_Kopf() + Golden::Muster());
+    Alle_Abgelehnt(Ort_Zustand::Ersetzt, Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt1") + "\r\n" +
+                                             datei + "\r\n" +
+                                             Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt2"));
+    EXPECT_EQ(Golden::Lesen(datei), ersatz);
+    EXPECT_EQ(QDir(share).entryList(QDir::Files | QDir::Hidden), QStringList{"KARDILON.DB"});
+
+    // the share is back: the database shown before, and the work goes on in it
+    ASSERT_EQ(Im_Kind([&] {
+                  if (!QDir(share).removeRecursively() || !QDir().rename(weg, share))
+                      ::_exit(1);
+              }),
+              0);
+    EXPECT_EQ(Ort_Pruefen(datei), Ort_Zustand::Da);
+    ASSERT_EQ(
+        Patient_Anfuegen(datei, Neuer_Patient(QStringLiteral("0815"), QStringLiteral("01.01.1970"))).Index,
+        2);
+    EXPECT_EQ(Golden::Lesen(datei).left(echt.size()), echt);
+    EXPECT_EQ(Aufnahme_Speichern(share + "/Patient_4711_1.VEX", aufnahme).Pfad,
+              share + "/Patient_4711_1.VEX");
+    Aufnahme_Schliessen();
+
+    // a database made here on the user's word takes the place of the one shown before
+    ASSERT_TRUE(QDir(share).removeRecursively());
+    EXPECT_EQ(Ort_Pruefen(datei), Ort_Zustand::Nicht_Erreichbar);
+    ASSERT_TRUE(QDir().mkdir(share));
+    ASSERT_TRUE(Datenbank_Anlegen(share));
+    EXPECT_NO_THROW(Datenbank_Laden(datei));
 }

@@ -11,6 +11,9 @@
 #include "platform/core/DateiSperre.h"
 #include "basis/ui/Main.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,8 +76,10 @@ TEST_F(PatientenTest, NewPatientIsValidatedInOrderAndSaved) {
         {"birth date invalid", "Adam", "Eva", "100", "31.02.1990", 2,
          [] { return EGeburtsdatumError::Neu(false).Message(); }},
         {"sex", "Adam", "Eva", "100", "01.02.1990", 0, [] { return EGeschlechtError::Neu().Message(); }},
-        // IDs compare with letter case
-        {"saved", "Möller", "Jörg", "muster1", "01.02.1990", 1, nullptr},
+        // IDs compare with letter case, but on a case-insensitive share their recordings would meet
+        {"ID differs in letter case only", "Adam", "Eva", "muster1", "01.02.1990", 2,
+         [] { return Datenbank::EPraefix_Belegt::Neu(Datenbank::Musterpatient()).Message(); }},
+        {"saved", "Möller", "Jörg", "m100", "01.02.1990", 1, nullptr},
     };
     for (const Eingabe& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -108,14 +113,15 @@ TEST_F(PatientenTest, NewPatientIsValidatedInOrderAndSaved) {
     }
     // the saved patient, as stored, is the current one
     EXPECT_EQ(Aktueller_Patient.Bytes(), Golden::Lesen(Datenbank_Datei()).mid(253 + 338));
-    ASSERT_EQ(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("muster1")), 1);
+    ASSERT_EQ(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("m100")), 1);
     const Patient_Satz& p = Aktueller_Patient;
     EXPECT_EQ(p.Name.Text(), QStringLiteral("Möller").leftJustified(28));
     EXPECT_EQ(p.Geburtsdatum.Getrimmt(), "01.02.1990");
     EXPECT_EQ(p.Geschlecht.Text(), "1");
     EXPECT_EQ(p.Groesse.Text(), "180,5     ");
-    EXPECT_EQ(p.Dateiname.Getrimmt(), "Patient_muster1");
+    EXPECT_EQ(p.Dateiname.Getrimmt(), "Patient_m100");
     EXPECT_EQ(Aktive_Mit_ID("100"), 0);
+    EXPECT_EQ(Aktive_Mit_ID("muster1"), 0);
 }
 
 TEST_F(PatientenTest, CancelAsksOnlyAfterInput) {
@@ -371,18 +377,33 @@ TEST_F(PatientenTest, TypingKeepsEveryStorableCharacterAndSaysWhenOneIsLeftOut) 
         {"Vorname", QStringLiteral("Zoë 😀"), QStringLiteral("Zoë "), "Zeichen_weggelassen"},
         {"Groesse", QStringLiteral("180,55"), QStringLiteral("180,5"), nullptr}, // typing stops at 5
     };
+    // typed on a keyboard (one key may bring several characters), pasted with Ctrl+V, inserted
+    const std::function<void(QLineEdit*, const QString&)> wege[] = {
+        [](QLineEdit* feld, const QString& text) {
+            QKeyEvent taste(QEvent::KeyPress, 0, Qt::NoModifier, text);
+            QApplication::sendEvent(feld, &taste);
+        },
+        [](QLineEdit* feld, const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+            QKeyEvent taste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+            QApplication::sendEvent(feld, &taste);
+        },
+        [](QLineEdit* feld, const QString& text) { feld->insert(text); },
+    };
     Danach([&] {
         TForm_PatientNeu* n = Form_PatientNeu;
-        for (const Fall& f : faelle) {
-            SCOPED_TRACE(f.getippt.toStdString());
-            auto* feld = n->AktFormular->findChild<QLineEdit*>(QLatin1String(f.feld));
-            ASSERT_NE(feld, nullptr);
-            feld->clear();
-            QToolTip::showText(QPoint(), QStringLiteral("-"), feld); // stays unless a hint replaces it
-            feld->insert(f.getippt);                                 // as typed or pasted
-            EXPECT_EQ(feld->text(), f.bleibt);
-            EXPECT_EQ(QToolTip::text(), f.hinweis ? Sprache::Text_Lesen("MELDUNG", f.hinweis) : "-");
-        }
+        for (size_t weg = 0; weg < std::size(wege); ++weg)
+            for (const Fall& f : faelle) {
+                SCOPED_TRACE(f.getippt.toStdString() + " way " + std::to_string(weg));
+                auto* feld = n->AktFormular->findChild<QLineEdit*>(QLatin1String(f.feld));
+                ASSERT_NE(feld, nullptr);
+                feld->clear();
+                feld->setFocus();
+                QToolTip::showText(QPoint(), QStringLiteral("-"), feld); // stays unless a hint replaces it
+                wege[weg](feld, f.getippt);
+                EXPECT_EQ(feld->text(), f.bleibt);
+                EXPECT_EQ(QToolTip::text(), f.hinweis ? Sprache::Text_Lesen("MELDUNG", f.hinweis) : "-");
+            }
         n->Name->setText(QStringLiteral("Neu"));
         n->Vorname->setText(QStringLiteral("Nora"));
         n->ID->clear();
@@ -602,4 +623,75 @@ TEST_F(PatientenTest, EditAfterAnotherWorkstationChangedThePatientSaysSoAndWrite
     ASSERT_EQ(dialog.Meldungen().size(), 4u);
     EXPECT_EQ(dialog.Meldungen()[2].text, Sprache::Text_Lesen("FEHLER", "Patient_anderswo_geaendert"));
     EXPECT_EQ(Golden::Lesen(db), nachher);
+}
+
+// The database share goes away while the patient list is shown, and another workstation (a process of
+// its own) starts and creates a new database at its path. A new patient typed here is not saved into
+// that stand-in and no patient of it is shown or edited, each time with the reason; once the share is
+// back, the same input is saved into the real database.
+TEST_F(PatientenTest, AStandInDatabaseNeitherTakesNorShowsAPatient) {
+    const QString db = Datenbank_Datei(), share = daten.Pfad(), weg = daten.Pfad() + QStringLiteral(".weg");
+    Anfuegen(Patient(QStringLiteral("Alt"), QStringLiteral("Eva"), QStringLiteral("42")));
+    const QByteArray echt = Golden::Lesen(db);
+    QByteArray ersatz;
+    dialog.Erwarten(Oberflaeche::Fehler, 3);
+    In_Der_Suche([&] {
+        EXPECT_EQ(Liste(), (QStringList{"Alt|42", "Mustermann|Muster1"}));
+        ASSERT_EQ(Im_Kind([&] {
+                      if (!QDir().rename(share, weg) || !QDir().mkdir(share) ||
+                          !Datenbank::Datenbank_Anlegen(share))
+                          ::_exit(1);
+                  }),
+                  0);
+        ersatz = Golden::Lesen(db);
+        Danach([&] {
+            TForm_PatientNeu* n = Form_PatientNeu;
+            n->Name->setText(QStringLiteral("Neu"));
+            n->Vorname->setText(QStringLiteral("Nora"));
+            n->ID->setText(QStringLiteral("4711"));
+            n->Geburtsdatum->setText(QStringLiteral("01.02.1990"));
+            n->Frau->click();
+            n->Taste_Speichern->click();
+            EXPECT_EQ(n->ModalResult(), 0); // the panel stays with its input
+            ASSERT_EQ(Im_Kind([&] {
+                          if (!QDir(share).removeRecursively() || !QDir().rename(weg, share))
+                              ::_exit(1);
+                      }),
+                      0);
+            n->Taste_Speichern->click(); // the share is back
+        });
+        S()->Taste_Neu->click();
+        EXPECT_EQ(Liste(), QStringList{"Neu|4711"}); // the saved patient, as after every save
+        S()->ID->clear();
+        S()->Name->setText(QStringLiteral("Alt"));
+
+        // once more away, with a stand-in: choosing and editing show nothing of it
+        ASSERT_EQ(Im_Kind([&] {
+                      if (!QDir().rename(share, weg) || !QDir().mkdir(share) ||
+                          !Datenbank::Datenbank_Anlegen(share))
+                          ::_exit(1);
+                  }),
+                  0);
+        Waehlen(QStringLiteral("42"));
+        S()->Taste_Bearbeiten->click();
+        EXPECT_TRUE(Form_PatientBearbeiten->AktFormular->isHidden());
+        Programmzustand = Zustand::Einlesen;
+        S()->Taste_Auswaehlen->click();
+        EXPECT_EQ(S()->ModalResult(), 0);
+        Programmzustand = Zustand::Leerlauf;
+        ASSERT_EQ(Im_Kind([&] {
+                      if (!QDir(share).removeRecursively() || !QDir().rename(weg, share))
+                          ::_exit(1);
+                  }),
+                  0);
+    });
+    ASSERT_EQ(ersatz, Golden::DB_Kopf() + Golden::Muster()); // the stand-in stayed as it was made
+    const QString ersetzt = Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt1") + "\r\n" + db + "\r\n" +
+                            Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt2");
+    EXPECT_EQ(Meldungstexte(), (QStringList{ersetzt, ersetzt, ersetzt}));
+    const QByteArray jetzt = Golden::Lesen(db);
+    EXPECT_EQ(jetzt.left(echt.size()), echt);
+    EXPECT_EQ(jetzt.size(), echt.size() + 338);
+    EXPECT_EQ(KwTest::Patient_Laden(db, QStringLiteral("4711")), 2);
+    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Neu");
 }
