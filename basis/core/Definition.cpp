@@ -11,10 +11,6 @@ Patient_Satz Aktueller_Patient;
 TAufnahme Aktuelle_Aufnahme;
 TOxi_Aufnahme Aktuelle_Oxi_Aufnahme;
 BD_Konfiguration Aktuelle_Konfiguration;
-Patient_Satz Vergleich_Patient;
-TAufnahme Vergleich_Aufnahme;
-TOxi_Aufnahme Vergleich_Oxi_Aufnahme;
-BD_Konfiguration Vergleich_Konfiguration;
 std::vector<Patient_Satz> Patienten_Liste;
 
 QString Datumsformat_Text;
@@ -55,10 +51,6 @@ void Globale_Zuruecksetzen() {
     Aktuelle_Aufnahme = {};
     Aktuelle_Oxi_Aufnahme = {};
     Aktuelle_Konfiguration = {};
-    Vergleich_Patient = {};
-    Vergleich_Aufnahme = {};
-    Vergleich_Oxi_Aufnahme = {};
-    Vergleich_Konfiguration = {};
     Patienten_Liste.clear();
     Datumsformat_Text.clear();
     Zeitformat_Text.clear();

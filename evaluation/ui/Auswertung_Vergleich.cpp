@@ -85,14 +85,10 @@ void TForm_Auswertung::Datum_Vergleich_2Change(int i) {
     Vergleich_Leeren();
     Label(QStringLiteral("Vergleich_2_Tabelle_Datum"))->setText(Datum_Vergleich_2->itemText(i));
 
-    // in every case: the comparison's program-wide records empty, the right charts where the left ones are
+    // in every case: the right charts where the left ones are
     struct Am_Ende {
         TForm_Auswertung* f;
         ~Am_Ende() {
-            Vergleich_Aufnahme = {};
-            Vergleich_Oxi_Aufnahme = {};
-            Vergleich_Patient = {};
-            Vergleich_Konfiguration = {};
             f->Chart_Vergleich_2->setVisible(!f->Chart_Vergleich_1->isHidden());
             f->Chart_Vergleich_2_SpO->setVisible(!f->Chart_Vergleich_1_SpO->isHidden());
             f->Chart_Vergleich_2_HF->setVisible(!f->Chart_Vergleich_1_HF->isHidden());

@@ -801,10 +801,9 @@ TEST_F(Vergleichsseite, TwoRecordingsOfOnePatientSideBySide) {
     EXPECT_FALSE(fenster->Chart_Vergleich_2_HF->isHidden());
     QApplication::processEvents();
     EXPECT_EQ(fenster->Chart_Vergleich_2->height(), fenster->Chart_Vergleich_1->height()); // side by side
-    // the current recording is untouched, the comparison slots are empty again
+    // the current recording is untouched
     EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), anzahl);
     EXPECT_EQ(Definition::Aktueller_Patient.ID.Text(), "7");
-    EXPECT_TRUE(Definition::Vergleich_Aufnahme.Messwerte.empty());
     EXPECT_EQ(L("Vergleich_Tabelle_BD_Gesamtzeit"), fenster->Ergebnis().Analyse.Gesamt.SysDia);
 
     // another choice shows only its own: no night, so no pressure cells, and its own points

@@ -124,8 +124,7 @@ TEST_F(AufnahmenTest, WritesTakeTheirRecordAndLeaveTheSlotsAlone) {
     Aufnahme_PDF_Datei = QStringLiteral("slot.PDF");
     auto stand = [] {
         return std::tuple(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration, Aktuelle_Oxi_Aufnahme,
-                          Befund_Text, SpO2_Datei_Name, Vergleich_Aufnahme, Vergleich_Patient,
-                          Vergleich_Oxi_Aufnahme, Aufnahme_PDF_Datei);
+                          Befund_Text, SpO2_Datei_Name, Aufnahme_PDF_Datei);
     };
     const auto vorher = stand();
 
