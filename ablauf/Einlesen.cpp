@@ -53,13 +53,14 @@ std::optional<Patient_Satz> Patient_Bestimmen(const TFenster& f, const Rekorder:
 // read-out was (which publishes it with the recording).
 struct Antworten_Am_Ende {
     std::optional<Rekorder::TFirmware> firmware;
+    bool einlesen = false; // the program state as the firmware answer came
     std::optional<Rekorder::Rekorder_Stammdaten_Satz> stammdaten;
     bool gespeichert = false;
     ~Antworten_Am_Ende() {
         if (gespeichert)
             return;
         if (firmware)
-            Rekorder::Uebernehmen::Firmware(*firmware);
+            Rekorder::Uebernehmen::Firmware(*firmware, einlesen);
         Rekorder::Uebernehmen::Stammdaten(stammdaten);
     }
 };
@@ -106,6 +107,7 @@ void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
     if (o.Auslesung().Status_Mit_Firmware) {
         firmware = o.Firmware_Lesen();
         antworten.firmware = firmware;
+        antworten.einlesen = Programmzustand == Zustand::Einlesen;
     }
     if (!o.Rekorder_Enthaelt_Daten()) {
         f.Status_Setzen(Statusfeld::Firmware, QString());

@@ -67,6 +67,8 @@ struct Fenster_Attrappe {
     std::vector<Auswertung> auswertungen;
     // Runs when the flow shows the recorder's patient (between the patient block and the download).
     std::function<void()> bei_patient;
+    // Runs while the configuration window is open.
+    std::function<void()> bei_konfiguration;
 
     std::optional<Patient_Satz> Waehlen() {
         if (gewaehlt.isEmpty())
@@ -99,6 +101,8 @@ struct Fenster_Attrappe {
         };
         f.Konfiguration = [this] {
             ++konfiguration_gezeigt;
+            if (bei_konfiguration)
+                std::exchange(bei_konfiguration, nullptr)();
             Rekorder::TKonfiguration_Lauf lauf{konfiguration_antwort, std::nullopt};
             if (konfiguration_antwort == E::OK)
                 lauf.Wahl = Rekorder::TKonfiguration_Wahl{konfiguration, Rekorder::SpO2_Konfiguration};
@@ -736,6 +740,28 @@ TEST_F(Ablauf_Test, StartenForTheSelectedPatientSkipsTheSearch) {
     EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("S9"));
     EXPECT_EQ(Meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
     Panels_Leer(3);
+}
+
+// The patient and the configuration a start is programmed with are those it took as it began and those
+// the window chose, whatever the program-wide records hold by the time it writes: a window lets the
+// world change while it is open.
+TEST_F(Ablauf_Test, StartenProgramsWhatItTookNotWhatTheProgramHoldsLater) {
+    Patient_Anlegen(QStringLiteral("S9"), QStringLiteral("Such"));
+    Patient_Anlegen(QStringLiteral("X1"), QStringLiteral("Anders"));
+    KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("S9"));
+    fenster.status[Statusfeld::Patient_Name] = QStringLiteral("Such, Ida");
+    fenster.konfiguration.Eintrag[0] = {6, 21, 15, 0, 0, 3, 125, 0};
+    fenster.bei_konfiguration = [this] {
+        // another command's patient and configuration while the window is open
+        KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("X1"));
+        Aktuelle_Konfiguration.Eintrag[0] = {8, 20, 30, 0, 0, 3, 100, 0};
+    };
+    Starten();
+    EXPECT_EQ(Meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
+    EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("S9"));
+    EXPECT_EQ(modell.Konfiguration, fenster.konfiguration);
+    // the choice is the held configuration afterwards
+    EXPECT_EQ(Aktuelle_Konfiguration, fenster.konfiguration);
 }
 
 } // namespace
