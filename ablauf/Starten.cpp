@@ -94,6 +94,9 @@ bool Rekorder_Vorbereiten(Rekorder::TRekorder_Operationen& o, const TFenster& f,
         s.Wahl = lauf.Wahl;
     if (lauf.Ergebnis != Oberflaeche::Ergebnis::OK || !lauf.Wahl)
         return false;
+    // the recorder went away while the window was open: told as swapped or gone before it is asked
+    if (!o.Vorhanden())
+        Rekorder::Derselbe_Pruefen(o, kennung);
     if (o.Weg() == Rekorder::Transport::Seriell && !o.Seriell().Offen())
         o.Seriell().Oeffnen();
     const Rekorder::TFirmware firmware = o.Firmware_Lesen();
