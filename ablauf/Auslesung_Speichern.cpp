@@ -63,10 +63,33 @@ QString Konfigurationszeile(const TRekorderwerte& w) {
 
 } // namespace
 
-TRekorderwerte TRekorderwerte::Gehalten(const Rekorder::TKennung& kennung) {
-    return {kennung.Firmware.Version, Rekorder::Batterietyp_Text, kennung.Geraetetyp,
-            kennung.Geraetenummer,    Aktuelle_Konfiguration,     std::nullopt,
-            Rekorder::Geraeteinfo};
+TRekorderwerte TRekorderwerte::Veroeffentlicht() {
+    TRekorderwerte w;
+    w.Firmware = Rekorder::Firmware_Version;
+    w.Batterietyp = Rekorder::Batterietyp_Text;
+    w.Geraetetyp = Rekorder::Geraetetyp_Text;
+    w.Geraetenummer = Rekorder::Geraetenummer_Text;
+    w.Konfiguration = Aktuelle_Konfiguration;
+    w.SpO2_Einstellungen = Rekorder::SpO2_Konfiguration;
+    w.Geraeteinfo = Rekorder::Geraeteinfo;
+    return w;
+}
+
+TRekorderwerte TRekorderwerte::Gehalten(const Rekorder::TKennung& kennung, TRekorderwerte vorher) {
+    TRekorderwerte w = std::move(vorher);
+    w.Firmware = kennung.Firmware.Version;
+    w.Geraetetyp = kennung.Geraetetyp;
+    w.Geraetenummer = kennung.Geraetenummer;
+    // the USB firmware answer brings the recorder's configuration and SpO2 settings
+    if (kennung.Firmware.Konfiguration)
+        w.Konfiguration = *kennung.Firmware.Konfiguration;
+    w.SpO2 = kennung.Firmware.SpO2;
+    if (w.SpO2)
+        w.SpO2_Einstellungen = *w.SpO2;
+    w.Stammdaten.reset();
+    if (kennung.Gelesen)
+        w.Stammdaten = kennung.Stammdaten;
+    return w;
 }
 
 TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kennung, TRekorderwerte gehalten) {
@@ -77,7 +100,11 @@ TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kenn
     TRekorderwerte& w = a.Werte;
     const Rekorder::TAuslesung_Art art = o.Auslesung();
     Rekorder::Auslesungen::Merken(kennung);
-    Rekorder::TDownload download = o.Messwerte_Einlesen(true);
+    Rekorder::TDownload download = o.Messwerte_Einlesen(true, w.SpO2_Einstellungen);
+    // series with a bad start date: told once the download is over, their measurements taken
+    for (int r : download.Fehlerhafte_Serien)
+        Oberflaeche::Dialog_Anzeigen(Rekorder::Download::Serie_Fehlerhaft(r), Oberflaeche::Fehler,
+                                     Oberflaeche::Tasten::OK);
     if (download.Messwerte)
         a.Messwerte = std::move(*download.Messwerte);
     a.Proben = std::move(download.Proben);
@@ -110,7 +137,9 @@ TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kenn
                 w.Firmware = f.Version;
             if (f.Konfiguration)
                 w.Konfiguration = *f.Konfiguration;
-            w.SpO2 = f.SpO2;
+            // settings the refresh did not bring stay those of the read-out's start
+            if (f.SpO2)
+                w.SpO2 = f.SpO2;
         }
         std::optional<Rekorder::TGeraeteinfo> identitaet;
         Nachher([&] { identitaet = o.Geraeteinfo_Lesen(); });
@@ -176,6 +205,8 @@ void Veroeffentlichen(const TAuslesung& a, Datenbank::Aufnahme_Daten d, TGespeic
     Rekorder::Geraetetyp_Text = w.Geraetetyp;
     Rekorder::Geraetenummer_Text = w.Geraetenummer;
     Rekorder::Geraeteinfo = w.Geraeteinfo;
+    if (w.Stammdaten)
+        Rekorder::Rekorder_Stammdaten = *w.Stammdaten;
     if (w.SpO2 && Programmzustand == Zustand::Einlesen)
         Rekorder::SpO2_Konfiguration = *w.SpO2;
     Aktuelle_Konfiguration = d.Konfiguration;
@@ -188,8 +219,8 @@ void Veroeffentlichen(const TAuslesung& a, Datenbank::Aufnahme_Daten d, TGespeic
 }
 
 Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const Patient_Satz& patient,
-                                     const Rekorder::TKennung& kennung) {
-    const TAuslesung a = Herunterladen(o, kennung.Schluessel(), TRekorderwerte::Gehalten(kennung));
+                                     const Rekorder::TKennung& kennung, const TRekorderwerte& vorher) {
+    const TAuslesung a = Herunterladen(o, kennung.Schluessel(), TRekorderwerte::Gehalten(kennung, vorher));
     if (a.Leer())
         return {};
     const QString basis = Datenbank::Patient_Praefix(patient.ID.Getrimmt());
@@ -199,11 +230,12 @@ Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const P
     TGespeichert g =
         Speichern(Datenbank_Pfad + QChar('/') + name + QStringLiteral(".VEX"), d, Proben_Bilden(a), Vorgaben(a));
     const QString vex = g.Vex;
+    const Patient_Satz gespeichert = g.Patient;
     Veroeffentlichen(a, std::move(d), std::move(g));
     // samples left in the recorder keep it remembered
     if (a.SpO2_Fehlt.isEmpty())
         Rekorder::Auslesungen::Erledigt(kennung.Schluessel());
-    return {vex, a.Fehlt};
+    return {vex, a.Fehlt, gespeichert};
 }
 
 } // namespace Ablauf

@@ -42,26 +42,43 @@ std::optional<Patient_Satz> Patient_Bestimmen(const TFenster& f, const Rekorder:
                                      Oberflaeche::Tasten::OK);
         return std::nullopt;
     }
-    if (!f.Patient_Auswaehlen()) {
+    std::optional<Patient_Satz> gewaehlt = f.Patient_Auswaehlen();
+    if (!gewaehlt)
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Patientenauswahl_abgebrochen"), Oberflaeche::Warnung,
                                      Oberflaeche::Tasten::OK);
-        return std::nullopt;
-    }
-    return Aktueller_Patient; // the patient search's choice
+    return gewaehlt;
 }
+
+// What the recorder answered before the storing, published as the command ends when no stored
+// read-out was (which publishes it with the recording).
+struct Antworten_Am_Ende {
+    std::optional<Rekorder::TFirmware> firmware;
+    bool einlesen = false; // the program state as the firmware answer came
+    std::optional<Rekorder::Rekorder_Stammdaten_Satz> stammdaten;
+    bool gespeichert = false;
+    ~Antworten_Am_Ende() {
+        if (gespeichert)
+            return;
+        if (firmware)
+            Rekorder::Uebernehmen::Firmware(*firmware, einlesen);
+        Rekorder::Uebernehmen::Stammdaten(stammdaten);
+    }
+};
 
 // Stores the read-out of the recorder `kennung` and opens the evaluation on it.
 void Speichern_Und_Oeffnen(Rekorder::TRekorder_Operationen& o, const TFenster& f,
-                           const Datenbank::Patient_Stelle& patient, const Rekorder::TKennung& kennung) {
-    Ergebnis e = Herunterladen_Und_Speichern(o, patient.Patient, kennung);
+                           const Datenbank::Patient_Stelle& patient, const Rekorder::TKennung& kennung,
+                           const TRekorderwerte& vorher, Antworten_Am_Ende& antworten) {
+    Ergebnis e = Herunterladen_Und_Speichern(o, patient.Patient, kennung, vorher);
     if (e.vex.isEmpty()) {
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
                                      Oberflaeche::Tasten::OK);
         return;
     }
+    antworten.gespeichert = true;
     Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
     // a query that timed out after the downloads cleared the patient's panels
-    Patient_Zeigen(f, Aktueller_Patient);
+    Patient_Zeigen(f, e.patient);
     if (kennung.Texte_Fehlen)
         e.fehlt.prepend(T("MELDUNG", "Ohne_Geraetetexte"));
     if (!e.fehlt.isEmpty())
@@ -84,10 +101,13 @@ void Speichern_Und_Oeffnen(Rekorder::TRekorder_Operationen& o, const TFenster& f
 // asked, and carried to the download; after each question or window the recorder answering must still
 // be that one, or the command ends before anything is stored.
 void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
+    const TRekorderwerte vorher = TRekorderwerte::Veroeffentlicht();
+    Antworten_Am_Ende antworten;
     Rekorder::TFirmware firmware = o.Gefunden();
     if (o.Auslesung().Status_Mit_Firmware) {
         firmware = o.Firmware_Lesen();
-        Rekorder::Uebernehmen::Firmware(firmware);
+        antworten.firmware = firmware;
+        antworten.einlesen = Programmzustand == Zustand::Einlesen;
     }
     if (!o.Rekorder_Enthaelt_Daten()) {
         f.Status_Setzen(Statusfeld::Firmware, QString());
@@ -96,7 +116,7 @@ void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
         return;
     }
     const Rekorder::TKennung kennung = Rekorder::Kennung_Lesen(o, firmware);
-    Rekorder::Uebernehmen::Stammdaten(kennung.Stammdaten);
+    antworten.stammdaten = kennung.Stammdaten;
     const std::optional<Patient_Satz> gewaehlt = Patient_Bestimmen(f, kennung.Stammdaten);
     if (!gewaehlt)
         return;
@@ -114,7 +134,7 @@ void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
             return;
         Rekorder::Derselbe_Pruefen(o, kennung);
     }
-    Speichern_Und_Oeffnen(o, f, patient, kennung);
+    Speichern_Und_Oeffnen(o, f, patient, kennung, vorher, antworten);
 }
 
 } // namespace

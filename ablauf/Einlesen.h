@@ -26,6 +26,12 @@
 // fails after a complete blood-pressure download: the measurements are stored without any sample.
 // The read-out is remembered as not stored (Rekorder::Auslesungen) from the start of the download until
 // everything the recorder held is stored.
+//
+// The values a read-out starts from (as published once the recorder is found), the firmware answer, the
+// patient block and the patient chosen are carried as values from the first query to the store; the
+// program-wide values are written once: with the stored read-out (Veroeffentlichen) before the
+// evaluation opens, or, when the command ends before that, the firmware answer and the patient block
+// the recorder gave up to there (Rekorder::Uebernehmen) as it ends.
 #include "ablauf/Fenster.h"
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID_Daten.h"
@@ -60,19 +66,26 @@ Definition::Patient_Satz Patient_Aus_Rekorder(const Rekorder::Rekorder_Stammdate
 Datenbank::Patient_Stelle Patient_Ablegen(Definition::Patient_Satz patient);
 
 // The recorder's values a read-out's recording takes: as the download begins (the firmware and device
-// texts of the recorder's identity, the rest as published), then as the queries after the download
-// changed them.
+// texts of the recorder's identity and what its firmware answer brought, the rest as published when the
+// command began), then as the queries after the download changed them.
 struct TRekorderwerte {
     QByteArray Firmware;      // Rekorder::Firmware_Version
     QByteArray Batterietyp;   // Rekorder::Batterietyp_Text
     QByteArray Geraetetyp;    // Rekorder::Geraetetyp_Text: the identity's, blank when it has none
     QByteArray Geraetenummer; // Rekorder::Geraetenummer_Text: likewise
     Definition::BD_Konfiguration Konfiguration;        // Definition::Aktuelle_Konfiguration
-    std::optional<Rekorder::TSpO2_Konfiguration> SpO2; // SpO2 settings a refreshed firmware answer brought
-    Rekorder::TGeraeteinfo Geraeteinfo;                // Rekorder::Geraeteinfo
+    std::optional<Rekorder::TSpO2_Konfiguration> SpO2; // SpO2 settings a firmware answer brought
+    // Rekorder::SpO2_Konfiguration: the settings the samples are read with.
+    Rekorder::TSpO2_Konfiguration SpO2_Einstellungen;
+    Rekorder::TGeraeteinfo Geraeteinfo; // Rekorder::Geraeteinfo
+    // Rekorder::Rekorder_Stammdaten: the identity's patient block.
+    std::optional<Rekorder::Rekorder_Stammdaten_Satz> Stammdaten;
 
-    // The firmware and device texts of `kennung`, the other values as published now.
-    static TRekorderwerte Gehalten(const Rekorder::TKennung& kennung);
+    // The values as published now: what a command starts from, read once as it begins.
+    static TRekorderwerte Veroeffentlicht();
+    // The firmware, device texts and patient block of `kennung` (nothing of one not read), the
+    // configuration and SpO2 settings its firmware answer brought, the other values those of `vorher`.
+    static TRekorderwerte Gehalten(const Rekorder::TKennung& kennung, TRekorderwerte vorher);
 };
 
 // One read-out: what the download brought and the recorder's values after the queries that follow it.
@@ -88,9 +101,10 @@ struct TAuslesung {
     bool Leer() const { return Messwerte.empty() && (!Proben || Proben->Messwerte.empty()); }
 };
 
-// The download, then the queries after it (battery type, configuration, and where the link asks for
-// it the firmware and identity again), each costing only its own value when it fails. The read-out is
-// remembered as not stored (kennung, Rekorder::Auslesungen) before the download begins.
+// The download (the samples read with the SpO2 settings of `gehalten`), each series with a bad start
+// date told as the download is over, then the queries after it (battery type, configuration, and where
+// the link asks for it the firmware and identity again), each costing only its own value when it fails.
+// The read-out is remembered as not stored (kennung, Rekorder::Auslesungen) before the download begins.
 TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kennung, TRekorderwerte gehalten);
 
 // The recording as it is stored: title, version line (the link's version, the firmware at the
@@ -119,7 +133,7 @@ TGespeichert Speichern(const QString& vex, const Datenbank::Aufnahme_Daten& d, c
 
 // The one place a stored read-out goes into the program-wide values: the current recording, patient,
 // configuration, samples and their file, the PDF name, the findings text (empty) and the recorder's values
-// (with its device texts).
+// (with its device texts and patient block).
 // The recording and the samples are moved into the program-wide records.
 void Veroeffentlichen(const TAuslesung& a, Datenbank::Aufnahme_Daten d, TGespeichert g);
 
@@ -129,14 +143,17 @@ struct Ergebnis {
     QString vex;
     // What the stored recording lacks, one language text each, for the message after storing.
     QStringList fehlt;
+    // The patient copy as stored.
+    Definition::Patient_Satz patient;
 };
 
 // The storing steps in order for the patient (as the database holds it): downloads, builds, stores
 // under "Patient_<cleaned ID>_<next number>.VEX" and publishes. kennung: the recorder's identity
 // (Rekorder::Kennung_Lesen); one not read (TKennung{}) remembers nothing and gives no device texts.
-// The read-out is remembered as stored once everything the recorder held is.
+// vorher: the values published as the command began (TRekorderwerte::Veroeffentlicht). The read-out is
+// remembered as stored once everything the recorder held is.
 Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o,
                                      const Definition::Patient_Satz& patient,
-                                     const Rekorder::TKennung& kennung);
+                                     const Rekorder::TKennung& kennung, const TRekorderwerte& vorher);
 
 } // namespace Ablauf

@@ -1,9 +1,14 @@
 #pragma once
 // What the flows ask of the windows, one call each, and nothing more: the flows never see a widget. The
 // program fills these in once its windows exist (app/Rekorder_Befehle.cpp); tests put in their own.
+// A window that lets the user choose returns the choice; the flow carries it and publishes it itself.
 // Main thread.
+#include "recorder/core/Verbindung.h"
+#include "basis/core/Records.h"
+
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace Ablauf {
 
@@ -13,13 +18,14 @@ struct TFenster {
     std::function<QString(int panel)> Status;
     std::function<void(int panel, const QString& text)> Status_Setzen;
     std::function<void(int panel, const char* schluessel)> Status_Meldung_Setzen;
-    // The patient search window; its modal result (OK: the patient chosen is Definition::Aktueller_Patient).
-    std::function<int()> Patient_Suchen;
+    // The patient search window: the patient chosen (the database's record); nothing when cancelled or
+    // when the program closes meanwhile.
+    std::function<std::optional<Definition::Patient_Satz>()> Patient_Suchen;
     // The main window's patient choice: the search with its status panels (the activity while it runs,
-    // the patient's panels cleared when cancelled); true when a patient was chosen.
-    std::function<bool()> Patient_Auswaehlen;
-    // The recorder's configuration window before programming it; its modal result.
-    std::function<int()> Konfiguration;
+    // the patient's panels cleared when cancelled); the patient chosen, nothing when none was.
+    std::function<std::optional<Definition::Patient_Satz>()> Patient_Auswaehlen;
+    // The recorder's configuration window before programming it: its result and what it filled in.
+    std::function<Rekorder::TKonfiguration_Lauf()> Konfiguration;
     // The evaluation's opening routine on the recording just stored (the current recording, of the
     // patient at this index of the database), writable; its modal result.
     std::function<int(int index)> Auswertung_Oeffnen;

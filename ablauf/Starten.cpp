@@ -4,7 +4,6 @@
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/Rekorder_Ablauf.h"
 #include "recorder/core/Rekorder_Operationen.h"
-#include "recorder/core/Uebernehmen.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
@@ -32,8 +31,8 @@ bool Nicht_Gespeichert(const Rekorder::TKennung& kennung) {
 // The erasing of the recorder `kennung`: a recorder without data, or read out and stored, is erased at
 // once; otherwise the user is asked, and the recorder must still be that one when the answer is yes.
 // True when erased. Its remembered read-out is forgotten only when the user said yes for it.
-bool Loeschen(Rekorder::TRekorder_Operationen& o, const Rekorder::TKennung& kennung) {
-    Rekorder::Uebernehmen::Firmware(o.Firmware_Lesen());
+bool Loeschen(Rekorder::TRekorder_Operationen& o, const Rekorder::TKennung& kennung, TStart& s) {
+    s.Firmware = o.Firmware_Lesen().Version;
     bool loeschen = !o.Rekorder_Enthaelt_Daten();
     if (!loeschen && o.Rekorder_Ausgelesen())
         loeschen = !Nicht_Gespeichert(kennung);
@@ -55,22 +54,53 @@ bool Loeschen(Rekorder::TRekorder_Operationen& o, const Rekorder::TKennung& kenn
     return true;
 }
 
+// Publishes what the start holds as the command ends, unless it was published before.
+struct Am_Ende_Veroeffentlichen {
+    TStart& s;
+    bool veroeffentlicht = false;
+    void Jetzt() {
+        veroeffentlicht = true;
+        Veroeffentlichen(s);
+    }
+    ~Am_Ende_Veroeffentlichen() {
+        if (!veroeffentlicht)
+            Veroeffentlichen(s);
+    }
+};
+
 } // namespace
 
-TProgrammierung TProgrammierung::Gewaehlt() {
-    return {Definition::Aktueller_Patient, Definition::Aktuelle_Konfiguration, Rekorder::SpO2_Konfiguration,
-            Rekorder::Gewaehlte_Stromversorgung()};
+TProgrammierung TProgrammierung::Gewaehlt(const Definition::Patient_Satz& patient,
+                                          const Rekorder::TKonfiguration_Wahl& wahl) {
+    return {patient, wahl.Konfiguration, wahl.SpO2, Rekorder::Gewaehlte_Stromversorgung()};
+}
+
+void Veroeffentlichen(const TStart& s) {
+    if (s.Patient)
+        Definition::Aktueller_Patient = *s.Patient;
+    if (s.Wahl) {
+        Definition::Aktuelle_Konfiguration = s.Wahl->Konfiguration;
+        Rekorder::SpO2_Konfiguration = s.Wahl->SpO2;
+    }
+    if (s.Firmware)
+        Rekorder::Firmware_Version = *s.Firmware;
 }
 
 bool Rekorder_Vorbereiten(Rekorder::TRekorder_Operationen& o, const TFenster& f,
-                          const Rekorder::TKennung& kennung) {
+                          const Rekorder::TKennung& kennung, TStart& s) {
     o.Seriell().Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
-    if (f.Konfiguration() != Oberflaeche::Ergebnis::OK)
+    const Rekorder::TKonfiguration_Lauf lauf = f.Konfiguration();
+    if (lauf.Wahl)
+        s.Wahl = lauf.Wahl;
+    if (lauf.Ergebnis != Oberflaeche::Ergebnis::OK || !lauf.Wahl)
         return false;
+    // the recorder went away while the window was open: told as swapped or gone before it is asked
+    if (!o.Vorhanden())
+        Rekorder::Derselbe_Pruefen(o, kennung);
     if (o.Weg() == Rekorder::Transport::Seriell && !o.Seriell().Offen())
         o.Seriell().Oeffnen();
     const Rekorder::TFirmware firmware = o.Firmware_Lesen();
-    Rekorder::Uebernehmen::Firmware(firmware);
+    s.Firmware = firmware.Version;
     if (!firmware.Beantwortet &&
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Rekorder_mit_PC_verbinden"), Oberflaeche::Information,
                                      Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch) !=
@@ -78,28 +108,23 @@ bool Rekorder_Vorbereiten(Rekorder::TRekorder_Operationen& o, const TFenster& f,
         return false;
     // the configuration window (and the question to connect it) let the recorder be swapped
     Rekorder::Derselbe_Pruefen(o, kennung);
-    return Loeschen(o, kennung);
+    return Loeschen(o, kennung, s);
 }
 
 void Rekorder_Programmieren(Rekorder::TRekorder_Operationen& o, const TProgrammierung& p) {
-    {
-        Oberflaeche::Warten_Waehrend warten(T("MELDUNG", "Der_Rekorder_wird_gestartet") + kCRLF +
-                                            T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
-        Oberflaeche::Nachrichten_Verarbeiten();
-        try {
-            o.Batterietyp_Setzen(p.Akku);
-            o.Uhrzeit_Setzen(QDateTime::currentDateTime());
-            o.Konfiguration_Schreiben(p.Konfiguration, p.SpO2);
-            o.Stammdaten_Schreiben(p.Patient);
-        } catch (const Definition::Exception& e) {
-            // the recorder was erased and may hold part of the new programming: say so
-            throw Definition::Exception(e.Message() + kCRLF + T("FEHLER", "Rekorder_teilweise_programmiert"));
-        }
-        o.Statuszeile_Loeschen();
+    Oberflaeche::Warten_Waehrend warten(T("MELDUNG", "Der_Rekorder_wird_gestartet") + kCRLF +
+                                        T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
+    Oberflaeche::Nachrichten_Verarbeiten();
+    try {
+        o.Batterietyp_Setzen(p.Akku);
+        o.Uhrzeit_Setzen(QDateTime::currentDateTime());
+        o.Konfiguration_Schreiben(p.Konfiguration, p.SpO2);
+        o.Stammdaten_Schreiben(p.Patient);
+    } catch (const Definition::Exception& e) {
+        // the recorder was erased and may hold part of the new programming: say so
+        throw Definition::Exception(e.Message() + kCRLF + T("FEHLER", "Rekorder_teilweise_programmiert"));
     }
-    Definition::Programmzustand = Definition::Zustand::Leerlauf;
-    Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Der_Rekorder_wurde_gestartet"), Oberflaeche::Information,
-                                 Oberflaeche::Tasten::OK);
+    o.Statuszeile_Loeschen();
 }
 
 void Starten(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
@@ -108,17 +133,30 @@ void Starten(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
     Seriellen_Anschluss_Setzen(o);
     if (!Datenbank_Vorhanden())
         return;
+    TStart s;
+    Am_Ende_Veroeffentlichen am_ende{s};
+    Definition::Patient_Satz patient;
     if (f.Status(Statusfeld::Patient_Name).isEmpty()) {
         f.Status_Meldung_Setzen(Statusfeld::Taetigkeit, "Patient_Suchen");
-        if (f.Patient_Suchen() != Oberflaeche::Ergebnis::OK)
+        s.Patient = f.Patient_Suchen();
+        if (!s.Patient)
             return;
+        patient = *s.Patient;
+    } else {
+        // the patient the main window shows as selected, taken as the command starts
+        patient = Definition::Aktueller_Patient;
     }
     if (!Rekorder_Verbinden(o, Oberflaeche::Bestaetigung))
         return;
     // who the recorder is, before the configuration window lets it be swapped
     const Rekorder::TKennung kennung = Rekorder::Kennung_Lesen(o, o.Gefunden());
-    if (Rekorder_Vorbereiten(o, f, kennung))
-        Rekorder_Programmieren(o, TProgrammierung::Gewaehlt());
+    if (!Rekorder_Vorbereiten(o, f, kennung, s))
+        return;
+    Rekorder_Programmieren(o, TProgrammierung::Gewaehlt(patient, *s.Wahl));
+    am_ende.Jetzt();
+    Definition::Programmzustand = Definition::Zustand::Leerlauf;
+    Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Der_Rekorder_wurde_gestartet"), Oberflaeche::Information,
+                                 Oberflaeche::Tasten::OK);
 }
 
 } // namespace Ablauf

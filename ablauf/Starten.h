@@ -13,6 +13,11 @@
 // a remembered read-out kept. Failures of the link and the recorder are
 // thrown for the caller's error guard; the status panels 0-3 are cleared and the serial port closed on
 // every path. A failure while programming says that the recorder may be partly programmed.
+//
+// The patient (the one selected as the command starts, or the search's choice), the configuration
+// window's choice and the firmware answers are carried as values to the programming and published once
+// (Veroeffentlichen): when the recorder is programmed, before the program is idle again and the message
+// that it was started; on any other path as the command ends, with what was chosen up to there.
 #include "ablauf/Fenster.h"
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID_Daten.h"
@@ -34,18 +39,29 @@ struct TProgrammierung {
     Rekorder::TSpO2_Konfiguration SpO2;
     std::optional<bool> Akku; // the power supply: rechargeable pack, batteries, or none chosen
 
-    // The choice of the configuration window (Aktuelle_Konfiguration, SpO2_Konfiguration), the
-    // selected patient (Aktueller_Patient) and the settings' power supply.
-    static TProgrammierung Gewaehlt();
+    // The patient, the configuration window's choice and the settings' power supply.
+    static TProgrammierung Gewaehlt(const Definition::Patient_Satz& patient,
+                                    const Rekorder::TKonfiguration_Wahl& wahl);
 };
 
+// What a start has chosen and read so far: what Veroeffentlichen publishes.
+struct TStart {
+    std::optional<Definition::Patient_Satz> Patient;   // Aktueller_Patient: the patient search's choice
+    std::optional<Rekorder::TKonfiguration_Wahl> Wahl; // Aktuelle_Konfiguration, SpO2_Konfiguration
+    std::optional<QByteArray> Firmware;                // Rekorder::Firmware_Version: the last answer
+};
+
+// The one place a start goes into the program-wide values: what it holds of them.
+void Veroeffentlichen(const TStart& s);
+
 // The configuration window, then the connection check; the erasing, of the recorder `kennung` only.
-// True when the recorder is ready to be programmed (its memory erased).
+// The window's choice and the firmware answers go into `s`. True when the recorder is ready to be
+// programmed (its memory erased).
 bool Rekorder_Vorbereiten(Rekorder::TRekorder_Operationen& o, const TFenster& f,
-                          const Rekorder::TKennung& kennung);
+                          const Rekorder::TKennung& kennung, TStart& s);
 
 // Power supply, clock (the PC's time when it is written), configuration with the SpO2 settings, the
-// patient; then the message that the recorder was started. The program is idle again before that message.
+// patient.
 void Rekorder_Programmieren(Rekorder::TRekorder_Operationen& o, const TProgrammierung& p);
 
 } // namespace Ablauf

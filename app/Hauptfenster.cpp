@@ -214,13 +214,12 @@ void THauptfenster::Fehler_Anzeigen(std::exception_ptr fehler) {
     Oberflaeche::Dialog_Anzeigen(meldung, Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
 }
 
-bool THauptfenster::Patient_Auswaehlen() {
+std::optional<Definition::Patient_Satz> THauptfenster::Patient_Auswaehlen() {
     Status_Setzen(Statusfeld::Taetigkeit, T("MELDUNG", "Patient_Suchen"));
-    bool gewaehlt = true;
-    if (Form_PatientSuchen->Anzeigen() == Oberflaeche::Ergebnis::Abbruch) {
+    std::optional<Definition::Patient_Satz> gewaehlt = Form_PatientSuchen->Patient_Waehlen();
+    if (!gewaehlt) {
         Status_Setzen(Statusfeld::Patient_Name, QString());
         Status_Setzen(Statusfeld::Patient_ID, QString());
-        gewaehlt = false;
     }
     Status_Setzen(Statusfeld::Taetigkeit, QString());
     return gewaehlt;

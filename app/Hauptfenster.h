@@ -14,7 +14,7 @@ public:
     void FormCreate();
 
     void Tasten_Freigeben(bool freigeben) override;
-    bool Patient_Auswaehlen() override;
+    std::optional<Definition::Patient_Satz> Patient_Auswaehlen() override;
     // The program's error display: closes the wait window and shows the failure.
     void Fehler_Anzeigen(std::exception_ptr fehler);
 

@@ -52,9 +52,9 @@ Ablauf::TFenster Fenster() {
     f.Status = [&h](int panel) { return h.Status(panel); };
     f.Status_Setzen = [&h](int panel, const QString& text) { h.Status_Setzen(panel, text); };
     f.Status_Meldung_Setzen = [&h](int panel, const char* schluessel) { h.Status_Meldung_Setzen(panel, schluessel); };
-    f.Patient_Suchen = [] { return Form_PatientSuchen->Anzeigen(); };
+    f.Patient_Suchen = [] { return Form_PatientSuchen->Patient_Waehlen(); };
     f.Patient_Auswaehlen = [&h] { return h.Patient_Auswaehlen(); };
-    f.Konfiguration = [] { return Form_BD_Konfig->Anzeigen(); };
+    f.Konfiguration = [] { return Form_BD_Konfig->Konfiguration_Waehlen(); };
     f.Auswertung_Oeffnen = [](int index) {
         return Form_Auswertung->Oeffnen(
             index, {true, Einstellungen_Modell::GDT_Aktiv(), Einstellungen_Modell::PDF_Export_Aktiv()});

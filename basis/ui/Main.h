@@ -4,11 +4,13 @@
 // state while it runs, both restored at its end). The program (app/, THauptfenster) builds the window
 // and fills in its commands; the window libraries see only this class, through Form_Main.
 #include "basis/core/Oberflaeche.h"
+#include "basis/core/Records.h"
 
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QTimer;
@@ -70,8 +72,8 @@ public:
     void Ausgaben_Anbieten(const Ausgaben_Angebot& angebot);
     // The offer in force.
     const Ausgaben_Angebot& Ausgaben() const { return angebot_; }
-    // Lets the user pick a patient in the patient search; false when cancelled.
-    virtual bool Patient_Auswaehlen() = 0;
+    // Lets the user pick a patient in the patient search: the patient chosen; nothing when cancelled.
+    virtual std::optional<Definition::Patient_Satz> Patient_Auswaehlen() = 0;
 
     // Gives a window the system's standard user-interface font.
     static void Schrift_Setzen(QWidget* fenster);

@@ -96,15 +96,17 @@ std::optional<TGeraeteinfo> TRekorder_USB::Geraeteinfo_Lesen() {
     return HID::HID_Geraeteinfo_Lesen();
 }
 
-TDownload TRekorder_USB::Messwerte_Einlesen(bool spo2_fehlt_melden) {
+TDownload TRekorder_USB::Messwerte_Einlesen(bool spo2_fehlt_melden,
+                                            const std::optional<TSpO2_Konfiguration>& spo2) {
+    const TSpO2_Konfiguration einstellungen = spo2.value_or(SpO2_Konfiguration);
     Oberflaeche::Warten_Waehrend warten(Download::Wartetext());
     Messdaten::Ergebnis e = Schritt([] { return Messdaten::Zerlegen(HID::HID_Blutdruck_Daten_Lesen()); });
     Download::Vollstaendig_Pruefen(e);
     TDownload d;
     try {
         // no recorder to ask (it went away after the blood-pressure download) is no empty oximetry memory
-        d.Proben = Schritt([] {
-            std::optional<Definition::TOxi_Aufnahme> p = HID::HID_SpO2_Daten_Lesen(SpO2_Konfiguration);
+        d.Proben = Schritt([&einstellungen] {
+            std::optional<Definition::TOxi_Aufnahme> p = HID::HID_SpO2_Daten_Lesen(einstellungen);
             if (!p)
                 throw Definition::ETimeOut::Neu();
             return p;
@@ -116,7 +118,7 @@ TDownload TRekorder_USB::Messwerte_Einlesen(bool spo2_fehlt_melden) {
             throw;
         d.SpO2_Fehlt = x.Message();
     }
-    d.Messwerte = Download::Messwerte(std::move(e));
+    Download::Messwerte(d, std::move(e));
     return d;
 }
 

@@ -55,11 +55,12 @@ public:
     // 0x0B.
     std::optional<TGeraeteinfo> Geraeteinfo_Lesen() override;
     // The blood-pressure download through the download parser, then the SpO2 download taken with the
-    // SpO2 settings held (SpO2_Konfiguration); the download is returned only when both are whole. A
-    // failing SpO2 download after a complete blood-pressure download with measurements fails the whole
-    // download, unless the caller lets it pass (spo2_fehlt_melden): it then gets the measurements
+    // SpO2 settings given (spo2), or those held (SpO2_Konfiguration); the download is returned only when both
+    // are whole. A failing SpO2 download after a complete blood-pressure download with measurements fails the
+    // whole download, unless the caller lets it pass (spo2_fehlt_melden): it then gets the measurements
     // without any sample and the failure's text in SpO2_Fehlt.
-    TDownload Messwerte_Einlesen(bool spo2_fehlt_melden = false) override;
+    TDownload Messwerte_Einlesen(bool spo2_fehlt_melden = false,
+                                 const std::optional<TSpO2_Konfiguration>& spo2 = std::nullopt) override;
 
 private:
     // Runs a step; a failure after the recorder went away becomes FEHLER/Rekorder_entfernt.

@@ -99,8 +99,10 @@ public:
     [[nodiscard]] std::optional<TGeraeteinfo> Geraeteinfo_Lesen() override {
         return Verbindung().Geraeteinfo_Lesen();
     }
-    [[nodiscard]] TDownload Messwerte_Einlesen(bool spo2_fehlt_melden = false) override {
-        return Verbindung().Messwerte_Einlesen(spo2_fehlt_melden);
+    [[nodiscard]] TDownload
+    Messwerte_Einlesen(bool spo2_fehlt_melden = false,
+                       const std::optional<TSpO2_Konfiguration>& spo2 = std::nullopt) override {
+        return Verbindung().Messwerte_Einlesen(spo2_fehlt_melden, spo2);
     }
 
 private:

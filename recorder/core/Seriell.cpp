@@ -380,14 +380,14 @@ std::optional<QByteArray> TRekorder_Seriell::Geraetenummer_Lesen() {
     return antwort_.Text.value_or(QByteArray());
 }
 
-TDownload TRekorder_Seriell::Messwerte_Einlesen(bool) {
+TDownload TRekorder_Seriell::Messwerte_Einlesen(bool, const std::optional<TSpO2_Konfiguration>&) {
     Oberflaeche::Warten_Waehrend warten(Download::Wartetext());
     Senden(0x05, P::Download, P::Frist_Download_ms, Rahmen::Download);
     Messdaten::Ergebnis e = antwort_.Download ? std::move(*antwort_.Download) : Messdaten::Ergebnis{};
     antwort_ = {};
     Download::Vollstaendig_Pruefen(e);
     TDownload d;
-    d.Messwerte = Download::Messwerte(std::move(e));
+    Download::Messwerte(d, std::move(e));
     return d;
 }
 

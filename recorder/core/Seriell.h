@@ -111,7 +111,8 @@ public:
     std::optional<TGeraetetexte> Geraetetyp_Lesen() override;
     std::optional<QByteArray> Geraetenummer_Lesen() override;
     // Measurements only: no samples, SpO2_Fehlt empty.
-    TDownload Messwerte_Einlesen(bool spo2_fehlt_melden = false) override;
+    TDownload Messwerte_Einlesen(bool spo2_fehlt_melden = false,
+                                 const std::optional<TSpO2_Konfiguration>& spo2 = std::nullopt) override;
 
     // ---- the protocol ------------------------------------------------------------------------------
     void DataPacketPacket(const QByteArray& packet);

@@ -8,8 +8,12 @@ namespace Rekorder {
 namespace Uebernehmen {
 
 void Firmware(const TFirmware& f) {
+    Firmware(f, Definition::Programmzustand == Definition::Zustand::Einlesen);
+}
+
+void Firmware(const TFirmware& f, bool einlesen) {
     Firmware_Version = f.Version;
-    if (Definition::Programmzustand != Definition::Zustand::Einlesen)
+    if (!einlesen)
         return;
     if (f.SpO2)
         SpO2_Konfiguration = *f.SpO2;

@@ -1,7 +1,8 @@
 #pragma once
 // Publishing what the recorder operations returned (Verbindung.h) into the recorder's result values
 // (Rekorder_Daten.h, HID_Daten.h) and the shared records, which the windows and the rest of the program
-// read. The callers of the operations call these; the operations never do. Main thread.
+// read. The callers of the operations call these, a command's flow once as it ends; the operations
+// never do. Main thread.
 #include "recorder/core/Verbindung.h"
 
 #include <optional>
@@ -13,6 +14,9 @@ namespace Uebernehmen {
 // SpO2 settings that came with the answer: the values set in the configuration window survive the
 // query of the start sequence.
 void Firmware(const TFirmware& f);
+// Likewise, the answer taken while a recorder was read out (einlesen) or not: a command that publishes
+// an answer as it ends publishes it as it was when it came.
+void Firmware(const TFirmware& f, bool einlesen);
 // Geraetetyp_Text, and Geraetenummer_Text when the answer brought it.
 void Geraetetexte(const std::optional<TGeraetetexte>& t);
 // Rekorder_Stammdaten when a block arrived.

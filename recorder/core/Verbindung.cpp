@@ -1,7 +1,6 @@
 #include "recorder/core/Verbindung.h"
 
 #include "basis/core/Definition.h"
-#include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
 #include "basis/core/Text.h"
 
@@ -40,14 +39,14 @@ void Vollstaendig_Pruefen(const Messdaten::Ergebnis& e) {
         throw Definition::Exception(T("FEHLER", "Messdaten_unvollstaendig"));
 }
 
-std::optional<std::vector<Definition::Messwert_Satz>> Messwerte(Messdaten::Ergebnis&& e) {
-    // series with a bad start date: told once the parse is over, not from inside the packet handler
-    for (int r : e.Fehlerhafte_Serien)
-        Oberflaeche::Dialog_Anzeigen(T("FEHLER", "Fehler_in_Messintervall") + QStringLiteral(" (%1)").arg(r),
-                                     Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
-    if (!e.Daten)
-        return std::nullopt;
-    return std::move(e.Messwerte);
+void Messwerte(TDownload& d, Messdaten::Ergebnis&& e) {
+    d.Fehlerhafte_Serien = std::move(e.Fehlerhafte_Serien);
+    if (e.Daten)
+        d.Messwerte = std::move(e.Messwerte);
+}
+
+QString Serie_Fehlerhaft(int reihe) {
+    return T("FEHLER", "Fehler_in_Messintervall") + QStringLiteral(" (%1)").arg(reihe);
 }
 
 } // namespace Download

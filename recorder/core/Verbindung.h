@@ -46,6 +46,22 @@ struct TGeraetetexte {
     std::optional<QByteArray> Nummer;
 };
 
+// What the recorder is to measure in a new measuring period: the configuration window's choice, which
+// Konfiguration_Schreiben writes.
+struct TKonfiguration_Wahl {
+    Definition::BD_Konfiguration Konfiguration;
+    TSpO2_Konfiguration SpO2; // USB; over the serial link the settings held, unchanged
+};
+
+// A run of the configuration window: its modal result (1 start, 2 cancel, 0 the program closes) and
+// what it filled in at its last "Starten", also when a question after it kept the window open and the
+// run then ended otherwise: that fill is the held configuration afterwards, as the window's choice
+// always has been. Nothing when "Starten" was never pressed.
+struct TKonfiguration_Lauf {
+    int Ergebnis = 0;
+    std::optional<TKonfiguration_Wahl> Wahl;
+};
+
 // What a download brought.
 struct TDownload {
     // The measurements; none when the recorder sent no measurement data (what is held stays).
@@ -55,6 +71,9 @@ struct TDownload {
     // USB: the failure of the SpO2 download that the caller let pass (its text); the held samples are
     // then dropped. Empty when whole.
     QString SpO2_Fehlt;
+    // The series whose start date was bad (their numbers from 1, in the download's order): their
+    // measurements are taken; the caller tells each (Download::Serie_Fehlerhaft) once the download is over.
+    std::vector<int> Fehlerhafte_Serien;
 
     // Neither measurements nor samples.
     bool Leer() const;
@@ -126,8 +145,10 @@ public:
     // The recorder's identity (USB); nothing without an answer or from a recorder that has none.
     [[nodiscard]] virtual std::optional<TGeraeteinfo> Geraeteinfo_Lesen() { return std::nullopt; }
     // The download under the wait window. A download whose measurements do not match their count is
-    // refused (FEHLER/Messdaten_unvollstaendig). spo2_fehlt_melden: see TRekorder_USB.
-    [[nodiscard]] virtual TDownload Messwerte_Einlesen(bool spo2_fehlt_melden) = 0;
+    // refused (FEHLER/Messdaten_unvollstaendig). spo2_fehlt_melden: see TRekorder_USB. spo2: the SpO2
+    // settings the samples are read with (USB); none: those held (SpO2_Konfiguration).
+    [[nodiscard]] virtual TDownload Messwerte_Einlesen(bool spo2_fehlt_melden,
+                                                       const std::optional<TSpO2_Konfiguration>& spo2) = 0;
 
 protected:
     // Status panel 3 := "FW: " and the version, when one arrived.
@@ -140,9 +161,11 @@ namespace Download {
 QString Wartetext();
 // Refuses a download whose measurements do not match their count.
 void Vollstaendig_Pruefen(const Messdaten::Ergebnis& e);
-// The download's measurements (none when the recorder sent none); tells each series with a bad start
-// date.
-std::optional<std::vector<Definition::Messwert_Satz>> Messwerte(Messdaten::Ergebnis&& e);
+// The download's measurements into d (none when the recorder sent none), with the series that had a bad
+// start date.
+void Messwerte(TDownload& d, Messdaten::Ergebnis&& e);
+// The message for the series `reihe` with a bad start date (FEHLER/Fehler_in_Messintervall).
+QString Serie_Fehlerhaft(int reihe);
 } // namespace Download
 
 } // namespace Rekorder

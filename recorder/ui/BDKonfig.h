@@ -2,8 +2,9 @@
 // The recorder configuration panel: what the recorder measures in the new measuring period (blood
 // pressure, SpO2), up to four measuring intervals with their spacing and maximum pump pressure, the
 // power supply, the two recorder options and the SpO2 hours and sampling. "Starten" checks the intervals
-// (gaps, overlaps, more than 200 measurements) and fills Aktuelle_Konfiguration and, for the USB recorder,
-// SpO2_Konfiguration, which the start sequence sends.
+// (gaps, overlaps, more than 200 measurements) and fills in the configuration and, for the USB recorder,
+// the SpO2 settings, which the start sequence sends: the run returns them (Konfiguration_Waehlen), built on
+// the held configuration (Aktuelle_Konfiguration, SpO2_Konfiguration) and written nowhere else.
 //
 // The controls show the measuring configuration of the settings (Einstellungen_Modell) and give it back
 // at the end of every run, so the settings store saves what was chosen last.
@@ -12,6 +13,7 @@
 //   BDKonfig_Ablauf.cpp   the run, the preparation for the connected recorder, the row editors,
 //                         defaults and "Starten"
 #include "recorder/core/Messintervalle.h"
+#include "recorder/core/Verbindung.h"
 #include "basis/ui/Eingebettet.h"
 
 #include <array>
@@ -69,8 +71,11 @@ public:
     int Firmware_Nummer = 0;
     int Messungen_Gesamt = 0;
 
-    // The run: 1 start, 2 cancel, 0 the program closes. The controls go back to the settings on every
-    // path.
+    // The run: its result (1 start, 2 cancel, 0 the program closes) and what its last "Starten" filled
+    // in. The controls go back to the settings on every path.
+    Rekorder::TKonfiguration_Lauf Konfiguration_Waehlen();
+    // The run as a window of its own: Konfiguration_Waehlen, then what was filled in becomes the held
+    // configuration (Aktuelle_Konfiguration, SpO2_Konfiguration). Its result.
     int Anzeigen();
 
     // handlers
@@ -100,4 +105,7 @@ private:
     void Starten_Freigeben();
     void Aus_Einstellungen();
     void In_Einstellungen() const;
+
+    // What the last "Starten" of this run filled in.
+    std::optional<Rekorder::TKonfiguration_Wahl> wahl_;
 };

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 using Text::T;
 namespace MI = Messintervalle;
@@ -51,7 +52,8 @@ int TForm_BD_Konfig::Zeilen_Benutzt() const {
 
 // ---- the run ----------------------------------------------------------------------------------------------
 
-int TForm_BD_Konfig::Anzeigen() {
+Rekorder::TKonfiguration_Lauf TForm_BD_Konfig::Konfiguration_Waehlen() {
+    wahl_.reset();
     Aus_Einstellungen();
     // What the window shows at its end is the choice, whichever way it is left: into the settings at once,
     // and into the settings store, so that a program that never ends normally (a logout, a power cut) keeps
@@ -69,7 +71,17 @@ int TForm_BD_Konfig::Anzeigen() {
             }
         }
     } zurueck{this};
-    return TEingebettetes_Formular::Anzeigen();
+    const int ergebnis = TEingebettetes_Formular::Anzeigen();
+    return {ergebnis, std::exchange(wahl_, std::nullopt)};
+}
+
+int TForm_BD_Konfig::Anzeigen() {
+    const Rekorder::TKonfiguration_Lauf lauf = Konfiguration_Waehlen();
+    if (lauf.Wahl) {
+        Definition::Aktuelle_Konfiguration = lauf.Wahl->Konfiguration;
+        Rekorder::SpO2_Konfiguration = lauf.Wahl->SpO2;
+    }
+    return lauf.Ergebnis;
 }
 
 void TForm_BD_Konfig::Aus_Einstellungen() {
@@ -297,13 +309,15 @@ void TForm_BD_Konfig::Taste_StartenClick() {
                           UpDown_Messabstand[k]->Position(), UpDown_MaxPumpdruck[k]->Position()});
     }
     const bool optionen = usb || Firmware_Nummer >= MI::kFirmware_Mit_Optionen;
+    // built on the held configuration: the recorder's bytes of each entry stay
+    Rekorder::TKonfiguration_Wahl wahl{Definition::Aktuelle_Konfiguration, Rekorder::SpO2_Konfiguration};
     MI::Eintraege_Fuellen(
-        Definition::Aktuelle_Konfiguration, zeilen,
+        wahl.Konfiguration, zeilen,
         optionen ? MI::Optionen(Taste_TagNacht_Aktivieren->isChecked(), Messergebnis_anzeigen->isChecked())
                  : uint8_t(0),
         Min_Pumpdruck);
     if (usb) {
-        Rekorder::TSpO2_Konfiguration& s = Rekorder::SpO2_Konfiguration;
+        Rekorder::TSpO2_Konfiguration& s = wahl.SpO2;
         s.SpO_Von = uint8_t(UpDown_SpO_Von->Position());
         s.SpO_Bis = uint8_t(UpDown_SpO_Bis->Position());
         // SpO2 on with no sampling chosen takes the default item
@@ -312,6 +326,7 @@ void TForm_BD_Konfig::Taste_StartenClick() {
         s.Abtastrate = Mit_SpO2->isChecked() ? uint16_t(SpO_Abtastrate->currentText().toUInt()) : uint16_t(0);
         s.Mit_BD = Mit_Blutdruck->isChecked() ? 1 : 0;
     }
+    wahl_ = wahl;
 
     if (Gruppe_Messung_Blutdruck->isHidden()) {
         ModalResult_Setzen(Oberflaeche::Ergebnis::OK);

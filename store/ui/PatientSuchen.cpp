@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Definition;
 using Text::T;
@@ -160,6 +161,7 @@ QSize TForm_PatientSuchen::Panelgroesse(const QSize& wirt) const {
 }
 
 int TForm_PatientSuchen::Anzeigen() {
+    Gewaehlt.reset();
     Spalten_Einrichten();
     struct Schliessen {
         ~Schliessen() {
@@ -169,6 +171,12 @@ int TForm_PatientSuchen::Anzeigen() {
         }
     } schliessen;
     return TEingebettetes_Formular::Anzeigen();
+}
+
+std::optional<Patient_Satz> TForm_PatientSuchen::Patient_Waehlen() {
+    if (Anzeigen() != Oberflaeche::Ergebnis::OK)
+        return std::nullopt;
+    return std::exchange(Gewaehlt, std::nullopt);
 }
 
 void TForm_PatientSuchen::Spalten_Einrichten() {
@@ -270,12 +278,13 @@ void TForm_PatientSuchen::Gespeicherten_Zeigen() {
         }
 }
 
+std::optional<Datenbank::Patient_Stelle> TForm_PatientSuchen::Patient_Lesen(const QString& id) {
+    Fensterhilfen::Eingaben_Gesperrt gesperrt{AktFormular};
+    return Datenbank::Patient_Finden(Datenbank_Datei(), id);
+}
+
 int TForm_PatientSuchen::Patient_Laden(const QString& id) {
-    std::optional<Datenbank::Patient_Stelle> gefunden;
-    {
-        Fensterhilfen::Eingaben_Gesperrt gesperrt{AktFormular};
-        gefunden = Datenbank::Patient_Finden(Datenbank_Datei(), id);
-    }
+    const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id);
     if (!gefunden)
         return -1;
     Aktueller_Patient = gefunden->Patient;
@@ -330,17 +339,20 @@ void TForm_PatientSuchen::Taste_AuswaehlenClick() {
     case 0:
     case Z::Starten:
     case Z::Einlesen: {
-        const int index = Patient_Laden(id);
-        if (index < 0) {
+        const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id);
+        if (!gefunden) {
             Nicht_Mehr_Vorhanden();
             return;
         }
+        const Patient_Satz& p = gefunden->Patient;
+        // the main window shows the patient chosen, and so does the program-wide record
+        Aktueller_Patient = p;
         if (Form_Main) {
-            Form_Main->Status_Setzen(Statusfeld::Patient_Name, Aktueller_Patient.Name.Getrimmt() +
-                                                                   QStringLiteral(", ") +
-                                                                   Aktueller_Patient.Vorname.Getrimmt());
-            Form_Main->Status_Setzen(Statusfeld::Patient_ID, Aktueller_Patient.ID.Getrimmt());
+            Form_Main->Status_Setzen(Statusfeld::Patient_Name,
+                                     p.Name.Getrimmt() + QStringLiteral(", ") + p.Vorname.Getrimmt());
+            Form_Main->Status_Setzen(Statusfeld::Patient_ID, p.ID.Getrimmt());
         }
+        Gewaehlt = p;
         ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
         break;
     }

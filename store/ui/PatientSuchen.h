@@ -1,10 +1,13 @@
 #pragma once
 // The patient search panel: find a patient by name or ID, create, edit, delete or choose one, and
 // open a patient's recordings for evaluation.
+#include "basis/core/Records.h"
 #include "basis/ui/Eingebettet.h"
+#include "store/core/Datenbank.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -33,6 +36,11 @@ public:
     // Runs the panel: 1 = a patient was chosen (now Aktueller_Patient), 2 = cancelled, 0 = the
     // program closes.
     int Anzeigen();
+    // Runs the panel for a patient to choose: the patient chosen (the database's record); nothing when
+    // cancelled or when the program closes.
+    std::optional<Definition::Patient_Satz> Patient_Waehlen();
+    // The patient chosen in the current run (Taste_Auswaehlen): cleared as a run begins.
+    std::optional<Definition::Patient_Satz> Gewaehlt;
 
     // Opens the recordings of the patient with this ID: the recordings list, or, for the start of a
     // recording asked for by the practice software (aufnahme_zeitpunkt; 0: none), that recording
@@ -66,8 +74,11 @@ private:
     void Auswahl_Geaendert();
     // After a save: the list filtered for the saved patient (Aktueller_Patient), who is selected.
     void Gespeicherten_Zeigen();
-    // Finds the patient of that ID with the panel shut against input; the stored record becomes
-    // Aktueller_Patient. Its index, or -1 (nothing changed) when no active patient has the ID.
+    // Finds the patient of that ID with the panel shut against input: the stored record with its index,
+    // nothing when no active patient has the ID.
+    std::optional<Datenbank::Patient_Stelle> Patient_Lesen(const QString& id);
+    // Patient_Lesen; the stored record becomes Aktueller_Patient. Its index, or -1 (nothing changed)
+    // when no active patient has the ID.
     int Patient_Laden(const QString& id);
     // The chosen patient was deleted at another workstation: says so and shows the list anew.
     void Nicht_Mehr_Vorhanden();

@@ -67,12 +67,19 @@ struct Fenster_Attrappe {
     std::vector<Auswertung> auswertungen;
     // Runs when the flow shows the recorder's patient (between the patient block and the download).
     std::function<void()> bei_patient;
+    // Runs while the configuration window is open.
+    std::function<void()> bei_konfiguration;
 
-    bool Waehlen() {
+    std::optional<Patient_Satz> Waehlen() {
         if (gewaehlt.isEmpty())
-            return false;
-        // as the search window does: the chosen patient becomes the current one
-        return KwTest::Patient_Laden(datenbank, gewaehlt) >= 0;
+            return std::nullopt;
+        const std::optional<Datenbank::Patient_Stelle> gefunden =
+            Datenbank::Patient_Finden(datenbank, gewaehlt);
+        if (!gefunden)
+            return std::nullopt;
+        // as the search window does: it shows the chosen patient as the current one
+        Aktueller_Patient = gefunden->Patient;
+        return gefunden->Patient;
     }
 
     Ablauf::TFenster Fenster() {
@@ -86,7 +93,7 @@ struct Fenster_Attrappe {
         f.Status_Meldung_Setzen = [this](int p, const char* k) { status[size_t(p)] = M("MELDUNG", k); };
         f.Patient_Suchen = [this] {
             ++patient_suchen;
-            return Waehlen() ? E::OK : E::Abbruch;
+            return Waehlen();
         };
         f.Patient_Auswaehlen = [this] {
             ++patient_auswaehlen;
@@ -94,9 +101,12 @@ struct Fenster_Attrappe {
         };
         f.Konfiguration = [this] {
             ++konfiguration_gezeigt;
+            if (bei_konfiguration)
+                std::exchange(bei_konfiguration, nullptr)();
+            Rekorder::TKonfiguration_Lauf lauf{konfiguration_antwort, std::nullopt};
             if (konfiguration_antwort == E::OK)
-                Aktuelle_Konfiguration = konfiguration;
-            return konfiguration_antwort;
+                lauf.Wahl = Rekorder::TKonfiguration_Wahl{konfiguration, Rekorder::SpO2_Konfiguration};
+            return lauf;
         };
         f.Auswertung_Oeffnen = [this](int index) {
             auswertungen.push_back({index, Datenbank::Aufnahme_Pfad(), status[Statusfeld::Patient_Name]});
@@ -370,6 +380,34 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
     EXPECT_EQ(std::count_if(Patienten_Liste.begin(), Patienten_Liste.end(),
                             [](const Patient_Satz& p) { return p.ID.Getrimmt() == "4711"; }),
               1);
+}
+
+// A series whose start date the recorder got wrong is told once the download is over, as an error of
+// its own and before what the recording lacks; its measurements are stored with the others and the
+// evaluation opens on them.
+TEST_P(Einlesen_Ueber, ASeriesWithABadStartDateIsToldAfterTheDownloadAndStored) {
+    const bool usb = GetParam() == Weg::USB;
+    Mit_Daten(2);
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 31), QTime(8, 0)), 2);
+    modell.Messreihen[1].Beginn = QDateTime(QDate(2031, 2, 30), QTime(8, 0)); // no valid date
+    const size_t gezeigt_vorher = fenster.auswertungen.size();
+    if (usb) {
+        rekorder->Stoerung.Stumm = {0x0B}; // the identity after the download: the samples lack it
+        rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 30);
+    } else {
+        sim->Stoerung.Stumm = {0x12}; // the battery type after the download
+    }
+    dialog.Erwarten(Oberflaeche::Fehler);
+    dialog.Erwarten(Oberflaeche::Warnung);
+
+    Einlesen();
+
+    ASSERT_EQ(dialog.Meldungen().size(), 2u) << Meldungen().join('|').toStdString();
+    EXPECT_EQ(dialog.Meldungen()[0].text, M("FEHLER", "Fehler_in_Messintervall") + QStringLiteral(" (2)"));
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Fehler);
+    EXPECT_TRUE(dialog.Meldungen()[1].text.startsWith(M("MELDUNG", "Aufnahme_gespeichert_ohne")));
+    ASSERT_EQ(fenster.auswertungen.size(), gezeigt_vorher + 1);
+    EXPECT_EQ(Lesen(daten.Datei(QStringLiteral("Patient_4711_1.VEX"))).messwerte.size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rekorder, Einlesen_Ueber, ::testing::Values(Weg::Seriell, Weg::USB), Wegname);
@@ -704,6 +742,28 @@ TEST_F(Ablauf_Test, StartenForTheSelectedPatientSkipsTheSearch) {
     EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("S9"));
     EXPECT_EQ(Meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
     Panels_Leer(3);
+}
+
+// The patient and the configuration a start is programmed with are those it took as it began and those
+// the window chose, whatever the program-wide records hold by the time it writes: a window lets the
+// world change while it is open.
+TEST_F(Ablauf_Test, StartenProgramsWhatItTookNotWhatTheProgramHoldsLater) {
+    Patient_Anlegen(QStringLiteral("S9"), QStringLiteral("Such"));
+    Patient_Anlegen(QStringLiteral("X1"), QStringLiteral("Anders"));
+    KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("S9"));
+    fenster.status[Statusfeld::Patient_Name] = QStringLiteral("Such, Ida");
+    fenster.konfiguration.Eintrag[0] = {6, 21, 15, 0, 0, 3, 125, 0};
+    fenster.bei_konfiguration = [this] {
+        // another command's patient and configuration while the window is open
+        KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("X1"));
+        Aktuelle_Konfiguration.Eintrag[0] = {8, 20, 30, 0, 0, 3, 100, 0};
+    };
+    Starten();
+    EXPECT_EQ(Meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
+    EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("S9"));
+    EXPECT_EQ(modell.Konfiguration, fenster.konfiguration);
+    // the choice is the held configuration afterwards
+    EXPECT_EQ(Aktuelle_Konfiguration, fenster.konfiguration);
 }
 
 } // namespace

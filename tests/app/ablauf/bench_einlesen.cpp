@@ -50,7 +50,9 @@ void Einlesen_24h_USB(benchmark::State& state) {
         // the patient block and device texts, read before the download
         Rekorder::TKennung kennung = Rekorder::Kennung_Lesen(o, firmware);
         kennung.Gelesen = false; // the benchmark remembers no read-out in the settings
-        const QString vex = Ablauf::Herunterladen_Und_Speichern(o, patient, kennung).vex;
+        const QString vex = Ablauf::Herunterladen_Und_Speichern(o, patient, kennung,
+                                                                Ablauf::TRekorderwerte::Veroeffentlicht())
+                                .vex;
         Datenbank::Aufnahme_Schliessen();
         if (vex.isEmpty() || Definition::Aktuelle_Aufnahme.Anzahl() != kMessungen ||
             Definition::Aktuelle_Oxi_Aufnahme.Anzahl() != kProben) {

@@ -124,6 +124,7 @@ public:
             if (bei_suche)
                 std::exchange(bei_suche, nullptr)();
             Aktueller_Patient = gewaehlt;
+            Form_PatientSuchen->Gewaehlt = gewaehlt;
             Form_PatientSuchen->ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
         }
         if (Form_Auswertung->AktFormular->isHidden() == false && Form_Auswertung->ModalResult() == 0) {

@@ -388,13 +388,14 @@ TEST_F(Seriell, ADownloadWithABadSeriesDateIsTakenAndTheDateReportedAfterwards) 
     modell.Messreihe_Erzeugen(QDateTime(QDate(2026, 3, 6), QTime(8, 0)), 2);
     // a header the recorder got wrong: no valid date (all its date digits 0)
     modell.Messreihen[1].Beginn = QDateTime(QDate(2026, 2, 30), QTime(8, 0));
-    dialog.Erwarten(Oberflaeche::Fehler);
     const Rekorder::TDownload d = link.Messwerte_Einlesen();
     ASSERT_TRUE(d.Messwerte);
     EXPECT_EQ(d.Messwerte->size(), 4u);
-    ASSERT_EQ(dialog.Meldungen().size(), 1u);
-    EXPECT_EQ(dialog.Meldungen()[0].text, Sprache::Text_Lesen("FEHLER", "Fehler_in_Messintervall") + " (2)");
-    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Fehler);
+    // the link tells nothing: the series comes with the download, for the command to tell
+    EXPECT_TRUE(dialog.Meldungen().empty());
+    EXPECT_EQ(d.Fehlerhafte_Serien, std::vector<int>{2});
+    EXPECT_EQ(Rekorder::Download::Serie_Fehlerhaft(2),
+              Sprache::Text_Lesen("FEHLER", "Fehler_in_Messintervall") + " (2)");
 }
 
 TEST_F(Seriell, PortFailuresAreShownWithTheSystemsText) {
