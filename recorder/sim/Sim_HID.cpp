@@ -52,7 +52,11 @@ TSim_HID_Rekorder::~TSim_HID_Rekorder() {
     }
     arbeit_.notify_all();
     Abgezogen(); // a send waiting for room gives up
-    sender_.join();
+    // the sender itself let go of the last owner when it pulled the recorder out: it ends on its own
+    if (sender_.get_id() == std::this_thread::get_id())
+        sender_.detach();
+    else
+        sender_.join();
 }
 
 void TSim_HID_Rekorder::SpO2_Reihe_Erzeugen(const QDateTime& beginn, int anzahl) {
@@ -294,8 +298,12 @@ void TSim_HID_Rekorder::Senden_Schleife() {
         }
         for (size_t i = 0; i < a.berichte.size(); ++i) {
             if (a.abziehen_nach >= 0 && i == size_t(a.abziehen_nach)) {
-                if (auto selbst = weak_from_this().lock())
+                const std::weak_ptr<Hid::TSim_Geraet> ich = weak_from_this();
+                if (auto selbst = ich.lock())
                     bus_.Abziehen(selbst);
+                // every other owner let go meanwhile: the recorder ended with the last one, on this thread
+                if (ich.expired())
+                    return;
                 break;
             }
             if (a.schnell) {
