@@ -14,7 +14,7 @@ using Text::T;
 
 TForm_PatientBearbeiten::TForm_PatientBearbeiten(QWidget* parent)
     : TPatient_Formular(parent, "Form_PatientBearbeiten") {
-    ID->setEnabled(false);
+    Panel_Eingabefelder->ID->setEnabled(false);
     Label_Nur_Lesen = new QLabel(AktFormular);
     Label_Nur_Lesen->setObjectName(QStringLiteral("Label_Nur_Lesen"));
     Label_Nur_Lesen->setWordWrap(true);

@@ -4,6 +4,8 @@
 #include "basis/core/Records.h"
 #include "store/ui/PatientFormular.h"
 
+class QLabel;
+
 class TForm_PatientBearbeiten : public TPatient_Formular {
     Q_OBJECT
 public:

@@ -45,23 +45,6 @@ TPatient_Formular::TPatient_Formular(QWidget* parent, const char* name)
     Panel_Eingabefelder = new TPatientenfelder(AktFormular);
     spalte->addWidget(Panel_Eingabefelder);
     spalte->addStretch(1);
-    TPatientenfelder* f = Panel_Eingabefelder;
-    Label_Name = f->Label_Name;
-    Label_Vorname = f->Label_Vorname;
-    Label_Patient_ID = f->Label_Patient_ID;
-    Label_Geburtsdatum = f->Label_Geburtsdatum;
-    Label_FormatDatum = f->Label_FormatDatum;
-    Label_Geschlecht = f->Label_Geschlecht;
-    Label_Groesse = f->Label_Groesse;
-    Label_Gewicht = f->Label_Gewicht;
-    Name = f->Name;
-    Vorname = f->Vorname;
-    ID = f->ID;
-    Geburtsdatum = f->Geburtsdatum;
-    Mann = f->Mann;
-    Frau = f->Frau;
-    Groesse = f->Groesse;
-    Gewicht = f->Gewicht;
 
     auto* leiste = new QHBoxLayout;
     leiste->addStretch(1);
@@ -75,7 +58,8 @@ TPatient_Formular::TPatient_Formular(QWidget* parent, const char* name)
     }
     spalte->addLayout(leiste);
 
-    connect(f, &TPatientenfelder::Geaendert, this, [this] { Taste_Speichern->setEnabled(true); });
+    connect(Panel_Eingabefelder, &TPatientenfelder::Geaendert, this,
+            [this] { Taste_Speichern->setEnabled(true); });
     connect(Taste_Speichern, &QPushButton::clicked, this,
             Fehlerschutz::Geschuetzt([this] { Taste_SpeichernClick(); }));
     connect(Taste_Abbruch, &QPushButton::clicked, this,
@@ -105,14 +89,14 @@ void TPatient_Formular::FormShow() {
         Form_Main->Status_Setzen(Statusfeld::Taetigkeit, Status_Text());
     Panel_Eingabefelder->Datumsmaske_Setzen();
     Taste_Speichern->setEnabled(false);
-    if (Name->isEnabled() && Panel_Eingabefelder->isEnabled())
-        Name->setFocus();
+    if (Panel_Eingabefelder->Name->isEnabled() && Panel_Eingabefelder->isEnabled())
+        Panel_Eingabefelder->Name->setFocus();
 }
 
 void TPatient_Formular::Taste_SpeichernClick() {
     TPatientenfelder* f = Panel_Eingabefelder;
-    const QString name = Name->text().trimmed();
-    const QString vorname = Vorname->text().trimmed();
+    const QString name = f->Name->text().trimmed();
+    const QString vorname = f->Vorname->text().trimmed();
     const QString id = ID_Eingabe();
     const QString geboren = f->Geburtsdatum_Text();
     if (name.isEmpty())
@@ -126,7 +110,7 @@ void TPatient_Formular::Taste_SpeichernClick() {
         throw EGeburtsdatumError::Neu(true);
     if (!DatumZeit::Datum_Lesen(geboren, Fensterhilfen::Datumsformat()))
         throw EGeburtsdatumError::Neu(false);
-    if (!Mann->isChecked() && !Frau->isChecked())
+    if (!f->Mann->isChecked() && !f->Frau->isChecked())
         throw EGeschlechtError::Neu();
 
     Patient_Satz p;
@@ -136,9 +120,9 @@ void TPatient_Formular::Taste_SpeichernClick() {
     p.Vorname.Setzen_Aufgefuellt(vorname);
     ID_Eintragen(p, id);
     p.Geburtsdatum.Setzen_Aufgefuellt(geboren);
-    p.Groesse.Setzen_Aufgefuellt(Groesse->text().trimmed());
-    p.Gewicht.Setzen_Aufgefuellt(Gewicht->text().trimmed());
-    p.Geschlecht.Setzen(Mann->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
+    p.Groesse.Setzen_Aufgefuellt(f->Groesse->text().trimmed());
+    p.Gewicht.Setzen_Aufgefuellt(f->Gewicht->text().trimmed());
+    p.Geschlecht.Setzen(f->Mann->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
     p.Dateiname.Setzen_Aufgefuellt(Datenbank::Patient_Praefix(p.ID.Getrimmt()));
     p.Fueller_Setzen();
     Aktueller_Patient = Speichern(p).Patient;

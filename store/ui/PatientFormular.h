@@ -6,10 +6,7 @@
 #include "basis/ui/Eingebettet.h"
 #include "store/core/Datenbank.h"
 
-class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class TPatientenfelder;
 
 class TPatient_Formular : public TEingebettetes_Formular {
@@ -17,23 +14,9 @@ class TPatient_Formular : public TEingebettetes_Formular {
 public:
     TPatient_Formular(QWidget* parent, const char* name);
 
+    // The patient's fields and their labels; both panels reach a field through it
+    // (Panel_Eingabefelder->Name), no copies of the pointers here.
     TPatientenfelder* Panel_Eingabefelder;
-    QLabel* Label_Name;
-    QLabel* Label_Vorname;
-    QLabel* Label_Patient_ID;
-    QLabel* Label_Geburtsdatum;
-    QLabel* Label_FormatDatum;
-    QLabel* Label_Geschlecht;
-    QLabel* Label_Groesse;
-    QLabel* Label_Gewicht;
-    QLineEdit* Name;
-    QLineEdit* Vorname;
-    QLineEdit* ID;
-    QLineEdit* Geburtsdatum;
-    QRadioButton* Mann;
-    QRadioButton* Frau;
-    QLineEdit* Groesse;
-    QLineEdit* Gewicht;
     QPushButton* Taste_Speichern;
     QPushButton* Taste_Abbruch;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The master-data fields of one patient as the new, edit and recordings panels show them: surname,
-// first name, ID, birth date with the program's date format beside it, sex, height and weight.
+// first name, ID, birth date with the program's date format beside it, sex, height and weight. A
+// panel holds one of these and reaches the fields through it rather than keeping copies of them.
 #include "basis/core/Records.h"
 
 #include <QWidget>

@@ -91,13 +91,13 @@ TEST_F(PatientenTest, NewPatientIsValidatedInOrderAndSaved) {
             TForm_PatientNeu* n = Form_PatientNeu;
             EXPECT_FALSE(n->Taste_Speichern->isEnabled());
             EXPECT_EQ(Form_Main->Status(2), Sprache::Text_Lesen("MELDUNG", "Patient_Neu"));
-            n->Name->setText(f.name);
-            n->Vorname->setText(f.vorname);
-            n->ID->setText(f.id);
-            n->Geburtsdatum->setText(f.geboren);
+            n->Panel_Eingabefelder->Name->setText(f.name);
+            n->Panel_Eingabefelder->Vorname->setText(f.vorname);
+            n->Panel_Eingabefelder->ID->setText(f.id);
+            n->Panel_Eingabefelder->Geburtsdatum->setText(f.geboren);
             if (f.geschlecht)
-                (f.geschlecht == 1 ? n->Mann : n->Frau)->click();
-            n->Groesse->setText(QStringLiteral("180,5"));
+                (f.geschlecht == 1 ? n->Panel_Eingabefelder->Mann : n->Panel_Eingabefelder->Frau)->click();
+            n->Panel_Eingabefelder->Groesse->setText(QStringLiteral("180,5"));
             n->Taste_Speichern->click();
             if (f.meldung) {
                 ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
@@ -131,7 +131,7 @@ TEST_F(PatientenTest, CancelAsksOnlyAfterInput) {
             dialog.Antworten({Oberflaeche::Ergebnis::Nein, Oberflaeche::Ergebnis::Ja});
         Danach([&] {
             if (getippt)
-                Form_PatientNeu->Vorname->setText(QStringLiteral("x"));
+                Form_PatientNeu->Panel_Eingabefelder->Vorname->setText(QStringLiteral("x"));
             Form_PatientNeu->Taste_Abbruch->click(); // untouched: ends at once; typed: "no" keeps it
             if (getippt) {
                 EXPECT_EQ(Form_PatientNeu->ModalResult(), 0);
@@ -186,12 +186,12 @@ TEST_F(PatientenTest, EditChangesTheRecordInPlaceAndFiltersForIt) {
         Danach([&] {
             TForm_PatientBearbeiten* b = Form_PatientBearbeiten;
             EXPECT_TRUE(S()->AktFormular->isHidden());
-            EXPECT_EQ(b->Name->text(), "Alt");
-            EXPECT_EQ(b->Geburtsdatum->text(), "24.12.1960");
-            EXPECT_TRUE(b->Frau->isChecked());
-            EXPECT_FALSE(b->ID->isEnabled());
+            EXPECT_EQ(b->Panel_Eingabefelder->Name->text(), "Alt");
+            EXPECT_EQ(b->Panel_Eingabefelder->Geburtsdatum->text(), "24.12.1960");
+            EXPECT_TRUE(b->Panel_Eingabefelder->Frau->isChecked());
+            EXPECT_FALSE(b->Panel_Eingabefelder->ID->isEnabled());
             EXPECT_FALSE(b->Taste_Speichern->isEnabled());
-            b->Name->setText(QStringLiteral("Neu"));
+            b->Panel_Eingabefelder->Name->setText(QStringLiteral("Neu"));
             b->Taste_Speichern->click();
         });
         S()->Taste_Bearbeiten->click();
@@ -216,7 +216,7 @@ TEST_F(PatientenTest, EditOfAPatientLockedElsewhereIsReadOnly) {
         Danach([&] {
             TForm_PatientBearbeiten* b = Form_PatientBearbeiten;
             EXPECT_FALSE(b->Panel_Eingabefelder->isEnabled());
-            EXPECT_FALSE(b->Name->isEnabled());
+            EXPECT_FALSE(b->Panel_Eingabefelder->Name->isEnabled());
             EXPECT_FALSE(b->Taste_Speichern->isEnabled());
             b->Taste_Abbruch->click();
         });
@@ -333,10 +333,10 @@ TEST_F(PatientenTest, EditKeepsTheStoredIdAndEveryStoredFieldWhole) {
             Waehlen(id);
             Danach([&] {
                 TForm_PatientBearbeiten* b = Form_PatientBearbeiten;
-                EXPECT_EQ(b->ID->text(), id);
-                EXPECT_EQ(b->Groesse->text(), "180,55");
-                EXPECT_EQ(b->Gewicht->text(), "100,125");
-                b->Vorname->setText(QStringLiteral("Neu"));
+                EXPECT_EQ(b->Panel_Eingabefelder->ID->text(), id);
+                EXPECT_EQ(b->Panel_Eingabefelder->Groesse->text(), "180,55");
+                EXPECT_EQ(b->Panel_Eingabefelder->Gewicht->text(), "100,125");
+                b->Panel_Eingabefelder->Vorname->setText(QStringLiteral("Neu"));
                 b->Taste_Speichern->click();
             });
             S()->Taste_Bearbeiten->click();
@@ -404,12 +404,12 @@ TEST_F(PatientenTest, TypingKeepsEveryStorableCharacterAndSaysWhenOneIsLeftOut) 
                 EXPECT_EQ(feld->text(), f.bleibt);
                 EXPECT_EQ(QToolTip::text(), f.hinweis ? Sprache::Text_Lesen("MELDUNG", f.hinweis) : "-");
             }
-        n->Name->setText(QStringLiteral("Neu"));
-        n->Vorname->setText(QStringLiteral("Nora"));
-        n->ID->clear();
-        n->ID->insert(QStringLiteral("Ωü7"));
-        n->Geburtsdatum->setText(QStringLiteral("01.02.1990"));
-        n->Frau->click();
+        n->Panel_Eingabefelder->Name->setText(QStringLiteral("Neu"));
+        n->Panel_Eingabefelder->Vorname->setText(QStringLiteral("Nora"));
+        n->Panel_Eingabefelder->ID->clear();
+        n->Panel_Eingabefelder->ID->insert(QStringLiteral("Ωü7"));
+        n->Panel_Eingabefelder->Geburtsdatum->setText(QStringLiteral("01.02.1990"));
+        n->Panel_Eingabefelder->Frau->click();
         n->Taste_Speichern->click();
     });
     EXPECT_EQ(Form_PatientNeu->Anzeigen(), 1);
@@ -459,7 +459,7 @@ TEST_F(PatientenTest, AfterAnEditTheListShowsTheEditedPatientSelected) {
         S()->ID->setText(QStringLiteral("42"));
         Waehlen(QStringLiteral("42"));
         Danach([&] {
-            Form_PatientBearbeiten->Vorname->setText(QStringLiteral("Eve"));
+            Form_PatientBearbeiten->Panel_Eingabefelder->Vorname->setText(QStringLiteral("Eve"));
             Form_PatientBearbeiten->Taste_Speichern->click();
         });
         S()->Taste_Bearbeiten->click();
@@ -484,11 +484,11 @@ TEST_F(PatientenTest, NewPatientWhoseRecordingsWouldShareAnotherPatientsFileName
     dialog.Erwarten(Oberflaeche::Fehler);
     Danach([&] {
         TForm_PatientNeu* n = Form_PatientNeu;
-        n->Name->setText(QStringLiteral("Neu"));
-        n->Vorname->setText(QStringLiteral("Adam"));
-        n->ID->setText(QStringLiteral("173"));
-        n->Geburtsdatum->setText(QStringLiteral("01.02.1990"));
-        n->Mann->click();
+        n->Panel_Eingabefelder->Name->setText(QStringLiteral("Neu"));
+        n->Panel_Eingabefelder->Vorname->setText(QStringLiteral("Adam"));
+        n->Panel_Eingabefelder->ID->setText(QStringLiteral("173"));
+        n->Panel_Eingabefelder->Geburtsdatum->setText(QStringLiteral("01.02.1990"));
+        n->Panel_Eingabefelder->Mann->click();
         n->Taste_Speichern->click();
         EXPECT_EQ(n->ModalResult(), 0); // the panel stays with its input
         dialog.Antworten({Oberflaeche::Ergebnis::Ja});
@@ -612,7 +612,7 @@ TEST_F(PatientenTest, EditAfterAnotherWorkstationChangedThePatientSaysSoAndWrite
                       }),
                       0);
             nachher = Golden::Lesen(db);
-            b->Name->setText(QStringLiteral("Umbenannt"));
+            b->Panel_Eingabefelder->Name->setText(QStringLiteral("Umbenannt"));
             b->Taste_Speichern->click();
             EXPECT_EQ(b->ModalResult(), 0); // the panel stays with its input
             dialog.Antworten({Oberflaeche::Ergebnis::Ja});
@@ -646,11 +646,11 @@ TEST_F(PatientenTest, AStandInDatabaseNeitherTakesNorShowsAPatient) {
         ersatz = Golden::Lesen(db);
         Danach([&] {
             TForm_PatientNeu* n = Form_PatientNeu;
-            n->Name->setText(QStringLiteral("Neu"));
-            n->Vorname->setText(QStringLiteral("Nora"));
-            n->ID->setText(QStringLiteral("4711"));
-            n->Geburtsdatum->setText(QStringLiteral("01.02.1990"));
-            n->Frau->click();
+            n->Panel_Eingabefelder->Name->setText(QStringLiteral("Neu"));
+            n->Panel_Eingabefelder->Vorname->setText(QStringLiteral("Nora"));
+            n->Panel_Eingabefelder->ID->setText(QStringLiteral("4711"));
+            n->Panel_Eingabefelder->Geburtsdatum->setText(QStringLiteral("01.02.1990"));
+            n->Panel_Eingabefelder->Frau->click();
             n->Taste_Speichern->click();
             EXPECT_EQ(n->ModalResult(), 0); // the panel stays with its input
             ASSERT_EQ(Im_Kind([&] {
