@@ -55,22 +55,6 @@ TForm_AuswertungenBearbeiten::TForm_AuswertungenBearbeiten(QWidget* parent)
     Felder->setEnabled(false);
     // as wide as its texts need in the current language
     Felder->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    Label_Name = Felder->Label_Name;
-    Label_Vorname = Felder->Label_Vorname;
-    Label_Patient_ID = Felder->Label_Patient_ID;
-    Label_Geburtsdatum = Felder->Label_Geburtsdatum;
-    Label_FormatDatum = Felder->Label_FormatDatum;
-    Label_Geschlecht = Felder->Label_Geschlecht;
-    Label_Groesse = Felder->Label_Groesse;
-    Label_Gewicht = Felder->Label_Gewicht;
-    Name = Felder->Name;
-    Vorname = Felder->Vorname;
-    ID = Felder->ID;
-    Geburtsdatum = Felder->Geburtsdatum;
-    Mann = Felder->Mann;
-    Frau = Felder->Frau;
-    Groesse = Felder->Groesse;
-    Gewicht = Felder->Gewicht;
     auto* links = new QVBoxLayout;
     links->addWidget(Felder);
     links->addStretch(1);

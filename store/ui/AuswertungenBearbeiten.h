@@ -20,22 +20,6 @@ public:
     explicit TForm_AuswertungenBearbeiten(QWidget* parent = nullptr);
 
     TPatientenfelder* Felder; // shown disabled
-    QLabel* Label_Name;
-    QLabel* Label_Vorname;
-    QLabel* Label_Patient_ID;
-    QLabel* Label_Geburtsdatum;
-    QLabel* Label_FormatDatum;
-    QLabel* Label_Geschlecht;
-    QLabel* Label_Groesse;
-    QLabel* Label_Gewicht;
-    QLineEdit* Name;
-    QLineEdit* Vorname;
-    QLineEdit* ID;
-    QLineEdit* Geburtsdatum;
-    QRadioButton* Mann;
-    QRadioButton* Frau;
-    QLineEdit* Groesse;
-    QLineEdit* Gewicht;
     QLabel* Titel_Auswertungen;
     QListWidget* ListeAuswertungen;
     QPushButton* Taste_Auswaehlen;

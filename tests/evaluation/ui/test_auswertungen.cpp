@@ -8,6 +8,7 @@
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "store/ui/PatientSuchen.h"
 #include "store/ui/Patientenliste.h"
+#include "store/ui/Patientenfelder.h"
 #include "tests/store/core/Golden.h"
 #include "tests/support/Patientenfenster.h"
 
@@ -104,9 +105,9 @@ TEST_F(AuswertungenTest, EvaluateForThePatientShownListsOnlyThatPatientsRecordin
         EXPECT_EQ(Eintraege(), (QStringList{E("02.03.2024  (08:00)", "Patient_7_3.VEX"),
                                             E("02.03.2024  (08:00)", "Patient_7_2.VEX"),
                                             E("01.03.2024  (08:00)", "Patient_7_1.VEX")}));
-        EXPECT_EQ(L()->Name->text(), "Sieben");
-        EXPECT_EQ(L()->ID->text(), "7");
-        EXPECT_FALSE(L()->Name->isEnabled());
+        EXPECT_EQ(L()->Felder->Name->text(), "Sieben");
+        EXPECT_EQ(L()->Felder->ID->text(), "7");
+        EXPECT_FALSE(L()->Felder->Name->isEnabled());
         EXPECT_TRUE(L()->ListeAuswertungen->item(0)->isSelected());
         EXPECT_TRUE(L()->Taste_Auswaehlen->isEnabled());
         EXPECT_FALSE(warten_offen);

@@ -355,8 +355,8 @@ TEST_F(PatientenTest, EditKeepsTheStoredIdAndEveryStoredFieldWhole) {
     Aufnahme(QStringLiteral("12-34"), 1, Zeit(1, 8));
     Sobald(Form_AuswertungenBearbeiten->AktFormular, [&] {
         TForm_AuswertungenBearbeiten* l = Form_AuswertungenBearbeiten;
-        EXPECT_EQ(l->ID->text(), "12-34");
-        EXPECT_EQ(l->Groesse->text(), "180,55");
+        EXPECT_EQ(l->Felder->ID->text(), "12-34");
+        EXPECT_EQ(l->Felder->Groesse->text(), "180,55");
         l->Taste_Abbruch->click();
     });
     S()->Patient_Auswertungen_Oeffnen(QStringLiteral("12-34"));
