@@ -1,4 +1,5 @@
 #include "hid/HidApi.h"
+#include "hid/Lesebereit.h"
 
 #include "hid/Udev.h"
 
@@ -11,7 +12,6 @@
 
 #include <fcntl.h>
 #include <linux/hidraw.h>
-#include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -54,24 +54,16 @@ public:
 
     int Lesen(TBericht& ziel, int warte_ms) override {
         for (;;) {
-            pollfd p[2] = {{fd_, POLLIN, 0}, {wecker_, POLLIN, 0}};
-            const int r = ::poll(p, 2, warte_ms);
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r < 0)
-                return -1;
-            if (r == 0)
-                return 0;
-            if (p[1].revents & POLLIN) {
-                uint64_t zaehler = 0;
-                if (::read(wecker_, &zaehler, sizeof zaehler) < 0) {
-                    // another read took it: the wake-up is done either way
-                }
-                return 0;
+            switch (Warten_Auf_Daten(fd_, wecker_, warte_ms)) {
+                case Bereit::Zeit:
+                case Bereit::Geweckt:
+                    return 0;
+                case Bereit::Getrennt: // the node reports a removed device this way
+                case Bereit::Fehler:
+                    return -1;
+                case Bereit::Daten:
+                    break;
             }
-            // the node reports a removed device this way
-            if (p[0].revents & (POLLERR | POLLHUP | POLLNVAL))
-                return -1;
             std::array<uint8_t, kBerichtLaenge> roh{};
             const ssize_t n = ::read(fd_, roh.data(), roh.size());
             if (n < 0 && errno == EINTR)
@@ -87,12 +79,7 @@ public:
         }
     }
 
-    void Unterbrechen() override {
-        const uint64_t eins = 1;
-        if (::write(wecker_, &eins, sizeof eins) < 0) {
-            // the counter cannot overflow with wake-ups one at a time; nothing else can fail here
-        }
-    }
+    void Unterbrechen() override { Wecken(wecker_); }
 
 private:
     TGeraet_Hidraw(int fd, int wecker) : fd_(fd), wecker_(wecker) {}

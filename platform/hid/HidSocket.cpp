@@ -1,4 +1,5 @@
 #include "hid/HidSocket.h"
+#include "hid/Lesebereit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,13 +31,6 @@ bool Adresse(const QString& pfad, sockaddr_un& a) {
     return true;
 }
 
-// Raises an eventfd counter by one.
-void Wecken(int eventfd) {
-    const uint64_t eins = 1;
-    if (::write(eventfd, &eins, sizeof eins) < 0) {
-        // the counter cannot overflow with wake-ups one at a time; nothing else can fail here
-    }
-}
 
 // Sends all bytes; false when the peer is gone.
 bool Alles_Senden(int fd, const uint8_t* daten, size_t n) {
@@ -64,20 +58,15 @@ public:
                 puffer_.erase(puffer_.begin(), puffer_.begin() + kBerichtLaenge);
                 return 1;
             }
-            pollfd p[2] = {{fd_, POLLIN, 0}, {wecker_, POLLIN, 0}};
-            const int r = ::poll(p, wecker_ >= 0 ? 2 : 1, warte_ms);
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r < 0)
-                return -1;
-            if (r == 0)
-                return 0;
-            if (wecker_ >= 0 && (p[1].revents & POLLIN)) {
-                uint64_t zaehler = 0;
-                if (::read(wecker_, &zaehler, sizeof zaehler) < 0) {
-                    // another read took it: the wake-up is done either way
-                }
-                return 0;
+            switch (Warten_Auf_Daten(fd_, wecker_, warte_ms)) {
+                case Bereit::Zeit:
+                case Bereit::Geweckt:
+                    return 0;
+                case Bereit::Getrennt:
+                case Bereit::Fehler:
+                    return -1;
+                case Bereit::Daten:
+                    break;
             }
             uint8_t block[4096];
             const ssize_t n = ::recv(fd_, block, sizeof block, 0);
