@@ -11,6 +11,7 @@
 #include "app/GDT_Anbindung.h"
 #include "app/Hauptfenster.h"
 #include "app/Rekorder_Befehle.h"
+#include "app/Signale.h"
 #include "basis/ui/BitteWarten.h"
 #include "basis/ui/DlgForm.h"
 #include "einstellungen/ui/Einstellungen.h"
@@ -26,6 +27,8 @@
 #include "platform/core/Programmdaten.h"
 
 #include <QDir>
+#include <QTimer>
+#include <optional>
 
 namespace Start {
 
@@ -85,6 +88,22 @@ void Fenster_Erzeugen(Fensterliste& liste) {
     Exporte_Anbinden(*static_cast<THauptfenster*>(haupt), *Form_Auswertung, *Form_PDF_Export);
     GDT_Anbinden(*static_cast<THauptfenster*>(haupt), *Form_Auswertung);
     Rekorder_Befehle::Anbinden(*static_cast<THauptfenster*>(haupt));
+}
+
+int Fenster_Ausfuehren(QApplication& anwendung, const std::function<void()>& gezeigt) {
+    std::optional<Signale::Beenden_Bei_Signal> signale; // outlives the windows: their end is not cut
+    Fensterliste fenster;
+    Fenster_Erzeugen(fenster);
+    QObject::connect(Form_Main, &TForm_Main::Geschlossen, &anwendung, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    signale.emplace([] {
+        if (auto* haupt = qobject_cast<THauptfenster*>(Form_Main))
+            haupt->Beenden_Ohne_Fragen();
+    });
+    Form_Main->show();
+    if (gezeigt)
+        QTimer::singleShot(0, gezeigt);
+    return anwendung.exec();
 }
 
 } // namespace Start

@@ -1,6 +1,7 @@
 #pragma once
 // The program's start sequence: the windows created in their fixed order, the settings loaded, and the
 // windows destroyed in the reverse order.
+#include <QApplication>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -45,6 +46,12 @@ private:
 // Creates the fourteen windows in the program's order, the main window first and the settings window
 // last, then loads the settings (Einstellungen_Laden) and ties the commands to the windows.
 void Fenster_Erzeugen(Fensterliste& liste);
+
+// The program's run once its application object exists: the windows made, the main window shown and the
+// event loop run until the main window's close is confirmed; SIGTERM and SIGHUP end it as a confirmed close
+// without its questions. `gezeigt` runs once the main window is shown. The windows go before it returns,
+// the settings window first, the main window last. Returns the event loop's exit code.
+int Fenster_Ausfuehren(QApplication& anwendung, const std::function<void()>& gezeigt = {});
 
 // The settings load of the start, once every window exists (the settings fill the settings page and the
 // recorder configuration window, and the texts go to every window): the program and data directory, the

@@ -83,18 +83,8 @@ int Programm(int argc, char** argv) {
     int ergebnis = 0;
     {
         Oberflaeche_Angemeldet oberflaeche;
-        std::optional<Signale::Beenden_Bei_Signal> signale; // outlives the windows: their end is not cut
-        Start::Fensterliste fenster;
-        Start::Fenster_Erzeugen(fenster);
-        QObject::connect(Form_Main, &TForm_Main::Geschlossen, &anwendung, &QCoreApplication::quit,
-                         Qt::QueuedConnection);
-        signale.emplace([] {
-            if (auto* haupt = qobject_cast<THauptfenster*>(Form_Main))
-                haupt->Beenden_Ohne_Fragen();
-        });
-        Form_Main->show();
-        ergebnis = anwendung.exec();
-    } // the windows go, the settings window first, the main window last
+        ergebnis = Start::Fenster_Ausfuehren(anwendung);
+    }
     FrmInfo = nullptr;
     splash.reset();
     return ergebnis;

@@ -36,38 +36,23 @@ int main(int argc, char** argv) {
     anwendung.setQuitOnLastWindowClosed(false);
     const bool gewaehlt = argc > 1 && QByteArray(argv[1]) == "gewaehlt";
     const int druck = argc > 2 ? QByteArray(argv[2]).toInt() : 250;
-    int ergebnis = 0;
-    {
-        std::optional<Signale::Beenden_Bei_Signal> signale;
-        Start::Fensterliste fenster;
-        Start::Fenster_Erzeugen(fenster);
-        QObject::connect(Form_Main, &TForm_Main::Geschlossen, &anwendung, &QCoreApplication::quit,
-                         Qt::QueuedConnection);
-        signale.emplace([] {
-            if (auto* haupt = qobject_cast<THauptfenster*>(Form_Main))
-                haupt->Beenden_Ohne_Fragen();
-        });
-        Form_Main->show();
-        QTimer::singleShot(0, [gewaehlt, druck] {
-            QDir().mkpath(Definition::Datenbank_Pfad);
-            const QString sperrdatei = Datenbank::Sperrdatei_Name(QStringLiteral("4711"));
-            {
-                Datenbank::Sperre_Waehrend sperre(QStringLiteral("4711"));
-                TForm_BD_Konfig& k = *Form_BD_Konfig;
-                QTimer::singleShot(0, [&k, gewaehlt, druck, sperrdatei] {
-                    k.Batterie->click();
-                    k.UpDown_MaxPumpdruck[0]->Position_Setzen(druck);
-                    if (gewaehlt)
-                        k.Taste_Abbruch->click();
-                    else
-                        Melden(sperrdatei);
-                });
-                k.Anzeigen();
-            }
-            if (gewaehlt)
-                Melden(sperrdatei);
-        });
-        ergebnis = anwendung.exec();
-    }
-    return ergebnis;
+    return Start::Fenster_Ausfuehren(anwendung, [gewaehlt, druck] {
+        QDir().mkpath(Definition::Datenbank_Pfad);
+        const QString sperrdatei = Datenbank::Sperrdatei_Name(QStringLiteral("4711"));
+        {
+            Datenbank::Sperre_Waehrend sperre(QStringLiteral("4711"));
+            TForm_BD_Konfig& k = *Form_BD_Konfig;
+            QTimer::singleShot(0, [&k, gewaehlt, druck, sperrdatei] {
+                k.Batterie->click();
+                k.UpDown_MaxPumpdruck[0]->Position_Setzen(druck);
+                if (gewaehlt)
+                    k.Taste_Abbruch->click();
+                else
+                    Melden(sperrdatei);
+            });
+            k.Anzeigen();
+        }
+        if (gewaehlt)
+            Melden(sperrdatei);
+    });
 }
