@@ -74,31 +74,7 @@ TBericht Stammdaten_Feld_Bericht(uint8_t code, const Definition::Patient_Satz& p
         std::fill(b.begin() + 1, b.begin() + 1 + qsizetype(breite), uint8_t(' '));
         std::copy(roh.begin() + 1, roh.begin() + 1 + qsizetype(n), b.begin() + 1);
     };
-    switch (code) {
-    case 0x13:
-        feld(p.ID);
-        break;
-    case 0x14:
-        feld(p.Name);
-        break;
-    case 0x15:
-        feld(p.Vorname);
-        break;
-    case 0x16:
-        feld(p.Geburtsdatum);
-        break;
-    case 0x17:
-        feld(p.Geschlecht);
-        break;
-    case 0x18:
-        feld(p.Groesse);
-        break;
-    case 0x19:
-        feld(p.Gewicht);
-        break;
-    default:
-        break;
-    }
+    Rekorder::Patientenfeld(p, int(code) - 0x13, feld); // 0x13 ID .. 0x19 Gewicht
     return b;
 }
 
