@@ -9,8 +9,8 @@
 // Feld_Lesen and Feld_Schreiben walk such a table over Bytes::Leser and Bytes::Schreiber, so reading and
 // writing cannot drift apart; Groesse<T> adds the table's widths up at compile time, for a static check
 // against the record's kGroesse. A field is one of
-//   - uint8_t, uint16_t, uint32_t, int32_t or double: little-endian of exactly that width (any other
-//     arithmetic type is refused at compile time, so a width never follows a platform's int);
+//   - uint8_t, uint16_t, uint32_t, int32_t or double: little-endian of exactly that width (bool, char,
+//     long, int64_t and the like are refused at compile time: every width is one the layout names);
 //   - std::array<uint8_t, N>: N raw bytes; std::array<T, N> of any other field: N fields in a row;
 //   - a record with its own field table (nested in place);
 //   - a type that reads and writes itself (Lesen(Leser&), Schreiben(Schreiber&) const, kGroesse bytes),
@@ -73,8 +73,10 @@ template <class T> constexpr size_t Groesse_Von() {
         return decltype(T::Felder(std::declval<T&>(), Zaehlen{}))::value;
     else if constexpr (Selbst_Lesend<T>)
         return T::kGroesse;
-    else
+    else {
         static_assert(Felder_Detail::Kein_Feld<T>, "no field of a byte layout");
+        return 0;
+    }
 }
 template <class T> constexpr size_t Groesse = Groesse_Von<T>();
 
