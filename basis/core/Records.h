@@ -2,8 +2,11 @@
 // The records every part of the program shares: a patient's master data, a blood-pressure recording
 // with its measurements, an SpO2 recording with its samples, and the recorder's measuring configuration.
 // The raw records have a fixed byte layout (little-endian), identical in the database, in the recording
-// files and, for the configuration, on the wire to the recorder.
+// files and, for the configuration, on the wire to the recorder. Each raw record lists its fields once,
+// in byte order, in Felder (platform/core/Felder.h); Lesen and Schreiben walk that one list, and a
+// static check holds it to kGroesse.
 #include "platform/core/Bytes.h"
+#include "platform/core/Felder.h"
 #include "platform/core/ShortString.h"
 
 #include <QByteArray>
@@ -32,12 +35,17 @@ struct Patient_Satz {
     // Fills the filler as the program always writes it: 199 blanks and "x".
     void Fueller_Setzen();
 
+    template <class S, class F> static auto Felder(S& s, F&& f) {
+        return f(s.Unbenutzt, s.Geloescht, s.Dateiname, s.Name, s.Vorname, s.ID, s.Geburtsdatum, s.Geschlecht,
+                 s.Groesse, s.Gewicht, s.Fueller);
+    }
     void Lesen(Bytes::Leser& l);
     void Schreiben(Bytes::Schreiber& s) const;
     QByteArray Bytes() const;
     static Patient_Satz Aus_Bytes(const QByteArray& b);
     bool operator==(const Patient_Satz&) const = default;
 };
+static_assert(Bytes::Groesse<Patient_Satz> == Patient_Satz::kGroesse);
 
 // One blood-pressure measurement; 104 bytes.
 struct Messwert_Satz {
@@ -56,10 +64,15 @@ struct Messwert_Satz {
 
     bool Erfolgreich() const { return Diastole >= 30; }
 
+    template <class S, class F> static auto Felder(S& s, F&& f) {
+        return f(s.Zeit, s.Systole, s.Diastole, s.MD, s.HF, s.Phase_Code, s.Messintervall, s.Unbenutzt15,
+                 s.Bemerkung, s.Unbenutzt97);
+    }
     void Lesen(Bytes::Leser& l);
     void Schreiben(Bytes::Schreiber& s) const;
     bool operator==(const Messwert_Satz&) const = default;
 };
+static_assert(Bytes::Groesse<Messwert_Satz> == Messwert_Satz::kGroesse);
 
 // Measurement of the old recording layout; 16 bytes.
 struct Messwert_Satz_Alt {
@@ -69,10 +82,12 @@ struct Messwert_Satz_Alt {
     uint16_t Systole = 0;
     std::array<uint8_t, 6> Rest{}; // bytes 10-15 as in Messwert_Satz
 
+    template <class S, class F> static auto Felder(S& s, F&& f) { return f(s.Zeit, s.Systole, s.Rest); }
     void Lesen(Bytes::Leser& l);
     void Schreiben(Bytes::Schreiber& s) const;
     Messwert_Satz Umwandeln() const;
 };
+static_assert(Bytes::Groesse<Messwert_Satz_Alt> == Messwert_Satz_Alt::kGroesse);
 
 // One blood-pressure recording (written field by field).
 struct TAufnahme {
@@ -104,10 +119,15 @@ struct Oxi_Messwert_Satz {
     int32_t Reserve2 = 0;
     uint32_t Unbenutzt28 = 0;
 
+    template <class S, class F> static auto Felder(S& s, F&& f) {
+        return f(s.Zeit, s.SpO2, s.Unbenutzt9, s.Puls, s.Status, s.Messintervall, s.Waehrend_BD, s.Reserve1,
+                 s.Reserve2, s.Unbenutzt28);
+    }
     void Lesen(Bytes::Leser& l);
     void Schreiben(Bytes::Schreiber& s) const;
     bool operator==(const Oxi_Messwert_Satz&) const = default;
 };
+static_assert(Bytes::Groesse<Oxi_Messwert_Satz> == Oxi_Messwert_Satz::kGroesse);
 
 // Sample of the old SpO2 layout; 16 bytes.
 struct Oxi_Messwert_Satz_Alt {
@@ -120,10 +140,14 @@ struct Oxi_Messwert_Satz_Alt {
     uint16_t Status = 0;
     uint16_t Messintervall = 0;
 
+    template <class S, class F> static auto Felder(S& s, F&& f) {
+        return f(s.Zeit, s.SpO2, s.Unbenutzt9, s.Puls, s.Status, s.Messintervall);
+    }
     void Lesen(Bytes::Leser& l);
     void Schreiben(Bytes::Schreiber& s) const;
     Oxi_Messwert_Satz Umwandeln() const;
 };
+static_assert(Bytes::Groesse<Oxi_Messwert_Satz_Alt> == Oxi_Messwert_Satz_Alt::kGroesse);
 
 // One SpO2 recording of the oximetry module (written field by field).
 struct TOxi_Aufnahme {
@@ -151,6 +175,7 @@ struct TOxi_Aufnahme {
 
 // One of the four measuring intervals of the recorder's configuration; 8 bytes.
 struct BD_Konfig_Eintrag {
+    static constexpr size_t kGroesse = 8;
     uint8_t Von = 0;
     uint8_t Bis = 0;
     uint8_t Messabstand = 0;
@@ -159,17 +184,25 @@ struct BD_Konfig_Eintrag {
     uint8_t Festwert = 0;
     uint8_t MaxPumpdruck = 0; // mmHg / 2
     uint8_t Endbyte = 0;
+
+    template <class S, class F> static auto Felder(S& s, F&& f) {
+        return f(s.Von, s.Bis, s.Messabstand, s.Rekorder_Byte, s.Optionen, s.Festwert, s.MaxPumpdruck,
+                 s.Endbyte);
+    }
     bool operator==(const BD_Konfig_Eintrag&) const = default;
 };
+static_assert(Bytes::Groesse<BD_Konfig_Eintrag> == BD_Konfig_Eintrag::kGroesse);
 
 // The recorder's measuring configuration; 32 bytes.
 struct BD_Konfiguration {
     static constexpr size_t kGroesse = 32;
     std::array<BD_Konfig_Eintrag, 4> Eintrag{};
 
+    template <class S, class F> static auto Felder(S& s, F&& f) { return f(s.Eintrag); }
     void Lesen(Bytes::Leser& l);
     void Schreiben(Bytes::Schreiber& s) const;
     bool operator==(const BD_Konfiguration&) const = default;
 };
+static_assert(Bytes::Groesse<BD_Konfiguration> == BD_Konfiguration::kGroesse);
 
 } // namespace Definition

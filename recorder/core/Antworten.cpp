@@ -4,6 +4,7 @@
 #include "platform/core/Cp1252.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Antworten {
 
@@ -22,6 +23,27 @@ template <size_t N> ShortString<N> Roh(QByteArrayView b) {
     s.Lesen(l);
     return s;
 }
+
+// The next field of the patient block, N bytes from `pos` on.
+template <size_t N> void Blockfeld(ShortString<N>& feld, QByteArrayView block, qsizetype& pos) {
+    feld = Roh<N>(block.sliced(pos, qsizetype(N)));
+    pos += qsizetype(N);
+}
+
+// The fields' widths are those of both records.
+struct Breiten {
+    template <size_t... N> auto operator()(const ShortString<N>&...) const {
+        return std::integer_sequence<int, int(N)...>{};
+    }
+};
+template <int... N> constexpr bool Breiten_Wie_Gesendet(std::integer_sequence<int, N...>) {
+    int i = 0;
+    return sizeof...(N) == std::size(kFeld_Breite) && ((N == kFeld_Breite[i++]) && ...);
+}
+static_assert(Breiten_Wie_Gesendet(decltype(Rekorder::Patientenfelder(
+    std::declval<const Rekorder::Rekorder_Stammdaten_Satz&>(), Breiten{})){}));
+static_assert(Breiten_Wie_Gesendet(
+    decltype(Rekorder::Patientenfelder(std::declval<const Definition::Patient_Satz&>(), Breiten{})){}));
 } // namespace
 
 QByteArray Befehl(uint8_t code) {
@@ -73,13 +95,8 @@ std::optional<Rekorder::Rekorder_Stammdaten_Satz> Stammdaten(QByteArrayView pake
         return std::nullopt;
     QByteArrayView v(*d);
     Rekorder::Rekorder_Stammdaten_Satz s;
-    s.ID = Roh<10>(v.sliced(0, 10));
-    s.Name = Roh<28>(v.sliced(10, 28));
-    s.Vorname = Roh<28>(v.sliced(38, 28));
-    s.Geburtsdatum = Roh<10>(v.sliced(66, 10));
-    s.Geschlecht = Roh<1>(v.sliced(76, 1));
-    s.Groesse = Roh<10>(v.sliced(77, 10));
-    s.Gewicht = Roh<10>(v.sliced(87, 10));
+    qsizetype pos = 0;
+    Rekorder::Patientenfelder(s, [&](auto&... feld) { (Blockfeld(feld, v, pos), ...); });
     return s;
 }
 
@@ -149,24 +166,11 @@ bool Uhrzeit_Stimmt(const std::array<uint8_t, 45>& block, const QDateTime& zeit)
 }
 
 namespace {
-// The seven patient fields in the order the recorder holds them; both records name them alike.
+// Field `feld` of either record, trimmed; a number past the list reads the last field.
 template <typename S> QString Feld_Text(const S& s, int feld) {
-    switch (feld) {
-    case 0:
-        return s.ID.Getrimmt();
-    case 1:
-        return s.Name.Getrimmt();
-    case 2:
-        return s.Vorname.Getrimmt();
-    case 3:
-        return s.Geburtsdatum.Getrimmt();
-    case 4:
-        return s.Geschlecht.Getrimmt();
-    case 5:
-        return s.Groesse.Getrimmt();
-    default:
-        return s.Gewicht.Getrimmt();
-    }
+    QString text;
+    Rekorder::Patientenfeld(s, feld >= 0 && feld < 6 ? feld : 6, [&](const auto& f) { text = f.Getrimmt(); });
+    return text;
 }
 } // namespace
 

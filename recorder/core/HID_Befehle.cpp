@@ -79,31 +79,7 @@ std::optional<Rekorder::Rekorder_Stammdaten_Satz> HID_Stammdaten_Lesen() {
     const bool ok = Befehl_Senden(Befehl(Code::Stammdaten_Lesen), [&](const TBericht& b) {
         ++teil;
         const QString t = Cp1252::Nach_Unicode(Stammdaten_Teil_Auswerten(b, teil));
-        switch (teil) {
-        case 1:
-            satz.ID.Setzen(t);
-            break;
-        case 2:
-            satz.Name.Setzen(t);
-            break;
-        case 3:
-            satz.Vorname.Setzen(t);
-            break;
-        case 4:
-            satz.Geburtsdatum.Setzen(t);
-            break;
-        case 5:
-            satz.Geschlecht.Setzen(t);
-            break;
-        case 6:
-            satz.Groesse.Setzen(t);
-            break;
-        case 7:
-            satz.Gewicht.Setzen(t);
-            break;
-        default:
-            break;
-        }
+        Rekorder::Patientenfeld(satz, teil - 1, [&](auto& feld) { feld.Setzen(t); });
         return teil >= kStammdaten_Teile;
     });
     if (!ok)

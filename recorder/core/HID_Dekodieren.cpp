@@ -1,6 +1,9 @@
 #include "recorder/core/HID_Dekodieren.h"
 
+#include "platform/core/Felder.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace HID {
 namespace {
@@ -17,6 +20,15 @@ QByteArray Bytes(const TBericht& b, size_t von, size_t anzahl) {
     return QByteArray(reinterpret_cast<const char*>(b.data() + von), qsizetype(anzahl));
 }
 
+// A configuration entry's eight bytes in the USB recorder's order, both ways: Optionen and Festwert
+// come before Rekorder_Byte here, unlike in the files and on the serial link.
+template <class E, class F> auto Eintrag_Felder_USB(E& e, F&& f) {
+    return f(e.Von, e.Bis, e.Messabstand, e.Optionen, e.Festwert, e.Rekorder_Byte, e.MaxPumpdruck, e.Endbyte);
+}
+static_assert(decltype(Eintrag_Felder_USB(std::declval<Definition::BD_Konfig_Eintrag&>(),
+                                          Bytes::Zaehlen{}))::value ==
+              Definition::BD_Konfig_Eintrag::kGroesse);
+
 } // namespace
 
 TBericht Befehl(uint8_t code) {
@@ -27,11 +39,11 @@ TBericht Befehl(uint8_t code) {
 
 TBericht Konfiguration_Bericht(const Definition::BD_Konfiguration& k) {
     TBericht b = Befehl(Code::Konfiguration_Schreiben);
-    size_t i = 1;
+    QByteArray daten;
+    Bytes::Schreiber s(daten);
     for (const Definition::BD_Konfig_Eintrag& e : k.Eintrag)
-        for (uint8_t v : {e.Von, e.Bis, e.Messabstand, e.Optionen, e.Festwert, e.Rekorder_Byte,
-                          e.MaxPumpdruck, e.Endbyte})
-            b[i++] = v;
+        Eintrag_Felder_USB(e, Bytes::Schreiben_Mit{s});
+    std::copy(daten.begin(), daten.end(), b.begin() + 1);
     return b;
 }
 
@@ -74,31 +86,7 @@ TBericht Stammdaten_Feld_Bericht(uint8_t code, const Definition::Patient_Satz& p
         std::fill(b.begin() + 1, b.begin() + 1 + qsizetype(breite), uint8_t(' '));
         std::copy(roh.begin() + 1, roh.begin() + 1 + qsizetype(n), b.begin() + 1);
     };
-    switch (code) {
-    case 0x13:
-        feld(p.ID);
-        break;
-    case 0x14:
-        feld(p.Name);
-        break;
-    case 0x15:
-        feld(p.Vorname);
-        break;
-    case 0x16:
-        feld(p.Geburtsdatum);
-        break;
-    case 0x17:
-        feld(p.Geschlecht);
-        break;
-    case 0x18:
-        feld(p.Groesse);
-        break;
-    case 0x19:
-        feld(p.Gewicht);
-        break;
-    default:
-        break;
-    }
+    Rekorder::Patientenfeld(p, int(code) - 0x13, feld); // 0x13 ID .. 0x19 Gewicht
     return b;
 }
 
@@ -112,18 +100,9 @@ TKonfiguration_Antwort Konfiguration_Auswerten(const TBericht& b) {
     a.SpO2.SpO_Bis = b[61];
     a.SpO2.Abtastrate = uint16_t(b[62] | (b[63] << 8));
     a.SpO2.Mit_BD = b[64];
-    for (size_t k = 0; k < 4; ++k) {
-        const uint8_t* e = b.data() + 10 + 8 * k;
-        Definition::BD_Konfig_Eintrag& z = a.Konfiguration.Eintrag[k];
-        z.Von = e[0];
-        z.Bis = e[1];
-        z.Messabstand = e[2];
-        z.Optionen = e[3];
-        z.Festwert = e[4];
-        z.Rekorder_Byte = e[5];
-        z.MaxPumpdruck = e[6];
-        z.Endbyte = e[7];
-    }
+    Bytes::Leser l(reinterpret_cast<const char*>(b.data()) + 10, Definition::BD_Konfiguration::kGroesse);
+    for (Definition::BD_Konfig_Eintrag& z : a.Konfiguration.Eintrag)
+        Eintrag_Felder_USB(z, Bytes::Lesen_Mit{l});
     return a;
 }
 

@@ -24,6 +24,20 @@ struct Rekorder_Stammdaten_Satz {
     bool operator==(const Rekorder_Stammdaten_Satz&) const = default;
 };
 
+// The seven patient fields in the order the recorder holds them (its block, the commands that write them
+// and the replies that read them); Definition::Patient_Satz names them alike, so the one list serves both.
+template <class S, class F> auto Patientenfelder(S& s, F&& f) {
+    return f(s.ID, s.Name, s.Vorname, s.Geburtsdatum, s.Geschlecht, s.Groesse, s.Gewicht);
+}
+
+// Hands field `feld` of that list (0 ID .. 6 Gewicht) to g; any other number hands nothing.
+template <class S, class G> void Patientenfeld(S& s, int feld, G&& g) {
+    Patientenfelder(s, [&](auto&... f) {
+        int i = 0;
+        ((i++ == feld ? void(g(f)) : void()), ...);
+    });
+}
+
 // The recorder holds no patient: its ID is ten 0xFF bytes (an erased recorder), or empty, or nothing but
 // blanks, zero bytes and 0xFF, so a read-out never lands on a nameless patient.
 bool Kein_Patient(const Rekorder_Stammdaten_Satz& s);

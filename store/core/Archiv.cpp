@@ -4,6 +4,7 @@
 #include "platform/core/Bytes.h"
 #include "platform/core/DateiSperre.h"
 #include "platform/core/DatumZeit.h"
+#include "platform/core/Felder.h"
 #include "platform/core/ShortString.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
@@ -50,31 +51,29 @@ QByteArray Archiv_Kopf() {
 
 struct Eintrag_Kopf {
     ShortString<50> Name;
+    uint8_t Luecke = 0; // 0 in what we write; not used on restore
     uint32_t Zeit = 0;
     uint32_t Groesse = 0;
     uint32_t Attribute = 0;
+    uint32_t Reserve = 0; // 0 in what we write; not used on restore
+
+    template <class S, class F> static auto Felder(S& s, F&& f) {
+        return f(s.Name, s.Luecke, s.Zeit, s.Groesse, s.Attribute, s.Reserve);
+    }
 };
+static_assert(Bytes::Groesse<Eintrag_Kopf> == kEintrag);
 
 QByteArray Eintrag_Schreiben(const Eintrag_Kopf& e) {
     QByteArray b;
     Bytes::Schreiber s(b);
-    e.Name.Schreiben(s);
-    s.u8(0);
-    s.u32(e.Zeit);
-    s.u32(e.Groesse);
-    s.u32(e.Attribute);
-    s.u32(0);
+    Bytes::Feld_Schreiben(s, e);
     return b;
 }
 
 Eintrag_Kopf Eintrag_Lesen(const QByteArray& b) {
     Bytes::Leser l(b);
     Eintrag_Kopf e;
-    e.Name.Lesen(l);
-    l.u8();
-    e.Zeit = l.u32();
-    e.Groesse = l.u32();
-    e.Attribute = l.u32();
+    Bytes::Feld_Lesen(l, e);
     return e;
 }
 

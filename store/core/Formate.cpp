@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 using namespace Definition;
 
@@ -16,17 +17,33 @@ QString Aufgefuellt(const QString& text, int breite) {
     return text.leftJustified(breite, QChar(' '), true);
 }
 
-void Kopf_Lesen(Bytes::Leser& l, TDatenbank_Kopf& k) {
-    k.Name.Lesen(l);
-    k.Version.Lesen(l);
-    k.Fueller.Lesen(l);
+// The recording's header in file order up to the count of measurements. The version and the count are
+// passed beside the recording: a format-1 version is written as "2.0", and the count is the
+// measurements' own. Format 3 follows it with the start time.
+template <class A, class V, class P, class K, class N, class F>
+auto Aufnahme_Kopf_Felder(A& aufnahme, V& version, P& patient, K& konfiguration, N& anzahl, F&& f) {
+    return f(aufnahme.Titel, version, aufnahme.Konfig_Zeile, patient, konfiguration, anzahl);
 }
+constexpr size_t kAufnahme_Kopf = decltype(Aufnahme_Kopf_Felder(
+    std::declval<TAufnahme&>(), std::declval<ShortString<20>&>(), std::declval<Patient_Satz&>(),
+    std::declval<BD_Konfiguration&>(), std::declval<int32_t&>(), Bytes::Zaehlen{}))::value;
+static_assert(kAufnahme_Kopf == 627);
 
-void Kopf_Schreiben(Bytes::Schreiber& s, const TDatenbank_Kopf& k) {
-    k.Name.Schreiben(s);
-    k.Version.Schreiben(s);
-    k.Fueller.Schreiben(s);
+// The SpO2 file's header in file order up to the count of samples (all of the old layout's header);
+// version and count are passed beside as for the recording. The new layout follows it with the reserves.
+template <class O, class V, class N, class F> auto SpO2_Kopf_Felder(O& o, V& version, N& anzahl, F&& f) {
+    return f(version, o.Text_A, o.Text_B, o.Basislinie, o.Schwankung, o.Dauer_Entsaettigung, o.Messintervall,
+             o.Waehrend_BD_Messung, o.Unbenutzt, o.SpO_Von, o.SpO_Bis, o.Abtastrate, anzahl);
 }
+template <class O, class F> auto SpO2_Reserve_Felder(O& o, F&& f) {
+    return f(o.Reserve_Text, o.Reserve_Zahl);
+}
+static_assert(decltype(SpO2_Kopf_Felder(std::declval<TOxi_Aufnahme&>(), std::declval<ShortString<20>&>(),
+                                        std::declval<int32_t&>(), Bytes::Zaehlen{}))::value ==
+              kSpO2_Kopf_Alt);
+static_assert(kSpO2_Kopf_Alt +
+                  decltype(SpO2_Reserve_Felder(std::declval<TOxi_Aufnahme&>(), Bytes::Zaehlen{}))::value ==
+              kSpO2_Kopf);
 
 // The number of records of `groesse` bytes that follow, checked against what is left.
 size_t Anzahl_Pruefen(int32_t anzahl, size_t groesse, const Bytes::Leser& l, const char* was) {
@@ -74,7 +91,7 @@ Datenbank_Inhalt Datenbank_Dekodieren(const QByteArray& daten) {
         throw EFormat(EFormat::Datenbank_endet_im_Datensatz, "the database ends inside a patient record");
     Datenbank_Inhalt inhalt;
     Bytes::Leser l(daten);
-    Kopf_Lesen(l, inhalt.Kopf);
+    Bytes::Feld_Lesen(l, inhalt.Kopf);
     inhalt.Patienten.resize((n - TDatenbank_Kopf::kGroesse) / Patient_Satz::kGroesse);
     for (Patient_Satz& p : inhalt.Patienten)
         p.Lesen(l);
@@ -85,7 +102,7 @@ QByteArray Datenbank_Kodieren(const Datenbank_Inhalt& inhalt) {
     QByteArray b;
     b.reserve(qsizetype(Datensatz_Position(int64_t(inhalt.Patienten.size()))));
     Bytes::Schreiber s(b);
-    Kopf_Schreiben(s, inhalt.Kopf);
+    Bytes::Feld_Schreiben(s, inhalt.Kopf);
     for (const Patient_Satz& p : inhalt.Patienten)
         p.Schreiben(s);
     return b;
@@ -109,12 +126,9 @@ Aufnahme_Inhalt Aufnahme_Dekodieren(const QByteArray& daten, double dateidatum) 
     Aufnahme_Inhalt a;
     Bytes::Leser l(daten);
     try {
-        a.Aufnahme.Titel.Lesen(l);
-        a.Aufnahme.Versions_Zeile.Lesen(l);
-        a.Aufnahme.Konfig_Zeile.Lesen(l);
-        a.Patient.Lesen(l);
-        a.Konfiguration.Lesen(l);
-        const int32_t anzahl = l.i32();
+        int32_t anzahl = 0;
+        Aufnahme_Kopf_Felder(a.Aufnahme, a.Aufnahme.Versions_Zeile, a.Patient, a.Konfiguration, anzahl,
+                             Bytes::Lesen_Mit{l});
         const auto& version = a.Aufnahme.Versions_Zeile.Roh();
         const char format = version[0] >= 1 ? char(version[1]) : '\0';
         QDate datei;
@@ -159,23 +173,16 @@ Aufnahme_Inhalt Aufnahme_Dekodieren(const QByteArray& daten, double dateidatum) 
 QByteArray Aufnahme_Kodieren(const TAufnahme& aufnahme, const Patient_Satz& patient,
                              const BD_Konfiguration& konfiguration, double beginn, const QByteArray& befund) {
     QByteArray b;
-    b.reserve(qsizetype(635 + aufnahme.Messwerte.size() * Messwert_Satz::kGroesse) + befund.size());
+    b.reserve(qsizetype(kAufnahme_Kopf + 8 + aufnahme.Messwerte.size() * Messwert_Satz::kGroesse) +
+              befund.size());
     Bytes::Schreiber s(b);
-    aufnahme.Titel.Schreiben(s);
     const auto& version = aufnahme.Versions_Zeile.Roh();
     const char format = version[0] >= 1 ? char(version[1]) : '\0';
-    if (format == '1') {
-        // the 16-byte layout is only ever read; what we write is the plain layout
-        ShortString<20> v;
+    ShortString<20> v = aufnahme.Versions_Zeile;
+    if (format == '1') // the 16-byte layout is only ever read; what we write is the plain layout
         v.Setzen_Aufgefuellt(QStringLiteral("2.0"));
-        v.Schreiben(s);
-    } else {
-        aufnahme.Versions_Zeile.Schreiben(s);
-    }
-    aufnahme.Konfig_Zeile.Schreiben(s);
-    patient.Schreiben(s);
-    konfiguration.Schreiben(s);
-    s.i32(aufnahme.Anzahl());
+    const int32_t anzahl = aufnahme.Anzahl();
+    Aufnahme_Kopf_Felder(aufnahme, v, patient, konfiguration, anzahl, Bytes::Schreiben_Mit{s});
     if (format == '3')
         s.f64(beginn);
     for (const Messwert_Satz& m : aufnahme.Messwerte)
@@ -188,19 +195,8 @@ TOxi_Aufnahme SpO2_Dekodieren(const QByteArray& daten) {
     TOxi_Aufnahme o;
     Bytes::Leser l(daten);
     try {
-        o.Version.Lesen(l);
-        o.Text_A.Lesen(l);
-        o.Text_B.Lesen(l);
-        o.Basislinie = l.u8();
-        o.Schwankung = l.u8();
-        o.Dauer_Entsaettigung = l.u8();
-        o.Messintervall = l.u16();
-        o.Waehrend_BD_Messung = l.u16();
-        o.Unbenutzt = l.u16();
-        o.SpO_Von = l.u8();
-        o.SpO_Bis = l.u8();
-        o.Abtastrate = l.u16();
-        const int32_t anzahl = l.i32();
+        int32_t anzahl = 0;
+        SpO2_Kopf_Felder(o, o.Version, anzahl, Bytes::Lesen_Mit{l});
         const auto& version = o.Version.Roh();
         if (version[0] >= 1 && version[1] == '1') {
             size_t n = Anzahl_Pruefen(anzahl, Oxi_Messwert_Satz_Alt::kGroesse, l, "samples");
@@ -211,10 +207,7 @@ TOxi_Aufnahme SpO2_Dekodieren(const QByteArray& daten) {
                 m = alt.Umwandeln();
             }
         } else {
-            for (auto& t : o.Reserve_Text)
-                t.Lesen(l);
-            for (auto& z : o.Reserve_Zahl)
-                z = l.u32();
+            SpO2_Reserve_Felder(o, Bytes::Lesen_Mit{l});
             size_t n = Anzahl_Pruefen(anzahl, Oxi_Messwert_Satz::kGroesse, l, "samples");
             o.Messwerte.resize(n);
             for (Oxi_Messwert_Satz& m : o.Messwerte)
@@ -231,30 +224,12 @@ QByteArray SpO2_Kodieren(const TOxi_Aufnahme& o) {
     b.reserve(qsizetype(kSpO2_Kopf + o.Messwerte.size() * Oxi_Messwert_Satz::kGroesse));
     Bytes::Schreiber s(b);
     const auto& version = o.Version.Roh();
-    if (version[0] >= 1 && version[1] == '1') {
-        // the 16-byte layout is only ever read; what we write is the new layout
-        ShortString<20> v;
+    ShortString<20> v = o.Version;
+    if (version[0] >= 1 && version[1] == '1') // the 16-byte layout is only ever read; we write the new layout
         v.Setzen(QStringLiteral("20000000000000000000"));
-        v.Schreiben(s);
-    } else {
-        o.Version.Schreiben(s);
-    }
-    o.Text_A.Schreiben(s);
-    o.Text_B.Schreiben(s);
-    s.u8(o.Basislinie);
-    s.u8(o.Schwankung);
-    s.u8(o.Dauer_Entsaettigung);
-    s.u16(o.Messintervall);
-    s.u16(o.Waehrend_BD_Messung);
-    s.u16(o.Unbenutzt);
-    s.u8(o.SpO_Von);
-    s.u8(o.SpO_Bis);
-    s.u16(o.Abtastrate);
-    s.i32(o.Anzahl());
-    for (const auto& t : o.Reserve_Text)
-        t.Schreiben(s);
-    for (uint32_t z : o.Reserve_Zahl)
-        s.u32(z);
+    const int32_t anzahl = o.Anzahl();
+    SpO2_Kopf_Felder(o, v, anzahl, Bytes::Schreiben_Mit{s});
+    SpO2_Reserve_Felder(o, Bytes::Schreiben_Mit{s});
     for (const Oxi_Messwert_Satz& m : o.Messwerte)
         m.Schreiben(s);
     return b;

@@ -3,6 +3,7 @@
 // patient database KARDILON.DB, the recording files (.VEX) and the SpO2 files (.SPO). Readers check
 // every count against the data before anything is allocated and throw EFormat on data that does not
 // fit the layout; they never hand out a half-filled record.
+#include "platform/core/Felder.h"
 #include "platform/core/ShortString.h"
 #include "basis/core/Records.h"
 #include "store/core/Befund.h"
@@ -19,8 +20,11 @@ struct TDatenbank_Kopf {
     ShortString<30> Name;
     ShortString<20> Version;
     ShortString<200> Fueller;
+
+    template <class S, class F> static auto Felder(S& s, F&& f) { return f(s.Name, s.Version, s.Fueller); }
     bool operator==(const TDatenbank_Kopf&) const = default;
 };
+static_assert(Bytes::Groesse<TDatenbank_Kopf> == TDatenbank_Kopf::kGroesse);
 
 // The header a new database gets: "KARDILON", "1.0" and the filler, each blank-padded.
 TDatenbank_Kopf Datenbank_Kopf_Neu();

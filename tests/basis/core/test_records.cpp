@@ -123,6 +123,33 @@ TEST(Records, ConfigurationEntriesInOrder) {
     EXPECT_EQ(b[27], 9);
 }
 
+namespace {
+// Reads a record from kGroesse patterned bytes: it takes them all, writes them back unchanged, and a
+// byte less is refused.
+template <typename T> void Rundweg_Pruefen(const char* name) {
+    SCOPED_TRACE(name);
+    QByteArray b;
+    for (size_t i = 0; i < T::kGroesse; ++i)
+        b.append(char(i * 37 + 11));
+    T satz;
+    Bytes::Leser l(b);
+    satz.Lesen(l);
+    EXPECT_EQ(l.rest(), 0u);
+    EXPECT_EQ(Bytes_Von(satz), b);
+    Bytes::Leser kurz(b.constData(), T::kGroesse - 1);
+    EXPECT_THROW(T().Lesen(kurz), Bytes::EKurz);
+}
+} // namespace
+
+TEST(Records, EveryRawRecordReadsBackItsOwnBytes) {
+    Rundweg_Pruefen<Patient_Satz>("Patient_Satz");
+    Rundweg_Pruefen<Messwert_Satz>("Messwert_Satz");
+    Rundweg_Pruefen<Messwert_Satz_Alt>("Messwert_Satz_Alt");
+    Rundweg_Pruefen<Oxi_Messwert_Satz>("Oxi_Messwert_Satz");
+    Rundweg_Pruefen<Oxi_Messwert_Satz_Alt>("Oxi_Messwert_Satz_Alt");
+    Rundweg_Pruefen<BD_Konfiguration>("BD_Konfiguration");
+}
+
 TEST(Globals, ResetRestoresStartValues) {
     Programmzustand = 3;
     Spalte_Bemerkungen = 9;

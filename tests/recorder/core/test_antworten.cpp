@@ -97,6 +97,27 @@ TEST(Antworten, ThePatientBlockKeepsEveryByteAndKnowsAnErasedRecorder) {
     }
 }
 
+TEST(Antworten, SevenFieldsWrittenOneByOneReadBackAsOneBlock) {
+    Definition::Patient_Satz p;
+    p.ID.Setzen("0815");
+    p.Name.Setzen("Schmidt-Rottluff");
+    p.Vorname.Setzen("Anna Lena");
+    p.Geburtsdatum.Setzen("29.02.1952");
+    p.Geschlecht.Setzen("2");
+    p.Groesse.Setzen("171,5");
+    p.Gewicht.Setzen("68,0");
+    QByteArray block;
+    for (int feld = 0; feld < 7; ++feld)
+        block += Antworten::Stammdaten_Feld(p, feld);
+    const auto s = Antworten::Stammdaten(Antwort(block));
+    ASSERT_TRUE(s.has_value());
+    const char* erwartet[] = {"0815", "Schmidt-Rottluff", "Anna Lena", "29.02.1952", "2", "171,5", "68,0"};
+    for (int feld = 0; feld < 7; ++feld) {
+        EXPECT_EQ(Antworten::Stammdaten_Feld_Text(*s, feld), erwartet[feld]) << feld;
+        EXPECT_EQ(Antworten::Patient_Feld_Text(p, feld), erwartet[feld]) << feld;
+    }
+}
+
 TEST(Antworten, CommandDataIsLaidOutAsTheRecorderExpects) {
     EXPECT_EQ(Antworten::Befehl(0x20), QByteArray("\x02\x20\x03", 3));
 

@@ -4,6 +4,7 @@
 #include "platform/core/DatumZeit.h"
 #include "platform/hid/HidSim.h"
 #include "platform/hid/Waechter.h"
+#include "recorder/core/Antworten.h"
 #include "recorder/core/HID.h"
 #include "recorder/core/HID_Befehle.h"
 #include "recorder/core/HID_Operationen.h"
@@ -58,6 +59,10 @@ TEST_F(Sim_HID, ProgrammingSessionReachesTheRecorder) {
     Definition::Aktueller_Patient.ID.Setzen("4711");
     Definition::Aktueller_Patient.Name.Setzen("Meier");
     Definition::Aktueller_Patient.Geschlecht.Setzen("1");
+    Definition::Aktueller_Patient.Vorname.Setzen("Jo");
+    Definition::Aktueller_Patient.Geburtsdatum.Setzen("03.04.1960");
+    Definition::Aktueller_Patient.Groesse.Setzen("182");
+    Definition::Aktueller_Patient.Gewicht.Setzen("77,5");
     usb_.Stammdaten_Schreiben(Definition::Aktueller_Patient);
     EXPECT_EQ(modell_.Stammdaten[0], "4711      ");
     EXPECT_EQ(modell_.Stammdaten[4], "1");
@@ -65,6 +70,10 @@ TEST_F(Sim_HID, ProgrammingSessionReachesTheRecorder) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->ID.Getrimmt(), "4711");
     EXPECT_EQ(s->Name.Getrimmt(), "Meier");
+    for (int feld = 0; feld < 7; ++feld) // every field comes back in its own place
+        EXPECT_EQ(Antworten::Stammdaten_Feld_Text(*s, feld),
+                  Antworten::Patient_Feld_Text(Definition::Aktueller_Patient, feld))
+            << feld;
 
     Definition::BD_Konfiguration k;
     k.Eintrag[0] = {7, 22, 15, 1, 2, 3, 90, 0};
