@@ -179,7 +179,7 @@ void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
     SpO2_Fortschritt_Max = 0;
     SpO2_Fortschritt_Pos = 0;
     Aktuelle_Aufnahme.Messwerte.clear();
-    Seriellen_Anschluss_Setzen(o);
+    Anschluss_Vorbereiten(o);
     if (!Datenbank_Vorhanden())
         return;
     if (!Rekorder_Verbinden(o, Oberflaeche::Information))

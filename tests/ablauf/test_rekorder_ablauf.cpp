@@ -267,8 +267,8 @@ public:
     std::shared_ptr<Simulator::TSim_HID_Rekorder> rekorder;
     TRekorder_Modell zweiter; // another recorder, for a swap
     std::shared_ptr<Simulator::TSim_HID_Rekorder> rekorder2;
-    Rekorder::TRekorder_Seriell link;
-    Rekorder::TRekorder_Operationen ops{link};
+    Rekorder::TRekorder_Operationen ops;
+    Rekorder::TRekorder_Seriell& link = ops.Seriell();
     Fenster_Attrappe fenster;
 };
 
