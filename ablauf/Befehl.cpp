@@ -1,6 +1,6 @@
 #include "ablauf/Befehl.h"
 
-#include "recorder/core/Rekorder_Ablauf.h"
+#include "recorder/core/Rekorder_Suche.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"

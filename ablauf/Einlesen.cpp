@@ -3,7 +3,7 @@
 #include "ablauf/Befehl.h"
 
 #include "recorder/core/Auslesungen.h"
-#include "recorder/core/Rekorder_Ablauf.h"
+#include "recorder/core/Rekorder_Suche.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "recorder/core/Uebernehmen.h"

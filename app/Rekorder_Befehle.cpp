@@ -5,7 +5,7 @@
 #include "evaluation/ui/Auswertung.h"
 #include "platform/core/Schnittstellen.h"
 #include "recorder/core/HID.h"
-#include "recorder/core/Rekorder_Ablauf.h"
+#include "recorder/core/Rekorder_Suche.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "recorder/ui/BDKonfig.h"
 #include "app/Hauptfenster.h"

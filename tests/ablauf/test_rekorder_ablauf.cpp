@@ -10,7 +10,7 @@
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID.h"
 #include "recorder/core/HID_Daten.h"
-#include "recorder/core/Rekorder_Ablauf.h"
+#include "recorder/core/Rekorder_Suche.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "recorder/core/Seriell.h"
 #include "recorder/sim/Rekorder_Modell.h"
