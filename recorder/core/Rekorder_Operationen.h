@@ -3,6 +3,9 @@
 // link while the USB recorder is open (HID_Geraet above 0), the serial link otherwise. Callers never
 // choose the transport.
 //
+// The one recorder link of the program: it owns the serial link (port, packet builder and watchdog), so
+// the serial details stay behind it; the steps around a command go through Vorbereiten and Beenden.
+//
 // One command, one link: a command fixes its link when the recorder is found (Befehl_Rahmen,
 // Festlegen) and every later step of it goes the same way. When the USB recorder goes away in the
 // middle, the step that finds it gone ends the command with FEHLER/Rekorder_entfernt, also when another
