@@ -1,6 +1,6 @@
 #include "ablauf/Befehl.h"
 
-#include "recorder/core/Rekorder_Ablauf.h"
+#include "recorder/core/Rekorder_Suche.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
@@ -24,11 +24,8 @@ bool Datenbank_Vorhanden() {
     return false;
 }
 
-void Seriellen_Anschluss_Setzen(Rekorder::TRekorder_Operationen& o) {
-    const QString port = Einstellungen_Modell::Anschluss();
-    Rekorder::TRekorder_Seriell& s = o.Seriell();
-    if (!port.isEmpty() && !s.Offen())
-        s.Anschluss_Setzen(port);
+void Anschluss_Vorbereiten(Rekorder::TRekorder_Operationen& o) {
+    o.Vorbereiten(Einstellungen_Modell::Anschluss());
 }
 
 bool Rekorder_Verbinden(Rekorder::TRekorder_Operationen& o, int frage_typ) {
@@ -47,13 +44,13 @@ bool Rekorder_Verbinden(Rekorder::TRekorder_Operationen& o, int frage_typ) {
 
 Befehl_Ende::Befehl_Ende(Rekorder::TRekorder_Operationen& o, const TFenster& f, std::vector<int> panels)
     : o_(o), f_(f), panels_(std::move(panels)), rahmen_(o) {
-    o_.Seriell().Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
+    o_.Vorbereiten();
 }
 
 Befehl_Ende::~Befehl_Ende() {
     // a wait window an unanswered query left up for a message that did not follow
     Oberflaeche::Gehaltenes_Warten_Schliessen();
-    o_.Seriell().Schliessen();
+    o_.Beenden();
     for (int p : panels_)
         f_.Status_Setzen(p, QString());
 }

@@ -11,18 +11,18 @@ namespace Ablauf {
 // True when the database file exists; otherwise says so (with the file) and returns false.
 bool Datenbank_Vorhanden();
 
-// Takes the serial port of the settings unless the port is open: it may have changed in the settings
-// since the window was shown.
-void Seriellen_Anschluss_Setzen(Rekorder::TRekorder_Operationen& o);
+// Prepares the link with the port of the settings (taken unless the port is open): it may have changed
+// in the settings since the window was shown.
+void Anschluss_Vorbereiten(Rekorder::TRekorder_Operationen& o);
 
 // The recorder search with one retry after asking the user to connect it (frage_typ: the question's
 // dialog type, which differs between the commands); a second search without a recorder throws ETimeOut.
 // True when exactly one recorder was found.
 bool Rekorder_Verbinden(Rekorder::TRekorder_Operationen& o, int frage_typ);
 
-// The start and the end of a recorder command: the protocol idle and the link released at the start;
-// at the end, on every path, a wait window an unanswered query left up closed, the serial port closed,
-// the link released and the given status panels cleared.
+// The start and the end of a recorder command: the link prepared (Vorbereiten) and released at the
+// start; at the end, on every path, a wait window an unanswered query left up closed, the link's end
+// step taken (Beenden), the link released and the given status panels cleared.
 class Befehl_Ende {
 public:
     Befehl_Ende(Rekorder::TRekorder_Operationen& o, const TFenster& f, std::vector<int> panels);

@@ -3,7 +3,7 @@
 #include "ablauf/Befehl.h"
 
 #include "recorder/core/Auslesungen.h"
-#include "recorder/core/Rekorder_Ablauf.h"
+#include "recorder/core/Rekorder_Suche.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "recorder/core/Uebernehmen.h"
@@ -179,7 +179,7 @@ void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
     SpO2_Fortschritt_Max = 0;
     SpO2_Fortschritt_Pos = 0;
     Aktuelle_Aufnahme.Messwerte.clear();
-    Seriellen_Anschluss_Setzen(o);
+    Anschluss_Vorbereiten(o);
     if (!Datenbank_Vorhanden())
         return;
     if (!Rekorder_Verbinden(o, Oberflaeche::Information))

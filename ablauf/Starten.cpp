@@ -2,7 +2,7 @@
 
 #include "ablauf/Befehl.h"
 #include "recorder/core/Auslesungen.h"
-#include "recorder/core/Rekorder_Ablauf.h"
+#include "recorder/core/Rekorder_Suche.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
@@ -88,7 +88,7 @@ void Veroeffentlichen(const TStart& s) {
 
 bool Rekorder_Vorbereiten(Rekorder::TRekorder_Operationen& o, const TFenster& f,
                           const Rekorder::TKennung& kennung, TStart& s) {
-    o.Seriell().Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
+    o.Vorbereiten();
     const Rekorder::TKonfiguration_Lauf lauf = f.Konfiguration();
     if (lauf.Wahl)
         s.Wahl = lauf.Wahl;
@@ -97,8 +97,7 @@ bool Rekorder_Vorbereiten(Rekorder::TRekorder_Operationen& o, const TFenster& f,
     // the recorder went away while the window was open: told as swapped or gone before it is asked
     if (!o.Vorhanden())
         Rekorder::Derselbe_Pruefen(o, kennung);
-    if (o.Weg() == Rekorder::Transport::Seriell && !o.Seriell().Offen())
-        o.Seriell().Oeffnen();
+    o.Vorbereiten({}, true);
     const Rekorder::TFirmware firmware = o.Firmware_Lesen();
     s.Firmware = firmware.Version;
     if (!firmware.Beantwortet &&
@@ -130,7 +129,7 @@ void Rekorder_Programmieren(Rekorder::TRekorder_Operationen& o, const TProgrammi
 void Starten(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
     Befehl_Ende ende(o, f,
                      {Statusfeld::Patient_Name, Statusfeld::Patient_ID, Statusfeld::Taetigkeit, Statusfeld::Firmware});
-    Seriellen_Anschluss_Setzen(o);
+    Anschluss_Vorbereiten(o);
     if (!Datenbank_Vorhanden())
         return;
     TStart s;

@@ -1,5 +1,6 @@
 #include "app/Hauptfenster.h"
 
+#include "app/Rekorder_Befehle.h"
 #include "evaluation/ui/Auswertung.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
@@ -10,6 +11,7 @@
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Symbole.h"
 #include "basis/core/Text.h"
+#include "platform/serial/CPort.h"
 #include "store/core/Datenbankort.h"
 #include "store/ui/PatientSuchen.h"
 
@@ -102,12 +104,6 @@ THauptfenster::THauptfenster(QWidget* parent) : TForm_Main(parent) {
     Logo->resize(333, 202);
     spalte->addWidget(Panel_Main, 1);
 
-    Timer = new QTimer(this);
-    Timer->setInterval(100);
-    connect(Timer, &QTimer::timeout, this, Fehlerschutz::Geschuetzt([this] { TimerTimer(); }));
-    Rekorder_Seriell.Waechter_Setzen(Timer); // the main window's Timer is the watchdog
-    Rekorder_Seriell.Status_Setzen = [this](int panel, const QString& text) { Status_Setzen(panel, text); };
-
     connect(Taste_Auswerten, &QToolButton::clicked, this,
             Fehlerschutz::Geschuetzt([this] { Taste_AuswertenClick(); }));
     connect(Taste_Einstellungen, &QToolButton::clicked, this,
@@ -127,7 +123,6 @@ THauptfenster::THauptfenster(QWidget* parent) : TForm_Main(parent) {
 
 void THauptfenster::FormCreate() {
     Schrift_Setzen(this);
-    Rekorder_Seriell.Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
     // a failure of the serial port that reaches the error display is shown as a port error
     Fehlerschutz::Portfehler_Test_Setzen(
         [](const std::exception& e) { return dynamic_cast<const CPort::EComPort*>(&e) != nullptr; });
@@ -136,7 +131,6 @@ void THauptfenster::FormCreate() {
     QFont fett = StatusBar->font();
     fett.setBold(true);
     StatusBar->setFont(fett);
-    // Timer stays off: the serial link runs it while it waits for a reply
     Fehlerschutz::Anzeige_Setzen([this](std::exception_ptr e) { Fehler_Anzeigen(e); });
     Angezeigt = false;
     Definition::Druck_Schrifthoehe = Druck_Schrifthoehe_Fuer(screen() ? screen()->geometry().width() : 1024);
@@ -158,9 +152,8 @@ void THauptfenster::showEvent(QShowEvent* e) {
 void THauptfenster::FormShow() {
     Angezeigt = true;
     Logo_Platzieren();
-    // the USB recorder is opened here once the recorder link exists
-    if (!Einstellungen_Modell::Anschluss().isEmpty())
-        Rekorder_Seriell.Anschluss_Setzen(Einstellungen_Modell::Anschluss());
+    // the recorder link takes the serial port of the settings
+    Rekorder_Befehle::Anschluss_Uebernehmen();
 }
 
 void THauptfenster::Logo_Platzieren() {
@@ -263,10 +256,6 @@ void THauptfenster::Taste_BeendenClick() {
     close();
 }
 
-void THauptfenster::TimerTimer() {
-    Rekorder_Seriell.TimerTimer();
-}
-
 void THauptfenster::closeEvent(QCloseEvent* e) {
     if (Definition::Programmzustand == Z::Beenden) {
         e->accept();
@@ -313,7 +302,7 @@ bool THauptfenster::FormClose() {
 }
 
 void THauptfenster::Beenden_Vorbereiten() {
-    Timer->stop();
+    Rekorder_Befehle::Waechter_Anhalten();
     Definition::Programmzustand = Z::Beenden;
     Einbettung::Pruefen();
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The program's main window: builds the command bar, the status bar and the host panel, and runs the
 // commands; the other windows reach it through TForm_Main (basis/ui/Main.h).
-#include "recorder/core/Seriell.h"
 #include "basis/ui/Main.h"
 
 #include <exception>
@@ -25,7 +24,6 @@ public:
     void Auswerten(double aufnahme_zeitpunkt);
     void Taste_EinstellungenClick();
     void Taste_BeendenClick();
-    void TimerTimer();
 
     // Closes the main window after a preview that was left by its close box, Esc or "x": the question
     // whether the program is to end offers cancel as the default answer.
@@ -34,9 +32,6 @@ public:
     // to end): every embedded window's run ends, an open question is answered with cancel, nothing is
     // saved that was not saved before; the windows then go as at every end, the settings with them.
     void Beenden_Ohne_Fragen();
-
-    // The serial recorder link (ComPort, DataPacket and the protocol); its watchdog runs on Timer.
-    Rekorder::TRekorder_Seriell Rekorder_Seriell;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -5,7 +5,7 @@
 #include "evaluation/ui/Auswertung.h"
 #include "platform/core/Schnittstellen.h"
 #include "recorder/core/HID.h"
-#include "recorder/core/Rekorder_Ablauf.h"
+#include "recorder/core/Rekorder_Suche.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "recorder/ui/BDKonfig.h"
 #include "app/Hauptfenster.h"
@@ -79,7 +79,7 @@ void USB_Meldung(Hid::Ereignis ereignis, const QString& pfad) {
     if ((Programmzustand == Z::Starten || Programmzustand == Z::Einlesen) &&
         !(Form_Auswertung && !Form_Auswertung->AktFormular->isHidden())) {
         Programmzustand = Z::Leerlauf;
-        Operationen().Seriell().Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
+        Operationen().Vorbereiten();
     }
 }
 
@@ -94,6 +94,19 @@ QStringList Ports_Jetzt() {
 
 Rekorder::TRekorder_Operationen& Operationen() {
     return *E().ops;
+}
+
+void Anschluss_Uebernehmen() {
+    if (!E().ops)
+        return;
+    const QString port = Einstellungen_Modell::Anschluss();
+    if (!port.isEmpty())
+        E().ops->Seriell().Anschluss_Setzen(port);
+}
+
+void Waechter_Anhalten() {
+    if (E().ops)
+        E().ops->Seriell().Timer.stop();
 }
 
 void Schnittstellen_Pruefen() {
@@ -123,7 +136,7 @@ void Schnittstellen_Pruefen() {
 void Anbinden(THauptfenster& haupt) {
     Einheit& e = E();
     e.haupt = &haupt;
-    e.ops = std::make_unique<Rekorder::TRekorder_Operationen>(haupt.Rekorder_Seriell);
+    e.ops = std::make_unique<Rekorder::TRekorder_Operationen>();
     e.ops->Status_Setzen = [&haupt](int panel, const QString& text) { haupt.Status_Setzen(panel, text); };
     QObject::connect(haupt.Taste_Messung_starten, &QToolButton::clicked, &haupt,
                      Fehlerschutz::Geschuetzt([] { Starten(); }));

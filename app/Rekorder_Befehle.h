@@ -20,8 +20,14 @@ void Starten();
 // the evaluation on it.
 void Einlesen();
 
-// The operations over the link in force (for tests).
+// The recorder link the program creates once (Anbinden): the operations over the link in force, with the
+// serial link and its watchdog (for tests).
 Rekorder::TRekorder_Operationen& Operationen();
+// The main window's show: the link takes the serial port of the settings unless it is open. Nothing
+// before Anbinden.
+void Anschluss_Uebernehmen();
+// The program ends: the serial link's watchdog stops. Nothing before Anbinden.
+void Waechter_Anhalten();
 
 // TForm_Main.WMDeviceChange for serial ports: the ports present now compared with those seen before;
 // an arrival is offered in the settings' port lists. Called by the /dev watcher.

@@ -13,7 +13,6 @@
 #include <optional>
 
 class QLabel;
-class QTimer;
 class QToolButton;
 
 // What the three report buttons ("Drucken", "GDT-Export", "PDF-Export") offer: a recording with data is
@@ -49,8 +48,6 @@ public:
     // host of the embedded windows' panels, with the logo at its bottom right
     QWidget* Panel_Main = nullptr;
     QWidget* Logo = nullptr;
-    // 100 ms tick of the serial protocol's watchdog
-    QTimer* Timer = nullptr;
     // true once the window was shown; the splash closes itself then
     bool Angezeigt = false;
 

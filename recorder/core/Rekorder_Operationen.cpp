@@ -18,11 +18,19 @@ std::optional<bool> Gewaehlte_Stromversorgung() {
     return std::nullopt;
 }
 
-TRekorder_Operationen::TRekorder_Operationen(TRekorder_Seriell& seriell) : seriell_(seriell) {
-    usb_.Status_Setzen = [this](int panel, const QString& text) {
+TRekorder_Operationen::TRekorder_Operationen() {
+    const auto weiter = [this](int panel, const QString& text) {
         if (Status_Setzen)
             Status_Setzen(panel, text);
     };
+    seriell_.Status_Setzen = weiter;
+    usb_.Status_Setzen = weiter;
+}
+
+void TRekorder_Operationen::Vorbereiten(const QString& anschluss, bool oeffnen) {
+    seriell_.Vorbereiten(anschluss);
+    if (oeffnen)
+        Verbindung().Vorbereiten({}, true);
 }
 
 bool TRekorder_Operationen::Vorhanden() const {

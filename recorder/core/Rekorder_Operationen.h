@@ -3,6 +3,9 @@
 // link while the USB recorder is open (HID_Geraet above 0), the serial link otherwise. Callers never
 // choose the transport.
 //
+// The one recorder link of the program: it owns the serial link (port, packet builder and watchdog), so
+// the serial details stay behind it; the steps around a command go through Vorbereiten and Beenden.
+//
 // One command, one link: a command fixes its link when the recorder is found (Befehl_Rahmen,
 // Festlegen) and every later step of it goes the same way. When the USB recorder goes away in the
 // middle, the step that finds it gone ends the command with FEHLER/Rekorder_entfernt, also when another
@@ -25,8 +28,9 @@ namespace Rekorder {
 
 class TRekorder_Operationen : public TRekorder_Verbindung {
 public:
-    explicit TRekorder_Operationen(TRekorder_Seriell& seriell);
+    TRekorder_Operationen();
 
+    // The serial link with its watchdog, owned here: the recorder search probes ports over it.
     TRekorder_Seriell& Seriell() { return seriell_; }
 
     // The link a step takes now: the one fixed for the command, else the USB link while the USB
@@ -104,9 +108,17 @@ public:
                        const std::optional<TSpO2_Konfiguration>& spo2 = std::nullopt) override {
         return Verbindung().Messwerte_Einlesen(spo2_fehlt_melden, spo2);
     }
+    // The protocol idle and the port taken go to the serial link whichever link is in force (a search
+    // probes ports over it); the opening to the link in force.
+    void Vorbereiten(const QString& anschluss = {}, bool oeffnen = false) override;
+    // The serial port closed, whichever link the command took.
+    void Beenden() noexcept override {
+        seriell_.Beenden();
+        usb_.Beenden();
+    }
 
 private:
-    TRekorder_Seriell& seriell_;
+    mutable TRekorder_Seriell seriell_; // handed out by Verbindung(), which only chooses
     mutable TRekorder_USB usb_; // handed out by Verbindung(), which only chooses
     TRekorder_Verbindung* fest_ = nullptr;
     int32_t fest_geraet_ = 0; // the USB recorder the command's link was fixed to (HID_Geraet)

@@ -90,6 +90,14 @@ void TRekorder_Seriell::Oeffnen() {
     Portfehler_Zeigen([&] { ComPort.Open(); });
 }
 
+void TRekorder_Seriell::Vorbereiten(const QString& anschluss, bool oeffnen) {
+    Protokoll_Zustand = P::Leerlauf;
+    if (!anschluss.isEmpty() && !Offen())
+        Anschluss_Setzen(anschluss);
+    if (oeffnen && !Offen())
+        Oeffnen();
+}
+
 void TRekorder_Seriell::Schliessen() noexcept {
     // what an unanswered command may still send is emptied with the port's input at the next opening
     nachzuegler_bis_.reset();

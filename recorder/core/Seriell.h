@@ -1,9 +1,10 @@
 #pragma once
 // The serial recorder link: the port, the packet builder and the 100 ms watchdog as one widget-free
-// object that the main window owns, the request/reply protocol on the line, and the recorder operations
-// over it (Verbindung.h). Main thread only; every wait is Oberflaeche::Auf_Antwort_Warten (Warten::Bis,
-// which lets the packet handler and the watchdog run and holds user input, with its deadline on the
-// program's monotonic clock Uhr; the wait window shows when a reply keeps the program waiting).
+// object that the recorder operations own (Rekorder_Operationen.h), the request/reply protocol on the line,
+// and the recorder operations over it (Verbindung.h). Main thread only; every wait is
+// Oberflaeche::Auf_Antwort_Warten (Warten::Bis, which lets the packet handler and the watchdog run and holds
+// user input, with its deadline on the program's monotonic clock Uhr; the wait window shows when a reply
+// keeps the program waiting).
 //
 // Protocol: a command is STX code ETX; data a command announces follows the recorder's acknowledgement
 // raw and is acknowledged once. A reply is STX data ETX CR. Replies of known length are cut by that
@@ -75,7 +76,7 @@ public:
     void Schliessen() noexcept;
     bool Offen() const { return ComPort.Connected(); }
     // The timer that runs TimerTimer during a wait: the link's own Timer unless the owner hands over
-    // its own (the main window's Timer); null leaves the deadline to the wait's own look at the clock.
+    // another; null leaves the deadline to the wait's own look at the clock.
     // The link starts and stops it; the owner keeps its interval and lifetime.
     void Waechter_Setzen(QTimer* waechter) { waechter_ = waechter; }
 
@@ -113,6 +114,8 @@ public:
     // Measurements only: no samples, SpO2_Fehlt empty.
     TDownload Messwerte_Einlesen(bool spo2_fehlt_melden = false,
                                  const std::optional<TSpO2_Konfiguration>& spo2 = std::nullopt) override;
+    void Vorbereiten(const QString& anschluss = {}, bool oeffnen = false) override;
+    void Beenden() noexcept override { Schliessen(); }
 
     // ---- the protocol ------------------------------------------------------------------------------
     void DataPacketPacket(const QByteArray& packet);

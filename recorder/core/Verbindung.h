@@ -150,6 +150,17 @@ public:
     [[nodiscard]] virtual TDownload Messwerte_Einlesen(bool spo2_fehlt_melden,
                                                        const std::optional<TSpO2_Konfiguration>& spo2) = 0;
 
+    // The steps around a command that only the serial link takes; empty over USB.
+    //
+    // Before the command's exchanges: the protocol idle; `anschluss` (the settings' port; empty: none)
+    // taken unless the port is open; with `oeffnen` the port opened unless it is open.
+    virtual void Vorbereiten(const QString& anschluss = {}, bool oeffnen = false) {
+        (void)anschluss;
+        (void)oeffnen;
+    }
+    // The end of the command, on every path: the port closed.
+    virtual void Beenden() noexcept {}
+
 protected:
     // Status panel 3 := "FW: " and the version, when one arrived.
     void Firmware_Zeigen(const QByteArray& version);

@@ -10,7 +10,7 @@
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID.h"
 #include "recorder/core/HID_Daten.h"
-#include "recorder/core/Rekorder_Ablauf.h"
+#include "recorder/core/Rekorder_Suche.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "recorder/core/Seriell.h"
 #include "recorder/sim/Rekorder_Modell.h"
@@ -267,8 +267,8 @@ public:
     std::shared_ptr<Simulator::TSim_HID_Rekorder> rekorder;
     TRekorder_Modell zweiter; // another recorder, for a swap
     std::shared_ptr<Simulator::TSim_HID_Rekorder> rekorder2;
-    Rekorder::TRekorder_Seriell link;
-    Rekorder::TRekorder_Operationen ops{link};
+    Rekorder::TRekorder_Operationen ops;
+    Rekorder::TRekorder_Seriell& link = ops.Seriell();
     Fenster_Attrappe fenster;
 };
 

@@ -37,8 +37,7 @@ void Einlesen_24h_USB(benchmark::State& state) {
     HID::HID_Oeffnen();
     QTemporaryDir dir;
     Definition::Datenbank_Pfad = dir.path();
-    Rekorder::TRekorder_Seriell seriell;
-    Rekorder::TRekorder_Operationen o(seriell);
+    Rekorder::TRekorder_Operationen o;
     Definition::Programmzustand = Definition::Zustand::Einlesen;
     Definition::Patient_Satz patient;
     patient.ID.Setzen_Aufgefuellt(QStringLiteral("4711"));

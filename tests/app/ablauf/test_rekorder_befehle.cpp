@@ -7,7 +7,7 @@
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID.h"
 #include "recorder/core/Messdaten.h"
-#include "recorder/core/Rekorder_Ablauf.h"
+#include "recorder/core/Rekorder_Suche.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "recorder/sim/Rekorder_Modell.h"
@@ -94,7 +94,7 @@ public:
         takt.setTimerType(Qt::PreciseTimer);
         QObject::connect(&takt, &QTimer::timeout, [this] { uhr.Vorstellen(10); });
         takt.start(1);
-        haupt->Timer->setInterval(1);
+        Rekorder_Befehle::Operationen().Seriell().Timer.setInterval(1);
         // the embedded windows the commands run: answered as the test says
         QObject::connect(&bediener, &QTimer::timeout, [this] { Bedienen(); });
         bediener.start(2);
@@ -469,10 +469,10 @@ TEST_F(Rekorder_Befehle_Test, TheWatchdogTimerRunsOnlyWhileTheSerialLinkAwaitsAR
     int gesehen = 0, ohne_waechter = 0;
     QTimer schauen;
     QObject::connect(&schauen, &QTimer::timeout, [&] {
-        if (haupt->Rekorder_Seriell.Protokoll_Zustand == Rekorder::Protokoll::Leerlauf)
+        if (Rekorder_Befehle::Operationen().Seriell().Protokoll_Zustand == Rekorder::Protokoll::Leerlauf)
             return;
         ++gesehen;
-        ohne_waechter += !haupt->Timer->isActive();
+        ohne_waechter += !Rekorder_Befehle::Operationen().Seriell().Timer.isActive();
     });
     schauen.start(0);
     dialog.Alle_Erwarten();
@@ -493,7 +493,7 @@ TEST_F(Rekorder_Befehle_Test, TheWatchdogTimerRunsOnlyWhileTheSerialLinkAwaitsAR
          }},
     };
     haupt->show();
-    EXPECT_FALSE(haupt->Timer->isActive());
+    EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Timer.isActive());
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         f.vorher();
@@ -501,7 +501,7 @@ TEST_F(Rekorder_Befehle_Test, TheWatchdogTimerRunsOnlyWhileTheSerialLinkAwaitsAR
         haupt->Taste_Einlesen->click();
         EXPECT_GT(gesehen, 0);
         EXPECT_EQ(ohne_waechter, 0);
-        EXPECT_FALSE(haupt->Timer->isActive());
+        EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Timer.isActive());
     }
     EXPECT_EQ(Meldungstexte().last(), M("MELDUNG", "Der_Rekorder_enthält_keine_Daten"));
 }
@@ -516,7 +516,7 @@ TEST_F(Rekorder_Befehle_Test, NoRecorderAsksOnceThenReportsTheTimeout) {
     EXPECT_EQ(Meldungstexte(),
               QStringList({M("MELDUNG", "Rekorder_mit_PC_verbinden"), ETimeOut::Neu().Message()}));
     EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
-    EXPECT_FALSE(haupt->Rekorder_Seriell.Offen());
+    EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Offen());
 }
 
 TEST_F(Rekorder_Befehle_Test, TwoRecordersAreRefusedUntilOneIsLeft) {
@@ -531,7 +531,7 @@ TEST_F(Rekorder_Befehle_Test, TwoRecordersAreRefusedUntilOneIsLeft) {
     EXPECT_EQ(Meldungstexte(), QStringList{M("Neue_Texte", "Nur_ein_Rekorder")});
     EXPECT_EQ(Rekorder::Schnittstellen_Status.Anzahl_Rekorder, 2);
     EXPECT_TRUE(Aufnahmen().isEmpty());
-    EXPECT_FALSE(haupt->Rekorder_Seriell.Offen());
+    EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Offen());
 }
 
 TEST_F(Rekorder_Befehle_Test, TheScanSkipsAPortHeldByAnotherProgram) {
@@ -712,7 +712,7 @@ TEST_P(Stoerungen, EndAsDecided) {
         EXPECT_TRUE(gesehen[i].contains(text)) << gesehen[i].toStdString();
     }
     EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
-    EXPECT_FALSE(haupt->Rekorder_Seriell.Offen());
+    EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Offen());
     EXPECT_FALSE(Datenbank::Aufnahme_Offen());
     // however the command ended, the status bar shows nothing of it: the firmware no more than the patient
     for (int p = Statusfeld::Patient_Name; p <= Statusfeld::Firmware; ++p)

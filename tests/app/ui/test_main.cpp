@@ -6,6 +6,8 @@
 #include "basis/ui/DlgForm.h"
 #include "basis/ui/Fehlerschutz.h"
 #include "app/Hauptfenster.h"
+#include "app/Rekorder_Befehle.h"
+#include "recorder/core/Rekorder_Operationen.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/PatientSuchen.h"
 #include "tests/support/Programm.h"
@@ -56,7 +58,8 @@ TEST_F(MainTest, StartsIdleWithEnglishTexts) {
     EXPECT_EQ(Form_Main->Taste_Messung_starten->text(), "&Start");
     EXPECT_EQ(Form_Main->Taste_PDF_Export->text(), "&PDF export"); // from the settings window's section
     EXPECT_EQ(Form_Main->Taste_Beenden->text(), "E&xit");
-    EXPECT_FALSE(Form_Main->Timer->isActive()); // the watchdog runs only while a reply is awaited
+    // the watchdog runs only while a reply is awaited
+    EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Timer.isActive());
     EXPECT_EQ(Form_PatientSuchen->AktFormular->parentWidget(), Form_Main->Panel_Main);
     EXPECT_EQ(Form_PatientSuchen->AktFormular->title(), "Patient search");
     EXPECT_EQ(Form_Einstellungen->AktFormular->parentWidget(), Form_Main->Panel_Main);
@@ -274,7 +277,7 @@ TEST_F(MainTest, CancelledCloseKeepsTheProgramRunning) {
 
     Form_Main->close(); // the script now answers OK
     EXPECT_FALSE(Form_Main->isVisible());
-    EXPECT_FALSE(Form_Main->Timer->isActive());
+    EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Timer.isActive());
     EXPECT_EQ(Definition::Programmzustand, Z::Beenden);
     EXPECT_EQ(geschlossen, 1);
 }
@@ -328,7 +331,7 @@ TEST_F(MainTest, EndWithoutQuestionsEndsTheRunsAndAnswersAnOpenQuestionWithCance
     EXPECT_TRUE(Form_Einstellungen->AktFormular->isHidden());
     EXPECT_EQ(Definition::Programmzustand, Z::Beenden);
     EXPECT_EQ(geschlossen, 1);
-    EXPECT_FALSE(Form_Main->Timer->isActive());
+    EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Timer.isActive());
     Oberflaeche::Dialog_Setzen(vorher);
 }
 

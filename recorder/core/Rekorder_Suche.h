@@ -43,6 +43,6 @@ Suche Rekorder_Suchen(TRekorder_Operationen& o);
 Suche Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten);
 
 // Back to the start state (program start, between tests).
-void Ablauf_Zuruecksetzen();
+void Suche_Zuruecksetzen();
 
 } // namespace Rekorder

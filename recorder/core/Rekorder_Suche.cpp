@@ -1,4 +1,4 @@
-#include "recorder/core/Rekorder_Ablauf.h"
+#include "recorder/core/Rekorder_Suche.h"
 
 #include "platform/core/Globaler_Zustand.h"
 #include "platform/core/Schnittstellen.h"
@@ -172,12 +172,12 @@ Suche Rekorder_Suchen(TRekorder_Operationen& o) {
     return ergebnis;
 }
 
-void Ablauf_Zuruecksetzen() {
+void Suche_Zuruecksetzen() {
     Schnittstellen_Status = {};
 }
 
 namespace {
-const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Rekorder_Ablauf"), &Ablauf_Zuruecksetzen);
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Rekorder_Suche"), &Suche_Zuruecksetzen);
 } // namespace
 
 } // namespace Rekorder
