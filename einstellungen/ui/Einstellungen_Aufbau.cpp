@@ -5,6 +5,7 @@
 #include "einstellungen/ui/Einstellungen.h"
 #include "basis/ui/Teileboxen.h"
 
+#include "basis/core/Text.h"
 #include "basis/core/Vorgaben.h"
 
 #include <QCheckBox>
@@ -20,6 +21,16 @@
 #include <QVBoxLayout>
 
 using Steuerelemente::TUpDown;
+
+namespace {
+
+// A field whose text goes into the GDT files or onto the reports keeps only what code page 1252 holds.
+void Speicherbar(QLineEdit* e) {
+    Eingabefeld::Speicherbar_Machen(e, Eingabefeld::Zeichen::Alle,
+                                    [] { return Text::T("MELDUNG", "Zeichen_weggelassen"); });
+}
+
+} // namespace
 
 namespace {
 
@@ -210,6 +221,8 @@ void TForm_Einstellungen::Aufbauen() {
         Label_GDT_Version = Neu<QLabel>(Gruppe_GDT_ID, "Label_GDT_Version");
         GDT_Version = Neu<QLineEdit>(Gruppe_GDT_ID, "GDT_Version");
         Eingabefeld::Grenze_Setzen(GDT_Version, 10);
+        for (QLineEdit* e : {GDT_Programmname, GDT_ID, GDT_Version})
+            Speicherbar(e);
         id->addWidget(Label_GDT_Programmname, 0, 0);
         id->addWidget(GDT_Programmname, 0, 1);
         id->addWidget(Label_GDT_ID, 1, 0);
@@ -313,6 +326,7 @@ void TForm_Einstellungen::Aufbauen() {
         int k = 1;
         for (QLineEdit* e : {Kopfzeile1, Kopfzeile2, KopfZeile3, KopfZeile4, KopfZeile5, KopfZeile6}) {
             e->setMinimumWidth(210);
+            Speicherbar(e); // printed on every report page
             a->addWidget(e, k++, 1);
         }
         a->setColumnStretch(1, 1);

@@ -450,6 +450,28 @@ TEST_F(EinstellungenTest, StoredGdtIdentifiersLongerThanTheirFieldsStayWhole) {
     EXPECT_EQ(s->value("GDT_Version").toString(), version);
 }
 
+// The letterhead lines go onto every report page and the GDT identifiers into the GDT files, both in code
+// page 1252: typed characters it cannot hold are left out, the others kept and saved.
+TEST_F(EinstellungenTest, LetterheadAndGdtFieldsTakeOnlyWhatTheFilesCanKeep) {
+    const QString getippt = QStringLiteral("Dr. \u03A9 M\u00FCller \u20AC"); // the Greek omega is not in it
+    const QString behalten = QStringLiteral("Dr.  M\u00FCller \u20AC");
+    const int ergebnis = Anzeigen([&] {
+        for (QLineEdit* e : {f->Kopfzeile1, f->KopfZeile6, f->GDT_Programmname, f->GDT_Version}) {
+            SCOPED_TRACE(e->objectName().toStdString());
+            e->clear();
+            for (const QChar c : getippt) {
+                QKeyEvent taste(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(e, &taste);
+            }
+            EXPECT_EQ(e->text(), behalten.left(e->maxLength()));
+        }
+        f->Taste_Speichern->click();
+    });
+    EXPECT_EQ(ergebnis, 1);
+    EXPECT_EQ(Einstellungen_Modell::Kopfzeilen()[0], behalten);
+    EXPECT_EQ(Speicher()->value("GDT_ProgrammName").toString(), behalten);
+}
+
 // ---- directory chooser
 // -------------------------------------------------------------------------------------
 
