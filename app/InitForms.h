@@ -1,8 +1,8 @@
 #pragma once
 // The program's translation of the windows: every window's texts in the current language, assembled here
 // because only the program knows all windows. Start installs Alle_Uebersetzen as the translation that
-// InitForms::Texte_Alle_Formulare (basis/ui/InitForms.h) runs.
-#include "basis/ui/InitForms.h"
+// InitForms::Texte_Alle_Formulare (basis/ui/Uebersetzung.h) runs.
+#include "basis/ui/Uebersetzung.h"
 
 namespace InitForms {
 

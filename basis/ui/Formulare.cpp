@@ -1,6 +1,6 @@
 #include "basis/ui/Formulare.h"
 
-#include "basis/ui/InitForms.h"
+#include "basis/ui/Uebersetzung.h"
 
 #include "platform/core/Globaler_Zustand.h"
 

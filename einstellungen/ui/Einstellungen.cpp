@@ -12,7 +12,7 @@
 #include "basis/core/Vorgaben.h"
 #include "basis/ui/Fehlerschutz.h"
 #include "basis/ui/Formulare.h"
-#include "basis/ui/InitForms.h"
+#include "basis/ui/Uebersetzung.h"
 #include "basis/ui/Teileboxen.h"
 #include "basis/ui/Main.h"
 #include "basis/core/Text.h"

@@ -12,7 +12,7 @@
 #include "einstellungen/ui/Einstellungen.h"
 #include "basis/ui/Fehlerschutz.h"
 #include "basis/ui/Formulare.h"
-#include "basis/ui/InitForms.h"
+#include "basis/ui/Uebersetzung.h"
 #include "basis/ui/Teileboxen.h"
 #include "basis/core/Text.h"
 #include "basis/ui/Verzeichnis_Auswahl.h"

@@ -9,9 +9,9 @@
 // The controls show the measuring configuration of the settings (Einstellungen_Modell) and give it back
 // at the end of every run, so the settings store saves what was chosen last.
 //
-//   BDKonfig.cpp          construction and texts
-//   BDKonfig_Ablauf.cpp   the run, the preparation for the connected recorder, the row editors,
-//                         defaults and "Starten"
+//   BDKonfig.cpp           construction and texts
+//   BDKonfig_Handler.cpp   the run, the preparation for the connected recorder, the row editors,
+//                          defaults and "Starten"
 #include "recorder/core/Messintervalle.h"
 #include "recorder/core/Verbindung.h"
 #include "basis/ui/Eingebettet.h"

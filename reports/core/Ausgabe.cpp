@@ -4,7 +4,7 @@
 #include "reports/core/Auswahl.h"
 #include "reports/core/Datei.h"
 #include "reports/core/Druckbild.h"
-#include "reports/core/Verbindungen.h"
+#include "reports/core/Feldbindungen.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
 
@@ -48,7 +48,7 @@ Bericht::TDokument Dokument_Aufbauen(std::shared_ptr<const Bericht::TProjekt> pr
                                      const std::function<void()>& schritt) {
     std::vector<Bericht::TAuftrag> auftraege;
     for (const QString& b : berichte)
-        auftraege.push_back({b, Verbindung_Erstellen(Verbindungsname(b), a)});
+        auftraege.push_back({b, Bindung_Erstellen(Bindungsname(b), a)});
     try {
         Bericht::TDokument dok = Bericht::Seiten_Aufbauen(std::move(projekt), auftraege, schritt);
         Stapel_Ausrichten(dok);

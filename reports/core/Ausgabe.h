@@ -1,6 +1,6 @@
 #pragma once
 // A report run without a window: the layout file of the kind of recording, the chosen reports in their
-// order fed by the nine connections, laid out into pages, and the PDF file written from them.
+// order fed by the nine field bindings, laid out into pages, and the PDF file written from them.
 //
 // PDF_Erzeugen is what the PDF export, the print job and the GDT answer call; it steps the wait window's
 // bar through the layout and the writing and lets pending events (no user input) be handled meanwhile,

@@ -4,7 +4,7 @@
 #include "platform/print/Drucker.h"
 #include "reports/core/Ausgabe.h"
 #include "reports/core/Fusszeile.h"
-#include "reports/core/Verbindungen.h"
+#include "reports/core/Feldbindungen.h"
 #include "reports/ui/Export.h"
 #include "reports/ui/MyPreview.h"
 #include "reports/ui/PrintDlg.h"

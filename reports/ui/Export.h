@@ -7,7 +7,7 @@ class TForm_Auswertung;
 
 namespace Berichte_Fenster {
 
-// What the window shows, for the report connections.
+// What the window shows, for the reports' field bindings.
 Berichte::TAnzeige Anzeige(const TForm_Auswertung& f);
 
 } // namespace Berichte_Fenster

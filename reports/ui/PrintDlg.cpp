@@ -2,7 +2,7 @@
 
 #include "reports/ui/Teiledialog.h"
 
-#include "reports/core/Verbindungen.h"
+#include "reports/core/Feldbindungen.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"

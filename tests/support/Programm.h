@@ -4,7 +4,7 @@
 #include "app/Start.h"
 #include "basis/core/Definition.h"
 #include "basis/ui/Formulare.h"
-#include "basis/ui/InitForms.h"
+#include "basis/ui/Uebersetzung.h"
 #include "basis/ui/Main.h"
 #include "tests/support/Support.h"
 

@@ -7,7 +7,7 @@
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/Fehlerschutz.h"
-#include "basis/ui/InitForms.h"
+#include "basis/ui/Uebersetzung.h"
 #include "store/core/Datenbank.h"
 #include "tests/support/Support.h"
 

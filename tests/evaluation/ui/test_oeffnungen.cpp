@@ -3,7 +3,7 @@
 // draws for the same recording.
 #include "evaluation/core/Regeln.h"
 #include "store/core/Aufnahmeliste.h"
-#include "basis/ui/InitForms.h"
+#include "basis/ui/Uebersetzung.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
 // What the reports are fed: the footer line, export names, the choice and order of reports, the nine
-// connections' fields and rows, and the print look of charts.
+// field bindings' fields and rows, and the print look of charts.
 #include "Berichtsfall.h"
 
 #include "chart/Chart.h"
@@ -8,7 +8,7 @@
 #include "reports/core/Dateiname.h"
 #include "reports/core/Druckbild.h"
 #include "reports/core/Fusszeile.h"
-#include "reports/core/Verbindungen.h"
+#include "reports/core/Feldbindungen.h"
 #include "basis/core/Sprache.h"
 #include "tests/support/Support.h"
 
@@ -152,11 +152,11 @@ TEST_F(Berichtsdaten, ReportsAreChosenInTheFixedOrder) {
     EXPECT_EQ(Layoutdatei_Name(Auswertung::Art::Nur_SpO2), "AusdruckNurOxi.rav");
 }
 
-TEST_F(Berichtsdaten, EveryConnectionDeclaresAndAnswersItsFields) {
+TEST_F(Berichtsdaten, EveryBindingDeclaresAndAnswersItsFields) {
     KwTest::Berichtsfall bd(KwTest::Fallart::Blutdruck, 6);
     KwTest::Berichtsfall beide(KwTest::Fallart::Kombiniert, 2);
     struct Fall {
-        const char* verbindung;
+        const char* bindung;
         const KwTest::Berichtsfall* fall;
         int felder;
     };
@@ -175,8 +175,8 @@ TEST_F(Berichtsdaten, EveryConnectionDeclaresAndAnswersItsFields) {
         {"RvTabelleStundenmittelwerte", &beide, 18 + 9 + 8 + 2},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::string(f.verbindung) + " " + std::to_string(f.felder));
-        auto v = Verbindung_Erstellen(f.verbindung, f.fall->anzeige);
+        SCOPED_TRACE(std::string(f.bindung) + " " + std::to_string(f.felder));
+        auto v = Bindung_Erstellen(f.bindung, f.fall->anzeige);
         ASSERT_TRUE(v);
         QStringList namen = Feldnamen(*v);
         EXPECT_EQ(namen.size(), f.felder);
@@ -194,7 +194,7 @@ TEST_F(Berichtsdaten, EveryConnectionDeclaresAndAnswersItsFields) {
         EXPECT_EQ(Feld(*v, "Patient_Groesse"), "       180 cm");
         EXPECT_EQ(Feld(*v, "Patient_Gewicht"), "        82 kg");
     }
-    auto z = Verbindung_Erstellen("RvZusammenfassung", beide.anzeige);
+    auto z = Bindung_Erstellen("RvZusammenfassung", beide.anzeige);
     EXPECT_EQ(Feld(*z, "Befund"), beide.anzeige.Befund);
     EXPECT_EQ(Feld(*z, "Gesamtzeit_Blutdruck"), beide.ergebnis.Analyse.Gesamt.SysDia);
     EXPECT_EQ(Feld(*z, "Anzahl_Entsaettigung"), beide.ergebnis.Entsaettigung.Anzahl_Text);
@@ -204,12 +204,12 @@ TEST_F(Berichtsdaten, EveryConnectionDeclaresAndAnswersItsFields) {
                   Sprache::Text_Lesen("Form_Auswertung", "Label_Aufnahme_Dauer") + " " + u.Aufnahme_Dauer);
     EXPECT_EQ(Feld(*z, "Tag_von_bis"), "06:00 - 21:59");
     EXPECT_EQ(Feld(*z, "Nacht_von_bis"), "22:00 - 05:59");
-    auto s = Verbindung_Erstellen("RvGesamtStatistik", bd.anzeige);
+    auto s = Bindung_Erstellen("RvGesamtStatistik", bd.anzeige);
     EXPECT_EQ(Feld(*s, "TxtMWSys"), bd.ergebnis.Texte_Gesamt.Sys.Mittelwert);
     EXPECT_EQ(Feld(*s, "TxtNachtMWDia"), bd.ergebnis.Texte_Nacht.Dia.Mittelwert);
     EXPECT_EQ(Feld(*s, "TxtTagGrSysDatum"), bd.ergebnis.Texte_Tag.Gr_Sys_Datum);
     EXPECT_EQ(Feld(*s, "Label_Tag_HF"), Sprache::Text_Lesen("Form_Auswertung", "Label_HF") + " [min-1]");
-    EXPECT_EQ(Verbindung_Erstellen("RvUnbekannt", bd.anzeige), nullptr);
+    EXPECT_EQ(Bindung_Erstellen("RvUnbekannt", bd.anzeige), nullptr);
 }
 
 TEST_F(Berichtsdaten, SingleValuesWithoutFailedMeasurementsDropOnlyFailedMeasurements) {
@@ -224,7 +224,7 @@ TEST_F(Berichtsdaten, SingleValuesWithoutFailedMeasurementsDropOnlyFailedMeasure
         KwTest::Berichtsfall fall(f.art, 3);
         fall.anzeige.Mit_Fehlmessungen = f.mit_fehlmessungen;
         const auto& t = fall.einzelwerte;
-        auto v = Verbindung_Erstellen("RvTabelleEinzelwerte", fall.anzeige);
+        auto v = Bindung_Erstellen("RvTabelleEinzelwerte", fall.anzeige);
         std::vector<long long> zeilen;
         for (v->First(); !v->Eof(); v->Next())
             zeilen.push_back(v->Marke());

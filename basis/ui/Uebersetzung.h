@@ -2,6 +2,7 @@
 // Writes the texts of the current language into every window's controls. Runs at start-up and after
 // each change of language. The program (app/InitForms.h) assembles the translation of all windows and
 // installs it; a window that changes the language calls Texte_Alle_Formulare.
+// Only this hook lies here (defined in Formulare.cpp, beside the window registry).
 #include <functional>
 
 namespace InitForms {

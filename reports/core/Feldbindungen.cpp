@@ -1,4 +1,4 @@
-#include "reports/core/Verbindungen.h"
+#include "reports/core/Feldbindungen.h"
 
 #include "evaluation/core/Regeln.h"
 #include "platform/core/Format.h"
@@ -99,7 +99,7 @@ std::shared_ptr<const Bericht::TBild> Bild(Diagramme::TDiagramm d, const TAnzeig
     return Druckbild(d, a.Diagrammquelle, look, stapel);
 }
 
-// ---- one-row connections ----------------------------------------------------------------------------
+// ---- one-row bindings -------------------------------------------------------------------------------
 
 class Einzeilig : public Bericht::TDatenverbindung {
 public:
@@ -320,18 +320,18 @@ Feldliste Histogramm(const TAnzeige& a, int phase) {
     return f;
 }
 
-// ---- table connections ------------------------------------------------------------------------------
+// ---- table bindings ---------------------------------------------------------------------------------
 
 // Leading and title fields, the value fields (the table's columns 0, 1, ... of the cursor row) and the
 // trailing fields. The cursor is a row number of the table; row 0 is its title row and never a report
 // row; Eof when it reaches RowCount.
-class Tabellenverbindung : public Bericht::TDatenverbindung {
+class Tabellenbindung : public Bericht::TDatenverbindung {
 public:
     using Zelle = std::function<QString(int spalte, int zeile)>;
     using Auslassen = std::function<bool(int zeile)>;
 
-    Tabellenverbindung(Feldliste vorne, QStringList werte, Feldliste hinten, int zeilen, Zelle zelle,
-                       Auslassen auslassen)
+    Tabellenbindung(Feldliste vorne, QStringList werte, Feldliste hinten, int zeilen, Zelle zelle,
+                    Auslassen auslassen)
         : vorne_(std::move(vorne)), werte_(std::move(werte)), hinten_(std::move(hinten)), zeilen_(zeilen),
           zelle_(std::move(zelle)), auslassen_(std::move(auslassen)) {}
 
@@ -431,7 +431,7 @@ std::shared_ptr<Bericht::TDatenverbindung> Einzelwerte(const TAnzeige& a) {
     }
     const Auswertung::Einzelwerte_Tabelle* t = a.Einzelwerte;
     const int zeilen = t && !werte.isEmpty() ? t->RowCount() : 1;
-    Tabellenverbindung::Auslassen auslassen;
+    Tabellenbindung::Auslassen auslassen;
     if (!a.Mit_Fehlmessungen && t) {
         if (art == TTabellenart::SpO2 && a.Oxi) {
             // an error row (a sample without SpO2 that carries a status); a reading with a module code
@@ -451,7 +451,7 @@ std::shared_ptr<Bericht::TDatenverbindung> Einzelwerte(const TAnzeige& a) {
             };
         }
     }
-    return std::make_shared<Tabellenverbindung>(
+    return std::make_shared<Tabellenbindung>(
         std::move(vorne), werte, Legende(a), zeilen,
         [t](int s, int z) { return t ? t->Cells(s, z) : QString(); }, std::move(auslassen));
 }
@@ -495,16 +495,16 @@ std::shared_ptr<Bericht::TDatenverbindung> Stundenmittelwerte(const TAnzeige& a)
     Fussfelder(hinten, a);
     const Auswertung::Stundenmittel_Tabelle* t = a.Stundenmittelwerte;
     const int zeilen = t && !werte.isEmpty() ? t->RowCount() : 1;
-    return std::make_shared<Tabellenverbindung>(
+    return std::make_shared<Tabellenbindung>(
         std::move(vorne), werte, std::move(hinten), zeilen,
         [t](int s, int z) { return t ? t->Cells(s, z) : QString(); }, nullptr);
 }
 
 struct Eintrag {
     const char* Bericht;
-    const char* Verbindung;
+    const char* Bindung;
 };
-const Eintrag kVerbindungen[] = {
+const Eintrag kBindungen[] = {
     {"ReportZusammenfassung", "RvZusammenfassung"},
     {"ReportTabelleEinzelwerte", "RvTabelleEinzelwerte"},
     {"ReportStundenmittelwerte", "RvTabelleStundenmittelwerte"},
@@ -526,14 +526,14 @@ TTabellenart Tabellenart(const TAnzeige& a) {
     return oxi > 0 ? TTabellenart::SpO2 : TTabellenart::Keine;
 }
 
-QString Verbindungsname(const QString& bericht) {
-    for (const Eintrag& e : kVerbindungen)
+QString Bindungsname(const QString& bericht) {
+    for (const Eintrag& e : kBindungen)
         if (bericht == QLatin1String(e.Bericht))
-            return QLatin1String(e.Verbindung);
+            return QLatin1String(e.Bindung);
     return {};
 }
 
-std::shared_ptr<Bericht::TDatenverbindung> Verbindung_Erstellen(const QString& v, const TAnzeige& a) {
+std::shared_ptr<Bericht::TDatenverbindung> Bindung_Erstellen(const QString& v, const TAnzeige& a) {
     if (v == QLatin1String("RvZusammenfassung"))
         return std::make_shared<Einzeilig>(Zusammenfassung(a));
     if (v == QLatin1String("RvTabelleEinzelwerte"))
