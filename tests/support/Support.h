@@ -91,6 +91,16 @@ void Benutzerdaten_Abschirmen();
 // Points the settings store and the user data directory at the given directories (one test's own).
 void Benutzerdaten_Umleiten(const QString& konfig, const QString& daten);
 
+// A test's own settings and data directories for the object's life; the redirection of the test process
+// is back afterwards.
+struct Eigene_Benutzerdaten {
+    Eigene_Benutzerdaten() { Benutzerdaten_Umleiten(konfig.Pfad(), daten.Pfad()); }
+    ~Eigene_Benutzerdaten() { Benutzerdaten_Abschirmen(); }
+    Eigene_Benutzerdaten(const Eigene_Benutzerdaten&) = delete;
+    Eigene_Benutzerdaten& operator=(const Eigene_Benutzerdaten&) = delete;
+    TempDir konfig, daten;
+};
+
 // Resets the program-wide state of every module the test program links (Globaler_Zustand) before and
 // after every test. The test programs' main installs it; a fixture needs no reset calls of its own.
 class Zustand_Zuruecksetzer : public ::testing::EmptyTestEventListener {

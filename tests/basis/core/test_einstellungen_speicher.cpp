@@ -304,11 +304,8 @@ TEST_F(EinstellungenTest, ConfigurationAndPrintChoicesAreWrittenApart) {
 // The store lies in a folder of the program's own name; the file of earlier versions
 // (<config>/Software/KardilonWin.conf) is taken over once when the new one holds nothing, and left as it is.
 TEST(EinstellungenOrt, StoreInTheProgramsFolderTakesOverTheOldFileOnce) {
-    KwTest::TempDir konfig, daten;
-    KwTest::Benutzerdaten_Umleiten(konfig.Pfad(), daten.Pfad());
-    struct Zurueck {
-        ~Zurueck() { KwTest::Benutzerdaten_Abschirmen(); }
-    } zurueck;
+    KwTest::Eigene_Benutzerdaten benutzer;
+    const KwTest::TempDir& konfig = benutzer.konfig;
     const QString alt_datei = konfig.Datei("Software/KardilonWin.conf");
     const QString neu_datei = konfig.Datei("KardilonWin/KardilonWin.conf");
 

@@ -351,11 +351,8 @@ namespace {
 // The choice is written to the settings store when the window ends, whichever way it is left, so a program
 // that never ends normally keeps it; the print choices and the settings page's values stay as stored.
 TEST_F(Konfig_Im_Programm, TheChoiceIsStoredWhenTheWindowEnds) {
-    KwTest::TempDir konfig, daten;
-    KwTest::Benutzerdaten_Umleiten(konfig.Pfad(), daten.Pfad());
-    struct Zurueck {
-        ~Zurueck() { KwTest::Benutzerdaten_Abschirmen(); }
-    } zurueck;
+    KwTest::Eigene_Benutzerdaten benutzer;
+    const KwTest::TempDir& daten = benutzer.daten;
     namespace ES = Einstellungen_Speicher;
     ES::Standardwerte_Schreiben(*ES::Oeffnen(), daten.Pfad());
     Definition::Drucker_Name = QStringLiteral("nicht gespeichert");

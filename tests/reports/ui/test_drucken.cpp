@@ -126,11 +126,8 @@ TEST_F(Drucken, ThroughThePreviewItsPrintButtonSendsTheJobAndItsCloseBoxNone) {
 // run ends (not only at a normal end of the program); a preview left by Esc then asks whether the program
 // is to end with cancel as the default answer, and cancel keeps it.
 TEST_F(Drucken, FromTheMainWindowTheChoiceIsStoredAndAPreviewLeftByEscAsksWithCancelAsDefault) {
-    KwTest::TempDir konfig, daten;
-    KwTest::Benutzerdaten_Umleiten(konfig.Pfad(), daten.Pfad());
-    struct Zurueck {
-        ~Zurueck() { KwTest::Benutzerdaten_Abschirmen(); }
-    } zurueck;
+    KwTest::Eigene_Benutzerdaten benutzer;
+    const KwTest::TempDir& daten = benutzer.daten;
     namespace ES = Einstellungen_Speicher;
     ES::Standardwerte_Schreiben(*ES::Oeffnen(), daten.Pfad());
     Einstellungen_Modell::Bearbeiten().Ausdruck_Teile.Vorschau = true;
