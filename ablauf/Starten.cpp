@@ -72,7 +72,7 @@ struct Am_Ende_Veroeffentlichen {
 
 TProgrammierung TProgrammierung::Gewaehlt(const Definition::Patient_Satz& patient,
                                           const Rekorder::TKonfiguration_Wahl& wahl) {
-    return {patient, wahl.Konfiguration, wahl.SpO2, Rekorder::Gewaehlte_Stromversorgung()};
+    return {patient, wahl.Konfiguration, wahl.SpO2, wahl.Akku};
 }
 
 void Veroeffentlichen(const TStart& s) {

@@ -1,22 +1,12 @@
 #include "recorder/core/Rekorder_Operationen.h"
 
 #include "basis/core/Definition.h"
-#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Sprache.h"
 #include "basis/core/Text.h"
 
 using Text::T;
 
 namespace Rekorder {
-
-std::optional<bool> Gewaehlte_Stromversorgung() {
-    const Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Werte();
-    if (w.Akku)
-        return true;
-    if (w.Batterie)
-        return false;
-    return std::nullopt;
-}
 
 TRekorder_Operationen::TRekorder_Operationen() {
     const auto weiter = [this](int panel, const QString& text) {

@@ -78,7 +78,8 @@ public:
     void Stammdaten_Schreiben(const Definition::Patient_Satz& patient) override {
         Verbindung().Stammdaten_Schreiben(patient);
     }
-    // akku: the configuration's power supply (Gewaehlte_Stromversorgung()).
+    // akku: the power supply chosen in the configuration window; nothing chosen is refused where the
+    // recorder takes one.
     void Batterietyp_Setzen(std::optional<bool> akku) override;
     [[nodiscard]] QByteArray Batterietyp_Lesen() override { return Verbindung().Batterietyp_Lesen(); }
     void Uhrzeit_Setzen(const QDateTime& jetzt = QDateTime::currentDateTime()) override {
@@ -124,8 +125,5 @@ private:
     int32_t fest_geraet_ = 0; // the USB recorder the command's link was fixed to (HID_Geraet)
     TFirmware gefunden_;
 };
-
-// The power supply the configuration chose (settings): nothing when neither is chosen.
-std::optional<bool> Gewaehlte_Stromversorgung();
 
 } // namespace Rekorder

@@ -51,6 +51,8 @@ struct TGeraetetexte {
 struct TKonfiguration_Wahl {
     Definition::BD_Konfiguration Konfiguration;
     TSpO2_Konfiguration SpO2; // USB; over the serial link the settings held, unchanged
+    // The power supply chosen: true rechargeable, false battery, nothing when neither was.
+    std::optional<bool> Akku;
 };
 
 // A run of the configuration window: its modal result (1 start, 2 cancel, 0 the program closes) and

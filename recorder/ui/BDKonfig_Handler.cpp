@@ -310,7 +310,10 @@ void TForm_BD_Konfig::Taste_StartenClick() {
     }
     const bool optionen = usb || Firmware_Nummer >= MI::kFirmware_Mit_Optionen;
     // built on the held configuration: the recorder's bytes of each entry stay
-    Rekorder::TKonfiguration_Wahl wahl{Definition::Aktuelle_Konfiguration, Rekorder::SpO2_Konfiguration};
+    Rekorder::TKonfiguration_Wahl wahl{Definition::Aktuelle_Konfiguration, Rekorder::SpO2_Konfiguration,
+                                       Akku->isChecked()      ? std::optional<bool>(true)
+                                       : Batterie->isChecked() ? std::optional<bool>(false)
+                                                               : std::nullopt};
     MI::Eintraege_Fuellen(
         wahl.Konfiguration, zeilen,
         optionen ? MI::Optionen(Taste_TagNacht_Aktivieren->isChecked(), Messergebnis_anzeigen->isChecked())

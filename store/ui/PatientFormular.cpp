@@ -81,6 +81,7 @@ int TPatient_Formular::Anzeigen() {
              Form_PatientSuchen && !Form_PatientSuchen->AktFormular->isHidden()};
     if (tausch.suche)
         tausch.suche->hide();
+    Gespeichert.reset();
     return TEingebettetes_Formular::Anzeigen();
 }
 
@@ -125,7 +126,7 @@ void TPatient_Formular::Taste_SpeichernClick() {
     p.Geschlecht.Setzen(f->Mann->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
     p.Dateiname.Setzen_Aufgefuellt(Datenbank::Patient_Praefix(p.ID.Getrimmt()));
     p.Fueller_Setzen();
-    Aktueller_Patient = Speichern(p).Patient;
+    Gespeichert = Speichern(p).Patient;
     ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
 }
 

@@ -6,6 +6,8 @@
 #include "basis/ui/Eingebettet.h"
 #include "store/core/Datenbank.h"
 
+#include <optional>
+
 class QPushButton;
 class TPatientenfelder;
 
@@ -22,9 +24,11 @@ public:
 
     // Runs the panel in place of the search panel: 1 = saved, 2 = cancelled, 0 = the program closes.
     int Anzeigen();
+    // The record as the last run stored it: cleared as a run begins, set only by a save.
+    std::optional<Definition::Patient_Satz> Gespeichert;
 
     // Validates the fields (the first failure raises its exception), fills the record and stores it;
-    // the stored copy becomes Aktueller_Patient and the panel ends with result 1.
+    // the stored copy becomes Gespeichert and the panel ends with result 1.
     void Taste_SpeichernClick();
     // With unsaved input the user is asked first.
     void Taste_AbbruchClick();

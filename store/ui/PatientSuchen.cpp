@@ -252,17 +252,17 @@ QString TForm_PatientSuchen::ID_Aus_Zelle() const {
 
 void TForm_PatientSuchen::Taste_NeuClick() {
     Status_Merken status;
-    if (Form_PatientNeu->Anzeigen() != Oberflaeche::Ergebnis::OK)
+    if (Form_PatientNeu->Anzeigen() != Oberflaeche::Ergebnis::OK || !Form_PatientNeu->Gespeichert)
         return;
-    Gespeicherten_Zeigen();
+    Gespeicherten_Zeigen(*Form_PatientNeu->Gespeichert);
 }
 
-void TForm_PatientSuchen::Gespeicherten_Zeigen() {
+void TForm_PatientSuchen::Gespeicherten_Zeigen(const Patient_Satz& patient) {
     // the saved patient's name and ID as filter, applied to the reloaded list even where the filter
     // texts stay the same, and the patient selected
     Modell->Neu_Aufbauen();
-    const QString name = Aktueller_Patient.Name.Getrimmt();
-    const QString id = Aktueller_Patient.ID.Getrimmt();
+    const QString name = patient.Name.Getrimmt();
+    const QString id = patient.ID.Getrimmt();
     {
         const QSignalBlocker b1(Name);
         const QSignalBlocker b2(ID);
@@ -283,14 +283,6 @@ std::optional<Datenbank::Patient_Stelle> TForm_PatientSuchen::Patient_Lesen(cons
     return Datenbank::Patient_Finden(Datenbank_Datei(), id);
 }
 
-int TForm_PatientSuchen::Patient_Laden(const QString& id) {
-    const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id);
-    if (!gefunden)
-        return -1;
-    Aktueller_Patient = gefunden->Patient;
-    return gefunden->Index;
-}
-
 void TForm_PatientSuchen::Nicht_Mehr_Vorhanden() {
     Oberflaeche::Dialog_Anzeigen(T("FEHLER", "Patient_nicht_mehr_vorhanden"), Oberflaeche::Warnung,
                                  Oberflaeche::Tasten::OK);
@@ -302,14 +294,14 @@ void TForm_PatientSuchen::Taste_BearbeitenClick() {
     const QString id = ID_Aus_Zelle();
     if (id.trimmed().isEmpty())
         return;
-    const int index = Patient_Laden(id);
-    if (index < 0) {
+    const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id);
+    if (!gefunden) {
         Nicht_Mehr_Vorhanden();
         return;
     }
     Datenbank::Sperre_Waehrend sperre(id);
     TForm_PatientBearbeiten* f = Form_PatientBearbeiten;
-    f->Patient_Setzen(Aktueller_Patient, index);
+    f->Patient_Setzen(gefunden->Patient, gefunden->Index);
     // locked at another workstation (or no lock can be made): the data can be seen but not changed,
     // and the panel says why
     f->Nur_Lesen_Setzen(sperre.Gehalten() ? QString()
@@ -321,9 +313,9 @@ void TForm_PatientSuchen::Taste_BearbeitenClick() {
         Status_Merken status;
         ergebnis = f->Anzeigen();
     }
-    if (ergebnis != Oberflaeche::Ergebnis::OK)
+    if (ergebnis != Oberflaeche::Ergebnis::OK || !f->Gespeichert)
         return;
-    Gespeicherten_Zeigen();
+    Gespeicherten_Zeigen(*f->Gespeichert);
 }
 
 void TForm_PatientSuchen::Taste_AuswaehlenClick() {
@@ -345,8 +337,7 @@ void TForm_PatientSuchen::Taste_AuswaehlenClick() {
             return;
         }
         const Patient_Satz& p = gefunden->Patient;
-        // the main window shows the patient chosen, and so does the program-wide record
-        Aktueller_Patient = p;
+        // the main window shows the patient chosen; the command that asked publishes the record
         if (Form_Main) {
             Form_Main->Status_Setzen(Statusfeld::Patient_Name,
                                      p.Name.Getrimmt() + QStringLiteral(", ") + p.Vorname.Getrimmt());
@@ -373,8 +364,8 @@ void TForm_PatientSuchen::Taste_LoeschenClick() {
         Oberflaeche::Ergebnis::Ja)
         return;
     const QString datei = Datenbank_Datei();
-    const int index = Patient_Laden(id);
-    if (index < 0) {
+    const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id);
+    if (!gefunden) {
         Nicht_Mehr_Vorhanden();
         return;
     }
@@ -388,14 +379,14 @@ void TForm_PatientSuchen::Taste_LoeschenClick() {
     }
     // Deleting writes the record back as it was stored, only marked deleted; none of its fields is
     // checked (a birth date no format reads keeps its stored bytes).
-    Patient_Satz patient = Aktueller_Patient;
+    Patient_Satz patient = gefunden->Patient;
     // The recordings go first: a patient whose recordings could not all be deleted stays, so that an
     // ID given again never finds recordings of somebody else.
     if (!Auswertungen_Loeschen(id))
         return;
     patient.Geloescht = 1;
+    Datenbank::Patient_Aendern(datei, gefunden->Index, patient);
     // leaves the list as the file now holds it
-    Aktueller_Patient = Datenbank::Patient_Aendern(datei, index, patient).Patient;
     Modell->Neu_Aufbauen();
     Suchen_Nach_Name(QStringLiteral("*"));
     PatientenListe->setFocus();

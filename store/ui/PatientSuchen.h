@@ -33,8 +33,7 @@ public:
     QPushButton* Taste_Loeschen;
     QPushButton* Taste_Abbruch;
 
-    // Runs the panel: 1 = a patient was chosen (now Aktueller_Patient), 2 = cancelled, 0 = the
-    // program closes.
+    // Runs the panel: 1 = a patient was chosen (Gewaehlt), 2 = cancelled, 0 = the program closes.
     int Anzeigen();
     // Runs the panel for a patient to choose: the patient chosen (the database's record); nothing when
     // cancelled or when the program closes.
@@ -72,14 +71,11 @@ private:
     void Liste_Gefuellt();
     // The three commands on a patient follow the selection.
     void Auswahl_Geaendert();
-    // After a save: the list filtered for the saved patient (Aktueller_Patient), who is selected.
-    void Gespeicherten_Zeigen();
+    // After a save: the list filtered for the saved patient, who is selected.
+    void Gespeicherten_Zeigen(const Definition::Patient_Satz& patient);
     // Finds the patient of that ID with the panel shut against input: the stored record with its index,
     // nothing when no active patient has the ID.
     std::optional<Datenbank::Patient_Stelle> Patient_Lesen(const QString& id);
-    // Patient_Lesen; the stored record becomes Aktueller_Patient. Its index, or -1 (nothing changed)
-    // when no active patient has the ID.
-    int Patient_Laden(const QString& id);
     // The chosen patient was deleted at another workstation: says so and shows the list anew.
     void Nicht_Mehr_Vorhanden();
     // Deletes every recording of the patient; false (and the files named to the user) when one stays.

@@ -104,14 +104,15 @@ std::optional<Kopf> Angefordert(const std::vector<Kopf>& koepfe, double zeitpunk
 void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id, double zeitpunkt) {
 
     Fensterhilfen::Warten warten;
-    const int index = Patient_Laden(id);
-    if (index < 0) {
+    const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id);
+    if (!gefunden) {
         warten.Schliessen();
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Angeforderte_Patientendaten_nicht_vorhanden"),
                                      Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
         return;
     }
-    const Patient_Satz patient = Aktueller_Patient;
+    const Patient_Satz patient = gefunden->Patient;
+    const int index = gefunden->Index;
     Datenbank::Sperre_Waehrend sperre(id);
     if (!sperre.Gehalten()) {
         warten.Schliessen();
@@ -154,6 +155,9 @@ void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id, double
         eintraege.append(Aufnahmeliste::Eintrag(k.beginn, k.datei));
     Aufnahmeliste::Auswertungen_Sortieren(eintraege);
     f->ListeAuswertungen->addItems(eintraege);
+    // the patient whose recordings are listed is the selected one: the main window shows it, and the
+    // program-wide record is it, so that a command taking the selected patient takes this one
+    Aktueller_Patient = patient;
     Status_Setzen(Statusfeld::Patient_Name,
                   patient.Name.Getrimmt() + QStringLiteral(", ") + patient.Vorname.Getrimmt());
     Status_Setzen(Statusfeld::Patient_ID, patient.ID.Getrimmt());

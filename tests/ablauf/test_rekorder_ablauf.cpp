@@ -105,7 +105,7 @@ struct Fenster_Attrappe {
                 std::exchange(bei_konfiguration, nullptr)();
             Rekorder::TKonfiguration_Lauf lauf{konfiguration_antwort, std::nullopt};
             if (konfiguration_antwort == E::OK)
-                lauf.Wahl = Rekorder::TKonfiguration_Wahl{konfiguration, Rekorder::SpO2_Konfiguration};
+                lauf.Wahl = Rekorder::TKonfiguration_Wahl{konfiguration, Rekorder::SpO2_Konfiguration, true};
             return lauf;
         };
         f.Auswertung_Oeffnen = [this](int index) {

@@ -111,8 +111,9 @@ TEST_F(PatientenTest, NewPatientIsValidatedInOrderAndSaved) {
         ergebnis = Form_PatientNeu->Anzeigen();
         EXPECT_EQ(ergebnis, f.meldung ? 2 : 1);
     }
-    // the saved patient, as stored, is the current one
-    EXPECT_EQ(Aktueller_Patient.Bytes(), Golden::Lesen(Datenbank_Datei()).mid(253 + 338));
+    // the panel hands back the saved patient as stored
+    ASSERT_TRUE(Form_PatientNeu->Gespeichert);
+    EXPECT_EQ(Form_PatientNeu->Gespeichert->Bytes(), Golden::Lesen(Datenbank_Datei()).mid(253 + 338));
     ASSERT_EQ(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("m100")), 1);
     const Patient_Satz& p = Aktueller_Patient;
     EXPECT_EQ(p.Name.Text(), QStringLiteral("Möller").leftJustified(28));
@@ -298,11 +299,12 @@ TEST_F(PatientenTest, ChoosingForTheRecorderPutsThePatientInTheStatusBar) {
         S()->Name->setText(QStringLiteral("sie"));
         S()->Taste_Auswaehlen->click();
     });
-    EXPECT_TRUE(Form_Main->Patient_Auswaehlen());
+    const std::optional<Patient_Satz> gewaehlt = Form_Main->Patient_Auswaehlen();
+    ASSERT_TRUE(gewaehlt);
+    EXPECT_EQ(gewaehlt->ID.Getrimmt(), "7");
     EXPECT_EQ(Form_Main->Status(0), "Sieben, A");
     EXPECT_EQ(Form_Main->Status(1), "7");
     EXPECT_EQ(Form_Main->Status(2), "");
-    EXPECT_EQ(Aktueller_Patient.ID.Getrimmt(), "7");
 }
 
 namespace {
