@@ -309,11 +309,13 @@ void TForm_BD_Konfig::Taste_StartenClick() {
                           UpDown_Messabstand[k]->Position(), UpDown_MaxPumpdruck[k]->Position()});
     }
     const bool optionen = usb || Firmware_Nummer >= MI::kFirmware_Mit_Optionen;
+    // the power supply chosen; nothing when neither is
+    std::optional<bool> akku;
+    if (Akku->isChecked() || Batterie->isChecked())
+        akku = Akku->isChecked();
     // built on the held configuration: the recorder's bytes of each entry stay
     Rekorder::TKonfiguration_Wahl wahl{Definition::Aktuelle_Konfiguration, Rekorder::SpO2_Konfiguration,
-                                       Akku->isChecked()      ? std::optional<bool>(true)
-                                       : Batterie->isChecked() ? std::optional<bool>(false)
-                                                               : std::nullopt};
+                                       akku};
     MI::Eintraege_Fuellen(
         wahl.Konfiguration, zeilen,
         optionen ? MI::Optionen(Taste_TagNacht_Aktivieren->isChecked(), Messergebnis_anzeigen->isChecked())
