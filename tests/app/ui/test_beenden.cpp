@@ -1,6 +1,7 @@
 // The end the system asks for, with real processes: SIGTERM (a logout) and SIGHUP end the program as a
 // confirmed close does, so the patient lock is released and the configuration window's choice is in the
 // settings store, whole; a choice is stored when it is made, so even a killed program keeps it.
+#include "tests/app/ui/Prozesse.h"
 #include "tests/support/Support.h"
 
 #include <QDir>
@@ -12,14 +13,15 @@
 #include <QSettings>
 #include <csignal>
 #include <gtest/gtest.h>
-#include <memory>
-#include <vector>
 
 namespace {
+
+using KwTest::Warten_Auf;
 
 class Beenden : public ::testing::Test {
 protected:
     void SetUp() override {
+        QProcessEnvironment& umgebung = prozesse.Umgebung;
         umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         umgebung.insert(QStringLiteral("HOME"), heim.Pfad());
@@ -31,20 +33,8 @@ protected:
         umgebung.remove(QStringLiteral("KARDILON_SERIAL_PORTS"));
         umgebung.remove(QStringLiteral("KARDILON_USB_SIMULATOR"));
     }
-    void TearDown() override {
-        for (auto& p : prozesse)
-            if (p->state() != QProcess::NotRunning) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
-    }
     QProcess* Starten(const QString& programm, const QStringList& argumente = {}) {
-        prozesse.push_back(std::make_unique<QProcess>());
-        QProcess* p = prozesse.back().get();
-        p->setProcessEnvironment(umgebung);
-        p->start(QStringLiteral(KW_BINARY_DIR "/bin/") + programm, argumente);
-        EXPECT_TRUE(p->waitForStarted(5000));
-        return p;
+        return prozesse.Starten(programm, argumente);
     }
     // Waits for the child's "bereit <lock file>" and returns the lock file.
     static QString Bereit(QProcess* p) {
@@ -59,15 +49,6 @@ protected:
         if (!gelesen.startsWith("bereit "))
             return QString();
         return QString::fromLocal8Bit(gelesen.mid(7));
-    }
-    static bool Warten_Auf(QProcess* p, QByteArray& gelesen, const char* text, int ms = 15000) {
-        QElapsedTimer uhr;
-        uhr.start();
-        while (!gelesen.contains(text) && uhr.elapsed() < ms && p->state() != QProcess::NotRunning) {
-            p->waitForReadyRead(100);
-            gelesen += p->readAllStandardError();
-        }
-        return gelesen.contains(text);
     }
     QString Speicherdatei() const {
         return heim.Datei(QStringLiteral(".config/KardilonWin/KardilonWin.conf"));
@@ -86,8 +67,7 @@ protected:
     }
 
     KwTest::TempDir heim, laufzeit;
-    QProcessEnvironment umgebung;
-    std::vector<std::unique_ptr<QProcess>> prozesse;
+    KwTest::Prozesse prozesse; // ended before the directories go
 };
 
 TEST_F(Beenden, TheConfigurationChoiceIsStoredWhenMadeSoAKilledProgramKeepsIt) {

@@ -1,14 +1,15 @@
 #include "platform/core/CheckPrevious.h"
+#include "tests/app/ui/Prozesse.h"
 #include "tests/support/Support.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <future>
 #include <gtest/gtest.h>
 
 using CheckPrevious::Instanz;
+using KwTest::Warten_Auf;
 
 namespace {
 
@@ -73,39 +74,12 @@ protected:
         umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.Pfad());
         umgebung.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kw.instanz.info=true"));
         umgebung.insert(QStringLiteral("HOME"), laufzeit.Pfad());
-        this->umgebung = umgebung;
+        prozesse.Umgebung = umgebung;
     }
-    void TearDown() override {
-        for (auto& p : prozesse)
-            if (p->state() != QProcess::NotRunning) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
-    }
-    QProcess* Starten() {
-        prozesse.push_back(std::make_unique<QProcess>());
-        QProcess* p = prozesse.back().get();
-        p->setProcessEnvironment(umgebung);
-        p->setProcessChannelMode(QProcess::SeparateChannels);
-        p->start(QStringLiteral(KW_BINARY_DIR "/bin/KardilonWin"), {});
-        EXPECT_TRUE(p->waitForStarted(5000));
-        return p;
-    }
-    // Waits until the process has written text to its error channel.
-    static bool Warten_Auf(QProcess* p, QByteArray& gelesen, const char* text, int ms = 15000) {
-        QElapsedTimer uhr;
-        uhr.start();
-        while (!gelesen.contains(text) && uhr.elapsed() < ms && p->state() != QProcess::NotRunning) {
-            p->waitForReadyRead(100);
-            gelesen += p->readAllStandardError();
-        }
-        gelesen += p->readAllStandardError();
-        return gelesen.contains(text);
-    }
+    QProcess* Starten() { return prozesse.Starten(QStringLiteral("KardilonWin")); }
 
     KwTest::TempDir laufzeit;
-    QProcessEnvironment umgebung;
-    std::vector<std::unique_ptr<QProcess>> prozesse;
+    KwTest::Prozesse prozesse; // ended before the directory goes
 };
 
 TEST_F(ProgrammStart, SecondCopyRaisesTheFirstAndAKilledCopyLocksNothing) {
