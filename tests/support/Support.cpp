@@ -14,6 +14,15 @@ TempDir::TempDir() {
         throw std::runtime_error("cannot create a temporary directory");
 }
 
+void Programmdateien_Kopieren(const QString& ziel, bool sprachdateien) {
+    const QDir z(ziel);
+    if (sprachdateien)
+        for (const char* n : {"Language.txt", "ENGLISH.TXT", "DEUTSCH.TXT"})
+            QFile::copy(QStringLiteral(KW_SOURCE_DIR "/app/lang/") + n, z.filePath(QString::fromLatin1(n)));
+    for (const char* n : {"Ausdruck.rav", "AusdruckMitOxi.rav", "AusdruckNurOxi.rav"})
+        QFile::copy(QStringLiteral(KW_SOURCE_DIR "/reports/layouts/") + n, z.filePath(QString::fromLatin1(n)));
+}
+
 FakeClock::FakeClock(int64_t start_ms) : jetzt_(start_ms) {
     vorher_ = Uhr::Quelle_Setzen([this] { return jetzt_; });
 }

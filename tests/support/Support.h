@@ -39,6 +39,10 @@ private:
     QTemporaryDir dir_;
 };
 
+// Puts what the program finds in its own directory into ziel: the report layouts and, with sprachdateien,
+// the language files.
+void Programmdateien_Kopieren(const QString& ziel, bool sprachdateien = true);
+
 // A clock that only moves when the test advances it.
 class FakeClock {
 public:

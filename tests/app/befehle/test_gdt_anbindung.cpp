@@ -43,10 +43,7 @@ protected:
         // the database: a copy of the real recordings
         ASSERT_NO_FATAL_FAILURE(Echte_Aufnahmen_Kopieren());
         // the program directory with the language and the layout files
-        for (const char* n : {"Language.txt", "ENGLISH.TXT", "DEUTSCH.TXT"})
-            QFile::copy(QStringLiteral(KW_SOURCE_DIR "/app/lang/") + n, programm.filePath(n));
-        for (const char* n : {"Ausdruck.rav", "AusdruckMitOxi.rav", "AusdruckNurOxi.rav"})
-            QFile::copy(QStringLiteral(KW_LAYOUT_DIR "/") + n, programm.filePath(n));
+        KwTest::Programmdateien_Kopieren(programm.path());
         Definition::Programm_Pfad = programm.path();
         Gdt_Einstellen();
 

@@ -106,10 +106,7 @@ protected:
         KwTest::Auswertungsfenster::SetUp();
         // the program directory with the language and the layout files, and an export directory
         ASSERT_TRUE(QDir().mkpath(programm.path()));
-        for (const char* n : {"Language.txt", "ENGLISH.TXT", "DEUTSCH.TXT"})
-            QFile::copy(QStringLiteral(KW_SOURCE_DIR "/app/lang/") + n, programm.filePath(n));
-        for (const char* n : {"Ausdruck.rav", "AusdruckMitOxi.rav", "AusdruckNurOxi.rav"})
-            QFile::copy(QStringLiteral(KW_LAYOUT_DIR "/") + n, programm.filePath(n));
+        KwTest::Programmdateien_Kopieren(programm.path());
         Definition::Programm_Pfad = programm.path();
         Definition::PDF_Pfad = export_dir.path();
     }

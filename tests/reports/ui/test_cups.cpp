@@ -13,6 +13,7 @@
 #include "basis/core/Einstellungen_Modell.h"
 #include "store/core/Formate.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
+#include "tests/reports/ui/Druckablauf.h"
 
 #include <cups/cups.h>
 
@@ -121,8 +122,7 @@ protected:
         KwTest::Auswertungsfenster::SetUp();
         Einstellungen_Modell::Zuruecksetzen();
         ASSERT_TRUE(QDir().mkpath(programm.path()));
-        for (const char* n : {"Ausdruck.rav", "AusdruckMitOxi.rav", "AusdruckNurOxi.rav"})
-            QFile::copy(QStringLiteral(KW_LAYOUT_DIR "/") + n, programm.filePath(n));
+        KwTest::Programmdateien_Kopieren(programm.path(), false);
         Definition::Programm_Pfad = programm.path();
     }
     void TearDown() override {
@@ -139,20 +139,6 @@ protected:
             p.drawText(QPointF(100, 100), QStringLiteral("Test"));
         }
         return pfad;
-    }
-    // Clicks the dialog's print button once it runs; then `danach` on the preview once it is open.
-    static void Ablauf(TForm_PrintDlg& d, std::function<void(TForm_MyPreview&)> danach = {}) {
-        QTimer::singleShot(0, &d, [&d] { d.Taste_Drucken->click(); });
-        if (!danach)
-            return;
-        auto* warten = new QTimer(&d);
-        QObject::connect(warten, &QTimer::timeout, warten, [warten, danach] {
-            if (auto* v = qobject_cast<TForm_MyPreview*>(QApplication::activeModalWidget())) {
-                warten->stop();
-                danach(*v);
-            }
-        });
-        warten->start(10);
     }
     void Aufnahme_Zeigen() {
         QFile datei(QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos/Patient_70417_1.VEX"));
@@ -248,9 +234,9 @@ TEST_F(Druckserver, TheChosenBinIsTheOneThePrinterIsToldToTake) {
         const int vorher = Letzter_Auftrag(drucker);
         TForm_PrintDlg d;
         if (f.vorschau)
-            Ablauf(d, [](TForm_MyPreview& v) { v.Taste_Drucker->click(); });
+            KwTest::Drucken_Klicken(d, [](TForm_MyPreview& v) { v.Taste_Drucker->click(); });
         else
-            Ablauf(d);
+            KwTest::Drucken_Klicken(d);
         ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
         EXPECT_EQ(d.Papierzufuhr->currentText(), f.zeigt);
         const int auftrag = Letzter_Auftrag(drucker);

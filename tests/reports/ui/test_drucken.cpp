@@ -10,6 +10,7 @@
 #include "basis/core/Text.h"
 #include "store/core/Formate.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
+#include "tests/reports/ui/Druckablauf.h"
 #include "tests/reports/ui/Sim_Drucker.h"
 #include "tests/support/Support.h"
 
@@ -32,10 +33,7 @@ protected:
         KwTest::Auswertungsfenster::SetUp();
         Einstellungen_Modell::Zuruecksetzen();
         ASSERT_TRUE(QDir().mkpath(programm.path()));
-        for (const char* n : {"Language.txt", "ENGLISH.TXT", "DEUTSCH.TXT"})
-            QFile::copy(QStringLiteral(KW_SOURCE_DIR "/app/lang/") + n, programm.filePath(n));
-        for (const char* n : {"Ausdruck.rav", "AusdruckMitOxi.rav", "AusdruckNurOxi.rav"})
-            QFile::copy(QStringLiteral(KW_LAYOUT_DIR "/") + n, programm.filePath(n));
+        KwTest::Programmdateien_Kopieren(programm.path());
         Definition::Programm_Pfad = programm.path();
         Druck::Dienst_Setzen(dienst);
 
@@ -56,20 +54,6 @@ protected:
         Einstellungen_Modell::Zuruecksetzen();
         KwTest::Auswertungsfenster::TearDown();
     }
-    // Clicks the dialog's print button once it runs; then `danach` on the preview once it is open.
-    void Ablauf(TForm_PrintDlg& d, std::function<void(TForm_MyPreview&)> danach = {}) {
-        QTimer::singleShot(0, &d, [&d] { d.Taste_Drucken->click(); });
-        if (!danach)
-            return;
-        auto* warten = new QTimer(&d);
-        QObject::connect(warten, &QTimer::timeout, warten, [warten, danach] {
-            if (auto* v = qobject_cast<TForm_MyPreview*>(QApplication::activeModalWidget())) {
-                warten->stop();
-                danach(*v);
-            }
-        });
-        warten->start(10);
-    }
     static QString Text(const QByteArray& pdf) {
         QProcess p;
         p.start("pdftotext", {"-", "-"});
@@ -86,7 +70,7 @@ protected:
 TEST_F(Drucken, StraightToThePrinterTheJobIsTheReportAsPdfOnTheChosenPaperAndBin) {
     Einstellungen_Modell::Bearbeiten().Ausdruck_Teile.Vorschau = false;
     TForm_PrintDlg d;
-    Ablauf(d);
+    KwTest::Drucken_Klicken(d);
     ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
     EXPECT_EQ(Definition::Vorschau_Beendet, 1);
     ASSERT_EQ(dienst->Auftraege.size(), 1u);
@@ -105,7 +89,7 @@ TEST_F(Drucken, ThroughThePreviewItsPrintButtonSendsTheJobAndItsCloseBoxNone) {
     Einstellungen_Modell::Bearbeiten().Ausdruck_Teile.Vorschau = true;
     TForm_PrintDlg d;
     int seiten = 0;
-    Ablauf(d, [&seiten](TForm_MyPreview& v) {
+    KwTest::Drucken_Klicken(d, [&seiten](TForm_MyPreview& v) {
         seiten = v.Seitenzahl();
         EXPECT_EQ(v.Seite(), 1);
         v.Taste_Drucker->click();
@@ -116,7 +100,7 @@ TEST_F(Drucken, ThroughThePreviewItsPrintButtonSendsTheJobAndItsCloseBoxNone) {
     ASSERT_EQ(dienst->Auftraege.size(), 1u);
     EXPECT_TRUE(dienst->Auftraege[0].Daten.startsWith("%PDF-"));
 
-    Ablauf(d, [](TForm_MyPreview& v) { v.close(); });
+    KwTest::Drucken_Klicken(d, [](TForm_MyPreview& v) { v.close(); });
     ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
     EXPECT_EQ(Definition::Vorschau_Beendet, 0);
     EXPECT_EQ(dienst->Auftraege.size(), 1u);
@@ -132,7 +116,7 @@ TEST_F(Drucken, FromTheMainWindowTheChoiceIsStoredAndAPreviewLeftByEscAsksWithCa
     ES::Standardwerte_Schreiben(*ES::Oeffnen(), daten.Pfad());
     Einstellungen_Modell::Bearbeiten().Ausdruck_Teile.Vorschau = true;
     Form_Main->Taste_Drucken->setEnabled(true);
-    Ablauf(*Form_PrintDlg, [](TForm_MyPreview& v) {
+    KwTest::Drucken_Klicken(*Form_PrintDlg, [](TForm_MyPreview& v) {
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&v, &esc);
     });
@@ -191,7 +175,7 @@ TEST_F(Drucken, ADisabledPartBoxNeverPrintsAndKeepsItsTickForTheNextRecording) {
         SCOPED_TRACE(s.was);
         Zeigen(s.aufnahme, inhalt.Konfiguration);
         const size_t vorher = dienst->Auftraege.size();
-        Ablauf(d);
+        KwTest::Drucken_Klicken(d);
         ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
         ASSERT_EQ(dienst->Auftraege.size(), vorher + 1);
         const int erwartet = seiten_von(s.histogramm);

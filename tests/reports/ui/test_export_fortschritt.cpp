@@ -27,10 +27,7 @@ protected:
     void SetUp() override {
         Patientenfenster::SetUp();
         ASSERT_TRUE(QDir().mkpath(programm.path()));
-        for (const char* n : {"Language.txt", "ENGLISH.TXT", "DEUTSCH.TXT"})
-            QFile::copy(QStringLiteral(KW_SOURCE_DIR "/app/lang/") + n, programm.filePath(n));
-        for (const char* n : {"Ausdruck.rav", "AusdruckMitOxi.rav", "AusdruckNurOxi.rav"})
-            QFile::copy(QStringLiteral(KW_LAYOUT_DIR "/") + n, programm.filePath(n));
+        KwTest::Programmdateien_Kopieren(programm.path());
         Programm_Pfad = programm.path();
         PDF_Pfad = export_dir.path();
         // the program's wait window, as the program installs it; each step notes what it shows
