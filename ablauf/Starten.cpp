@@ -42,8 +42,8 @@ bool Loeschen(Rekorder::TRekorder_Operationen& o, const Rekorder::TKennung& kenn
         if (Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Das_Gerät_enhaelt_Daten") + kCRLF +
                                              T("MELDUNG", "Moechten_Sie_die_Daten_loeschen"),
                                          Oberflaeche::Warnung,
-                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
-            Oberflaeche::Ergebnis::Ja)
+                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein |
+                                             Oberflaeche::Tasten::Vorgabe_Nein) != Oberflaeche::Ergebnis::Ja)
             return false;
         Rekorder::Derselbe_Pruefen(o, kennung);
     }

@@ -26,9 +26,11 @@ namespace Tasten {
 constexpr uint16_t Ja = 1 << 0, Nein = 1 << 1, OK = 1 << 2, Abbruch = 1 << 3, Abbrechen = 1 << 4,
                    Wiederholen = 1 << 5, Ignorieren = 1 << 6, Alle = 1 << 7, NeinZuAlles = 1 << 8,
                    JaZuAlles = 1 << 9, Hilfe = 1 << 10;
-// Not a button: with it the cancel button, not the first one, is the default, so Enter alone does not
-// confirm a question whose first answer cannot be taken back.
-constexpr uint16_t Vorgabe_Abbruch = 1 << 15;
+// Not buttons: the button Enter presses is the first one, unless one of these names another. A question
+// whose first answer deletes, erases or discards what cannot be restored takes the answer that keeps
+// everything as its default, so Enter alone never confirms it: No with Vorgabe_Nein, cancel or abort with
+// Vorgabe_Abbruch.
+constexpr uint16_t Vorgabe_Nein = 1 << 14, Vorgabe_Abbruch = 1 << 15;
 } // namespace Tasten
 namespace Ergebnis {
 constexpr int OK = 1, Abbruch = 2, Abbrechen = 3, Wiederholen = 4, Ignorieren = 5, Ja = 6, Nein = 7, Alle = 8;

@@ -125,6 +125,17 @@ public:
     }
 };
 
+// Whether the button of `ergebnis` is the one a Vorgabe_ bit of the set names as the default.
+bool Ist_Vorgabe(uint16_t tasten, int ergebnis) {
+    namespace T = Oberflaeche::Tasten;
+    namespace E = Oberflaeche::Ergebnis;
+    if (tasten & T::Vorgabe_Nein)
+        return ergebnis == E::Nein;
+    if (tasten & T::Vorgabe_Abbruch)
+        return ergebnis == E::Abbruch || ergebnis == E::Abbrechen;
+    return false;
+}
+
 } // namespace
 
 TDlgFrm::TDlgFrm(QWidget* parent)
@@ -190,8 +201,7 @@ void TDlgFrm::Aufbauen(const QString& meldung, int typ, uint16_t tasten) {
         t->setDefault(false);
         const int ergebnis = kTasten[bit].ergebnis;
         connect(t, &QPushButton::clicked, this, [this, ergebnis] { done(ergebnis); });
-        if (!vorgabe ||
-            ((tasten & Oberflaeche::Tasten::Vorgabe_Abbruch) && ergebnis == Oberflaeche::Ergebnis::Abbruch))
+        if (!vorgabe || Ist_Vorgabe(tasten, ergebnis))
             vorgabe = t;
     }
 

@@ -27,7 +27,8 @@ public:
 
     // Number of buttons in use after Aufbauen.
     int Tastenzahl() const { return anzahl_; }
-    // The button that Enter presses: the first one, or cancel with Tasten::Vorgabe_Abbruch.
+    // The button that Enter presses: the first one, or the one Tasten::Vorgabe_Nein or Vorgabe_Abbruch
+    // names.
     QPushButton* Vorgabetaste() const;
     // The screen the window opens on (that of the window it belongs to), and the widest client area that
     // fits on it.

@@ -319,8 +319,8 @@ void TForm_Einstellungen::Taste_ImportClick() {
     const QString frage =
         T("DIALOG", "ID_WARNING") + QStringLiteral(":\r\n") + T("MELDUNG", "Datenbank_wird_ueberschrieben");
     if (Oberflaeche::Dialog_Anzeigen(frage, Oberflaeche::Bestaetigung,
-                                     Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
-        Oberflaeche::Ergebnis::Ja)
+                                     Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein |
+                                         Oberflaeche::Tasten::Vorgabe_Nein) != Oberflaeche::Ergebnis::Ja)
         return;
     QString archiv = Datenbank_Verzeichnis();
     if (!Verzeichnis_Waehlen(T("MELDUNG", "Datenbank_Import"), true, QString(), archiv))

@@ -154,8 +154,8 @@ void TForm_Auswertung::Taste_LoeschenClick() {
         ergebnis_.Aufnahme_Art == Art::Nur_SpO2)
         return;
     if (Oberflaeche::Dialog_Anzeigen(Text::T("MELDUNG", "Messwert_loeschen"), Oberflaeche::Bestaetigung,
-                                     Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
-        Oberflaeche::Ergebnis::Ja)
+                                     Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein |
+                                         Oberflaeche::Tasten::Vorgabe_Nein) != Oberflaeche::Ergebnis::Ja)
         return;
     messungen.erase(messungen.begin() + einzelwerte_.Index(zeile));
     Messwerte_Geaendert = true;

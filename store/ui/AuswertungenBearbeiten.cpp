@@ -178,8 +178,8 @@ void TForm_AuswertungenBearbeiten::Taste_LoeschenClick() {
     }
     if (gewaehlt.size() == 1) {
         if (Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Auswertung_wird_geloescht"), Oberflaeche::Bestaetigung,
-                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
-            Oberflaeche::Ergebnis::Ja)
+                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein |
+                                             Oberflaeche::Tasten::Vorgabe_Nein) != Oberflaeche::Ergebnis::Ja)
             return;
         QListWidgetItem* e = gewaehlt.front();
         if (Loeschen(Aufnahmeliste::Datei(e->text())))
@@ -188,8 +188,8 @@ void TForm_AuswertungenBearbeiten::Taste_LoeschenClick() {
         return;
     }
     if (Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Auswertung_wird_geloescht"), Oberflaeche::Bestaetigung,
-                                     Oberflaeche::Tasten::Abbrechen | Oberflaeche::Tasten::Alle) !=
-        Oberflaeche::Ergebnis::Alle)
+                                     Oberflaeche::Tasten::Abbrechen | Oberflaeche::Tasten::Alle |
+                                         Oberflaeche::Tasten::Vorgabe_Abbruch) != Oberflaeche::Ergebnis::Alle)
         return;
     std::vector<QListWidgetItem*> weg;
     for (int i = 0; i < ListeAuswertungen->count(); ++i) {

@@ -141,8 +141,8 @@ void TPatient_Formular::ID_Eintragen(Patient_Satz& p, const QString& id_text) {
 void TPatient_Formular::Taste_AbbruchClick() {
     if (Taste_Speichern->isEnabled() &&
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Aenderungen_verwerfen"), Oberflaeche::Bestaetigung,
-                                     Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
-            Oberflaeche::Ergebnis::Ja)
+                                     Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein |
+                                         Oberflaeche::Tasten::Vorgabe_Nein) != Oberflaeche::Ergebnis::Ja)
         return;
     ModalResult_Setzen(Oberflaeche::Ergebnis::Abbruch);
 }

@@ -360,8 +360,8 @@ void TForm_PatientSuchen::Taste_LoeschenClick() {
     if (id.trimmed().isEmpty())
         return;
     if (Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Patient_wird_geloescht"), Oberflaeche::Bestaetigung,
-                                     Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
-        Oberflaeche::Ergebnis::Ja)
+                                     Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein |
+                                         Oberflaeche::Tasten::Vorgabe_Nein) != Oberflaeche::Ergebnis::Ja)
         return;
     const QString datei = Datenbank_Datei();
     const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id);

@@ -25,6 +25,7 @@
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/PatientSuchen.h"
+#include "tests/support/Eingabetaste.h"
 #include "tests/support/Patient_Laden.h"
 #include "tests/support/Programm.h"
 
@@ -306,6 +307,17 @@ TEST_F(Rekorder_Befehle_Test, StartenAsksBeforeErasingUnreadDataAndNoKeepsThem) 
     ASSERT_EQ(dialog.Meldungen().size(), 1u);
     EXPECT_TRUE(dialog.Meldungen()[0].text.startsWith(
         Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QStringLiteral("Das_Gerät_enhaelt_Daten"))));
+    EXPECT_TRUE(modell.Hat_Daten());
+    EXPECT_EQ(modell.Stammdaten[0], QByteArray(10, '\xff'));
+
+    // a user who only presses Enter keeps them too
+    {
+        KwTest::Eingabetaste enter;
+        haupt->Taste_Messung_starten->click();
+        ASSERT_EQ(enter.Texte().size(), 1);
+        EXPECT_TRUE(enter.Texte()[0].startsWith(M("MELDUNG", "Das_Gerät_enhaelt_Daten")));
+        EXPECT_EQ(enter.Ergebnisse(), std::vector<int>{Oberflaeche::Ergebnis::Nein});
+    }
     EXPECT_TRUE(modell.Hat_Daten());
     EXPECT_EQ(modell.Stammdaten[0], QByteArray(10, '\xff'));
 }

@@ -97,6 +97,11 @@ TEST_F(DlgFormTest, ResultIsTheClickedButtonAndTwoWhenClosedByTheFrame) {
         {T::OK | T::Abbruch | T::Vorgabe_Abbruch, Eingabe, Oberflaeche::Ergebnis::Abbruch},
         {T::OK | T::Abbruch | T::Vorgabe_Abbruch, 0, Oberflaeche::Ergebnis::OK},
         {T::OK | T::Abbruch | T::Vorgabe_Abbruch, Esc, Oberflaeche::Ergebnis::Abbruch},
+        // a question whose yes deletes: Enter answers no, the yes still takes a click
+        {T::Ja | T::Nein | T::Vorgabe_Nein, Eingabe, Oberflaeche::Ergebnis::Nein},
+        {T::Ja | T::Nein | T::Vorgabe_Nein, 0, Oberflaeche::Ergebnis::Ja},
+        {T::Ja | T::Nein | T::Vorgabe_Nein, Esc, Oberflaeche::Ergebnis::Abbruch},
+        {T::Abbrechen | T::Alle | T::Vorgabe_Abbruch, Eingabe, Oberflaeche::Ergebnis::Abbrechen},
     };
     for (const Fall& f : faelle) {
         KwTest::Danach([&] {

@@ -11,6 +11,7 @@
 #include "basis/core/Sprache.h"
 #include "store/core/Datenbank.h"
 #include "store/core/Formate.h"
+#include "tests/support/Eingabetaste.h"
 #include "tests/support/Programm.h"
 #include "tests/support/Umgebung.h"
 
@@ -28,6 +29,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <memory>
 
@@ -604,6 +606,33 @@ TEST_F(EinstellungenTest, BackupThenRestoreIntoAFreshDirectoryGivesTheSameFiles)
     EXPECT_EQ(QDir(neu.Pfad()).entryList(QDir::Files, QDir::Name), dateien);
     for (const QString& n : dateien)
         EXPECT_EQ(Inhalt(neu.Datei(n)), Inhalt(db.Datei(n))) << n.toStdString();
+}
+
+// The restore replaces the database: Enter alone on its question goes no further (no backup is even
+// asked for) and the database stays as it was.
+TEST_F(EinstellungenTest, EnterOnTheRestoreQuestionReplacesNothing) {
+    KwTest::TempDir db;
+    Schreiben(db.Datei("KARDILON.DB"), "alt");
+    f->Verzeichnis_Datenbank->setText(db.Pfad());
+    bool gewaehlt = false;
+    QTimer wache; // the directory chooser must not come up; should it, it is left at once
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (Form_Verzeichnis_Auswahl->isVisible()) {
+            gewaehlt = true;
+            Form_Verzeichnis_Auswahl->Taste_Abbruch->click();
+        }
+    });
+    wache.start(20);
+    {
+        KwTest::Eingabetaste enter;
+        f->Taste_Import->click();
+        ASSERT_EQ(enter.Texte().size(), 1);
+        EXPECT_TRUE(
+            enter.Texte()[0].endsWith(Sprache::Text_Lesen("MELDUNG", "Datenbank_wird_ueberschrieben")));
+        EXPECT_EQ(enter.Ergebnisse(), std::vector<int>{Oberflaeche::Ergebnis::Nein});
+    }
+    EXPECT_FALSE(gewaehlt);
+    EXPECT_EQ(Inhalt(db.Datei("KARDILON.DB")), "alt");
 }
 
 TEST_F(EinstellungenTest, RestoreRefusesAnEntryOutsideTheDatabaseDirectory) {

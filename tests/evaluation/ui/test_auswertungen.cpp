@@ -10,6 +10,7 @@
 #include "store/ui/Patientenliste.h"
 #include "store/ui/Patientenfelder.h"
 #include "tests/store/core/Golden.h"
+#include "tests/support/Eingabetaste.h"
 #include "tests/support/Patientenfenster.h"
 
 #include <QComboBox>
@@ -315,8 +316,9 @@ TEST_F(AuswertungenTest, DeletingRecordingsSparesOnesOpenElsewhere) {
         Nur_Waehlen({0, 1, 2});
         dialog.Antworten({Oberflaeche::Ergebnis::Abbrechen});
         L()->Taste_Loeschen->click();
-        EXPECT_EQ(dialog.Meldungen().back().tasten,
-                  Oberflaeche::Tasten::Abbrechen | Oberflaeche::Tasten::Alle);
+        EXPECT_EQ(dialog.Meldungen().back().tasten, Oberflaeche::Tasten::Abbrechen |
+                                                        Oberflaeche::Tasten::Alle |
+                                                        Oberflaeche::Tasten::Vorgabe_Abbruch);
         EXPECT_TRUE(QFileInfo::exists(r3));
         Nur_Waehlen({0, 1, 2});
         dialog.Antworten({Oberflaeche::Ergebnis::Alle});
@@ -338,6 +340,28 @@ TEST_F(AuswertungenTest, DeletingRecordingsSparesOnesOpenElsewhere) {
     EXPECT_FALSE(QFileInfo::exists(r1));
     EXPECT_FALSE(QFileInfo::exists(r2));
     EXPECT_TRUE(QFileInfo::exists(fremd));
+}
+
+// A user who only presses Enter on the delete question, for one recording and for several, deletes
+// nothing.
+TEST_F(AuswertungenTest, EnterOnTheDeleteQuestionKeepsTheRecordings) {
+    const QString r1 = Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
+    const QString r2 = Aufnahme(QStringLiteral("7"), 2, Zeit(2, 8));
+    Patient_Im_Status();
+    Sobald(L()->AktFormular, [&] {
+        for (const QList<int>& zeilen : {QList<int>{0}, QList<int>{0, 1}}) {
+            Nur_Waehlen(zeilen);
+            KwTest::Eingabetaste enter;
+            L()->Taste_Loeschen->click();
+            EXPECT_EQ(enter.Texte(),
+                      QStringList{Sprache::Text_Lesen("MELDUNG", "Auswertung_wird_geloescht")});
+            EXPECT_EQ(Eintraege().size(), 2) << zeilen.size();
+        }
+        L()->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_TRUE(QFileInfo::exists(r1));
+    EXPECT_TRUE(QFileInfo::exists(r2));
 }
 
 // Listing reads each recording's header only: what the program shows as the current recording stays

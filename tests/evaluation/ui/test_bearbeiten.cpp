@@ -11,6 +11,7 @@
 #include "store/core/Formate.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
 #include "tests/support/Umgebung.h"
+#include "tests/support/Eingabetaste.h"
 #include "tests/support/Support.h"
 
 #include <QCheckBox>
@@ -411,16 +412,18 @@ Auswertung_Intern::TTabellen_Modell* Modell(const TForm_Auswertung& f) {
 // Deleting a measurement: asked first, the last one stays, everything counted anew without it, the
 // same row selected again (or the new last one); the edited day phase stays; the save writes it.
 TEST_F(Bearbeitung, DeleteMeasurementRecountsAndKeepsTheSelection) {
+    constexpr int kEnter = -1;
     struct Fall {
         const char* was;
         int zeile; // 0-based row of the view
-        int antwort;
+        int antwort; // the script's answer, or kEnter: Enter pressed in the real message box
         int danach_zeile;
         double danach_zeit; // measurement in the selected row afterwards
     } faelle[] = {
         {"row 5 of 9: the former sixth follows", 4, Oberflaeche::Ergebnis::Ja, 4, Z(23, 30)},
         {"the last row: the new last one", 8, Oberflaeche::Ergebnis::Ja, 7, Z(6, 30, 0, 1)},
         {"No deletes nothing", 2, Oberflaeche::Ergebnis::Nein, 2, Z(18, 0)},
+        {"Enter in the message box deletes nothing", 2, kEnter, 2, Z(18, 0)},
     };
     for (const Fall& f : faelle) {
         Oeffnen();
@@ -429,8 +432,14 @@ TEST_F(Bearbeitung, DeleteMeasurementRecountsAndKeepsTheSelection) {
         fenster->PageControl2->setCurrentWidget(fenster->Seite_Tabelle_Einzelwerte);
         ASSERT_TRUE(fenster->Taste_Loeschen->isEnabled()) << f.was;
         fenster->Tabelle_EinzelWerte->selectRow(f.zeile);
-        dialog.Antworten({f.antwort});
-        fenster->Taste_Loeschen->click();
+        if (f.antwort == kEnter) {
+            KwTest::Eingabetaste enter;
+            fenster->Taste_Loeschen->click();
+            EXPECT_EQ(enter.Texte(), QStringList{Sprache::Text_Lesen("MELDUNG", "Messwert_loeschen")});
+        } else {
+            dialog.Antworten({f.antwort});
+            fenster->Taste_Loeschen->click();
+        }
 
         const bool geloescht = f.antwort == Oberflaeche::Ergebnis::Ja;
         const int n = geloescht ? 8 : 9;

@@ -6,6 +6,7 @@
 #include "store/ui/Patientenfelder.h"
 #include "store/ui/Patientenliste.h"
 #include "tests/store/core/Golden.h"
+#include "tests/support/Eingabetaste.h"
 #include "tests/support/Patientenfenster.h"
 
 #include "platform/core/DateiSperre.h"
@@ -270,6 +271,39 @@ TEST_F(PatientenTest, DeletingRemovesOnlyThePatientsOwnRecordingsFirst) {
     Anfuegen(Patient(QStringLiteral("Neu"), QStringLiteral("C"), QStringLiteral("7")));
     EXPECT_TRUE(Datenbank::Aufnahmen_Auflisten(daten.Pfad(), Datenbank::Patient_Praefix(QStringLiteral("7")))
                     .empty());
+}
+
+// A user who only presses Enter: the question whose yes deletes the patient, or discards what was typed,
+// keeps everything.
+TEST_F(PatientenTest, EnterOnTheDeleteAndDiscardQuestionsKeepsEverything) {
+    Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("A"), QStringLiteral("7")));
+    const QString r1 = Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
+    QStringList gefragt;
+    In_Der_Suche([&] {
+        Waehlen(QStringLiteral("7"));
+        KwTest::Eingabetaste enter;
+        S()->Taste_Loeschen->click();
+        gefragt = enter.Texte();
+        EXPECT_EQ(enter.Ergebnisse(), std::vector<int>{Oberflaeche::Ergebnis::Nein});
+    });
+    EXPECT_EQ(gefragt, QStringList{Sprache::Text_Lesen("MELDUNG", "Patient_wird_geloescht")});
+    EXPECT_EQ(Aktive_Mit_ID("7"), 1);
+    EXPECT_TRUE(QFileInfo::exists(r1));
+
+    dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+    Danach([&] {
+        TPatientenfelder* f = Form_PatientNeu->Panel_Eingabefelder;
+        f->Name->setText(QStringLiteral("Acht"));
+        {
+            KwTest::Eingabetaste enter;
+            Form_PatientNeu->Taste_Abbruch->click();
+            EXPECT_EQ(enter.Texte(), QStringList{Sprache::Text_Lesen("MELDUNG", "Aenderungen_verwerfen")});
+        }
+        EXPECT_EQ(Form_PatientNeu->ModalResult(), 0); // still open, with what was typed
+        EXPECT_EQ(f->Name->text(), "Acht");
+        Form_PatientNeu->Taste_Abbruch->click(); // the script's yes discards
+    });
+    EXPECT_EQ(Form_PatientNeu->Anzeigen(), 2);
 }
 
 TEST_F(PatientenTest, DeletingAPatientLockedElsewhereIsRefused) {
