@@ -164,14 +164,17 @@ int TForm_PatientSuchen::Anzeigen() {
     Gewaehlt.reset();
     getrennt_ = false;
     Spalten_Einrichten();
-    struct Schliessen {
-        ~Schliessen() {
-            // FormClose
-            if (Form_Main)
-                Form_Main->Status_Setzen(Statusfeld::Taetigkeit, QString());
-        }
-    } schliessen;
-    const int ergebnis = TEingebettetes_Formular::Anzeigen();
+    int ergebnis;
+    {
+        struct Schliessen {
+            ~Schliessen() {
+                // FormClose
+                if (Form_Main)
+                    Form_Main->Status_Setzen(Statusfeld::Taetigkeit, QString());
+            }
+        } schliessen;
+        ergebnis = TEingebettetes_Formular::Anzeigen();
+    }
     if (std::exchange(getrennt_, false))
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Rekorder_getrennt_Vorgang_beendet"), Oberflaeche::Warnung,
                                      Oberflaeche::Tasten::OK);
