@@ -218,9 +218,7 @@ void Veroeffentlichen(const TAuslesung& a, Datenbank::Aufnahme_Daten d, TGespeic
     Datenbank::Befund_Text.clear();
 }
 
-Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const Patient_Satz& patient,
-                                     const Rekorder::TKennung& kennung, const TRekorderwerte& vorher) {
-    const TAuslesung a = Herunterladen(o, kennung.Schluessel(), TRekorderwerte::Gehalten(kennung, vorher));
+Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Patient_Satz& patient, const QString& kennung) {
     if (a.Leer())
         return {};
     const QString basis = Datenbank::Patient_Praefix(patient.ID.Getrimmt());
@@ -234,8 +232,14 @@ Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const P
     Veroeffentlichen(a, std::move(d), std::move(g));
     // samples left in the recorder keep it remembered
     if (a.SpO2_Fehlt.isEmpty())
-        Rekorder::Auslesungen::Erledigt(kennung.Schluessel());
+        Rekorder::Auslesungen::Erledigt(kennung);
     return {vex, a.Fehlt, gespeichert};
+}
+
+Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const Patient_Satz& patient,
+                                     const Rekorder::TKennung& kennung, const TRekorderwerte& vorher) {
+    return Auslesung_Ablegen(Herunterladen(o, kennung.Schluessel(), TRekorderwerte::Gehalten(kennung, vorher)),
+                             patient, kennung.Schluessel());
 }
 
 } // namespace Ablauf

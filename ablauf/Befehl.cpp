@@ -43,8 +43,12 @@ bool Rekorder_Verbinden(Rekorder::TRekorder_Operationen& o, int frage_typ) {
 }
 
 Befehl_Ende::Befehl_Ende(Rekorder::TRekorder_Operationen& o, const TFenster& f, std::vector<int> panels)
-    : o_(o), f_(f), panels_(std::move(panels)), rahmen_(o) {
+    : o_(o), f_(f), panels_(std::move(panels)), rahmen_(o), zustand_(Definition::Programmzustand) {
     o_.Vorbereiten();
+}
+
+bool Befehl_Ende::Beendet() const {
+    return Definition::Programmzustand != zustand_;
 }
 
 Befehl_Ende::~Befehl_Ende() {

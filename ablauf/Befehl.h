@@ -4,6 +4,7 @@
 #include "ablauf/Fenster.h"
 #include "recorder/core/Rekorder_Operationen.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Ablauf {
@@ -30,11 +31,17 @@ public:
     Befehl_Ende(const Befehl_Ende&) = delete;
     Befehl_Ende& operator=(const Befehl_Ende&) = delete;
 
+    // True once the command was ended from outside while a window or question of it was open: the USB
+    // recorder pulled out returns the program from the command's state (the one it began in) to idle.
+    // The command then does nothing more.
+    bool Beendet() const;
+
 private:
     Rekorder::TRekorder_Operationen& o_;
     const TFenster& f_;
     std::vector<int> panels_;
     Rekorder::TRekorder_Operationen::Befehl_Rahmen rahmen_;
+    uint8_t zustand_; // Programmzustand as the command began
 };
 
 } // namespace Ablauf

@@ -29,11 +29,10 @@ void Patient_Zeigen(const TFenster& f, const Patient_Satz& p) {
     f.Status_Setzen(Statusfeld::Patient_ID, p.ID.Getrimmt());
 }
 
-// The patient of the recorder's block; a recorder without one lets the user choose a patient in the
-// patient search. Nothing when the user cancelled.
-std::optional<Patient_Satz> Patient_Bestimmen(const TFenster& f, const Rekorder::Rekorder_Stammdaten_Satz& s) {
-    if (!Rekorder::Kein_Patient(s))
-        return Patient_Aus_Rekorder(s);
+// The patient for a recorder without one: the user is asked, then chooses in the patient search.
+// Nothing when the user cancelled (said so) or when the recorder's removal ended the command meanwhile
+// (the search said so); the removal while the question is open is told as the recorder gone.
+std::optional<Patient_Satz> Patient_Waehlen(const TFenster& f, const Befehl_Ende& befehl) {
     if (Oberflaeche::Dialog_Anzeigen(
             T("MELDUNG", "keine_Patientendaten_im_Rekorder") + kCRLF + T("MELDUNG", "Waehlen_Sie_bitte_einen_Patienten_aus"),
             Oberflaeche::Information,
@@ -42,11 +41,29 @@ std::optional<Patient_Satz> Patient_Bestimmen(const TFenster& f, const Rekorder:
                                      Oberflaeche::Tasten::OK);
         return std::nullopt;
     }
+    if (befehl.Beendet())
+        throw Exception(T("FEHLER", "Rekorder_entfernt"));
     std::optional<Patient_Satz> gewaehlt = f.Patient_Auswaehlen();
+    if (befehl.Beendet())
+        return std::nullopt;
     if (!gewaehlt)
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Patientenauswahl_abgebrochen"), Oberflaeche::Warnung,
                                      Oberflaeche::Tasten::OK);
     return gewaehlt;
+}
+
+// A recorder read out before is read again only when the user says so, and only when it is still the
+// one asked about. A recorder whose read-out this program never stored is not called read out.
+bool Nochmal_Lesen(Rekorder::TRekorder_Operationen& o, const Rekorder::TKennung& kennung) {
+    if (Rekorder::Auslesungen::Offen(kennung.Schluessel()) || !o.Rekorder_Ausgelesen())
+        return true;
+    if (Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen") + kCRLF +
+                                         T("MELDUNG", "Daten_nocheinmal_auslesen"),
+                                     Oberflaeche::Warnung, Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
+        Oberflaeche::Ergebnis::Ja)
+        return false;
+    Rekorder::Derselbe_Pruefen(o, kennung);
+    return true;
 }
 
 // What the recorder answered before the storing, published as the command ends when no stored
@@ -65,16 +82,12 @@ struct Antworten_Am_Ende {
     }
 };
 
-// Stores the read-out of the recorder `kennung` and opens the evaluation on it.
-void Speichern_Und_Oeffnen(Rekorder::TRekorder_Operationen& o, const TFenster& f,
-                           const Datenbank::Patient_Stelle& patient, const Rekorder::TKennung& kennung,
-                           const TRekorderwerte& vorher, Antworten_Am_Ende& antworten) {
-    Ergebnis e = Herunterladen_Und_Speichern(o, patient.Patient, kennung, vorher);
-    if (e.vex.isEmpty()) {
-        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
-                                     Oberflaeche::Tasten::OK);
-        return;
-    }
+// Stores the read-out `a` of the recorder `kennung` for the patient (added to the database when new)
+// and opens the evaluation on it.
+void Speichern_Und_Oeffnen(const TFenster& f, const TAuslesung& a, const Patient_Satz& patient,
+                           const Rekorder::TKennung& kennung, Antworten_Am_Ende& antworten) {
+    const Datenbank::Patient_Stelle stelle = Patient_Ablegen(patient);
+    Ergebnis e = Auslesung_Ablegen(a, stelle.Patient, kennung.Schluessel());
     antworten.gespeichert = true;
     Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
     // a query that timed out after the downloads cleared the patient's panels
@@ -91,16 +104,19 @@ void Speichern_Und_Oeffnen(Rekorder::TRekorder_Operationen& o, const TFenster& f
     const QString status = f.Status(Statusfeld::Taetigkeit);
     Aufnahme_Titel.clear();
     Oberflaeche::Nachrichten_Verarbeiten();
-    if (f.Auswertung_Oeffnen(patient.Index) == Oberflaeche::Ergebnis::Abbruch) {
+    if (f.Auswertung_Oeffnen(stelle.Index) == Oberflaeche::Ergebnis::Abbruch) {
         f.Status_Setzen(Statusfeld::Taetigkeit, status);
         f.Status_Setzen(Statusfeld::Firmware, QString());
     }
 }
 
 // From the recorder found to the evaluation. The recorder's identity is read once, before anything is
-// asked, and carried to the download; after each question or window the recorder answering must still
-// be that one, or the command ends before anything is stored.
-void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
+// asked, and carried to the download. Every question comes before anything is added to the database
+// or stored: the question whether to read a recorder read out before comes before the download, and the
+// recorder answering must still be the one asked about. A recorder without a patient is read out before
+// the user is asked for the patient: what is stored for the patient chosen is what was read from the
+// recorder the question was about, whatever is connected by the time the choice is made.
+void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f, const Befehl_Ende& befehl) {
     const TRekorderwerte vorher = TRekorderwerte::Veroeffentlicht();
     Antworten_Am_Ende antworten;
     Rekorder::TFirmware firmware = o.Gefunden();
@@ -117,24 +133,29 @@ void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
     }
     const Rekorder::TKennung kennung = Rekorder::Kennung_Lesen(o, firmware);
     antworten.stammdaten = kennung.Stammdaten;
-    const std::optional<Patient_Satz> gewaehlt = Patient_Bestimmen(f, kennung.Stammdaten);
-    if (!gewaehlt)
-        return;
-    if (Rekorder::Kein_Patient(kennung.Stammdaten)) // asked, and the patient search was open
-        Rekorder::Derselbe_Pruefen(o, kennung);
-    Patient_Zeigen(f, *gewaehlt);
-    const Datenbank::Patient_Stelle patient = Patient_Ablegen(*gewaehlt);
-    // a recorder whose read-out this program never stored is not called read out
-    if (!Rekorder::Auslesungen::Offen(kennung.Schluessel()) && o.Rekorder_Ausgelesen()) {
-        if (Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen") + kCRLF +
-                                             T("MELDUNG", "Daten_nocheinmal_auslesen"),
-                                         Oberflaeche::Warnung,
-                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
-            Oberflaeche::Ergebnis::Ja)
-            return;
-        Rekorder::Derselbe_Pruefen(o, kennung);
+    std::optional<Patient_Satz> patient;
+    if (!Rekorder::Kein_Patient(kennung.Stammdaten)) {
+        patient = Patient_Aus_Rekorder(kennung.Stammdaten);
+        Patient_Zeigen(f, *patient);
+        // a patient the database cannot take is refused before the recorder is read
+        Patient_Pruefen(*patient);
     }
-    Speichern_Und_Oeffnen(o, f, patient, kennung, vorher, antworten);
+    if (!Nochmal_Lesen(o, kennung))
+        return;
+    const TAuslesung a = Herunterladen(o, kennung.Schluessel(), TRekorderwerte::Gehalten(kennung, vorher));
+    if (a.Leer()) {
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
+                                     Oberflaeche::Tasten::OK);
+        return;
+    }
+    if (!patient) {
+        // the measurements are in hand: no recorder is asked anything after the choice
+        patient = Patient_Waehlen(f, befehl);
+        if (!patient)
+            return;
+        Patient_Zeigen(f, *patient);
+    }
+    Speichern_Und_Oeffnen(f, a, *patient, kennung, antworten);
 }
 
 } // namespace
@@ -150,6 +171,13 @@ Patient_Satz Patient_Aus_Rekorder(const Rekorder::Rekorder_Stammdaten_Satz& s) {
     p.Gewicht.Setzen_Aufgefuellt(s.Gewicht.Text());
     p.Fueller_Setzen();
     return p;
+}
+
+void Patient_Pruefen(const Patient_Satz& patient) {
+    const QString datei = Datenbank::Datenbank_Datei(Datenbank_Pfad);
+    const QString id = patient.ID.Getrimmt();
+    if (!Datenbank::Patient_Finden(datei, id))
+        Datenbank::Praefix_Pruefen(datei, id);
 }
 
 Datenbank::Patient_Stelle Patient_Ablegen(Patient_Satz patient) {
@@ -185,7 +213,7 @@ void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
     if (!Rekorder_Verbinden(o, Oberflaeche::Information))
         return;
     if (Rekorder::Schnittstellen_Status.Anzahl_Rekorder == 1)
-        Rekorder_Auslesen(o, f);
+        Rekorder_Auslesen(o, f, ende);
 }
 
 } // namespace Ablauf

@@ -3,13 +3,23 @@
 // it. Widget-free: questions and the wait window go through Oberflaeche, the windows through TFenster.
 //
 // The steps, in order: the recorder is found (Befehl.h); it holds data; its patient block and identity
-// are read (Rekorder::Kennung_Lesen, carried as a value to the download); the patient comes from the
-// recorder, or from the patient search when the recorder holds none, and is added to the database when
-// new (its file prefix checked against the other patients'); a recorder read out before is read again
-// only when the user says so; the downloads; the recording stored; the evaluation opened on it. After
-// the patient choice and after the question whether to read again, the recorder answering must still be
-// the one read (Rekorder::Derselbe): a recorder swapped meanwhile ends the command with
-// FEHLER/Rekorder_entfernt, nothing downloaded or stored, its remembered read-out kept.
+// are read (Rekorder::Kennung_Lesen, carried as a value to the download); a patient in the recorder is
+// checked against the database (its file prefix against the other patients'), nothing added yet; a
+// recorder read out before is read again only when the user says so; the downloads; for a recorder
+// without a patient, the patient is chosen in the patient search now, with the measurements in hand;
+// the patient is added to the database when new; the recording stored; the evaluation opened on it.
+//
+// Every question of the command is answered before anything is added to the database or stored. After
+// the question whether to read again, the recorder answering must still be the one read
+// (Rekorder::Derselbe): a recorder swapped meanwhile ends the command with FEHLER/Rekorder_gewechselt
+// or FEHLER/Rekorder_entfernt, nothing downloaded, added or stored, its remembered read-out kept. A
+// recorder without a patient is read out before the user is asked for one, so the measurements stored
+// for the patient chosen are those of the recorder the question was about, whatever is connected by the
+// time the choice is made (two recorders without patient and device texts cannot be told apart by what
+// they answer); nothing is asked of a recorder after the choice. The USB recorder pulled out while the
+// question or the search is open ends the command (the program is idle again, Befehl_Ende::Beendet):
+// after the question that is told as FEHLER/Rekorder_entfernt, the search tells it itself; nothing is
+// stored, and the read-out stays remembered as not stored.
 //
 // Storing (Herunterladen_Und_Speichern): the download of the recorder found, the recording's header
 // (title, version line, configuration line with the device texts of the recorder's identity) and the
@@ -59,6 +69,10 @@ void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f);
 
 // The patient of the recorder's patient block.
 Definition::Patient_Satz Patient_Aus_Rekorder(const Rekorder::Rekorder_Stammdaten_Satz& s);
+
+// Refuses (Datenbank::Praefix_Pruefen) a patient new to the database whose recordings would share
+// another patient's file names; writes nothing.
+void Patient_Pruefen(const Definition::Patient_Satz& patient);
 
 // The patient in the database: found by its ID, or added (its file prefix checked against the other
 // patients' first) when new. The database's copy, with the file prefix "Patient_" + the cleaned ID,
@@ -146,6 +160,11 @@ struct Ergebnis {
     // The patient copy as stored.
     Definition::Patient_Satz patient;
 };
+
+// Builds, stores under "Patient_<cleaned ID>_<next number>.VEX" and publishes the read-out `a` for the
+// patient (as the database holds it); nothing when it is empty. kennung: the identity the read-out is
+// remembered under (TKennung::Schluessel), forgotten once everything the recorder held is stored.
+Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Definition::Patient_Satz& patient, const QString& kennung);
 
 // The storing steps in order for the patient (as the database holds it): downloads, builds, stores
 // under "Patient_<cleaned ID>_<next number>.VEX" and publishes. kennung: the recorder's identity

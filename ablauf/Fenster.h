@@ -18,8 +18,9 @@ struct TFenster {
     std::function<QString(int panel)> Status;
     std::function<void(int panel, const QString& text)> Status_Setzen;
     std::function<void(int panel, const char* schluessel)> Status_Meldung_Setzen;
-    // The patient search window: the patient chosen (the database's record); nothing when cancelled or
-    // when the program closes meanwhile.
+    // The patient search window: the patient chosen (the database's record); nothing when cancelled,
+    // when the program closes meanwhile, or when the USB recorder's removal ended the command (the
+    // search has said so).
     std::function<std::optional<Definition::Patient_Satz>()> Patient_Suchen;
     // The main window's patient choice: the search with its status panels (the activity while it runs,
     // the patient's panels cleared when cancelled); the patient chosen, nothing when none was.

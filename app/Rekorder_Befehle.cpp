@@ -80,6 +80,9 @@ void USB_Meldung(Hid::Ereignis ereignis, const QString& pfad) {
         !(Form_Auswertung && !Form_Auswertung->AktFormular->isHidden())) {
         Programmzustand = Z::Leerlauf;
         Operationen().Vorbereiten();
+        // the patient search open inside the command would otherwise offer a choice nobody takes
+        if (Form_PatientSuchen)
+            Form_PatientSuchen->Rekorder_Getrennt();
     }
 }
 

@@ -162,15 +162,32 @@ QSize TForm_PatientSuchen::Panelgroesse(const QSize& wirt) const {
 
 int TForm_PatientSuchen::Anzeigen() {
     Gewaehlt.reset();
+    getrennt_ = false;
     Spalten_Einrichten();
-    struct Schliessen {
-        ~Schliessen() {
-            // FormClose
-            if (Form_Main)
-                Form_Main->Status_Setzen(Statusfeld::Taetigkeit, QString());
-        }
-    } schliessen;
-    return TEingebettetes_Formular::Anzeigen();
+    int ergebnis;
+    {
+        struct Schliessen {
+            ~Schliessen() {
+                // FormClose
+                if (Form_Main)
+                    Form_Main->Status_Setzen(Statusfeld::Taetigkeit, QString());
+            }
+        } schliessen;
+        ergebnis = TEingebettetes_Formular::Anzeigen();
+    }
+    if (std::exchange(getrennt_, false))
+        Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Rekorder_getrennt_Vorgang_beendet"), Oberflaeche::Warnung,
+                                     Oberflaeche::Tasten::OK);
+    return ergebnis;
+}
+
+void TForm_PatientSuchen::Rekorder_Getrennt() {
+    if (AktFormular->isHidden() || ModalResult() != 0)
+        return;
+    // told once the search is closed: a window opened from it (a new patient, say) ends first
+    getrennt_ = true;
+    Gewaehlt.reset();
+    ModalResult_Setzen(Oberflaeche::Ergebnis::Abbruch);
 }
 
 std::optional<Patient_Satz> TForm_PatientSuchen::Patient_Waehlen() {

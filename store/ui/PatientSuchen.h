@@ -40,6 +40,10 @@ public:
     std::optional<Definition::Patient_Satz> Patient_Waehlen();
     // The patient chosen in the current run (Taste_Auswaehlen): cleared as a run begins.
     std::optional<Definition::Patient_Satz> Gewaehlt;
+    // The recorder command this search runs in ("Starten", "Einlesen") was ended because its recorder
+    // was disconnected: an open search closes as cancelled and says why, rather than leave its buttons
+    // to a command that is over. Nothing when the search is not open.
+    void Rekorder_Getrennt();
 
     // Opens the recordings of the patient with this ID: the recordings list, or, for the start of a
     // recording asked for by the practice software (aufnahme_zeitpunkt; 0: none), that recording
@@ -80,4 +84,6 @@ private:
     void Nicht_Mehr_Vorhanden();
     // Deletes every recording of the patient; false (and the files named to the user) when one stays.
     bool Auswertungen_Loeschen(const QString& id);
+
+    bool getrennt_ = false; // the run was ended by Rekorder_Getrennt
 };

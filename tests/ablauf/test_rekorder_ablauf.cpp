@@ -452,7 +452,8 @@ TEST_F(Einlesen_Usb, TheNewFilesTakeNothingOfTheRecordingOpenedBefore) {
     EXPECT_EQ(aufnahme.Beginn, gespeichert.Messwerte.front().Zeit);
 }
 
-// A recorder without a patient (ID ten 0xFF): the user is asked, then chooses through the patient choice.
+// A recorder without a patient (ID ten 0xFF): read out first, then the user is asked and chooses through
+// the patient choice. A read-out not stored for want of a patient stays remembered as not stored.
 TEST_F(Ablauf_Test, ARecorderWithoutPatientStoresForThePatientChosenOrNothing) {
     struct Fall {
         const char* name;
@@ -461,11 +462,12 @@ TEST_F(Ablauf_Test, ARecorderWithoutPatientStoresForThePatientChosenOrNothing) {
         int auswaehlen;   // calls of the patient choice
         const char* abbruch_meldung;
         QStringList aufnahmen;
+        bool gemerkt; // the read-out remembered as not stored
     };
     const Fall faelle[] = {
-        {"chosen", E::OK, QStringLiteral("W2"), 1, nullptr, {"Patient_W2_1.VEX"}},
-        {"choice cancelled", E::OK, QString(), 1, "Patientenauswahl_abgebrochen", {}},
-        {"question cancelled", E::Abbruch, QStringLiteral("W2"), 0, "Einlesevorgang_abgebrochen", {}},
+        {"chosen", E::OK, QStringLiteral("W2"), 1, nullptr, {"Patient_W2_1.VEX"}, false},
+        {"choice cancelled", E::OK, QString(), 1, "Patientenauswahl_abgebrochen", {}, true},
+        {"question cancelled", E::Abbruch, QStringLiteral("W2"), 0, "Einlesevorgang_abgebrochen", {}, true},
     };
     Patient_Anlegen(QStringLiteral("W2"), QStringLiteral("Wahl"));
     Datenbank::Datenbank_Laden(fenster.datenbank);
@@ -494,6 +496,8 @@ TEST_F(Ablauf_Test, ARecorderWithoutPatientStoresForThePatientChosenOrNothing) {
         EXPECT_EQ(fenster.patient_auswaehlen, f.auswaehlen);
         EXPECT_EQ(Aufnahmen(), f.aufnahmen);
         EXPECT_EQ(fenster.auswertungen.size(), size_t(f.aufnahmen.size()));
+        EXPECT_TRUE(modell.Ausgelesen);
+        EXPECT_EQ(!Rekorder::Auslesungen::Keine(), f.gemerkt);
         Panels_Leer(2);
     }
     // the recorder's empty patient block never became a patient

@@ -25,6 +25,7 @@
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/PatientSuchen.h"
+#include "store/ui/Patientenliste.h"
 #include "tests/support/Eingabetaste.h"
 #include "tests/support/Patient_Laden.h"
 #include "tests/support/Programm.h"
@@ -33,6 +34,7 @@
 #include <QFile>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 #include <algorithm>
 #include <csignal>
@@ -122,16 +124,37 @@ public:
             Form_BD_Konfig->Taste_Starten->click();
         }
         if (Form_PatientSuchen->AktFormular->isHidden() == false && Form_PatientSuchen->ModalResult() == 0) {
+            ++suche_gezeigt;
             if (bei_suche)
                 std::exchange(bei_suche, nullptr)();
-            Aktueller_Patient = gewaehlt;
-            Form_PatientSuchen->Gewaehlt = gewaehlt;
-            Form_PatientSuchen->ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
+            if (Form_PatientSuchen->ModalResult() == 0) {
+                if (suche_mit_tasten)
+                    Mit_Tasten_Waehlen();
+                else {
+                    Aktueller_Patient = gewaehlt;
+                    Form_PatientSuchen->Gewaehlt = gewaehlt;
+                    Form_PatientSuchen->ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
+                }
+            }
         }
         if (Form_Auswertung->AktFormular->isHidden() == false && Form_Auswertung->ModalResult() == 0) {
             auswertung_gezeigt = Datenbank::Aufnahme_Pfad();
             patient_bei_auswertung = haupt->Status(Statusfeld::Patient_Name);
             Form_Auswertung->ModalResult_Setzen(Oberflaeche::Ergebnis::Abbruch);
+        }
+    }
+
+    // As a user does: the row of the patient `gewaehlt` selected and "Choose" clicked. A search that
+    // stays open after the click (the button did nothing) is counted and cancelled.
+    void Mit_Tasten_Waehlen() {
+        TForm_PatientSuchen* s = Form_PatientSuchen;
+        for (int zeile = 0; zeile < s->Modell->rowCount(); ++zeile)
+            if (s->Modell->ID(zeile).trimmed() == gewaehlt.ID.Getrimmt())
+                s->PatientenListe->selectRow(zeile);
+        s->Taste_Auswaehlen->click();
+        if (s->ModalResult() == 0) {
+            ++auswahl_ohne_wirkung;
+            s->Taste_Abbruch->click();
         }
     }
 
@@ -209,7 +232,10 @@ public:
     Patient_Satz gewaehlt;
     std::function<void()> bei_konfiguration;
     std::function<void()> bei_suche; // runs once as the patient search shows
+    bool suche_mit_tasten = false;   // the search answered through its buttons (Mit_Tasten_Waehlen)
+    int auswahl_ohne_wirkung = 0;    // clicks of "Choose" that left the search open
     int konfig_gezeigt = 0;
+    int suche_gezeigt = 0;
     QString auswertung_gezeigt;
     QString patient_bei_auswertung; // status panel 0 while the evaluation is shown
 };
@@ -1107,7 +1133,19 @@ void Erster_Bleibt_Gemerkt(Rekorder_Befehle_Test& t) {
     EXPECT_TRUE(t.Erster().Hat_Daten());
 }
 
-// "Einlesen" asks whether to read a recorder read out before once more; it is swapped meanwhile.
+// The database holds neither recorder's patient: nothing was added for a command that ended before it
+// stored anything.
+void Kein_Patient_Aufgenommen(Rekorder_Befehle_Test& t) {
+    Datenbank::Datenbank_Laden(t.datenbank);
+    QStringList ids;
+    for (const Patient_Satz& p : Patienten_Liste)
+        ids.append(p.ID.Getrimmt());
+    EXPECT_FALSE(ids.contains(QStringLiteral("4711"))) << ids.join(' ').toStdString();
+    EXPECT_FALSE(ids.contains(QStringLiteral("0815"))) << ids.join(' ').toStdString();
+}
+
+// "Einlesen" asks whether to read a recorder read out before once more; it is swapped meanwhile. The
+// recorder's patient, new to the database, is not added.
 Stoerfall Gewechselt_Beim_Nochmal_Lesen(bool usb) {
     return {usb ? "UsbSwappedWhileAskedToReadAgain" : "SerialSwappedWhileAskedToReadAgain",
             usb,
@@ -1124,32 +1162,64 @@ Stoerfall Gewechselt_Beim_Nochmal_Lesen(bool usb) {
                 Zweiter_Unberuehrt(t);
                 EXPECT_FALSE(t.Zweiter().Ausgelesen);
                 EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
+                Kein_Patient_Aufgenommen(t);
             }};
 }
 
-// A recorder without a patient, whose read-out broke off once, is read again; it is swapped while the
-// patient is chosen.
+// A recorder without a patient: firmware 13, so without device texts, and so is the one swapped in
+// while the patient is chosen; the two differ only in their measurements. The user chooses a patient for
+// the recorder the question was about, through the search's own buttons.
+void Ohne_Patient_Firmware_13(TRekorder_Modell& m, const QDate& tag, int anzahl) {
+    m.Firmware = "13";
+    m.Messreihen.clear();
+    m.Messreihe_Erzeugen(QDateTime(tag, QTime(8, 0, 0)), anzahl);
+}
 Stoerfall Gewechselt_In_Der_Patientenwahl(bool usb) {
-    return {usb ? "UsbSwappedDuringThePatientChoice" : "SerialSwappedDuringThePatientChoice",
-            usb,
-            true,
-            [](Rekorder_Befehle_Test& t) {
-                t.gewaehlt = Aktueller_Patient;
-                t.modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 100);
-                Unfertig_Ausgelesen(t);
-                Anderer(t.zweiter);
-                t.bei_suche = [&t] { t.Wechseln(); };
-            },
-            {},
-            {{"MELDUNG", "keine_Patientendaten_im_Rekorder"},
-             {"FEHLER", "Messdaten_unvollstaendig"},
-             {"MELDUNG", "keine_Patientendaten_im_Rekorder"},
-             {"FEHLER", "Rekorder_gewechselt"}},
-            [](Rekorder_Befehle_Test& t) {
-                Zweiter_Unberuehrt(t);
-                EXPECT_FALSE(t.Zweiter().Ausgelesen);
-                Erster_Bleibt_Gemerkt(t);
-            }};
+    Stoerfall f{usb ? "UsbSwappedDuringThePatientChoice" : "SerialSwappedDuringThePatientChoice",
+                usb,
+                true,
+                [](Rekorder_Befehle_Test& t) {
+                    t.gewaehlt = Aktueller_Patient;
+                    t.suche_mit_tasten = true;
+                    Ohne_Patient_Firmware_13(t.modell, QDate(2031, 3, 30), 100);
+                    Ohne_Patient_Firmware_13(t.zweiter, QDate(2031, 4, 2), 30);
+                    t.bei_suche = [&t] { t.Wechseln(); };
+                },
+                {},
+                {{"MELDUNG", "keine_Patientendaten_im_Rekorder"}},
+                {}};
+    if (usb) {
+        // the USB recorder pulled out ends the command: the search says so and closes, nothing is
+        // stored, and the first recorder, read out meanwhile, stays remembered as not stored
+        f.meldungen.push_back({"MELDUNG", "Rekorder_getrennt_Vorgang_beendet"});
+        f.pruefen = [](Rekorder_Befehle_Test& t) {
+            EXPECT_EQ(t.auswahl_ohne_wirkung, 0);
+            nichts_gespeichert(t);
+            EXPECT_TRUE(t.Zweiter().Hat_Daten());
+            EXPECT_FALSE(t.Zweiter().Ausgelesen);
+            Kein_Patient_Aufgenommen(t);
+            Erster_Bleibt_Gemerkt(t);
+        };
+    } else {
+        // the swap cannot be seen on the serial line: what is stored for the patient chosen is what was
+        // read before the question, the first recorder's, and the second is left as it was
+        f.pruefen = [](Rekorder_Befehle_Test& t) {
+            EXPECT_EQ(t.auswahl_ohne_wirkung, 0);
+            const QString vex = t.Datei(QStringLiteral("Patient_P1_1.VEX"));
+            EXPECT_EQ(t.Aufnahmen(), QStringList{QStringLiteral("Patient_P1_1.VEX")});
+            EXPECT_EQ(t.auswertung_gezeigt, vex);
+            ASSERT_TRUE(Datenbank::Aufnahme_Oeffnen(vex).Schreibbar);
+            const Datenbank::Aufnahme_Daten d = Datenbank::Aufnahme_Lesen(false).Daten;
+            Datenbank::Aufnahme_Schliessen();
+            EXPECT_EQ(d.Aufnahme.Messwerte.size(), 100u);
+            EXPECT_EQ(d.Patient.ID.Getrimmt(), "P1");
+            EXPECT_TRUE(t.Erster().Ausgelesen);
+            EXPECT_TRUE(t.Zweiter().Hat_Daten());
+            EXPECT_FALSE(t.Zweiter().Ausgelesen);
+            EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
+        };
+    }
+    return f;
 }
 
 // "Starten" asks before erasing a recorder whose read-out was never stored; it is swapped meanwhile for
@@ -1196,6 +1266,48 @@ INSTANTIATE_TEST_SUITE_P(
                       Gewechselt_In_Der_Patientenwahl(false), Gewechselt_In_Der_Patientenwahl(true),
                       Gewechselt_Bei_Der_Loeschfrage(false), Gewechselt_Bei_Der_Loeschfrage(true),
                       Gewechselt_In_Der_Konfiguration(false), Gewechselt_In_Der_Konfiguration(true),
+                      // "Einlesen": the USB recorder without a patient is pulled out while the user is
+                      // asked to choose one; the patient search is not opened for a command that is over
+                      Stoerfall{"UsbPulledOutWhileAskedForThePatient",
+                                true,
+                                true,
+                                [](Rekorder_Befehle_Test& t) {
+                                    Ohne_Patient_Firmware_13(t.modell, QDate(2031, 3, 30), 100);
+                                    t.bei_meldung = [&t](const QString&) {
+                                        t.bei_meldung = nullptr;
+                                        (*t.bus).Abziehen(t.rekorder);
+                                        Hid::Geraete_Pruefen();
+                                    };
+                                },
+                                {},
+                                {{"MELDUNG", "keine_Patientendaten_im_Rekorder"}, {"FEHLER", "Rekorder_entfernt"}},
+                                [](Rekorder_Befehle_Test& t) {
+                                    EXPECT_EQ(t.suche_gezeigt, 0);
+                                    nichts_gespeichert(t);
+                                    EXPECT_TRUE(Nicht_Gespeichert_Gemerkt());
+                                }},
+                      // "Starten" without a selected patient: the USB recorder is pulled out while the
+                      // patient is chosen; the search says that the command ended and closes
+                      Stoerfall{"UsbPulledOutWhileStartenSearchesThePatient",
+                                true,
+                                false,
+                                [](Rekorder_Befehle_Test& t) {
+                                    t.haupt->Status_Setzen(Statusfeld::Patient_Name, QString());
+                                    t.gewaehlt = Aktueller_Patient;
+                                    t.suche_mit_tasten = true;
+                                    t.bei_suche = [&t] {
+                                        (*t.bus).Abziehen(t.rekorder);
+                                        Hid::Geraete_Pruefen();
+                                    };
+                                },
+                                {},
+                                {{"MELDUNG", "Rekorder_getrennt_Vorgang_beendet"}},
+                                [](Rekorder_Befehle_Test& t) {
+                                    EXPECT_EQ(t.auswahl_ohne_wirkung, 0);
+                                    EXPECT_EQ(t.konfig_gezeigt, 0);
+                                    EXPECT_EQ(t.modell.Stammdaten[0], QByteArray(10, '\xff'));
+                                    EXPECT_TRUE(t.sim.Befehle().empty());
+                                }},
                       // the serial recorder falls silent in the configuration window; while the user is
                       // asked to connect it, another one is connected
                       Stoerfall{"SerialSwappedWhileAskedToConnect",
