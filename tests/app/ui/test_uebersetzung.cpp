@@ -278,8 +278,8 @@ TEST_F(Uebersetzung, NoTwoControlsOfAWindowShareAnAccessKey) {
                 if (w->window() == f.w->window() && (f.w != Form_Main || !in_panel(w)))
                     controls.push_back(w);
             if (f.w == Form_Auswertung->AktFormular)
-                controls.insert(controls.end(),
-                                {Form_Main->Taste_Drucken, Form_Main->Taste_GDT_Export, Form_Main->Taste_PDF_Export});
+                controls.insert(controls.end(), {Form_Main->Taste_Drucken, Form_Main->Taste_GDT_Export,
+                                                 Form_Main->Taste_PDF_Export});
             std::map<QString, QWidget*> belegt;
             for (QWidget* w : controls) {
                 const QKeySequence k = taste(w);
