@@ -107,7 +107,6 @@ void TForm_PrintDlg::Drucker_Lesen() {
     if (i < 0)
         i = Standard_Index();
     ListeDrucker->setCurrentIndex(i);
-    Listen_Fuellen();
 }
 
 void TForm_PrintDlg::Texte_Setzen() {
@@ -153,7 +152,6 @@ void TForm_PrintDlg::FormShow(bool histogrammseite) {
         const int i = ListeDrucker->findText(e.DruckerName);
         if (i >= 0) {
             ListeDrucker->setCurrentIndex(i);
-            Listen_Fuellen();
         } else {
             const QString alt = e.DruckerName;
             e.DruckerName = ListeDrucker->currentText();
@@ -164,6 +162,8 @@ void TForm_PrintDlg::FormShow(bool histogrammseite) {
     }
     if (ListeDrucker->currentText().isEmpty())
         ListeDrucker->setCurrentIndex(-1);
+    // what the queue offers now: a paper or bin taken out of it meanwhile is no longer offered
+    Listen_Fuellen();
 
     // 7 and 8: a stored paper the list no longer holds matches nothing, the queue's default stays; a
     // stored bin it no longer holds is said, and none is taken in its place
@@ -178,9 +178,9 @@ void TForm_PrintDlg::FormShow(bool histogrammseite) {
 
 void TForm_PrintDlg::Ohne_Papier_Melden() {
     if (ListeDrucker->currentIndex() >= 0 && angaben_.Formate.empty())
-        Oberflaeche::Dialog_Anzeigen(
-            Berichte::Texte_Einsetzen(T("MELDUNG", "Drucker_Ohne_Papierformat"), {ListeDrucker->currentText()}),
-            Oberflaeche::Information, Oberflaeche::Tasten::OK);
+        Oberflaeche::Dialog_Anzeigen(Berichte::Texte_Einsetzen(T("MELDUNG", "Drucker_Ohne_Papierformat"),
+                                                               {ListeDrucker->currentText()}),
+                                     Oberflaeche::Information, Oberflaeche::Tasten::OK);
 }
 
 void TForm_PrintDlg::Wahl_Veroeffentlichen() {

@@ -284,7 +284,8 @@ TEST_F(Druckserver, AQueueWithoutPpdTakesTheBinInTheMediaCollection) {
     EXPECT_EQ(d.ListeDrucker->currentText(), ohne_ppd);
     EXPECT_FALSE(d.Taste_Drucken->isEnabled());
     ASSERT_EQ(dialog.Meldungen().size(), 1u);
-    EXPECT_TRUE(dialog.Meldungen()[0].text.contains('"' + ohne_ppd + '"')) << dialog.Meldungen()[0].text.toStdString();
+    EXPECT_TRUE(dialog.Meldungen()[0].text.contains('"' + ohne_ppd + '"'))
+        << dialog.Meldungen()[0].text.toStdString();
     d.ListeDrucker->setCurrentIndex(d.ListeDrucker->findText(drucker));
     d.ListeDruckerChange();
     EXPECT_EQ(d.Optionen().Format, "iso_a5_148x210mm");

@@ -193,7 +193,8 @@ TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
         if (!f.hinweis.isEmpty()) {
             EXPECT_EQ(meldungen.Meldungen()[0].typ, Oberflaeche::Information);
             for (const QString& h : f.hinweis)
-                EXPECT_TRUE(meldungen.Meldungen()[0].text.contains(h)) << meldungen.Meldungen()[0].text.toStdString();
+                EXPECT_TRUE(meldungen.Meldungen()[0].text.contains(h))
+                    << meldungen.Meldungen()[0].text.toStdString();
         }
     }
 }
@@ -247,31 +248,38 @@ TEST_F(Druckdialog, ChangesFollowIntoTheSettingsAndTheJobOptions) {
     EXPECT_EQ(d.ListeDrucker->currentText(), "Etiketten");
 }
 
-// A bin the queue no longer offers is not swapped for another without a word: the dialog says so at every
-// opening and prints only once a bin is chosen, which is kept from then on.
+// A bin the queue no longer offers is not swapped for another without a word: the dialog, which reads the
+// queue's offer at every opening, says so each time and prints only once a bin is chosen, which is kept
+// from then on.
 TEST_F(Druckdialog, ABinTheQueueNoLongerOffersIsSaidAndPrintingWaitsForAChoice) {
     Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
     w.Ausdruck_Teile.Vorschau = false;
     w.Ausdruck_Teile.Zusammenfassung = true;
     w.DruckerName = "Buero";
     w.PapierFormat = "iso_a4_210x297mm";
-    w.PapierZufuhr = "tray-3"; // a bin the office printer had
+    w.PapierZufuhr = "tray-1";
     KwTest::ScriptedDialog meldungen;
     TForm_PrintDlg d;
+    d.FormShow(true);
+    EXPECT_EQ(d.Papierzufuhr->currentText(), "Schacht 1");
+    d.Taste_Abbruch->click();
+
+    auto& zufuhren = dienst->Katalog[0].Angaben.Zufuhren;
+    zufuhren.erase(zufuhren.begin()); // the office printer's first bin is taken out
     for (int oeffnung = 1; oeffnung <= 2; ++oeffnung) {
         SCOPED_TRACE(oeffnung);
         d.FormShow(true);
         ASSERT_EQ(meldungen.Meldungen().size(), size_t(oeffnung));
-        EXPECT_TRUE(meldungen.Meldungen().back().text.contains("\"tray-3\""));
+        EXPECT_TRUE(meldungen.Meldungen().back().text.contains("\"tray-1\""));
         EXPECT_TRUE(meldungen.Meldungen().back().text.contains("\"Buero\""));
+        EXPECT_EQ(d.Papierzufuhr->count(), 1);
         EXPECT_EQ(d.Papierzufuhr->currentIndex(), -1);
         EXPECT_TRUE(d.Papierzufuhr->isVisibleTo(&d));
         EXPECT_EQ(d.Optionen().Zufuhr, "");
         EXPECT_FALSE(d.Taste_Drucken->isEnabled());
-        EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, "tray-3");
+        EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, "tray-1");
         d.Taste_Abbruch->click();
     }
-    d.FormShow(true);
     d.Papierzufuhr->setCurrentIndex(d.Papierzufuhr->findText("Schacht 2"));
     d.PapierzufuhrChange();
     EXPECT_TRUE(d.Taste_Drucken->isEnabled());
@@ -279,7 +287,7 @@ TEST_F(Druckdialog, ABinTheQueueNoLongerOffersIsSaidAndPrintingWaitsForAChoice) 
     d.Taste_Abbruch->click();
     d.FormShow(true);
     EXPECT_EQ(d.Papierzufuhr->currentText(), "Schacht 2");
-    EXPECT_EQ(meldungen.Meldungen().size(), 3u);
+    EXPECT_EQ(meldungen.Meldungen().size(), 2u);
 }
 
 // One dialog opened again and again while the queues change: each opening reads them afresh, a queue
