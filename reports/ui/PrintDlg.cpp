@@ -107,7 +107,6 @@ void TForm_PrintDlg::Drucker_Lesen() {
     if (i < 0)
         i = Standard_Index();
     ListeDrucker->setCurrentIndex(i);
-    Listen_Fuellen();
 }
 
 void TForm_PrintDlg::Texte_Setzen() {
@@ -153,7 +152,6 @@ void TForm_PrintDlg::FormShow(bool histogrammseite) {
         const int i = ListeDrucker->findText(e.DruckerName);
         if (i >= 0) {
             ListeDrucker->setCurrentIndex(i);
-            Listen_Fuellen();
         } else {
             const QString alt = e.DruckerName;
             e.DruckerName = ListeDrucker->currentText();
@@ -164,14 +162,25 @@ void TForm_PrintDlg::FormShow(bool histogrammseite) {
     }
     if (ListeDrucker->currentText().isEmpty())
         ListeDrucker->setCurrentIndex(-1);
+    // what the queue offers now: a paper or bin taken out of it meanwhile is no longer offered
+    Listen_Fuellen();
 
-    // 7 and 8: a stored paper or bin the lists no longer hold matches nothing, the queue's default stays
+    // 7 and 8: a stored paper the list no longer holds matches nothing, the queue's default stays; a
+    // stored bin it no longer holds is said, and none is taken in its place
     Format_Waehlen(false);
-    Zufuhr_Waehlen();
+    Zufuhr_Waehlen(true);
     Zufuhr_Sichtbar();
     Wahl_Veroeffentlichen();
+    Ohne_Papier_Melden();
     // 9
     Auswahl_Pruefen();
+}
+
+void TForm_PrintDlg::Ohne_Papier_Melden() {
+    if (ListeDrucker->currentIndex() >= 0 && angaben_.Formate.empty())
+        Oberflaeche::Dialog_Anzeigen(Berichte::Texte_Einsetzen(T("MELDUNG", "Drucker_Ohne_Papierformat"),
+                                                               {ListeDrucker->currentText()}),
+                                     Oberflaeche::Information, Oberflaeche::Tasten::OK);
 }
 
 void TForm_PrintDlg::Wahl_Veroeffentlichen() {
@@ -209,6 +218,8 @@ int TForm_PrintDlg::PrintDlg_Papierzufuhr_Index() const {
 }
 
 void TForm_PrintDlg::Format_Waehlen(bool sonst_leeren) {
+    if (angaben_.Formate.empty())
+        return; // no queue, or one whose offer is not known: the paper chosen last stays
     QString& format = Einstellungen_Modell::Bearbeiten().PapierFormat;
     if (const int i = Druck::Index_Zu(angaben_.Formate, format); i >= 0) {
         PapierFormat->setCurrentIndex(i);
@@ -218,16 +229,28 @@ void TForm_PrintDlg::Format_Waehlen(bool sonst_leeren) {
     }
 }
 
-void TForm_PrintDlg::Zufuhr_Waehlen() {
+void TForm_PrintDlg::Zufuhr_Waehlen(bool geoeffnet) {
+    if (angaben_.Formate.empty())
+        return; // no queue, or one whose offer is not known: the bin chosen last stays
     QString& zufuhr = Einstellungen_Modell::Bearbeiten().PapierZufuhr;
     if (const int i = Druck::Index_Zu(angaben_.Zufuhren, zufuhr); i >= 0) {
         Papierzufuhr->setCurrentIndex(i);
         zufuhr = angaben_.Zufuhren[size_t(i)].Schluessel; // a name stored by an older version
         return;
     }
+    if (geoeffnet && !zufuhr.isEmpty() && !angaben_.Zufuhren.empty()) {
+        // the queue chosen last no longer offers the bin chosen last: the job waits for the user's choice
+        // rather than go to another bin, and the stored bin stays until one is chosen
+        Papierzufuhr->setCurrentIndex(-1);
+        Oberflaeche::Dialog_Anzeigen(Berichte::Texte_Einsetzen(T("MELDUNG", "Zufuhr_Nicht_Angeboten"),
+                                                               {ListeDrucker->currentText(), zufuhr}),
+                                     Oberflaeche::Information, Oberflaeche::Tasten::OK);
+        return;
+    }
+    // no bin stored, a queue without bins, or another printer chosen in the dialog: the queue's default
+    // bin (or none), in sight in the list; the setting names none
     Papierzufuhr->setCurrentIndex(PrintDlg_Papierzufuhr_Index());
-    if (Papierzufuhr->currentIndex() < 0)
-        zufuhr.clear();
+    zufuhr.clear();
 }
 
 void TForm_PrintDlg::Zufuhr_Sichtbar() {
@@ -244,9 +267,10 @@ void TForm_PrintDlg::ListeDruckerChange() {
         e.DruckerName = ListeDrucker->currentText();
         Listen_Fuellen();
         Format_Waehlen(true);
-        Zufuhr_Waehlen();
+        Zufuhr_Waehlen(false);
         Zufuhr_Sichtbar();
         Wahl_Veroeffentlichen();
+        Ohne_Papier_Melden();
     }
     Auswahl_Pruefen();
 }

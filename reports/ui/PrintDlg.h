@@ -9,10 +9,14 @@
 // lists show their names. A paper or bin stored under a name (as older versions kept them) is found by
 // that name in any language the queue knows it in, and kept by its keyword from then on.
 //
-// The printers come from the installed print service (platform/print), read again at every opening so a
-// queue set up or removed meanwhile shows; a stored printer that no longer exists is replaced by the
-// default queue (the first queue when none is the default), and the user is told so. With no queue at
-// all the user is told that there is none and the stored printer stays.
+// The printers and what the chosen one offers come from the installed print service (platform/print),
+// read again at every opening so a queue, paper or bin set up or removed meanwhile shows; a stored
+// printer that no longer exists is replaced by the default queue (the first queue when none is the
+// default), and the user is told so. With no queue at all the user is told that there is none; the
+// stored printer, paper and bin then stay, as they do for a queue that lists no paper format (one
+// without a printer description, or one not reachable), where the user is told why nothing can be
+// printed on it. A stored bin that the queue no longer offers is said at the opening and no bin is chosen
+// until the user chooses one: no job goes to another bin unasked.
 //
 // The print button is decided from all its conditions at every change: a report part chosen (a disabled
 // box chooses nothing, though it keeps its tick), and a printer, a paper format and, where the queue has
@@ -76,15 +80,23 @@ private:
     int Standard_Index() const;
     // A printer, a paper format and (where the queue has bins) a bin are chosen.
     bool Geraet_Gewaehlt() const;
-    // Reads the printer list again, keeping the shown printer when it still exists.
+    // Reads the printer list again, keeping the shown printer when it still exists (the paper and bin
+    // lists are the caller's to refill).
     void Drucker_Lesen();
     // Refills the paper and bin lists from the shown printer, each with the queue's default selected.
     void Listen_Fuellen();
     // The stored paper format, when the list holds it (Papier_Format then holds its keyword); else the
-    // list's selection stays and, with `sonst_leeren`, Papier_Format is emptied.
+    // list's selection stays and, with `sonst_leeren`, Papier_Format is emptied. With no paper format
+    // listed (no queue, or its offer not known) Papier_Format stays as it is.
     void Format_Waehlen(bool sonst_leeren);
-    // Opening step 7: the stored bin, else the printer's default bin, else none and Papier_Zufuhr emptied.
-    void Zufuhr_Waehlen();
+    // The stored bin, when the list holds it (Papier_Zufuhr then holds its keyword). At the opening
+    // (`geoeffnet`) a stored bin the queue no longer offers is said and no bin is chosen, so that no job
+    // goes to another bin unasked; after a change of printer, the new queue's default bin (or none) is
+    // chosen and Papier_Zufuhr emptied. With no paper format listed (no queue, or its offer not known)
+    // the stored bin stays as it is.
+    void Zufuhr_Waehlen(bool geoeffnet);
+    // Tells the user why nothing can be printed on the queue shown: it offers no paper format.
+    void Ohne_Papier_Melden();
     // The index of the printer's default bin in the bin list; -1 when it states none.
     int PrintDlg_Papierzufuhr_Index() const;
     void Zufuhr_Sichtbar();

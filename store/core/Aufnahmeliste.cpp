@@ -2,6 +2,9 @@
 
 #include "platform/core/DatumZeit.h"
 #include "basis/core/Einstellungen_Modell.h"
+#include "basis/core/Sprache.h"
+
+#include <QDir>
 
 #include <optional>
 #include <utility>
@@ -53,6 +56,13 @@ QString Titel(const QString& eintrag) {
 
 QString Datei(const QString& eintrag) {
     return eintrag.mid(kTitelbreite - 1).trimmed();
+}
+
+QString Ausgelassen_Meldung(const Datenbank::Fremde_Aufnahme& datei) {
+    const QString m = QStringLiteral("MELDUNG");
+    return Sprache::Text_Lesen(m, QStringLiteral("Aufnahme_ausgelassen")) + QStringLiteral("\r\n") +
+           QDir::toNativeSeparators(datei.Pfad) + QStringLiteral("\r\n") +
+           Sprache::Text_Lesen(m, QStringLiteral("Grund_Anderer_Patient")) + QChar(' ') + datei.ID;
 }
 
 void Auswertungen_Sortieren(QStringList& liste) {

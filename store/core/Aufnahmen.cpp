@@ -261,22 +261,43 @@ std::vector<Aufnahme_Eintrag> Aufnahmen_Auflisten(const QString& verzeichnis, co
     return liste;
 }
 
-bool Aufnahme_Gehoert_Zu(const QString& pfad, const QString& id) {
+namespace {
+
+// The ID (trimmed) the recording file's patient copy carries; nothing when that cannot be read.
+std::optional<QString> Patient_ID_Lesen(const QString& pfad) {
     constexpr qint64 kBis_Patient = 253 + qint64(Patient_Satz::kGroesse);
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly))
-        return true;
+        return std::nullopt;
     const QByteArray kopf = f.read(kBis_Patient);
     if (kopf.size() < kBis_Patient)
+        return std::nullopt;
+    return Patient_Satz::Aus_Bytes(kopf.mid(253)).ID.Getrimmt();
+}
+
+} // namespace
+
+bool Aufnahme_Gehoert_Zu(const QString& pfad, const QString& id) {
+    const std::optional<QString> gespeichert = Patient_ID_Lesen(pfad);
+    return !gespeichert || *gespeichert == id.trimmed();
+}
+
+std::vector<Aufnahme_Eintrag> Aufnahmen_Des_Patienten(const QString& verzeichnis, const QString& id,
+                                                      std::vector<Fremde_Aufnahme>& ausgelassen) {
+    std::vector<Aufnahme_Eintrag> liste = Aufnahmen_Auflisten(verzeichnis, Patient_Praefix(id));
+    std::erase_if(liste, [&id, &ausgelassen](const Aufnahme_Eintrag& a) {
+        const std::optional<QString> gespeichert = Patient_ID_Lesen(a.Pfad);
+        if (!gespeichert || *gespeichert == id.trimmed())
+            return false;
+        ausgelassen.push_back({a.Pfad, *gespeichert});
         return true;
-    const Patient_Satz p = Patient_Satz::Aus_Bytes(kopf.mid(253));
-    return p.ID.Getrimmt() == id.trimmed();
+    });
+    return liste;
 }
 
 std::vector<Aufnahme_Eintrag> Aufnahmen_Des_Patienten(const QString& verzeichnis, const QString& id) {
-    std::vector<Aufnahme_Eintrag> liste = Aufnahmen_Auflisten(verzeichnis, Patient_Praefix(id));
-    std::erase_if(liste, [&id](const Aufnahme_Eintrag& a) { return !Aufnahme_Gehoert_Zu(a.Pfad, id); });
-    return liste;
+    std::vector<Fremde_Aufnahme> ausgelassen;
+    return Aufnahmen_Des_Patienten(verzeichnis, id, ausgelassen);
 }
 
 int Letzte_Aufnahmenummer(const QString& praefix_pfad) {

@@ -57,6 +57,16 @@ std::vector<Aufnahme_Eintrag> Aufnahmen_Auflisten(const QString& verzeichnis, co
 // cannot be read stays in the list, so that reading it reports the damage.
 std::vector<Aufnahme_Eintrag> Aufnahmen_Des_Patienten(const QString& verzeichnis, const QString& id);
 
+// A file of the patient's prefix that Aufnahmen_Des_Patienten leaves out, and the ID (trimmed) its
+// patient copy carries.
+struct Fremde_Aufnahme {
+    QString Pfad;
+    QString ID;
+};
+// As above, with the files of the prefix it leaves out, by rising number, for the list to name them.
+std::vector<Aufnahme_Eintrag> Aufnahmen_Des_Patienten(const QString& verzeichnis, const QString& id,
+                                                      std::vector<Fremde_Aufnahme>& ausgelassen);
+
 // True when the recording file's patient copy carries the ID, or cannot be read at all.
 bool Aufnahme_Gehoert_Zu(const QString& pfad, const QString& id);
 

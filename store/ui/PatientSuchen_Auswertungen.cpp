@@ -36,7 +36,8 @@ struct Kopf {
 
 struct Kopfliste {
     std::vector<Kopf> koepfe;
-    QStringList fehler; // recordings that could not be read, with the reason
+    QStringList fehler;      // recordings that could not be read, with the reason
+    QStringList ausgelassen; // files of the patient's names left out as another patient's, with the ID
 };
 
 // Reads the start of every recording of the patient from its header, without opening it as the
@@ -45,8 +46,11 @@ struct Kopfliste {
 Kopfliste Koepfe_Lesen(const QString& id) {
     Kopfliste ergebnis;
     // a list of our own: nothing handled in between can change what is walked
+    std::vector<Datenbank::Fremde_Aufnahme> fremde;
     const std::vector<Datenbank::Aufnahme_Eintrag> aufnahmen =
-        Datenbank::Aufnahmen_Des_Patienten(Datenbank_Pfad, id);
+        Datenbank::Aufnahmen_Des_Patienten(Datenbank_Pfad, id, fremde);
+    for (const Datenbank::Fremde_Aufnahme& f : fremde)
+        ergebnis.ausgelassen.append(Aufnahmeliste::Ausgelassen_Meldung(f));
     for (const Datenbank::Aufnahme_Eintrag& a : aufnahmen) {
         Oberflaeche::Nachrichten_Verarbeiten();
         try {
@@ -60,9 +64,12 @@ Kopfliste Koepfe_Lesen(const QString& id) {
     return ergebnis;
 }
 
-void Fehler_Melden(const QStringList& fehler) {
-    if (!fehler.isEmpty())
-        Oberflaeche::Dialog_Anzeigen(fehler.join(QStringLiteral("\r\n")), Oberflaeche::Fehler,
+// Once per opening: the files that could not be read and those left out, one message.
+void Fehler_Melden(const Kopfliste& liste) {
+    const QStringList alle = liste.fehler + liste.ausgelassen;
+    if (!alle.isEmpty())
+        Oberflaeche::Dialog_Anzeigen(alle.join(QStringLiteral("\r\n")),
+                                     liste.fehler.isEmpty() ? Oberflaeche::Warnung : Oberflaeche::Fehler,
                                      Oberflaeche::Tasten::OK);
 }
 
@@ -130,7 +137,7 @@ void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id, double
     f->Tag = index;
 
     warten.Schliessen();
-    Fehler_Melden(liste.fehler);
+    Fehler_Melden(liste);
     if (zeitpunkt != 0) {
         if (const std::optional<Kopf> treffer = Angefordert(liste.koepfe, zeitpunkt)) {
             f->Auswertung_Laden(treffer->datei);

@@ -6,8 +6,10 @@
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Einstellungen_Speicher.h"
 #include "basis/core/Oberflaeche.h"
+#include "basis/core/Text.h"
 #include "einstellungen/ui/Einstellungen.h"
 #include "basis/ui/Formulare.h"
+#include "basis/ui/Main.h"
 #include "tests/reports/ui/Sim_Drucker.h"
 #include "tests/support/Programm.h"
 #include "tests/support/Support.h"
@@ -15,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +64,36 @@ TEST_F(Druckwahl, TheChoiceSurvivesTheEndOfTheProgram) {
     Form_PrintDlg->FormShow(true);
     EXPECT_EQ(Form_PrintDlg->Optionen().Format, "na_letter_8.5x11in");
     EXPECT_EQ(Form_PrintDlg->Optionen().Zufuhr, "tray-1");
+}
+
+// "Drucken" of the main window while the print server is down (no queue at all): the dialog says so, and
+// the run's end stores the printer, paper and bin chosen before, so that the next job, with the server
+// back, goes to the same bin again.
+TEST_F(Druckwahl, AServerOutageForgetsNeitherThePaperNorTheBin) {
+    auto dienst = KwTest::Buero_Und_Etiketten();
+    Druck::Dienst_Setzen(dienst);
+    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+    w.DruckerName = "Buero";
+    w.PapierFormat = "na_letter_8.5x11in";
+    w.PapierZufuhr = "tray-1";
+    dienst->Katalog.clear();
+    dienst->Standard.clear();
+    Form_Main->Taste_Drucken->setEnabled(true);
+    KwTest::Danach([] { Form_PrintDlg->Taste_Abbruch->click(); });
+    Form_Main->Taste_Drucken->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].text, Text::T("MELDUNG", "Kein_Drucker_Eingerichtet"));
+    const auto speicher = Einstellungen_Speicher::Oeffnen();
+    EXPECT_EQ(speicher->value("DruckerName").toString(), "Buero");
+    EXPECT_EQ(speicher->value("PapierFormat").toString(), "na_letter_8.5x11in");
+    EXPECT_EQ(speicher->value("PapierZufuhr").toString(), "tray-1");
+
+    *dienst = *KwTest::Buero_Und_Etiketten(); // the server is back
+    Form_PrintDlg->FormShow(true);
+    EXPECT_EQ(Form_PrintDlg->PapierFormat->currentText(), "Letter");
+    EXPECT_EQ(Form_PrintDlg->Papierzufuhr->currentText(), "Schacht 1");
+    EXPECT_EQ(Form_PrintDlg->Optionen().Zufuhr, "tray-1");
+    EXPECT_EQ(dialog.Meldungen().size(), 1u);
 }
 
 // The settings page and the two dialogs show the same boxes under the same names and texts; a saved tick

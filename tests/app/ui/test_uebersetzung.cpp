@@ -5,6 +5,7 @@
 #include "chart/ChartWidget.h"
 #include "evaluation/ui/Auswertung.h"
 #include "recorder/ui/BDKonfig.h"
+#include "reports/ui/MyPreview.h"
 #include "reports/ui/PDF_Export.h"
 #include "reports/ui/PrintDlg.h"
 #include "basis/core/Definition.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
@@ -31,6 +33,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace {
@@ -230,5 +233,65 @@ TEST_F(Uebersetzung, EveryWindowShowsTheChosenLanguage) {
             EXPECT_TRUE(!erwartet.isEmpty() && gezeigt.contains(erwartet))
                 << a.was << ": \"" << gezeigt.toStdString() << "\", expected \"" << erwartet.toStdString() << "\"";
         }
+    }
+}
+
+// In each language, no two controls of one window share an access key: its buttons, the labels that lead
+// to a field and its checkable frames, as the window shows them after the translation (texts of any
+// section, also those a window borrows from another's). An embedded panel is counted with the main
+// window's buttons that stay on beside it: the outputs beside the evaluation; the others are off while a
+// panel runs.
+TEST_F(Uebersetzung, NoTwoControlsOfAWindowShareAnAccessKey) {
+    struct Wurzel {
+        const char* name;
+        QWidget* w;
+    };
+    std::vector<Wurzel> wurzeln;
+    for (const Fenster& f : kFenster)
+        wurzeln.push_back({f.name, f.wurzel()});
+    wurzeln.push_back({"PDF export dialog", static_cast<QWidget*>(Form_PDF_Export)});
+    wurzeln.push_back({"preview", static_cast<QWidget*>(Form_MyPreview)});
+    const auto in_panel = [&wurzeln](QWidget* w) {
+        for (const Wurzel& p : wurzeln)
+            if (p.w != Form_Main && p.w->isAncestorOf(w))
+                return true;
+        return false;
+    };
+    const auto taste = [](QWidget* w) {
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            return QKeySequence::mnemonic(b->text());
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            return QKeySequence::mnemonic(l->text());
+        if (auto* g = qobject_cast<QGroupBox*>(w); g && g->isCheckable())
+            return QKeySequence::mnemonic(g->title());
+        return QKeySequence();
+    };
+    for (const QString& datei : {QStringLiteral("DEUTSCH.TXT"), QStringLiteral("ENGLISH.TXT")}) {
+        SCOPED_TRACE(datei.toStdString());
+        Definition::Sprachdatei_Name = datei;
+        InitForms::Texte_Alle_Formulare();
+        int tasten = 0;
+        for (const Wurzel& f : wurzeln) {
+            ASSERT_TRUE(f.w) << f.name;
+            std::vector<QWidget*> controls;
+            for (QWidget* w : f.w->findChildren<QWidget*>())
+                if (w->window() == f.w->window() && (f.w != Form_Main || !in_panel(w)))
+                    controls.push_back(w);
+            if (f.w == Form_Auswertung->AktFormular)
+                controls.insert(controls.end(), {Form_Main->Taste_Drucken, Form_Main->Taste_GDT_Export,
+                                                 Form_Main->Taste_PDF_Export});
+            std::map<QString, QWidget*> belegt;
+            for (QWidget* w : controls) {
+                const QKeySequence k = taste(w);
+                if (k.isEmpty())
+                    continue;
+                ++tasten;
+                const auto [platz, neu] = belegt.emplace(k.toString(), w);
+                EXPECT_TRUE(neu) << f.name << ": " << w->objectName().toStdString() << " and "
+                                 << platz->second->objectName().toStdString() << " share "
+                                 << k.toString().toStdString();
+            }
+        }
+        EXPECT_GT(tasten, 25); // the walk reaches the buttons
     }
 }

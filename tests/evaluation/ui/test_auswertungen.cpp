@@ -238,6 +238,37 @@ TEST_F(AuswertungenTest, ADamagedRecordingIsReportedAndClosedOnEveryPath) {
     EXPECT_EQ(dialog.Meldungen().size(), 2u); // the list's report and the failed opening
 }
 
+// A file under the patient's file names whose patient copy carries another patient's ID (copied there by
+// hand, say) is left out of the list, and every opening of the list says so once, together with the
+// damaged files: its path and why.
+TEST_F(AuswertungenTest, AFileCarryingAnotherPatientsIdIsLeftOutAndSaidWithTheDamagedOnes) {
+    Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
+    const QString beschaedigt = Aufnahme(QStringLiteral("7"), 2, Zeit(2, 8));
+    QFile::resize(beschaedigt, 700); // ends inside the measurements
+    const QString fremd = daten.Datei(QStringLiteral("Patient_7_3.VEX"));
+    ASSERT_TRUE(QFile::rename(Aufnahme(QStringLiteral("8"), 1, Zeit(3, 8)), fremd));
+    dialog.Erwarten(Oberflaeche::Fehler, 2);
+    for (int oeffnung = 1; oeffnung <= 2; ++oeffnung) {
+        SCOPED_TRACE(oeffnung);
+        Patient_Im_Status();
+        Sobald(L()->AktFormular, [&] {
+            EXPECT_EQ(Eintraege(), QStringList{E("01.03.2024  (08:00)", "Patient_7_1.VEX")});
+            ASSERT_EQ(dialog.Meldungen().size(), size_t(oeffnung)); // said before the list shows
+            const QString text = dialog.Meldungen().back().text;
+            EXPECT_TRUE(text.contains(QDir::toNativeSeparators(beschaedigt))) << text.toStdString();
+            EXPECT_TRUE(text.contains(
+                Sprache::Text_Lesen("MELDUNG", "Aufnahme_ausgelassen") + QStringLiteral("\r\n") +
+                QDir::toNativeSeparators(fremd) + QStringLiteral("\r\n") +
+                Sprache::Text_Lesen("MELDUNG", "Grund_Anderer_Patient") + QStringLiteral(" 8")))
+                << text.toStdString();
+            L()->Taste_Abbruch->click();
+        });
+        Form_Main->Taste_Auswerten->click();
+    }
+    EXPECT_EQ(dialog.Meldungen().size(), 2u);
+    EXPECT_TRUE(QFileInfo::exists(fremd)); // nothing of it was changed
+}
+
 // A damaged .SPO beside a good .VEX: the opening says so and shows the blood pressure without samples.
 TEST_F(AuswertungenTest, ADamagedSpO2FileIsReportedAndTheRecordingShownWithoutIt) {
     const QString r1 = Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
@@ -510,7 +541,8 @@ TEST_F(AuswertungenTest, AnUnreadableDatabaseEndsEvaluateInTheIdleState) {
 }
 
 // A database that already holds two patients whose IDs differ only in characters a file name drops:
-// both store under "Patient_A-173". Each sees, opens and compares only the recordings made for them.
+// both store under "Patient_A-173". Each sees, opens and compares only the recordings made for them; the
+// list says which file it left out for the other patient.
 TEST_F(AuswertungenTest, PatientsSharingAFilePrefixSeeOnlyTheirOwnRecordings) {
     Golden::Schreiben(Datenbank_Datei(),
                       Golden::Lesen(Datenbank_Datei()) +
@@ -522,6 +554,7 @@ TEST_F(AuswertungenTest, PatientsSharingAFilePrefixSeeOnlyTheirOwnRecordings) {
     ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("A-17/3")), 0);
     Form_Main->Status_Setzen(0, QStringLiteral("Sie, Eva"));
     Form_Main->Status_Setzen(1, QStringLiteral("A-17/3"));
+    dialog.Erwarten(Oberflaeche::Warnung);
     Sobald(L()->AktFormular, [&] {
         EXPECT_EQ(Eintraege(), (QStringList{E("03.03.2024  (08:00)", "Patient_A-173_3.VEX"),
                                             E("02.03.2024  (08:00)", "Patient_A-173_2.VEX")}));
@@ -537,5 +570,11 @@ TEST_F(AuswertungenTest, PatientsSharingAFilePrefixSeeOnlyTheirOwnRecordings) {
         L()->Taste_Abbruch->click();
     });
     Form_Main->Taste_Auswerten->click();
-    EXPECT_TRUE(dialog.Meldungen().empty());
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Warnung);
+    EXPECT_EQ(dialog.Meldungen()[0].text,
+              Sprache::Text_Lesen("MELDUNG", "Aufnahme_ausgelassen") + QStringLiteral("\r\n") +
+                  QDir::toNativeSeparators(daten.Datei(QStringLiteral("Patient_A-173_1.VEX"))) +
+                  QStringLiteral("\r\n") + Sprache::Text_Lesen("MELDUNG", "Grund_Anderer_Patient") +
+                  QStringLiteral(" A-173"));
 }

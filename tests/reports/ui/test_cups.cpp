@@ -122,7 +122,7 @@ protected:
         KwTest::Auswertungsfenster::SetUp();
         Einstellungen_Modell::Zuruecksetzen();
         ASSERT_TRUE(QDir().mkpath(programm.path()));
-        KwTest::Programmdateien_Kopieren(programm.path(), false);
+        KwTest::Programmdateien_Kopieren(programm.path());
         Definition::Programm_Pfad = programm.path();
     }
     void TearDown() override {
@@ -271,15 +271,26 @@ TEST_F(Druckserver, AQueueWithoutPpdTakesTheBinInTheMediaCollection) {
         EXPECT_EQ(Auftragsattribut(auftrag, "media-source"), "") << "a bare media-source is no job attribute";
     }
 
-    // it states no paper formats: the dialog does not print to it, also not through the preview
+    // it states no paper formats: the dialog does not print to it, also not through the preview, and
+    // says why; the paper and bin chosen last stay for the next printer
     EXPECT_TRUE(Druck::Dienst().Angaben(ohne_ppd).Formate.empty());
     Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
     w.Ausdruck_Teile.Vorschau = w.Ausdruck_Teile.Zusammenfassung = true;
     w.DruckerName = ohne_ppd;
+    w.PapierFormat = "iso_a5_148x210mm";
+    w.PapierZufuhr = "top";
     TForm_PrintDlg d;
     d.FormShow(true);
     EXPECT_EQ(d.ListeDrucker->currentText(), ohne_ppd);
     EXPECT_FALSE(d.Taste_Drucken->isEnabled());
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.contains('"' + ohne_ppd + '"'))
+        << dialog.Meldungen()[0].text.toStdString();
+    d.ListeDrucker->setCurrentIndex(d.ListeDrucker->findText(drucker));
+    d.ListeDruckerChange();
+    EXPECT_EQ(d.Optionen().Format, "iso_a5_148x210mm");
+    EXPECT_EQ(d.Optionen().Zufuhr, "top");
+    EXPECT_TRUE(d.Taste_Drucken->isEnabled());
 }
 
 // The server states no default bin for a PPD queue and localises neither sizes nor bins through its

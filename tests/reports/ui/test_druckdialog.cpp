@@ -46,7 +46,7 @@ TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
         bool zufuhr_sichtbar;
         Druck::TAuftrag_Optionen optionen;
         QString drucker_danach, format_danach, zufuhr_danach; // the settings afterwards
-        bool hinweis;
+        QStringList hinweis;                                  // what the one message names; none: no message
     };
     const Fall faelle[] = {
         {"nothing stored: the default queue with its defaults",
@@ -61,7 +61,7 @@ TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
          "Buero",
          "",
          "",
-         false},
+         {}},
         {"stored printer, paper and bin by their keywords",
          "Buero",
          "na_letter_8.5x11in",
@@ -74,7 +74,7 @@ TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
          "Buero",
          "na_letter_8.5x11in",
          "tray-1",
-         false},
+         {}},
         {"paper and bin stored by their names shown: kept by keyword from then on",
          "Buero",
          "Letter",
@@ -87,7 +87,7 @@ TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
          "Buero",
          "na_letter_8.5x11in",
          "tray-1",
-         false},
+         {}},
         {"names stored under another language are found by the queue's other names",
          "Buero",
          "US Letter",
@@ -100,7 +100,7 @@ TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
          "Buero",
          "na_letter_8.5x11in",
          "tray-1",
-         false},
+         {}},
         {"the first-run paper \"A4\"",
          "Buero",
          "A4",
@@ -113,7 +113,7 @@ TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
          "Buero",
          "iso_a4_210x297mm",
          "",
-         false},
+         {}},
         {"a queue without bins hides the bin list",
          "Etiketten",
          "A5",
@@ -126,20 +126,33 @@ TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
          "Etiketten",
          "iso_a5_148x210mm",
          "",
-         false},
-        {"a paper and a bin the queue no longer has leave its defaults",
+         {}},
+        {"a paper the queue no longer has leaves its default; a bin it no longer has is said and none taken",
          "Buero",
          "A3",
          "Manual Feed",
          "Buero",
          "A4",
-         "Schacht 2",
+         "",
          true,
-         {"iso_a4_210x297mm", "tray-2"},
+         {"iso_a4_210x297mm", ""},
          "Buero",
          "A3",
          "Manual Feed",
-         false},
+         {"\"Buero\"", "\"Manual Feed\""}},
+        {"a queue that offers no paper says why nothing can be printed on it; paper and bin are kept",
+         "Formlos",
+         "na_letter_8.5x11in",
+         "tray-1",
+         "Formlos",
+         "",
+         "",
+         false,
+         {"", ""},
+         "Formlos",
+         "na_letter_8.5x11in",
+         "tray-1",
+         {"\"Formlos\""}},
         {"a printer that is gone gives way to the default queue, said aloud",
          "Alt",
          "Letter",
@@ -152,8 +165,9 @@ TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
          "Buero",
          "na_letter_8.5x11in",
          "tray-1",
-         true},
+         {"\"Alt\"", "\"Buero\""}},
     };
+    dienst->Katalog.push_back({"Formlos", {}}); // a queue stating no paper formats (nor bins)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
@@ -175,16 +189,19 @@ TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
         EXPECT_EQ(Einstellungen_Modell::Werte().PapierFormat, f.format_danach);
         EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, f.zufuhr_danach);
         EXPECT_EQ(Definition::Papier_Zufuhr, f.zufuhr_danach);
-        ASSERT_EQ(meldungen.Meldungen().size(), f.hinweis ? 1u : 0u);
-        if (f.hinweis) {
+        ASSERT_EQ(meldungen.Meldungen().size(), f.hinweis.isEmpty() ? 0u : 1u);
+        if (!f.hinweis.isEmpty()) {
             EXPECT_EQ(meldungen.Meldungen()[0].typ, Oberflaeche::Information);
-            EXPECT_TRUE(meldungen.Meldungen()[0].text.contains("\"Alt\""));
-            EXPECT_TRUE(meldungen.Meldungen()[0].text.contains("\"Buero\""));
+            for (const QString& h : f.hinweis)
+                EXPECT_TRUE(meldungen.Meldungen()[0].text.contains(h))
+                    << meldungen.Meldungen()[0].text.toStdString();
         }
     }
 }
 
 TEST_F(Druckdialog, ChangesFollowIntoTheSettingsAndTheJobOptions) {
+    dienst->Katalog.push_back({"Formlos", {}}); // a queue stating no paper formats (nor bins)
+    KwTest::ScriptedDialog meldungen;
     TForm_PrintDlg d;
     d.FormShow(true);
     d.PapierFormat->setCurrentIndex(d.PapierFormat->findText("Letter"));
@@ -198,6 +215,20 @@ TEST_F(Druckdialog, ChangesFollowIntoTheSettingsAndTheJobOptions) {
     EXPECT_EQ(Definition::Papier_Zufuhr, "tray-1");
     EXPECT_EQ(d.Optionen().Format, "na_letter_8.5x11in");
     EXPECT_EQ(d.Optionen().Zufuhr, "tray-1");
+
+    // a queue offering no paper: said, and the paper and bin stay for the printer chosen next
+    d.ListeDrucker->setCurrentIndex(d.ListeDrucker->findText("Formlos"));
+    d.ListeDruckerChange();
+    EXPECT_FALSE(d.Taste_Drucken->isEnabled());
+    ASSERT_EQ(meldungen.Meldungen().size(), 1u);
+    EXPECT_TRUE(meldungen.Meldungen()[0].text.contains("\"Formlos\""));
+    EXPECT_EQ(Einstellungen_Modell::Werte().PapierFormat, "na_letter_8.5x11in");
+    EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, "tray-1");
+    d.ListeDrucker->setCurrentIndex(d.ListeDrucker->findText("Buero"));
+    d.ListeDruckerChange();
+    EXPECT_EQ(d.PapierFormat->currentText(), "Letter");
+    EXPECT_EQ(d.Papierzufuhr->currentText(), "Schacht 1");
+    EXPECT_EQ(meldungen.Meldungen().size(), 1u);
 
     // the label printer has no Letter: the paper setting is emptied, its own default shown, no bin
     d.ListeDrucker->setCurrentIndex(d.ListeDrucker->findText("Etiketten"));
@@ -215,6 +246,48 @@ TEST_F(Druckdialog, ChangesFollowIntoTheSettingsAndTheJobOptions) {
     d.FormShow(true);
     EXPECT_GE(d.ListeDrucker->findText("Neu"), 0);
     EXPECT_EQ(d.ListeDrucker->currentText(), "Etiketten");
+}
+
+// A bin the queue no longer offers is not swapped for another without a word: the dialog, which reads the
+// queue's offer at every opening, says so each time and prints only once a bin is chosen, which is kept
+// from then on.
+TEST_F(Druckdialog, ABinTheQueueNoLongerOffersIsSaidAndPrintingWaitsForAChoice) {
+    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+    w.Ausdruck_Teile.Vorschau = false;
+    w.Ausdruck_Teile.Zusammenfassung = true;
+    w.DruckerName = "Buero";
+    w.PapierFormat = "iso_a4_210x297mm";
+    w.PapierZufuhr = "tray-1";
+    KwTest::ScriptedDialog meldungen;
+    TForm_PrintDlg d;
+    d.FormShow(true);
+    EXPECT_EQ(d.Papierzufuhr->currentText(), "Schacht 1");
+    d.Taste_Abbruch->click();
+
+    auto& zufuhren = dienst->Katalog[0].Angaben.Zufuhren;
+    zufuhren.erase(zufuhren.begin()); // the office printer's first bin is taken out
+    for (int oeffnung = 1; oeffnung <= 2; ++oeffnung) {
+        SCOPED_TRACE(oeffnung);
+        d.FormShow(true);
+        ASSERT_EQ(meldungen.Meldungen().size(), size_t(oeffnung));
+        EXPECT_TRUE(meldungen.Meldungen().back().text.contains("\"tray-1\""));
+        EXPECT_TRUE(meldungen.Meldungen().back().text.contains("\"Buero\""));
+        EXPECT_EQ(d.Papierzufuhr->count(), 1);
+        EXPECT_EQ(d.Papierzufuhr->currentIndex(), -1);
+        EXPECT_TRUE(d.Papierzufuhr->isVisibleTo(&d));
+        EXPECT_EQ(d.Optionen().Zufuhr, "");
+        EXPECT_FALSE(d.Taste_Drucken->isEnabled());
+        EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, "tray-1");
+        d.Taste_Abbruch->click();
+    }
+    d.Papierzufuhr->setCurrentIndex(d.Papierzufuhr->findText("Schacht 2"));
+    d.PapierzufuhrChange();
+    EXPECT_TRUE(d.Taste_Drucken->isEnabled());
+    EXPECT_EQ(Definition::Papier_Zufuhr, "tray-2");
+    d.Taste_Abbruch->click();
+    d.FormShow(true);
+    EXPECT_EQ(d.Papierzufuhr->currentText(), "Schacht 2");
+    EXPECT_EQ(meldungen.Meldungen().size(), 2u);
 }
 
 // One dialog opened again and again while the queues change: each opening reads them afresh, a queue
@@ -296,13 +369,19 @@ TEST_F(Druckdialog, WithoutQueuesItSaysSoAndWithoutADefaultTheFirstQueueIsChosen
         dienst->Standard.clear();
         if (!f.queues)
             dienst->Katalog.clear();
-        Einstellungen_Modell::Bearbeiten().DruckerName = f.stored;
+        Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+        w.DruckerName = f.stored;
+        w.PapierFormat = "iso_a4_210x297mm";
+        w.PapierZufuhr = "tray-2";
         KwTest::ScriptedDialog meldungen;
         TForm_PrintDlg d;
         d.FormShow(true);
         EXPECT_EQ(d.ListeDrucker->currentText(), f.zeigt);
         EXPECT_EQ(d.Drucker(), f.zeigt);
         EXPECT_EQ(Einstellungen_Modell::Werte().DruckerName, f.drucker_danach);
+        // with no queue to offer them, the paper and bin chosen last stay for when one is back
+        EXPECT_EQ(Definition::Papier_Format, "iso_a4_210x297mm");
+        EXPECT_EQ(Definition::Papier_Zufuhr, "tray-2");
         if (f.queues) { // the first queue's defaults with it
             EXPECT_EQ(d.Optionen().Zufuhr, "tray-2");
         }
