@@ -475,6 +475,28 @@ TEST_F(EinstellungenTest, LetterheadAndGdtFieldsTakeOnlyWhatTheFilesCanKeep) {
     EXPECT_EQ(Speicher()->value("GDT_ProgrammName").toString(), behalten);
 }
 
+// A value copied with its line end (from a mail, a document) and pasted into a GDT identifier loses its
+// control characters, with the hint: in the answer a line break would end the field's line and start
+// another.
+TEST_F(EinstellungenTest, APastedLineBreakNeverReachesAGdtIdentifier) {
+    const QString hinweis = Sprache::Text_Lesen("MELDUNG", "Zeichen_weggelassen");
+    const int ergebnis = Anzeigen([&] {
+        for (QLineEdit* e : {f->GDT_Programmname, f->GDT_ID, f->GDT_Version}) {
+            SCOPED_TRACE(e->objectName().toStdString());
+            e->setFocus();
+            e->selectAll();
+            QToolTip::showText(QPoint(), QStringLiteral("-"), e);
+            QGuiApplication::clipboard()->setText(QStringLiteral("12\t34\r\n"));
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(e->text(), "1234");
+            EXPECT_EQ(QToolTip::text(), hinweis);
+        }
+        f->Taste_Speichern->click();
+    });
+    EXPECT_EQ(ergebnis, 1);
+    EXPECT_EQ(Speicher()->value("GDT_ID").toString(), "1234");
+}
+
 // A key that leaves a GDT code as it was (a letter after the fourth, characters the code refuses, pasted)
 // neither renames the request and answer files nor counts as a change: saved, the program would wait for a
 // file the practice software never writes. A letter that changes a code renames both.
