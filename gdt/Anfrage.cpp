@@ -68,10 +68,10 @@ std::optional<double> GDT_Zeit(const QString& hhmmss) {
 Anfrage Anfrage_Lesen(const QByteArray& bytes, bool einstellung_oem, const QString& datumsformat) {
     const Satz satz = Satz_Lesen(bytes, einstellung_oem);
     const QStringList& z = satz.Zeilen;
-    // A CR or LF inside a line: the file's line ends and its line lengths disagree on where the line
-    // ends. Taken as a line end it would cut the field and make the rest a line of its own (another ID, a
-    // time of another recording); kept, it is a control character in the field. Whatever the field, none
-    // of the record can be trusted.
+    // A CR or LF inside a line: a line end that neither the file's own line ends nor the line's length
+    // confirm. Taken as a line end it would cut the field and make the rest a line of its own (another ID,
+    // the time of another recording); kept, it is a control character in the field. Whatever the field,
+    // none of the record can be trusted.
     for (const QString& zeile : z) {
         const qsizetype stelle = Umbruch_Stelle(zeile);
         if (stelle < 0)
