@@ -41,8 +41,8 @@ TEST(GdtAnfrage, JedeSatzartInJedemZeichensatz) {
          "AyÜa", "", "", "", ""},
         {"6301 1252 by 9206 despite OEM", kStamm_1252, true, Satzart::Stammdaten, Zeichensatz::CP1252, "4714",
          "Weiß", "Änne", "", "", "", ""},
-        {"6302 with LF line ends", kNeu_Nur_LF, false, Satzart::Neue_Untersuchung, Zeichensatz::CP1252, "4715",
-         "Meier", "Anna", "15.08.1975", "2", "", ""},
+        {"6302 with LF line ends", kNeu_Nur_LF, false, Satzart::Neue_Untersuchung, Zeichensatz::CP1252,
+         "4715", "Meier", "Anna", "15.08.1975", "2", "", ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);

@@ -545,14 +545,15 @@ TEST_F(EinstellungenTest, GdtCodesTakeOnlyLettersAndDigitsOfCodePage1252WithTheH
     };
     const Fall faelle[] = {
         {"a letter outside code page 1252", 0, QStringLiteral("\u0141"), false, "EDV1", true},
-        {"a code outside code page 1252 pasted over the code", -1, QStringLiteral("\u0141\u00F312"), true, "EDV1",
-         true},
+        {"a code outside code page 1252 pasted over the code", -1, QStringLiteral("\u0141\u00F312"), true,
+         "EDV1", true},
         {"a digit first", 0, "1", false, "EDV1", true},
         {"a superscript two", 1, QStringLiteral("\u00B2"), false, "EDV1", true},
         {"a hyphen and a slash pasted", 1, "-/", true, "EDV1", true},
         {"a blank", 1, " ", false, "EDV1", true},
         {"a letter after the fourth", 4, "x", false, "EDV1", false},
-        {"a letter of code page 1252", 2, QStringLiteral("\u00F3"), false, QStringLiteral("ED\u00F31"), false},
+        {"a letter of code page 1252", 2, QStringLiteral("\u00F3"), false, QStringLiteral("ED\u00F31"),
+         false},
     };
     const QString hinweis = Sprache::Text_Lesen("MELDUNG", "Zeichen_weggelassen");
     const int ergebnis = Anzeigen([&] {
