@@ -4,6 +4,8 @@
 #include "gdt/GDT_Fehler.h"
 #include "store/core/Aufnahmen.h"
 
+#include <algorithm>
+
 namespace GDT {
 namespace {
 
@@ -18,6 +20,21 @@ bool Nur_Ziffern(const QString& t, qsizetype anzahl) {
 
 // The fields whose values reach the patient record, in the order they are checked.
 const char* const kUebernommene_Felder[] = {"3000", "3101", "3102", "3103", "3110", "3622", "3623"};
+
+// Where the line holds a CR or LF (the line splitting left it there: see GDT_Satz.h); -1 when none.
+qsizetype Umbruch_Stelle(const QString& zeile) {
+    for (qsizetype i = 0; i < zeile.size(); ++i)
+        if (zeile[i] == QLatin1Char('\r') || zeile[i] == QLatin1Char('\n'))
+            return i;
+    return -1;
+}
+
+bool Uebernommen(const QString& feld) {
+    for (const char* f : kUebernommene_Felder)
+        if (feld == QLatin1String(f))
+            return true;
+    return false;
+}
 
 // NUL, tab, line feed, escape, DEL and the C1 controls: never part of a patient's master data, and a NUL
 // or a line break would cut or split the stored field where the other programs read it.
@@ -51,6 +68,17 @@ std::optional<double> GDT_Zeit(const QString& hhmmss) {
 Anfrage Anfrage_Lesen(const QByteArray& bytes, bool einstellung_oem, const QString& datumsformat) {
     const Satz satz = Satz_Lesen(bytes, einstellung_oem);
     const QStringList& z = satz.Zeilen;
+    // A CR or LF inside a line: a line end that neither the file's own line ends nor the line's length
+    // confirm. Taken as a line end it would cut the field and make the rest a line of its own (another ID,
+    // the time of another recording); kept, it is a control character in the field. Whatever the field,
+    // none of the record can be trusted.
+    for (const QString& zeile : z) {
+        const qsizetype stelle = Umbruch_Stelle(zeile);
+        if (stelle < 0)
+            continue;
+        const QString feld = zeile.mid(3, std::max<qsizetype>(0, std::min<qsizetype>(4, stelle - 3)));
+        throw Uebernommen(feld) ? ESteuerzeichen::Neu(feld) : ESteuerzeichen::Zeilenumbruch(feld);
+    }
     Anfrage a;
     a.Satz_Zeichensatz = satz.Satz_Zeichensatz;
     a.Dateigroesse = bytes.size();

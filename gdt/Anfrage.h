@@ -13,7 +13,8 @@
 //   8432, 8439             6311 only: kept, not used
 //   8100                   the record's size as the sender gave it (often wrong; only reported)
 // None of the fields that reach the patient record (3000, 3101, 3102, 3103, 3110, 3622, 3623) may hold a
-// control character, not even where only a part of the value is kept.
+// control character, not even where only a part of the value is kept; and no line of the record may hold
+// a CR or LF that the line splitting (GDT_Satz.h) left inside it.
 //
 // Pure: no file, window or global.
 #include "gdt/GDT_Fehler.h"
@@ -50,9 +51,10 @@ struct Anfrage {
 };
 
 // Reads a request. datumsformat is the program's date format for the birth date.
-// Throws, in this order of checks: EUnknown (record type), EMissingKennung, ESteuerzeichen (a control
-// character in a field that reaches the patient record, the first such field named), EKennung_Zu_Lang,
-// EMissingName (all GDT_Fehler.h).
+// Throws, in this order of checks: ESteuerzeichen (a CR or LF inside a line, its field named: by
+// ESteuerzeichen::Neu for a field that reaches the patient record, else by Zeilenumbruch), EUnknown
+// (record type), EMissingKennung, ESteuerzeichen (a control character in a field that reaches the patient
+// record, the first such field named), EKennung_Zu_Lang, EMissingName (all GDT_Fehler.h).
 Anfrage Anfrage_Lesen(const QByteArray& bytes, bool einstellung_oem, const QString& datumsformat);
 
 // A date ddmmyyyy or a time hhmmss of a GDT field: exactly 8 or 6 digits that form a valid date or

@@ -39,6 +39,10 @@ ESteuerzeichen ESteuerzeichen::Neu(const QString& feld) {
     return ESteuerzeichen(Mit_Abbruch(Mit_Wert(T("FEHLER", "GDT_Steuerzeichen"), feld)));
 }
 
+ESteuerzeichen ESteuerzeichen::Zeilenumbruch(const QString& feld) {
+    return ESteuerzeichen(Mit_Abbruch(Mit_Wert(T("FEHLER", "GDT_Zeilenumbruch"), feld)));
+}
+
 EKennung_Praefix_Belegt EKennung_Praefix_Belegt::Neu(const QString& kennung) {
     return EKennung_Praefix_Belegt(Mit_Abbruch(Mit_Wert(T("FEHLER", "GDT_Praefix_belegt"), kennung)));
 }

@@ -51,12 +51,14 @@ public:
 };
 
 // A field of the request that reaches the patient record (ID, names, birth date, sex, height, weight)
-// holds a control character (a NUL byte, a tab, a line feed, ...); the request is not taken, so nothing
-// of it reaches the database. The message names the field.
+// holds a control character (a NUL byte, a tab, a lone CR or LF inside its line, ...); or any other field
+// holds a CR or LF inside its line (Zeilenumbruch: the file's lines cannot be told apart for sure). The
+// request is not taken, so nothing of it reaches the database. The message names the field.
 class ESteuerzeichen : public Definition::Exception {
 public:
     using Exception::Exception;
     static ESteuerzeichen Neu(const QString& feld);
+    static ESteuerzeichen Zeilenumbruch(const QString& feld);
 };
 
 // The request's new patient would store its recordings under the same file names as another patient

@@ -1,5 +1,6 @@
 #include "gdt/GDT_Satz.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace GDT {
@@ -35,20 +36,77 @@ std::optional<qint64> GDT_Satzlaenge_8100(const QStringList& satz) {
     return zahl ? std::optional<qint64>(n) : std::nullopt;
 }
 
-Satz Satz_Lesen(const QByteArray& bytes, bool einstellung_oem) {
-    QList<QByteArray> roh;
-    qsizetype anfang = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
+namespace {
+
+// The length the line starting at `anfang` gives in its first three characters; empty when they are no
+// digits.
+std::optional<qsizetype> Angegebene_Laenge(const QByteArray& bytes, qsizetype anfang) {
+    if (bytes.size() - anfang < 3)
+        return std::nullopt;
+    qsizetype n = 0;
+    for (qsizetype i = anfang; i < anfang + 3; ++i) {
         const char c = bytes.at(i);
-        if (c != '\r' && c != '\n')
-            continue;
-        roh.append(bytes.mid(anfang, i - anfang));
-        if (c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
-            ++i;
-        anfang = i + 1;
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + (c - '0');
     }
-    if (anfang < bytes.size())
-        roh.append(bytes.mid(anfang));
+    return n;
+}
+
+QList<QByteArray> Zeilen_Teilen(const QByteArray& bytes) {
+    const qsizetype n = bytes.size();
+    // the file's own line end: CR LF wherever it holds one, else LF, else CR
+    const bool crlf = bytes.contains("\r\n");
+    const char einzeln = bytes.contains('\n') ? '\n' : '\r';
+    // the size of the file's line end at i; 0 where none is (a lone CR or LF in a file of CR LF lines)
+    const auto ende = [&](qsizetype i) -> qsizetype {
+        if (crlf)
+            return bytes.at(i) == '\r' && i + 1 < n && bytes.at(i + 1) == '\n' ? 2 : 0;
+        return bytes.at(i) == einzeln ? 1 : 0;
+    };
+    const auto umbruch = [&](qsizetype i) { return bytes.at(i) == '\r' || bytes.at(i) == '\n'; };
+
+    QList<QByteArray> zeilen;
+    qsizetype anfang = 0;
+    while (anfang < n) {
+        // The line's length decides where a CR or LF lies at the length's end: counted with a line end of
+        // one byte or of two (its own LF alone, or CR LF as the standard counts). An honest length never
+        // ends a line at a lone CR or LF inside it, and reaches past a line end only when the field's
+        // value holds it.
+        std::optional<qsizetype> schluss;
+        qsizetype weiter = 0;
+        if (const std::optional<qsizetype> laenge = Angegebene_Laenge(bytes, anfang)) {
+            for (qsizetype i = anfang; i < n && i - anfang + 1 <= *laenge; ++i) {
+                if (!umbruch(i))
+                    continue;
+                const qsizetype bis = i - anfang;
+                if (*laenge == bis + 1 || *laenge == bis + 2) {
+                    schluss = i;
+                    weiter = std::max<qsizetype>(ende(i), 1);
+                    break;
+                }
+                if (ende(i) == 2)
+                    ++i; // the LF of a CR LF is no end of its own
+            }
+        }
+        // else the file's next line end, or the end of the file
+        if (!schluss) {
+            qsizetype i = anfang;
+            while (i < n && ende(i) == 0)
+                ++i;
+            schluss = i;
+            weiter = i < n ? ende(i) : 0;
+        }
+        zeilen.append(bytes.mid(anfang, *schluss - anfang));
+        anfang = *schluss + weiter;
+    }
+    return zeilen;
+}
+
+} // namespace
+
+Satz Satz_Lesen(const QByteArray& bytes, bool einstellung_oem) {
+    const QList<QByteArray> roh = Zeilen_Teilen(bytes);
 
     // Field identifiers and the value of 9206 are digits, the same in every set.
     QString wert_9206;

@@ -46,8 +46,15 @@ struct Satz {
     Zeichensatz Satz_Zeichensatz = Zeichensatz::CP1252;
 };
 
-// Splits the bytes into lines (CR LF; a bare LF or CR ends a line too, a last line without line end
-// counts) and decodes them in the record's character set (field 9206, else the settings' choice).
+// Splits the bytes into lines and decodes them in the record's character set (field 9206, else the
+// settings' choice). A line ends
+//   - where its three-digit length ends it at a CR or LF: the length counted with CR LF as the standard
+//     counts, or with the one byte of the line end there (so a file whose lines end in LF alone, or in CR
+//     alone, is read line by line, and so is a line ending in LF alone among CR LF lines); a length that
+//     reaches past a line end keeps that line end in the field;
+//   - else at the file's own line end: CR LF in a file that holds one, else LF, else CR;
+//   - a last line without line end counts.
+// Any other CR or LF stays in its line (Anfrage.h refuses such a request).
 Satz Satz_Lesen(const QByteArray& bytes, bool einstellung_oem);
 
 // The file bytes of a record: every line encoded and followed by CR LF.

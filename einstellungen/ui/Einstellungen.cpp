@@ -217,8 +217,9 @@ void TForm_Einstellungen::Einstellungen_Lesen(const Werte& w) {
     Eingabefeld::Text_Setzen(GDT_Programmname, w.GDT_ProgrammName);
     Eingabefeld::Text_Setzen(GDT_ID, w.GDT_ID);
     Eingabefeld::Text_Setzen(GDT_Version, w.GDT_Version);
-    GDT_Geraete_Kuerzel->setText(w.GDT_Geraete_Kuerzel);
-    GDT_EDV_Kuerzel->setText(w.GDT_EDV_Kuerzel);
+    Eingabefeld::Text_Setzen(GDT_Geraete_Kuerzel, w.GDT_Geraete_Kuerzel);
+    Eingabefeld::Text_Setzen(GDT_EDV_Kuerzel, w.GDT_EDV_Kuerzel);
+    kuerzel_bisher_ = {Kuerzel(GDT_Geraete_Kuerzel), Kuerzel(GDT_EDV_Kuerzel)};
     GDT_Dateiname_Empfangen->setText(w.GDT_Dateiname_Empfangen);
     GDT_Dateiname_Senden->setText(w.GDT_Dateiname_Senden);
     (w.GDT_DateiTyp_Laufend ? GDT_DateiTyp_Laufend : GDT_DateiTyp_GDT)->setChecked(true);

@@ -269,6 +269,12 @@ public:
     static inline const QString kGDT_Kuerzel_Maske = QStringLiteral("LAAA;0; ");
     // A GDT code as the program reads it from its masked edit.
     static QString Kuerzel(const QLineEdit* edit);
+    // A character a GDT code takes at that place (0 to 3). The codes name the request and answer files
+    // the practice software reads and writes: a letter first, then letters or digits (0-9), all of code
+    // page 1252.
+    static bool Kuerzel_Zeichen(QChar c, qsizetype stelle);
+    // A code that names files: four such characters, no place empty.
+    static bool Kuerzel_Vollstaendig(const QString& kuerzel);
 
     // A time of the phase spinners as the page shows it ("hh:mm").
     static QString Zeit_Text(int minuten);
@@ -300,6 +306,9 @@ private:
     bool ohne_frage_anlegen_ = false;
     // the stored language index, kept when the language list does not offer it
     uint32_t sprache_geladen_ = 1;
+    // The two GDT codes (device, practice software) as the load or the last edit left them: a key that
+    // leaves a code as it was changes nothing.
+    std::array<QString, 2> kuerzel_bisher_;
     // The SpO2 parameters of the current SpO2 recording when the page was shown (restored on cancel).
     std::array<uint8_t, 3> oxi_bei_anzeige_{};
     bool oxi_geaendert_ = false;

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolTip>
+#include <QValidator>
 #include <QVBoxLayout>
 
 using Steuerelemente::TUpDown;
@@ -28,6 +30,42 @@ namespace {
 void Speicherbar(QLineEdit* e) {
     Eingabefeld::Speicherbar_Machen(e, Eingabefeld::Zeichen::Alle,
                                     [] { return Text::T("MELDUNG", "Zeichen_weggelassen"); });
+}
+
+void Zeichen_Hinweis(QLineEdit* e) {
+    QToolTip::showText(e->mapToGlobal(QPoint(0, e->height())), Text::T("MELDUNG", "Zeichen_weggelassen"), e,
+                       QRect(), 4000);
+}
+
+// The characters of a GDT code (TForm_Einstellungen::Kuerzel_Zeichen). A change that brings any other
+// is refused whole, with the hint: a code with a character left out would be another code.
+class TKuerzel_Regel : public QValidator {
+public:
+    explicit TKuerzel_Regel(QLineEdit* feld) : QValidator(feld), feld_(feld) {}
+    State validate(QString& text, int&) const override {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (text[i] != QLatin1Char(' ') && !TForm_Einstellungen::Kuerzel_Zeichen(text[i], i)) {
+                Zeichen_Hinweis(feld_);
+                return Invalid;
+            }
+        return Acceptable;
+    }
+
+private:
+    QLineEdit* feld_;
+};
+
+// A GDT code's edit: its mask keeps the four places and lets any character into them, so that the rule
+// above sees every character typed or pasted (the mask alone would take a letter of any script and drop
+// other characters silently). A blank, which the mask refuses, gets the hint too; a key after the fourth
+// place does not (the code is only full).
+void Kuerzelfeld(QLineEdit* e) {
+    e->setInputMask(Eingabemaske::Uebersetzen(QStringLiteral("CCCC;0; ")).qt_maske);
+    e->setValidator(new TKuerzel_Regel(e));
+    QObject::connect(e, &QLineEdit::inputRejected, e, [e] {
+        if (e->cursorPosition() < e->maxLength())
+            Zeichen_Hinweis(e);
+    });
 }
 
 } // namespace
@@ -246,7 +284,7 @@ void TForm_Einstellungen::Aufbauen() {
         Label_GDT_EDVKuerzel = Neu<QLabel>(Gruppe_GDT_Dateinamen, "Label_GDT_EDVKuerzel");
         GDT_EDV_Kuerzel = Neu<QLineEdit>(Gruppe_GDT_Dateinamen, "GDT_EDV_Kuerzel");
         for (QLineEdit* e : {GDT_Geraete_Kuerzel, GDT_EDV_Kuerzel}) {
-            e->setInputMask(Eingabemaske::Uebersetzen(kGDT_Kuerzel_Maske).qt_maske);
+            Kuerzelfeld(e);
             e->setFixedWidth(70);
         }
         Label_GDT_Dateiname_Empfangen = Neu<QLabel>(Gruppe_GDT_Dateinamen, "Label_GDT_Dateiname_Empfangen");

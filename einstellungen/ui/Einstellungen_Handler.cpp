@@ -1,6 +1,7 @@
 // The settings window's handlers and their binding: the couplings of the phase, limit and SpO2 spinners, the
 // boxes' dependants, the language, the GDT file names, the directory choices and the database backup and
 // restore.
+#include "platform/core/Cp1252.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Eingabemaske.h"
 #include "platform/ui/UpDown.h"
@@ -130,6 +131,21 @@ QString TForm_Einstellungen::Kuerzel(const QLineEdit* edit) {
     return Eingabemaske::Text(edit->displayText(), kGDT_Kuerzel_Maske);
 }
 
+bool TForm_Einstellungen::Kuerzel_Zeichen(QChar c, qsizetype stelle) {
+    if (!Cp1252::Darstellbar(QString(c)))
+        return false;
+    return c.isLetter() || (stelle > 0 && c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
+bool TForm_Einstellungen::Kuerzel_Vollstaendig(const QString& kuerzel) {
+    if (kuerzel.size() != 4)
+        return false;
+    for (qsizetype i = 0; i < kuerzel.size(); ++i)
+        if (!Kuerzel_Zeichen(kuerzel[i], i))
+            return false;
+    return true;
+}
+
 // ---- day and night phase ----------------------------------------------------------------------------------
 // The visible spinners are the day start and the night start; the day ends one minute before the night
 // starts and the night one minute before the day starts.
@@ -232,10 +248,17 @@ void TForm_Einstellungen::GDT_BetriebClick() {
 }
 
 void TForm_Einstellungen::GDT_KuerzelChange(QLineEdit* bearbeitet) {
-    Aenderung();
-    if (Kuerzel(bearbeitet).size() < 4)
+    // the edit reports every key; one that left the code as it was (a letter after the fourth, characters
+    // refused) changes nothing
+    QString& bisher = kuerzel_bisher_[bearbeitet == GDT_Geraete_Kuerzel ? 0 : 1];
+    if (Kuerzel(bearbeitet) == bisher)
         return;
+    bisher = Kuerzel(bearbeitet);
+    Aenderung();
+    // the names follow two codes that name files, never one with a place still empty
     const QString geraet = Kuerzel(GDT_Geraete_Kuerzel), edv = Kuerzel(GDT_EDV_Kuerzel);
+    if (!Kuerzel_Vollstaendig(geraet) || !Kuerzel_Vollstaendig(edv))
+        return;
     const QString muster = QStringLiteral("%4.4s%4.4s.GDT");
     const QString empfangen = Formatierung::Format(muster, {geraet, edv});
     const QString senden = Formatierung::Format(muster, {edv, geraet});

@@ -69,6 +69,8 @@ QString Zeit_Text(double datum_zeit, const QString& muster) {
     int std = s / 3600, min = (s / 60) % 60, sek = s % 60;
     if (muster.contains(QStringLiteral("am/pm"), Qt::CaseInsensitive)) {
         int h12 = std % 12 == 0 ? 12 : std % 12;
+        if (muster.count(':') >= 2)
+            return QString::asprintf("%02d:%02d:%02d %s", h12, min, sek, std < 12 ? "am" : "pm");
         return QString::asprintf("%02d:%02d %s", h12, min, std < 12 ? "am" : "pm");
     }
     if (muster.count(':') >= 2)

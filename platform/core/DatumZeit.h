@@ -21,7 +21,7 @@ QDate Datum(double datum_zeit);
 int Ms_des_Tages(double datum_zeit);
 
 // Date patterns of the settings: "DD.MM.YYYY", "MM.DD.YYYY", "YYYY.MM.DD" (files always use the first).
-// Time patterns: "hh:mm", "hh:mm:ss", "hh:mm am/pm".
+// Time patterns: "hh:mm", "hh:mm:ss", "hh:mm am/pm", "hh:mm:ss am/pm".
 inline const QString kDateiDatum = QStringLiteral("DD.MM.YYYY");
 inline const QString kDateiZeit = QStringLiteral("hh:mm:ss");
 

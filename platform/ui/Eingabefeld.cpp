@@ -53,7 +53,9 @@ QValidator::State TSpeicherbar::validate(QString& text, int& pos) const {
     behalten.reserve(text.size());
     int neue_pos = pos;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (Erlaubt(text[i], art_))
+        // a control character (a pasted line break or tab) would break the line it is stored in: a line
+        // of a GDT file, a letterhead line, a field of the database
+        if (Erlaubt(text[i], art_) && text[i].category() != QChar::Other_Control)
             behalten.append(text[i]);
         else if (i < pos)
             --neue_pos;

@@ -4,8 +4,9 @@
 // - a maximum length limits typing only: a value the program puts into the field (a stored record, a
 //   stored setting) is shown and saved whole, however long it is;
 // - what is typed or pasted keeps every character the files can hold and drops only those they cannot
-//   (outside code page 1252, or outside the field's allowed kind); when something was dropped, the
-//   field says so briefly in a tooltip, never silently.
+//   (outside code page 1252, or outside the field's allowed kind; in a line edit also control characters
+//   such as a pasted line break or tab); when something was dropped, the field says so briefly in a
+//   tooltip, never silently.
 #include <QString>
 #include <QTextEdit>
 #include <QValidator>

@@ -146,11 +146,15 @@ void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id, double
             return;
         }
         // a request of the practice software that names no recording of the patient is never ended
-        // silently: it says so and offers the patient's recordings
+        // silently: it says so and offers the patient's recordings. The time asked for is shown to the
+        // second, as it is matched: a recording a second apart is not the one asked for.
         QString angefordert = DatumZeit::Datum_Text(zeitpunkt, Einstellungen_Modell::Datumsformat_Text());
+        const bool am_pm =
+            Einstellungen_Modell::Zeitformat_Text().contains(QStringLiteral("am/pm"), Qt::CaseInsensitive);
         if (DatumZeit::Ms_des_Tages(zeitpunkt) != 0)
             angefordert += QStringLiteral("  ") +
-                           DatumZeit::Zeit_Text(zeitpunkt, Einstellungen_Modell::Zeitformat_Text());
+                           DatumZeit::Zeit_Text(zeitpunkt, am_pm ? QStringLiteral("hh:mm:ss am/pm")
+                                                                 : QStringLiteral("hh:mm:ss"));
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "GDT_Aufnahme_nicht_vorhanden") + QStringLiteral("\r\n") +
                                          angefordert,
                                      Oberflaeche::Warnung, Oberflaeche::Tasten::OK);

@@ -48,5 +48,14 @@ inline const QByteArray kStamm_1252("01380006301\r\n"
                                     "\r\n"
                                     "0133102\xc4"
                                     "nne\r\n");
+// 6302 with LF alone ending every line, the lengths counted as the standard counts them (CR LF): Meier,
+// Anna.
+inline const QByteArray kNeu_Nur_LF("01380006302\n"
+                                    "014810000087\n"
+                                    "01330004715\n"
+                                    "0143101Meier\n"
+                                    "0133102Anna\n"
+                                    "017310315081975\n"
+                                    "01031102\n");
 
 } // namespace GdtFixtur

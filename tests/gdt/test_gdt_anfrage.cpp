@@ -41,6 +41,8 @@ TEST(GdtAnfrage, JedeSatzartInJedemZeichensatz) {
          "AyÜa", "", "", "", ""},
         {"6301 1252 by 9206 despite OEM", kStamm_1252, true, Satzart::Stammdaten, Zeichensatz::CP1252, "4714",
          "Weiß", "Änne", "", "", "", ""},
+        {"6302 with LF line ends", kNeu_Nur_LF, false, Satzart::Neue_Untersuchung, Zeichensatz::CP1252,
+         "4715", "Meier", "Anna", "15.08.1975", "2", "", ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -94,12 +96,14 @@ TEST(GdtAnfrage, AbgelehnteAnfragen) {
 
 // A control character in any field that reaches the patient record refuses the request, naming the
 // field: a NUL would be stored as part of the ID (and cut it where other programs read it), an escape or
-// a tab would reach the database, the printouts and the answer.
+// a tab would reach the database, the printouts and the answer. A lone CR or LF inside a line is such a
+// character too: taken as a line end, "MIDNIGHT<CR>99" would select the patient MIDNIGHT.
 TEST(GdtAnfrage, SteuerzeichenInJedemUebernommenenFeld) {
     struct Fall {
         const char* fall;
         QByteArray felder;
-        const char* feld; // the field named in the message; empty: taken
+        const char* feld;    // the field named in the message; empty: taken
+        bool nur_lf = false; // every line ends in LF alone
     };
     const Fall faelle[] = {
         {"NUL inside the ID", QByteArray("014300047") + '\0' + "11" + "\r\n0143101Meier\r\n", "3000"},
@@ -115,11 +119,29 @@ TEST(GdtAnfrage, SteuerzeichenInJedemUebernommenenFeld) {
         {"NUL in the weight", QByteArray("01330004711\r\n0143101Meier\r\n0123623") + '\0' + "82\r\n", "3623"},
         {"printable characters only", "01330004711\r\n0143101Meier\r\n0123102Ana\r\n0123622180\r\n", ""},
         {"tab in a field not taken over", "01330004711\r\n0143101Meier\r\n0128402B\tD\r\n", ""},
+        {"CR inside the ID", "0203000MIDNIGHT\r99\r\n0143101Meier\r\n", "3000"},
+        {"LF inside the ID", "0203000MIDNIGHT\n99\r\n0143101Meier\r\n", "3000"},
+        {"CR inside the surname", "01330004711\r\n0153101Mei\rer\r\n", "3101"},
+        {"LF inside the surname", "01330004711\r\n0153101Mei\ner\r\n", "3101"},
+        {"CR inside the first name", "01330004711\r\n0143101Meier\r\n0143102An\rna\r\n", "3102"},
+        {"LF inside the first name", "01330004711\r\n0143101Meier\r\n0143102An\nna\r\n", "3102"},
+        {"CR before the birth date", "01330004711\r\n0143101Meier\r\n0183103\r24121960\r\n", "3103"},
+        {"LF before the birth date", "01330004711\r\n0143101Meier\r\n0183103\n24121960\r\n", "3103"},
+        {"CR after the sex", "01330004711\r\n0143101Meier\r\n01131101\r\r\n", "3110"},
+        {"LF after the sex", "01330004711\r\n0143101Meier\r\n01131101\n\r\n", "3110"},
+        {"CR inside the height", "01330004711\r\n0143101Meier\r\n0143622180\r5\r\n", "3622"},
+        {"LF inside the height", "01330004711\r\n0143101Meier\r\n0143622180\n5\r\n", "3622"},
+        {"CR inside the weight", "01330004711\r\n0143101Meier\r\n013362382\r1\r\n", "3623"},
+        {"LF inside the weight", "01330004711\r\n0143101Meier\r\n013362382\n1\r\n", "3623"},
+        {"CR LF inside the surname, counted by its length", "01330004711\r\n0163101Doe\r\nXY\r\n", "3101"},
+        {"LF line ends", "01330004711\n0143101Meier\n0133102Anna\n", "", true},
+        {"LF inside the ID of a file with LF line ends, counted by its length",
+         "0203000MIDNIGHT\n99\n0143101Meier\n", "3000", true},
     };
     KwTest::Sprachdateien_Aus_Quelle();
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.fall);
-        const QByteArray satz = "01380006302\r\n" + f.felder;
+        const QByteArray satz = QByteArray(f.nur_lf ? "01380006302\n" : "01380006302\r\n") + f.felder;
         if (*f.feld == 0) {
             EXPECT_EQ(Anfrage_Lesen(satz, false, kDatum).Patient.ID.Getrimmt(), "4711");
             continue;
@@ -131,6 +153,26 @@ TEST(GdtAnfrage, SteuerzeichenInJedemUebernommenenFeld) {
             EXPECT_EQ(e.Message(), ESteuerzeichen::Neu(QString::fromLatin1(f.feld)).Message());
             EXPECT_TRUE(e.Message().contains(QString::fromLatin1(f.feld)));
         }
+    }
+}
+
+// A CR or LF left inside a line of a field nobody takes over refuses the request as well, with a message
+// of its own: the file's line ends and its line lengths disagree on where a line ends, and the line hidden
+// behind it could be the time of the recording asked for. An LF alone whose line length ends the line
+// there ends it, also in a file of CR LF lines.
+TEST(GdtAnfrage, ZeilenumbruchInEinemNichtUebernommenenFeld) {
+    KwTest::Sprachdateien_Aus_Quelle();
+    const QByteArray kopf = "01380006311\r\n01330004711\r\n0143101Meier\r\n017620005032024\r\n";
+    // the length of the 8402 line ends it at the LF: the time behind it is read
+    EXPECT_EQ(Anfrage_Lesen(kopf + "0108402x\n0156201102030\r\n", false, kDatum).Aufnahme_Zeitpunkt,
+              DatumZeit::Kodieren(QDate(2024, 3, 5), 10, 20, 30));
+    // it does not: the time would be lost, and any recording of the day taken for the one asked for
+    try {
+        Anfrage_Lesen(kopf + "0208402x\n0156201102030\r\n", false, kDatum);
+        ADD_FAILURE() << "taken";
+    } catch (const ESteuerzeichen& e) {
+        EXPECT_EQ(e.Message(), ESteuerzeichen::Zeilenumbruch(QStringLiteral("8402")).Message());
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("8402")));
     }
 }
 

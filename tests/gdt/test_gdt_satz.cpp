@@ -144,6 +144,48 @@ TEST(GdtSatz, ZeilenendenToleriertUndSchreiben) {
               QByteArray("01380006310\r\n0133101") + char(0x99) + "z\r\n");
 }
 
+// Where a line ends: at the file's own line end (CR LF wherever the file holds one, else LF, else CR), or
+// earlier or later where the line's three-digit length says so and a CR or LF lies there. Any other CR or
+// LF stays in its line's field.
+TEST(GdtSatz, ZeilenendenNachDateiUndZeilenlaenge) {
+    struct Fall {
+        const char* fall;
+        QByteArray bytes;
+        QStringList zeilen;
+    } faelle[] = {
+        {"CR LF lines: a lone CR stays in its field",
+         "01380006302\r\n0153101Mei\rer\r\n",
+         {"01380006302", "0153101Mei\rer"}},
+        {"CR LF lines: a lone LF stays where no length ends the line",
+         "0003101Mei\ner\r\n",
+         {"0003101Mei\ner"}},
+        {"CR LF inside a field, counted by its length", "0163101Doe\r\nXY\r\n", {"0163101Doe\r\nXY"}},
+        {"LF lines, lengths as the standard counts",
+         "01380006302\n0143101Meier\n",
+         {"01380006302", "0143101Meier"}},
+        {"LF lines, lengths counting the LF as one byte",
+         "01280006302\n0133101Meier\n",
+         {"01280006302", "0133101Meier"}},
+        {"LF lines, lengths wrong", "0998000630\n0003101Meier\n", {"0998000630", "0003101Meier"}},
+        {"LF lines: an LF counted by the length stays in its field",
+         "0203000MIDNIGHT\n99\n0143101Meier\n",
+         {"0203000MIDNIGHT\n99", "0143101Meier"}},
+        {"LF lines: a CR stays in its field", "0153101Mei\rer\n", {"0153101Mei\rer"}},
+        {"mixed: an LF alone where the length ends the line",
+         "01380006302\n0143101Meier\r\n",
+         {"01380006302", "0143101Meier"}},
+        {"mixed: an LF alone where the length does not end the line",
+         "0208402x\n0156201102030\r\n",
+         {"0208402x\n0156201102030"}},
+        {"CR CR LF, the extra CR not counted",
+         "01380006302\r\r\n0143101Meier\r\r\n",
+         {"01380006302", "", "0143101Meier", ""}},
+        {"CR lines", "01380006302\r0143101Meier\r", {"01380006302", "0143101Meier"}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Satz_Lesen(f.bytes, false).Zeilen, f.zeilen) << f.fall;
+}
+
 TEST(GdtSatz, Satzart) {
     EXPECT_EQ(Satzart_Aus_Text("6302"), Satzart::Neue_Untersuchung);
     EXPECT_EQ(Satzart_Aus_Text("6311"), Satzart::Daten_Zeigen);

@@ -339,13 +339,15 @@ TEST_F(GdtProgramm, ARequestStillBeingWrittenIsTakenOnceWholeWithoutAnotherActiv
 }
 
 // A 6311 request that names no recording of the patient, or names it by an invalid date or time, says
-// so and shows the patient's recordings.
+// so and shows the patient's recordings. The time asked for is shown to the second: a recording one second
+// apart is not the one asked for.
 TEST_F(GdtProgramm, AShowRequestThatNamesNoRecordingListsThePatientsRecordings) {
     struct Fall {
         const char* fall;
         QStringList zeit;
         const char* abschnitt;
         const char* schluessel;
+        QString gezeigt = QString(); // part of the message
     };
     const QString tag = Gdt_Datum(beginn[2]);
     const QString uhr = Gdt_Zeit(beginn[2] + 1.0 / 86400);
@@ -354,7 +356,11 @@ TEST_F(GdtProgramm, AShowRequestThatNamesNoRecordingListsThePatientsRecordings) 
          {QStringLiteral("620001011999")},
          "MELDUNG",
          "GDT_Aufnahme_nicht_vorhanden"},
-        {"a time without recording", {"6200" + tag, "6201" + uhr}, "MELDUNG", "GDT_Aufnahme_nicht_vorhanden"},
+        {"a time without recording",
+         {"6200" + tag, "6201" + uhr},
+         "MELDUNG",
+         "GDT_Aufnahme_nicht_vorhanden",
+         DatumZeit::Zeit_Text(beginn[2] + 1.0 / 86400, QStringLiteral("hh:mm:ss"))},
         {"an invalid date", {QStringLiteral("620031022024")}, "FEHLER", "GDT_Zeitpunkt_ungueltig"},
         {"an invalid time",
          {"6200" + tag, QStringLiteral("6201256000")},
@@ -378,6 +384,8 @@ TEST_F(GdtProgramm, AShowRequestThatNamesNoRecordingListsThePatientsRecordings) 
         EXPECT_EQ(dialog.Meldungen().back().typ, Oberflaeche::Warnung);
         EXPECT_TRUE(dialog.Meldungen().back().text.startsWith(
             Sprache::Text_Lesen(f.abschnitt, f.schluessel).section(QStringLiteral("%s"), 0, 0)))
+            << dialog.Meldungen().back().text.toStdString();
+        EXPECT_TRUE(dialog.Meldungen().back().text.contains(f.gezeigt))
             << dialog.Meldungen().back().text.toStdString();
         ASSERT_EQ(eintraege.size(), 2) << "the list of the patient's two recordings";
         EXPECT_TRUE(eintraege[0].endsWith(QStringLiteral("Patient_%1_2.VEX").arg(kID)) ||

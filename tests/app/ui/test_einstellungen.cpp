@@ -16,6 +16,7 @@
 #include "tests/support/Umgebung.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -28,8 +29,10 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTest>
 #include <QToolButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <memory>
 
@@ -472,6 +475,131 @@ TEST_F(EinstellungenTest, LetterheadAndGdtFieldsTakeOnlyWhatTheFilesCanKeep) {
     EXPECT_EQ(ergebnis, 1);
     EXPECT_EQ(Einstellungen_Modell::Kopfzeilen()[0], behalten);
     EXPECT_EQ(Speicher()->value("GDT_ProgrammName").toString(), behalten);
+}
+
+// A value copied with its line end (from a mail, a document) and pasted into a GDT identifier loses its
+// control characters, with the hint: in the answer a line break would end the field's line and start
+// another.
+TEST_F(EinstellungenTest, APastedLineBreakNeverReachesAGdtIdentifier) {
+    const QString hinweis = Sprache::Text_Lesen("MELDUNG", "Zeichen_weggelassen");
+    const int ergebnis = Anzeigen([&] {
+        for (QLineEdit* e : {f->GDT_Programmname, f->GDT_ID, f->GDT_Version}) {
+            SCOPED_TRACE(e->objectName().toStdString());
+            e->setFocus();
+            e->selectAll();
+            QToolTip::showText(QPoint(), QStringLiteral("-"), e);
+            QGuiApplication::clipboard()->setText(QStringLiteral("12\t34\r\n"));
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(e->text(), "1234");
+            EXPECT_EQ(QToolTip::text(), hinweis);
+        }
+        f->Taste_Speichern->click();
+    });
+    EXPECT_EQ(ergebnis, 1);
+    EXPECT_EQ(Speicher()->value("GDT_ID").toString(), "1234");
+}
+
+// A key that leaves a GDT code as it was (a letter after the fourth, characters the code refuses, pasted)
+// neither renames the request and answer files nor counts as a change: saved, the program would wait for a
+// file the practice software never writes. A letter that changes a code renames both.
+TEST_F(EinstellungenTest, AKeyThatLeavesAGdtCodeAsItWasChangesNothing) {
+    const int ergebnis = Anzeigen([&] {
+        for (QLineEdit* e : {f->GDT_Geraete_Kuerzel, f->GDT_EDV_Kuerzel}) {
+            SCOPED_TRACE(e->objectName().toStdString());
+            const QString vorher = e->text();
+            e->setFocus();
+            QTest::keyClick(e, Qt::Key_End);
+            QTest::keyClick(e, Qt::Key_X);
+            QTest::keyClick(e, Qt::Key_Home);
+            QGuiApplication::clipboard()->setText(QStringLiteral("-/"));
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(e->text(), vorher);
+        }
+        EXPECT_EQ(f->GDT_Dateiname_Empfangen->text(), "EDV1KARD.GDT");
+        EXPECT_EQ(f->GDT_Dateiname_Senden->text(), "KARDEDV1.GDT");
+        EXPECT_EQ(Einstellungen_Modell::Werte().GDT_Dateiname_Empfangen, "EDV1KARD.GDT");
+        EXPECT_FALSE(f->Taste_Speichern->isEnabled());
+
+        QTest::keyClick(f->GDT_Geraete_Kuerzel, Qt::Key_Home);
+        QTest::keyClick(f->GDT_Geraete_Kuerzel, 'B');
+        EXPECT_EQ(f->GDT_Dateiname_Empfangen->text(), "BARDEDV1.GDT");
+        EXPECT_EQ(f->GDT_Dateiname_Senden->text(), "EDV1BARD.GDT");
+        EXPECT_TRUE(f->Taste_Speichern->isEnabled());
+        f->Taste_Speichern->click();
+    });
+    EXPECT_EQ(ergebnis, 1);
+    EXPECT_EQ(Speicher()->value("GDT_Dateiname_Empfangen").toString(), "BARDEDV1.GDT");
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+// The GDT codes name the request and answer files: a letter, then three letters or digits, all of code
+// page 1252, which the practice software's file names hold. Whatever else is typed or pasted is refused
+// whole with the hint the other fields give: the code stays as it was and so do the file names. A code
+// with an empty place names no file either.
+TEST_F(EinstellungenTest, GdtCodesTakeOnlyLettersAndDigitsOfCodePage1252WithTheHint) {
+    struct Fall {
+        const char* fall;
+        int stelle; // the cursor's place; -1: the whole code selected
+        QString eingabe;
+        bool einfuegen; // pasted with Ctrl+V, else typed key by key
+        QString bleibt;
+        bool hinweis;
+    };
+    const Fall faelle[] = {
+        {"a letter outside code page 1252", 0, QStringLiteral("\u0141"), false, "EDV1", true},
+        {"a code outside code page 1252 pasted over the code", -1, QStringLiteral("\u0141\u00F312"), true,
+         "EDV1", true},
+        {"a digit first", 0, "1", false, "EDV1", true},
+        {"a superscript two", 1, QStringLiteral("\u00B2"), false, "EDV1", true},
+        {"a hyphen and a slash pasted", 1, "-/", true, "EDV1", true},
+        {"a blank", 1, " ", false, "EDV1", true},
+        {"a letter after the fourth", 4, "x", false, "EDV1", false},
+        {"a letter of code page 1252", 2, QStringLiteral("\u00F3"), false, QStringLiteral("ED\u00F31"),
+         false},
+    };
+    const QString hinweis = Sprache::Text_Lesen("MELDUNG", "Zeichen_weggelassen");
+    const int ergebnis = Anzeigen([&] {
+        QLineEdit* e = f->GDT_EDV_Kuerzel;
+        e->setFocus();
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(fall.fall);
+            if (fall.stelle < 0)
+                e->selectAll();
+            else
+                e->setCursorPosition(fall.stelle);
+            QToolTip::showText(QPoint(), QStringLiteral("-"), e); // stays unless a hint replaces it
+            if (fall.einfuegen) {
+                QGuiApplication::clipboard()->setText(fall.eingabe);
+                QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                for (const QChar c : fall.eingabe)
+                    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
+            EXPECT_EQ(e->text(), fall.bleibt);
+            EXPECT_EQ(QToolTip::text(), fall.hinweis ? hinweis : QStringLiteral("-"));
+            EXPECT_EQ(Einstellungen_Modell::Werte().GDT_EDV_Kuerzel, fall.bleibt);
+        }
+        EXPECT_EQ(f->GDT_Dateiname_Empfangen->text(), QStringLiteral("KARDED\u00F31.GDT"));
+        EXPECT_EQ(f->GDT_Dateiname_Senden->text(), QStringLiteral("ED\u00F31KARD.GDT"));
+
+        // an empty place in one code: a new device code renames nothing
+        e->setCursorPosition(1);
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClick(f->GDT_Geraete_Kuerzel, Qt::Key_Home);
+        QTest::keyClick(f->GDT_Geraete_Kuerzel, 'B');
+        EXPECT_EQ(f->GDT_Dateiname_Empfangen->text(), QStringLiteral("KARDED\u00F31.GDT"));
+        // the code whole again
+        QGuiApplication::clipboard()->setText(QStringLiteral("\u00C4\u00DF12"));
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(f->GDT_Dateiname_Empfangen->text(), QStringLiteral("BARD\u00C4\u00DF12.GDT"));
+        f->Taste_Speichern->click();
+    });
+    EXPECT_EQ(ergebnis, 1);
+    auto s = Speicher();
+    EXPECT_EQ(s->value("GDT_EDV_Kuerzel").toString(), QStringLiteral("\u00C4\u00DF12"));
+    EXPECT_EQ(s->value("GDT_Dateiname_Empfangen").toString(), QStringLiteral("BARD\u00C4\u00DF12.GDT"));
+    EXPECT_EQ(s->value("GDT_Dateiname_Senden").toString(), QStringLiteral("\u00C4\u00DF12BARD.GDT"));
 }
 
 // ---- directory chooser

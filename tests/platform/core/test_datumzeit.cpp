@@ -34,6 +34,7 @@ TEST(DatumZeit, TextsInEachPattern) {
     EXPECT_EQ(Zeit_Text(d, "hh:mm am/pm"), "02:07 pm");
     EXPECT_EQ(Zeit_Text(Kodieren(QDate(2024, 3, 5), 0, 30), "hh:mm am/pm"), "12:30 am");
     EXPECT_EQ(Zeit_Text(Kodieren(QDate(2024, 3, 5), 12, 5), "hh:mm am/pm"), "12:05 pm");
+    EXPECT_EQ(Zeit_Text(d, "hh:mm:ss am/pm"), "02:07:09 pm");
 }
 
 TEST(DatumZeit, ParsingDatesAndTimes) {
