@@ -592,7 +592,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the serial line goes away once the patient block was read, or while the download is awaited
         Linkfehler{"SerialLineGone", Weg::Seriell,
                    [](Ablauf_Test& t) { t.fenster.bei_patient = [&t] { t.sim.reset(); }; }, "FEHLER",
-                   "EPortError", false},
+                   "Anschluss_entfernt", false},
         Linkfehler{"SerialLineGoneDuringTheDownload", Weg::Seriell,
                    [](Ablauf_Test& t) {
                        t.sim->Stoerung.Stumm = {0x05};
