@@ -538,7 +538,8 @@ bool TCustomComPort::Getrennt() {
     if (Aufgelegt())
         return true;
     // the node it was opened by is gone, or names another device now
-    struct stat offen {}, jetzt {};
+    struct stat offen = {};
+    struct stat jetzt = {};
     if (::fstat(handle_, &offen) != 0)
         return false;
     if (::stat(Schnittstellen::Pfad(port_).toLocal8Bit().constData(), &jetzt) != 0)

@@ -123,8 +123,8 @@ Antwortender Gleich(const TKennung& jetzt, const TKennung& k, bool texte_noetig)
         return Antwortender::Anderer;
     if (jetzt.Texte_Fehlen || k.Texte_Fehlen)
         return texte_noetig ? Antwortender::Keiner : Antwortender::Derselbe;
-    return jetzt.Geraetetyp == k.Geraetetyp && jetzt.Geraetenummer == k.Geraetenummer ? Antwortender::Derselbe
-                                                                                       : Antwortender::Anderer;
+    const bool gleich = jetzt.Geraetetyp == k.Geraetetyp && jetzt.Geraetenummer == k.Geraetenummer;
+    return gleich ? Antwortender::Derselbe : Antwortender::Anderer;
 }
 
 // A USB recorder open under another number than k's: the same one plugged in again, or another one. Who

@@ -16,12 +16,13 @@ namespace {
 constexpr uint8_t kAusgelesen = 255; // the 0x0A decoder's value for "read out"
 const QByteArray kKeine_Daten("\0\0", 2);
 
-// The recorder `geraet` a step began on went away: FEHLER/Rekorder_entfernt. Its removal may not be
-// noticed yet: the devices are looked at now, and the notices and what the reader found are let through.
+// The recorder `geraet` a step began on (0: none) went away: FEHLER/Rekorder_entfernt. Its removal may
+// not be noticed yet: the devices are looked at now, and the notices and what the reader found are let
+// through.
 void Entfernt_Pruefen(int32_t geraet) {
     Hid::Geraete_Pruefen();
     Oberflaeche::Nachrichten_Verarbeiten();
-    if (geraet <= 0 || Definition::HID_Geraet != geraet)
+    if (geraet > 0 && Definition::HID_Geraet != geraet)
         throw Definition::Exception(
             Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Rekorder_entfernt")));
 }

@@ -58,7 +58,8 @@ void TRekorder_Operationen::Wieder_Eingesteckt() {
         return;
     fest_geraet_ = Definition::HID_Geraet;
     namespace Z = Definition::Zustand;
-    if (Definition::Programmzustand == Z::Leerlauf && (fest_zustand_ == Z::Starten || fest_zustand_ == Z::Einlesen))
+    if (Definition::Programmzustand == Z::Leerlauf &&
+        (fest_zustand_ == Z::Starten || fest_zustand_ == Z::Einlesen))
         Definition::Programmzustand = fest_zustand_;
 }
 

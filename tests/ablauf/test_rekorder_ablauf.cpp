@@ -683,8 +683,8 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               false},
                       // the same recorder pulled out and plugged in again: opened under another number
-                      Wechsel{"UsbPluggedBackIn", Weg::USB, [](Ablauf_Test& t) { t.Neu_Einstecken(t.modell); },
-                              true},
+                      Wechsel{"UsbPluggedBackIn", Weg::USB,
+                              [](Ablauf_Test& t) { t.Neu_Einstecken(t.modell); }, true},
                       // ... that does not give its device texts now: it cannot be told from another
                       Wechsel{"UsbPluggedBackInWithoutItsDeviceTexts", Weg::USB,
                               [](Ablauf_Test& t) {

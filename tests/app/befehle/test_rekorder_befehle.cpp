@@ -245,7 +245,7 @@ public:
     std::function<void()> bei_suche; // runs once as the patient search shows
     int konfig_gezeigt = 0;
     QString auswertung_gezeigt;
-    QString patient_bei_auswertung; // status panel 0 while the evaluation is shown
+    QString patient_bei_auswertung;     // status panel 0 while the evaluation is shown
     uint8_t zustand_bei_auswertung = 0; // the program state meanwhile
 };
 
@@ -1313,7 +1313,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    &Rekorder_Befehle_Test::Unbemerkt_Wechseln);
                   },
                   {E::Ja},
-                  {{"MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen"}, {"FEHLER", "Rekorder_gewechselt"}},
+                  {{"MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen"},
+                   {"FEHLER", "Rekorder_gewechselt"}},
                   [](Rekorder_Befehle_Test& t) {
                       Zweiter_Unberuehrt(t);
                       EXPECT_FALSE(t.Zweiter().Ausgelesen);
