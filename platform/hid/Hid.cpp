@@ -13,7 +13,7 @@ struct TZustand {
     std::mutex sperre; // guards the pointers below, never held during I/O
     std::shared_ptr<TBackend> backend;
     std::shared_ptr<TGeraet> geraet;
-    QString pfad;
+    TGeraete_Beschreibung beschreibung; // of the open device
     int32_t nummer = 0;
 };
 
@@ -59,7 +59,7 @@ int32_t findHidDevice(uint32_t vendor_id, uint32_t product_id) {
         }
         std::lock_guard<std::mutex> l(Z().sperre);
         Z().geraet = std::move(d);
-        Z().pfad = g.pfad;
+        Z().beschreibung = g;
         // a new number for every device opened, always above 0
         Z().nummer = Z().nummer >= INT32_MAX - 1 ? 1 : Z().nummer + 1;
         return Z().nummer;
@@ -94,20 +94,44 @@ void readData_Unterbrechen() {
         d->Unterbrechen();
 }
 
-void closeDevice() {
+namespace {
+// Closes the current device when it is `nur` (any when empty).
+void Schliessen(const std::shared_ptr<TGeraet>& nur) {
     std::shared_ptr<TGeraet> weg;
     {
         std::lock_guard<std::mutex> l(Z().sperre);
+        if (nur && Z().geraet != nur)
+            return;
         weg = std::move(Z().geraet); // a read still running keeps its own reference until it returns
-        Z().pfad.clear();
+        Z().beschreibung = {};
     }
     if (weg)
         weg->Unterbrechen();
 }
+} // namespace
+
+void closeDevice() {
+    Schliessen(nullptr);
+}
+
+void Geraet_Ausgefallen() {
+    std::shared_ptr<TGeraet> d;
+    TGeraete_Beschreibung g;
+    {
+        std::lock_guard<std::mutex> l(Z().sperre);
+        d = Z().geraet;
+        g = Z().beschreibung;
+    }
+    if (!d)
+        return;
+    detail::Entfernung_Melden(g);
+    Schliessen(d); // no receiver closed it
+    Geraete_Pruefen();
+}
 
 QString Aktuelles_Geraet() {
     std::lock_guard<std::mutex> l(Z().sperre);
-    return Z().pfad;
+    return Z().beschreibung.pfad;
 }
 
 int32_t hidRegisterDeviceNotification(TEmpfaenger empfaenger) {

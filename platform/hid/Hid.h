@@ -45,6 +45,12 @@ void readData_Unterbrechen();
 // Closes the current device; nothing happens when none is open.
 void closeDevice();
 
+// The current device failed (readData gave -1: pulled out, or its node replaced under the same path
+// between two looks of the watcher, which then sees no change at all): its removal is told at once, it is
+// closed (by the receiver of that notice, or here), and the devices are looked at again, so that a device
+// now in its place is told as arrived. Main thread; nothing happens when no device is open.
+void Geraet_Ausgefallen();
+
 // The path of the current device, empty when none is open.
 QString Aktuelles_Geraet();
 

@@ -190,5 +190,17 @@ void Oeffnen_Gescheitert(const TGeraete_Beschreibung& geraet) {
         w->wiederholer->start();
 }
 
+void Entfernung_Melden(const TGeraete_Beschreibung& geraet) {
+    TWaechter* w = Aktiv().get();
+    if (!w)
+        return;
+    std::erase(w->bekannt, geraet);
+    std::erase_if(w->ankuenfte, [&](const TAnkunft& a) { return a.geraet == geraet; });
+    std::erase(w->nochmal, geraet);
+    // a receiver may unregister or register again; deliver from a copy
+    const TEmpfaenger empfaenger = w->empfaenger;
+    empfaenger({Ereignis::Entfernung, geraet});
+}
+
 } // namespace detail
 } // namespace Hid

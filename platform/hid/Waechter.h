@@ -15,6 +15,11 @@
 // program's clock Uhr), the watcher announces its arrival again kWiederholabstand_ms later, as long as
 // it is still present, so the receiver that opens on arrival tries again. A receiver that does not try
 // to open is told once.
+//
+// A device replaced under the same path between two looks (pulled and another plugged in while the
+// events of both are taken in one look, or within one periodic look) leaves the list as it was: the
+// watcher sees no change. The failure of the device open then tells it (Geraet_Ausgefallen, Hid.h): its
+// removal is told at once and the next look tells whatever is at its place as arrived.
 #include "hid/Hid.h"
 
 #include <cstdint>
@@ -37,6 +42,9 @@ bool Waechter_Beenden();
 void Waechter_Neu_Beginnen();
 // findHidDevice found this device but could not open it.
 void Oeffnen_Gescheitert(const TGeraete_Beschreibung& geraet);
+// The open device failed: its removal is told now, and it counts as unknown, so the next look tells a
+// device at its path as arrived. Nothing without a watcher.
+void Entfernung_Melden(const TGeraete_Beschreibung& geraet);
 } // namespace detail
 
 } // namespace Hid

@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -347,7 +348,7 @@ void TCustomComPort::ApplyLineSettings() {
         return;
     termios t{};
     if (::tcgetattr(handle_, &t) != 0)
-        throw EComPort(7, errno);
+        Fehlschlag(7, errno);
     // raw both ways: no line editing, echo, signals, CR/LF translation or byte stripping
     ::cfmakeraw(&t);
     speed_t rate = Termios_Rate(Baud_Zahl(baudRate_, customBaudRate_));
@@ -391,7 +392,7 @@ void TCustomComPort::ApplyLineSettings() {
     t.c_cc[VMIN] = 0;
     t.c_cc[VTIME] = 0;
     if (::tcsetattr(handle_, TCSANOW, &t) != 0)
-        throw EComPort(7, errno);
+        Fehlschlag(7, errno);
     // the modem lines as the settings ask; a pseudo-terminal has none, which is no error
     int dtr = TIOCM_DTR, rts = TIOCM_RTS;
     ::ioctl(handle_, flowControl_.ControlDTR() == dtrDisable ? TIOCMBIC : TIOCMBIS, &dtr);
@@ -444,7 +445,7 @@ int TCustomComPort::WriteBuffer(const char* buffer, int count) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno != EAGAIN)
-            throw EComPort(2, errno);
+            Fehlschlag(2, errno);
         int warten = -1;
         if (begrenzt) {
             auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(frist - Uhr::now()).count();
@@ -454,9 +455,9 @@ int TCustomComPort::WriteBuffer(const char* buffer, int count) {
         }
         pollfd p{handle_, POLLOUT, 0};
         if (::poll(&p, 1, warten) < 0 && errno != EINTR)
-            throw EComPort(2, errno);
+            Fehlschlag(2, errno);
         if (p.revents & (POLLERR | POLLNVAL))
-            throw EComPort(2, EIO);
+            Fehlschlag(2, EIO);
     }
     for (TComLink* l : links_)
         if (l->OnTxBuf)
@@ -478,7 +479,7 @@ int TCustomComPort::ReadBuffer(char* buffer, int count) {
             continue;
         if (n == 0 || errno == EAGAIN || errno == EIO)
             break; // nothing more has arrived (EIO: the other end of a pseudo-terminal is closed)
-        throw EComPort(3, errno);
+        Fehlschlag(3, errno);
     }
     if (discardNull_)
         gelesen = int(std::remove(buffer, buffer + gelesen, '\0') - buffer);
@@ -489,14 +490,18 @@ int TCustomComPort::ReadBuffer(char* buffer, int count) {
 
 int TCustomComPort::WaitingInputCount() {
     int n = 0;
-    if (handle_ < 0 || ::ioctl(handle_, FIONREAD, &n) != 0)
-        throw EComPort(10, handle_ < 0 ? EBADF : errno);
+    if (handle_ < 0)
+        throw EComPort(10, EBADF);
+    if (::ioctl(handle_, FIONREAD, &n) != 0)
+        Fehlschlag(10, errno);
     return n;
 }
 
 void TCustomComPort::ClearInput() {
-    if (handle_ < 0 || ::tcflush(handle_, TCIFLUSH) != 0)
-        throw EComPort(5, handle_ < 0 ? EBADF : errno);
+    if (handle_ < 0)
+        throw EComPort(5, EBADF);
+    if (::tcflush(handle_, TCIFLUSH) != 0)
+        Fehlschlag(5, errno);
 }
 
 TComErrors TCustomComPort::ReadLineErrors() {
@@ -525,6 +530,25 @@ bool TCustomComPort::Aufgelegt() {
     char c;
     ssize_t n = ::read(handle_, &c, 0);
     return n < 0 && errno == EIO;
+}
+
+bool TCustomComPort::Getrennt() {
+    if (handle_ < 0)
+        return false;
+    if (Aufgelegt())
+        return true;
+    // the node it was opened by is gone, or names another device now
+    struct stat offen = {};
+    struct stat jetzt = {};
+    if (::fstat(handle_, &offen) != 0)
+        return false;
+    if (::stat(Schnittstellen::Pfad(port_).toLocal8Bit().constData(), &jetzt) != 0)
+        return errno == ENOENT || errno == ENODEV || errno == ENXIO;
+    return jetzt.st_rdev != offen.st_rdev;
+}
+
+void TCustomComPort::Fehlschlag(int code, int fehler) {
+    throw EComPort(code, fehler, {}, Getrennt());
 }
 
 void TCustomComPort::ReportSignalStates() {

@@ -17,6 +17,7 @@
 // the port opens an existing device only, and holds it exclusively (an exclusive lock on the open port
 // and the tty's exclusive mode), so a second opening, ours or another program's, fails with code 1.
 // Closing invalidates the descriptor at once; writing to a closed port raises code 2 and writes nothing.
+// A call that fails on an open port whose device went away says so (EComPort::Getrennt).
 //
 // Units: baud rates in bits per second, timeouts and sizes as the settings name them (ms, bytes).
 // Everything runs on the main thread; the event "thread" is a notifier of the main thread's event loop,
@@ -95,18 +96,22 @@ struct TComSignals {
 
 // The component's failure: ErrorCode 1..23 (texts in ComErrorText) and the system's error number of the
 // failed call (errno; -1 when the failure was not a system call). The message is the translated text,
-// followed by the system's own text when there is one.
+// followed by the system's own text when there is one. Getrennt: the open port's device went away (the
+// line was hung up or its device node is gone: a USB serial adapter pulled, the other end of a
+// pseudo-terminal closed), which is why the call failed.
 class EComPort : public std::runtime_error {
 public:
-    EComPort(int code, int systemFehler = -1, const QString& zusatz = {});
+    EComPort(int code, int systemFehler = -1, const QString& zusatz = {}, bool getrennt = false);
     int ErrorCode() const { return code_; }
     int WindowsErrorCode() const { return system_; }
     const QString& Message() const { return meldung_; }
+    bool Getrennt() const { return getrennt_; }
 
 private:
     int code_;
     int system_;
     QString meldung_;
+    bool getrennt_;
 };
 
 // The error text of a code (1..23) as translated when the texts were loaded.
@@ -369,6 +374,10 @@ private:
     void NotifyLinks(TComLink::TBoolCb TComLink::*cb, bool onOff);
     void ReportSignalStates();
     bool Aufgelegt(); // the line has hung up (the other end of a pseudo-terminal closed)
+    // The open port's device went away: hung up, or its path no longer names it.
+    bool Getrennt();
+    // The failure of a call on the port (code, errno), saying whether its device went away.
+    [[noreturn]] void Fehlschlag(int code, int fehler);
     void Neu_Oeffnen();
 
     QPointer<TComThread> thread_; // child while open

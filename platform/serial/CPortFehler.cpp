@@ -94,8 +94,8 @@ QString Meldung(int code, int systemFehler, const QString& zusatz) {
 }
 } // namespace
 
-EComPort::EComPort(int code, int systemFehler, const QString& zusatz)
+EComPort::EComPort(int code, int systemFehler, const QString& zusatz, bool getrennt)
     : std::runtime_error(Meldung(code, systemFehler, zusatz).toStdString()), code_(code),
-      system_(systemFehler), meldung_(QString::fromStdString(what())) {}
+      system_(systemFehler), meldung_(QString::fromStdString(what())), getrennt_(getrennt) {}
 
 } // namespace CPort

@@ -1,10 +1,12 @@
 #include "recorder/core/Auslesungen.h"
 
 #include "platform/core/Globaler_Zustand.h"
+#include "platform/hid/Waechter.h"
 #include "recorder/core/Messintervalle.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Speicher.h"
+#include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
 #include "basis/core/Text.h"
 
@@ -83,7 +85,7 @@ QString TKennung::Schluessel() const {
     return teile.join(QLatin1Char(':'));
 }
 
-TKennung Kennung_Lesen(TRekorder_Operationen& o, const TFirmware& firmware) {
+TKennung Kennung_Lesen(TRekorder_Verbindung& o, const TFirmware& firmware) {
     TKennung k;
     k.Gelesen = true;
     k.Weg = o.Weg();
@@ -114,15 +116,50 @@ namespace {
 
 enum class Antwortender : uint8_t { Derselbe, Keiner, Anderer };
 
+// Whether the identity read now is that of k: the same patient block, and the same device texts unless
+// one of the two reads did not get them (texte_noetig: then it cannot be told, and is not the same).
+Antwortender Gleich(const TKennung& jetzt, const TKennung& k, bool texte_noetig) {
+    if (jetzt.Stammdaten != k.Stammdaten)
+        return Antwortender::Anderer;
+    if (jetzt.Texte_Fehlen || k.Texte_Fehlen)
+        return texte_noetig ? Antwortender::Keiner : Antwortender::Derselbe;
+    const bool gleich = jetzt.Geraetetyp == k.Geraetetyp && jetzt.Geraetenummer == k.Geraetenummer;
+    return gleich ? Antwortender::Derselbe : Antwortender::Anderer;
+}
+
+// A USB recorder open under another number than k's: the same one plugged in again, or another one. Who
+// it is tells; the same one becomes the command's recorder again.
+Antwortender USB_Vergleichen(TRekorder_Operationen& o, const TKennung& k) {
+    TRekorder_USB& usb = o.USB();
+    Antwortender a = Antwortender::Keiner;
+    try {
+        const TFirmware firmware = usb.Firmware_Lesen();
+        if (!firmware.Beantwortet)
+            return Antwortender::Keiner;
+        if (firmware.Version != k.Firmware.Version)
+            return Antwortender::Anderer;
+        a = Gleich(Kennung_Lesen(usb, firmware), k, true);
+    } catch (const Definition::Exception&) {
+        // it went away as well, or does not answer: it cannot be told
+        return Antwortender::Keiner;
+    }
+    if (a == Antwortender::Derselbe)
+        o.Wieder_Eingesteckt();
+    return a;
+}
+
 Antwortender Vergleichen(TRekorder_Operationen& o, const TKennung& k) {
     if (!k.Gelesen)
         return Antwortender::Keiner;
     if (k.Weg == Transport::USB) {
-        // another recorder plugged in meanwhile is open under another number
+        // a removal or arrival not told yet (a dead device its reader found) is taken in first
+        Hid::Geraete_Pruefen();
+        Oberflaeche::Nachrichten_Verarbeiten();
         if (Definition::HID_Geraet <= 0)
             return Antwortender::Keiner;
-        return Definition::HID_Geraet == k.Geraet && o.Vorhanden() && o.Weg() == k.Weg ? Antwortender::Derselbe
-                                                                                       : Antwortender::Anderer;
+        if (Definition::HID_Geraet == k.Geraet && o.Vorhanden() && o.Weg() == k.Weg)
+            return Antwortender::Derselbe;
+        return USB_Vergleichen(o, k);
     }
     if (!o.Vorhanden() || o.Weg() != k.Weg)
         return Antwortender::Keiner;
@@ -131,13 +168,7 @@ Antwortender Vergleichen(TRekorder_Operationen& o, const TKennung& k) {
         return Antwortender::Keiner;
     if (firmware.Version != k.Firmware.Version)
         return Antwortender::Anderer;
-    const TKennung jetzt = Kennung_Lesen(o, firmware);
-    if (jetzt.Stammdaten != k.Stammdaten)
-        return Antwortender::Anderer;
-    return jetzt.Texte_Fehlen || k.Texte_Fehlen ||
-                   (jetzt.Geraetetyp == k.Geraetetyp && jetzt.Geraetenummer == k.Geraetenummer)
-               ? Antwortender::Derselbe
-               : Antwortender::Anderer;
+    return Gleich(Kennung_Lesen(o, firmware), k, false);
 }
 
 } // namespace

@@ -30,7 +30,9 @@ namespace Rekorder {
 struct TKennung {
     bool Gelesen = false; // false: no recorder was read (it is remembered as nothing, and is no recorder)
     Transport Weg = Transport::Seriell;
-    int32_t Geraet = 0;                  // USB: the number the recorder was opened under (HID_Geraet)
+    // USB: the number the recorder was opened under (HID_Geraet). It tells only that the recorder stayed
+    // open: plugged in again, the same recorder is opened under another number.
+    int32_t Geraet = 0;
     TFirmware Firmware;                  // the firmware answer read before
     Rekorder_Stammdaten_Satz Stammdaten; // its patient block; empty when no whole block arrived
     // The device type and number; blank when the recorder has none (older serial firmware) or did not
@@ -48,15 +50,18 @@ struct TKennung {
 // type and number. `firmware`: the firmware answer read before (the search's, or over USB the query
 // that brings the has-data flags). Failures of the device-text queries are not passed on: they leave
 // the texts blank and set Texte_Fehlen. Writes nothing program-wide.
-TKennung Kennung_Lesen(TRekorder_Operationen& o, const TFirmware& firmware);
+TKennung Kennung_Lesen(TRekorder_Verbindung& o, const TFirmware& firmware);
 
-// Whether the recorder answering now is the one `k` was read from: over USB the recorder opened then is
-// still the one open; over serial its firmware, patient block and device texts are read again and must be
-// those of `k` (device texts one of the two reads did not get are not compared). A recorder that no longer
-// answers is not the same.
+// Whether the recorder answering now is the one `k` was read from. Over USB: the recorder opened then is
+// still the one open; or a USB recorder opened since (the same one pulled out and plugged in again gets
+// another number) answers with the firmware, patient block and device type and number of `k`, read again:
+// the command then goes on with it (TRekorder_Operationen::Wieder_Eingesteckt). One that gives no device
+// number now cannot be told from another recorder of the same patient and is not the same. Over serial:
+// its firmware, patient block and device texts are read again and must be those of `k` (device texts one
+// of the two reads did not get are not compared). A recorder that no longer answers is not the same.
 bool Derselbe(TRekorder_Operationen& o, const TKennung& k);
 // Derselbe, or the command ends: FEHLER/Rekorder_gewechselt when another recorder answers in its place,
-// FEHLER/Rekorder_entfernt when none does.
+// FEHLER/Rekorder_entfernt when none does (or none that can be told: see Derselbe).
 void Derselbe_Pruefen(TRekorder_Operationen& o, const TKennung& k);
 
 namespace Auslesungen {

@@ -89,8 +89,15 @@ void HID_Empfang() {
     }
     for (const TBericht& b : jetzt)
         Bericht_Verarbeiten(b);
-    if (ausgefallen != 0 && ausgefallen == Definition::HID_Geraet)
+    if (ausgefallen != 0 && ausgefallen == Definition::HID_Geraet) {
         E().befehl.abgebrochen = true;
+        // pulled out, or its node replaced under the same name where the device watcher sees no change:
+        // its removal is told now and the devices looked at again, so the receivers of the notices close
+        // it and open a recorder in its place (Hid::Geraet_Ausgefallen); closed here when none did
+        Hid::Geraet_Ausgefallen();
+        if (Definition::HID_Geraet == ausgefallen)
+            HID_Schliessen();
+    }
 }
 
 // Reader thread: wakes the main thread unless a wake-up is on its way. Called under the lock.

@@ -17,6 +17,11 @@
 // Oberflaeche::Auf_Antwort_Warten (Warten::Bis, which handles events but holds user input; the wait window
 // shows when the answer keeps the program waiting).
 //
+// A recorder whose device fails (the reader's read gives -1) is taken for removed: its removal is told to
+// the receivers of the device notices at once, and whatever is plugged in at its place is told as arrived
+// (Hid::Geraet_Ausgefallen), also when the device watcher saw no change (its node replaced between two
+// looks); it is closed here when no receiver did.
+//
 // HID_Geraet (Definition) is above 0 while the recorder is open; everything here runs on the main
 // thread except the reader thread itself.
 #include "platform/hid/Hid.h"

@@ -7,11 +7,25 @@
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
 
+#include <optional>
+#include <type_traits>
+
 namespace Rekorder {
 
 namespace {
 constexpr uint8_t kAusgelesen = 255; // the 0x0A decoder's value for "read out"
 const QByteArray kKeine_Daten("\0\0", 2);
+
+// The recorder `geraet` a step began on (0: none) went away: FEHLER/Rekorder_entfernt. Its removal may
+// not be noticed yet: the devices are looked at now, and the notices and what the reader found are let
+// through.
+void Entfernt_Pruefen(int32_t geraet) {
+    Hid::Geraete_Pruefen();
+    Oberflaeche::Nachrichten_Verarbeiten();
+    if (geraet > 0 && Definition::HID_Geraet != geraet)
+        throw Definition::Exception(
+            Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Rekorder_entfernt")));
+}
 } // namespace
 
 bool TRekorder_USB::Vorhanden() const {
@@ -19,20 +33,34 @@ bool TRekorder_USB::Vorhanden() const {
 }
 
 template <typename F> auto TRekorder_USB::Schritt(F&& f) -> decltype(f()) {
-    try {
-        return f();
-    } catch (const Definition::Exception&) {
-        // the removal may not be noticed yet: look at the devices now and let the notice through
-        Hid::Geraete_Pruefen();
-        Oberflaeche::Nachrichten_Verarbeiten();
-        if (!Vorhanden())
-            throw Definition::Exception(
-                Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Rekorder_entfernt")));
-        throw;
+    using R = decltype(f());
+    const int32_t geraet = Definition::HID_Geraet;
+    if constexpr (std::is_void_v<R>) {
+        try {
+            f();
+        } catch (const Definition::Exception&) {
+            Entfernt_Pruefen(geraet);
+            throw;
+        }
+    } else {
+        std::optional<R> r;
+        try {
+            r.emplace(f());
+        } catch (const Definition::Exception&) {
+            Entfernt_Pruefen(geraet);
+            throw;
+        }
+        // nothing came, or the write was not taken: the recorder may have gone
+        if constexpr (std::is_constructible_v<bool, const R&>)
+            if (!static_cast<bool>(*r))
+                Entfernt_Pruefen(geraet);
+        return std::move(*r);
     }
 }
 
 TFirmware TRekorder_USB::Firmware_Lesen() {
+    status_.reset();
+    const int32_t geraet = Definition::HID_Geraet;
     const std::optional<HID::TKonfiguration_Antwort> a =
         Schritt([] { return HID::HID_Konfiguration_Lesen(); });
     TFirmware f;
@@ -41,20 +69,30 @@ TFirmware TRekorder_USB::Firmware_Lesen() {
         f.Version = a->Firmware_Version;
         f.Konfiguration = a->Konfiguration;
         f.SpO2 = a->SpO2;
+        status_ = TStatus{a->Datenstatus != kKeine_Daten, a->Auslesestatus == kAusgelesen, geraet};
     }
     Firmware_Zeigen(f.Version);
     return f;
 }
 
+const TRekorder_USB::TStatus& TRekorder_USB::Status() {
+    if (!status_ || status_->Geraet != Definition::HID_Geraet)
+        (void)Firmware_Lesen();
+    if (!status_)
+        throw Definition::ETimeOut::Neu();
+    return *status_;
+}
+
 bool TRekorder_USB::Rekorder_Enthaelt_Daten() {
-    return Datenstatus != kKeine_Daten;
+    return Status().Daten;
 }
 
 bool TRekorder_USB::Rekorder_Ausgelesen() {
-    return Auslesestatus == kAusgelesen;
+    return Status().Ausgelesen;
 }
 
 bool TRekorder_USB::Rekorder_Loeschen() {
+    status_.reset(); // what they said no longer holds
     return Schritt([] { return HID::HID_Speicher_Loeschen(); });
 }
 

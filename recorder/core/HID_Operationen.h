@@ -6,8 +6,13 @@
 // configuration query nor device-number query (0x28 brings the number with the type; the configuration
 // and SpO2 settings come with 0x0A, and a read-out takes them: Uebernehmen::Firmware).
 //
-// A step that fails after the recorder went away (its removal may not have been noticed yet: the devices
-// are looked at then) ends with FEHLER/Rekorder_entfernt. Main thread.
+// The has-data and read-out flags answer only for the recorder whose 0x0A answer brought them, and only
+// until the next query: a recorder opened since, or one whose last query failed, is asked (again) when
+// they are wanted, and one that does not answer fails; an erasing drops them.
+//
+// A step that fails (an error, no answer, a write not taken) after the recorder it began on went away
+// ends with FEHLER/Rekorder_entfernt: the removal may not have been noticed yet, so the devices are looked
+// at then and what the reader found is taken in (HID.h). Main thread.
 #include "recorder/core/Verbindung.h"
 
 namespace Rekorder {
@@ -30,7 +35,8 @@ public:
     // 0x0A, which also refreshes the has-data and read-out flags and brings the configuration and SpO2
     // settings. Answered when the recorder answered; not when none is open.
     TFirmware Firmware_Lesen() override;
-    // The has-data and read-out flags of the last 0x0A answer.
+    // The has-data and read-out flags of the last 0x0A answer of the recorder open now; without one, 0x0A
+    // is asked now (ETimeOut when it brings none).
     bool Rekorder_Enthaelt_Daten() override;
     bool Rekorder_Ausgelesen() override;
 
@@ -63,8 +69,19 @@ public:
                                  const std::optional<TSpO2_Konfiguration>& spo2 = std::nullopt) override;
 
 private:
-    // Runs a step; a failure after the recorder went away becomes FEHLER/Rekorder_entfernt.
+    // Runs a step; a failure (an exception, or a result that is false or empty) after the recorder it
+    // began on went away becomes FEHLER/Rekorder_entfernt.
     template <typename F> auto Schritt(F&& f) -> decltype(f());
+
+    // The flags of the last 0x0A answer and the recorder (HID_Geraet) that gave it.
+    struct TStatus {
+        bool Daten = false;
+        bool Ausgelesen = false;
+        int32_t Geraet = 0;
+    };
+    std::optional<TStatus> status_;
+    // The flags of the recorder open now, asked for when none are held for it.
+    const TStatus& Status();
 };
 
 } // namespace Rekorder

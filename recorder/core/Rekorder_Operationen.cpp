@@ -49,7 +49,18 @@ void TRekorder_Operationen::Festlegen(const TFirmware& gefunden) {
     fest_ = nullptr;
     fest_ = &Verbindung();
     fest_geraet_ = fest_ == &usb_ ? Definition::HID_Geraet : 0;
+    fest_zustand_ = Definition::Programmzustand;
     gefunden_ = gefunden;
+}
+
+void TRekorder_Operationen::Wieder_Eingesteckt() {
+    if (fest_ != &usb_ || Definition::HID_Geraet <= 0)
+        return;
+    fest_geraet_ = Definition::HID_Geraet;
+    namespace Z = Definition::Zustand;
+    if (Definition::Programmzustand == Z::Leerlauf &&
+        (fest_zustand_ == Z::Starten || fest_zustand_ == Z::Einlesen))
+        Definition::Programmzustand = fest_zustand_;
 }
 
 TFirmware TRekorder_Operationen::Firmware_Lesen() {

@@ -8,9 +8,12 @@
 //
 // One command, one link: a command fixes its link when the recorder is found (Befehl_Rahmen,
 // Festlegen) and every later step of it goes the same way. When the USB recorder goes away in the
-// middle, the step that finds it gone ends the command with FEHLER/Rekorder_entfernt, also when another
-// USB recorder was opened in its place meanwhile; nothing ever falls back to a serial port that was not
-// opened for this command. Outside a command each operation takes the link in force at its call.
+// middle, the step that finds it gone ends the command with FEHLER/Rekorder_entfernt, or
+// FEHLER/Rekorder_gewechselt when another USB recorder was opened in its place meanwhile; nothing ever
+// falls back to a serial port that was not opened for this command. The same recorder plugged in again
+// during a question is opened under another number: the command goes on with it once it was read again
+// and found to be the same (Derselbe, Wieder_Eingesteckt). Outside a command each operation takes the
+// link in force at its call.
 //
 // Beyond the links: no power supply chosen is told as such (FEHLER/Stromversorgung_nicht_gewaehlt), not
 // as a timeout, on a recorder that takes one.
@@ -32,6 +35,9 @@ public:
 
     // The serial link with its watchdog, owned here: the recorder search probes ports over it.
     TRekorder_Seriell& Seriell() { return seriell_; }
+    // The USB link to whichever USB recorder is open now, also one open in place of the command's: to
+    // read who it is (Derselbe, Auslesungen.h).
+    TRekorder_USB& USB() { return usb_; }
 
     // The link a step takes now: the one fixed for the command, else the USB link while the USB
     // recorder is open. FEHLER/Rekorder_entfernt when the command's recorder has gone away.
@@ -43,6 +49,10 @@ public:
         fest_ = nullptr;
         gefunden_ = {};
     }
+    // The command's USB recorder, pulled out and plugged in again, is open under another number and was
+    // read again and found to be the same (Derselbe): the command goes on with it, in the program state it
+    // had when its link was fixed (the removal returned the program to idle).
+    void Wieder_Eingesteckt();
     // The firmware answer with which the search found the running command's recorder; empty outside a
     // command.
     const TFirmware& Gefunden() const { return gefunden_; }
@@ -123,6 +133,7 @@ private:
     mutable TRekorder_USB usb_; // handed out by Verbindung(), which only chooses
     TRekorder_Verbindung* fest_ = nullptr;
     int32_t fest_geraet_ = 0; // the USB recorder the command's link was fixed to (HID_Geraet)
+    uint8_t fest_zustand_ = 0; // Programmzustand when it was fixed
     TFirmware gefunden_;
 };
 

@@ -36,11 +36,16 @@ int Rahmen_Beginn(const QByteArray& puffer, int laenge) {
 }
 } // namespace
 
-// A failure of the serial port reaches the user as EPortError with the port's own text.
+// A failure of the serial port reaches the user as EPortError with the port's own text; a port whose
+// device went away (a USB serial adapter pulled) is named as no longer there, as a recorder pulled out is
+// told, not by the call that failed.
 template <typename F> auto TRekorder_Seriell::Portfehler_Zeigen(F&& f) -> decltype(f()) {
     try {
         return f();
     } catch (const CPort::EComPort& e) {
+        if (e.Getrennt())
+            throw Definition::EPortError(T("FEHLER", "Anschluss_entfernt") + QStringLiteral("\r\n") +
+                                         ComPort.Port());
         throw Definition::EPortError(T("FEHLER", "EPortError") + QStringLiteral("\r\n") + e.Message());
     }
 }
@@ -230,6 +235,11 @@ void TRekorder_Seriell::Nachzuegler_Abwarten() {
 
 void TRekorder_Seriell::Senden(uint8_t code, uint8_t zustand, int64_t frist, Rahmen rahmen, int laenge) {
     Nachzuegler_Abwarten();
+    // what is left of an earlier reply must not be taken for this one
+    Portfehler_Zeigen([&] {
+        if (ComPort.Connected())
+            ComPort.ClearInput();
+    });
     Antwort_Frist = frist;
     Protokoll_Zustand = zustand;
     DataPacket.SetStartString(kStart);
@@ -239,11 +249,6 @@ void TRekorder_Seriell::Senden(uint8_t code, uint8_t zustand, int64_t frist, Rah
     DataPacket.SetSize(rahmen == Rahmen::Laenge ? laenge : 0);
     laenge_ = rahmen == Rahmen::Laenge ? laenge : 0;
     DataPacket.SetMaxBufferSize(rahmen == Rahmen::Download ? 0 : kPuffer_Grenze);
-    // what is left of an earlier reply must not be taken for this one
-    Portfehler_Zeigen([&] {
-        if (ComPort.Connected())
-            ComPort.ClearInput();
-    });
     DataPacket.ResetBuffer();
     antwort_ = {};
     unerwartet_gekommen_ = false;

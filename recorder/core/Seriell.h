@@ -27,8 +27,9 @@
 //
 // Failures: no reply raises Definition::ETimeOut (the firmware query ends without one); a failure of the
 // serial port raises Definition::EPortError with the port's own text (on Linux usually a missing
-// permission on the device or a port held by another program); read-back differences raise
-// EWrite_BDKonfig / EWrite_Stammdaten.
+// permission on the device or a port held by another program), or, when the port's device went away (a
+// USB serial adapter pulled), with FEHLER/Anschluss_entfernt and the port's name; read-back differences
+// raise EWrite_BDKonfig / EWrite_Stammdaten.
 //
 // Status bytes: the recorder counts as read out only for read-out status 0 and as erased only for the
 // delete reply 00 00; the clock read back may show the minute after the one written (a minute rolling

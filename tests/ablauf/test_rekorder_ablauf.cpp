@@ -270,6 +270,18 @@ public:
     Rekorder::TRekorder_Operationen ops;
     Rekorder::TRekorder_Seriell& link = ops.Seriell();
     Fenster_Attrappe fenster;
+
+    // The USB recorder pulled out and a recorder of model `m` plugged in at the same device path
+    // (rekorder2), opened under a new number.
+    void Neu_Einstecken(TRekorder_Modell& m) {
+        const int32_t vorher = HID_Geraet;
+        bus->Abziehen(rekorder2 ? rekorder2 : rekorder);
+        Hid::Geraete_Pruefen();
+        rekorder2 = std::make_shared<Simulator::TSim_HID_Rekorder>(m, *bus);
+        bus->Anschliessen(rekorder2);
+        ASSERT_GT(HID::HID_Oeffnen(), 0);
+        ASSERT_NE(HID_Geraet, vorher);
+    }
 };
 
 class Ueber : public Ablauf_Test, public ::testing::WithParamInterface<Weg> {
@@ -596,7 +608,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the serial line goes away once the patient block was read, or while the download is awaited
         Linkfehler{"SerialLineGone", Weg::Seriell,
                    [](Ablauf_Test& t) { t.fenster.bei_patient = [&t] { t.sim.reset(); }; }, "FEHLER",
-                   "EPortError", false},
+                   "Anschluss_entfernt", false},
         Linkfehler{"SerialLineGoneDuringTheDownload", Weg::Seriell,
                    [](Ablauf_Test& t) {
                        t.sim->Stoerung.Stumm = {0x05};
@@ -666,19 +678,63 @@ INSTANTIATE_TEST_SUITE_P(
                                   Hid::Geraete_Pruefen();
                               },
                               false},
-                      // another recorder with the same contents at the same device path
+                      // another recorder with the same patient's programming at the same device path
                       Wechsel{"UsbSwapped", Weg::USB,
                               [](Ablauf_Test& t) {
                                   t.zweiter = t.modell;
-                                  t.bus->Abziehen(t.rekorder);
-                                  Hid::Geraete_Pruefen();
-                                  t.rekorder2 =
-                                      std::make_shared<Simulator::TSim_HID_Rekorder>(t.zweiter, *t.bus);
-                                  t.bus->Anschliessen(t.rekorder2);
-                                  ASSERT_GT(HID::HID_Oeffnen(), 0);
+                                  t.zweiter.Geraetenummer = "04712";
+                                  t.Neu_Einstecken(t.zweiter);
+                              },
+                              false},
+                      // the same recorder pulled out and plugged in again: opened under another number
+                      Wechsel{"UsbPluggedBackIn", Weg::USB,
+                              [](Ablauf_Test& t) { t.Neu_Einstecken(t.modell); }, true},
+                      // ... that does not give its device texts now: it cannot be told from another
+                      Wechsel{"UsbPluggedBackInWithoutItsDeviceTexts", Weg::USB,
+                              [](Ablauf_Test& t) {
+                                  t.Neu_Einstecken(t.modell);
+                                  t.rekorder2->Stoerung.Stumm = {0x28};
                               },
                               false}),
     [](const auto& i) { return std::string(i.param.name); });
+
+class Usb_Test : public Ablauf_Test {
+public:
+    Weg Transport() const override { return Weg::USB; }
+};
+
+// The has-data and read-out flags answer only for the USB recorder whose reply brought them: another one
+// opened since is asked itself, one that does not answer fails, and a query whose recorder went away fails
+// as removed; none is answered by the flags held.
+TEST_F(Usb_Test, TheFlagsAnswerOnlyForTheRecorderThatGaveThem) {
+    Befehlszustand z(Zustand::Starten);
+    Mit_Daten(5);
+    modell.Ausgelesen = true;
+    ASSERT_TRUE(ops.Firmware_Lesen().Beantwortet);
+    EXPECT_TRUE(ops.Rekorder_Enthaelt_Daten());
+    EXPECT_TRUE(ops.Rekorder_Ausgelesen());
+
+    Neu_Einstecken(zweiter); // erased, never read out
+    EXPECT_FALSE(ops.Rekorder_Enthaelt_Daten());
+    EXPECT_FALSE(ops.Rekorder_Ausgelesen());
+
+    Neu_Einstecken(modell);
+    rekorder2->Stoerung.Stumm = {0x0A};
+    EXPECT_THROW((void)ops.Rekorder_Enthaelt_Daten(), ETimeOut);
+    EXPECT_THROW((void)ops.Rekorder_Ausgelesen(), ETimeOut);
+
+    rekorder2->Stoerung.Stumm.clear();
+    ops.Festlegen();
+    bus->Abziehen(rekorder2); // nothing looked at the devices since
+    try {
+        (void)ops.Rekorder_Loeschen();
+        ADD_FAILURE() << "erasing a recorder gone";
+    } catch (const Definition::Exception& e) {
+        EXPECT_EQ(e.Message(), M("FEHLER", "Rekorder_entfernt"));
+    }
+    EXPECT_TRUE(modell.Hat_Daten());
+    ops.Freigeben();
+}
 
 // ---- "Starten"
 // ----------------------------------------------------------------------------------------------

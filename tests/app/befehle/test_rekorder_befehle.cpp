@@ -30,7 +30,9 @@
 #include "tests/support/Patient_Laden.h"
 #include "tests/support/Programm.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QComboBox>
 #include <QPushButton>
@@ -140,6 +142,7 @@ public:
         if (Form_Auswertung->AktFormular->isHidden() == false && Form_Auswertung->ModalResult() == 0) {
             auswertung_gezeigt = Datenbank::Aufnahme_Pfad();
             patient_bei_auswertung = haupt->Status(Statusfeld::Patient_Name);
+            zustand_bei_auswertung = Programmzustand;
             Form_Auswertung->ModalResult_Setzen(Oberflaeche::Ergebnis::Abbruch);
         }
     }
@@ -191,6 +194,38 @@ public:
         Hid::Geraete_Pruefen();
         gewechselt = !gewechselt;
     }
+    // The recorder in place now pulled out and plugged in again: the program opens it anew, under another
+    // device number.
+    void Wieder_Einstecken() {
+        std::shared_ptr<Simulator::TSim_HID_Rekorder>& drin = gewechselt ? rekorder2 : rekorder;
+        auto wieder = std::make_shared<Simulator::TSim_HID_Rekorder>(gewechselt ? zweiter : modell, *bus);
+        wieder->SpO2_Reihen = drin->SpO2_Reihen;
+        const int32_t vorher = HID_Geraet;
+        bus->Abziehen(drin);
+        Hid::Geraete_Pruefen();
+        drin = wieder;
+        bus->Anschliessen(drin);
+        Hid::Geraete_Pruefen();
+        ASSERT_GT(HID_Geraet, 0);
+        ASSERT_NE(HID_Geraet, vorher);
+    }
+    // As Wechseln over USB, but the other recorder takes the first one's device node between two looks of
+    // the device watcher, which so sees no change; the first one's link dies. Returns once the program
+    // has noticed (or after 2 s).
+    void Unbemerkt_Wechseln() {
+        ASSERT_TRUE(rekorder);
+        std::shared_ptr<Simulator::TSim_HID_Rekorder>& raus = gewechselt ? rekorder2 : rekorder;
+        std::shared_ptr<Simulator::TSim_HID_Rekorder>& rein = gewechselt ? rekorder : rekorder2;
+        const int32_t vorher = HID_Geraet;
+        bus->Abziehen(raus);
+        rein = std::make_shared<Simulator::TSim_HID_Rekorder>(gewechselt ? modell : zweiter, *bus);
+        bus->Anschliessen(rein);
+        gewechselt = !gewechselt;
+        QElapsedTimer t;
+        t.start();
+        while (HID_Geraet == vorher && t.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     // The first recorder and the one swapped in, wherever they are now.
     TRekorder_Modell& Erster() { return rekorder || !gewechselt ? modell : zweiter; }
     TRekorder_Modell& Zweiter() { return rekorder || !gewechselt ? zweiter : modell; }
@@ -237,7 +272,8 @@ public:
     int konfig_gezeigt = 0;
     int suche_gezeigt = 0;
     QString auswertung_gezeigt;
-    QString patient_bei_auswertung; // status panel 0 while the evaluation is shown
+    QString patient_bei_auswertung;     // status panel 0 while the evaluation is shown
+    uint8_t zustand_bei_auswertung = 0; // the program state meanwhile
 };
 
 // ---- "Starten"
@@ -1090,13 +1126,15 @@ void Anderer(TRekorder_Modell& m) {
     m.Messreihe_Erzeugen(QDateTime(QDate(2031, 4, 2), QTime(9, 0, 0)), 30);
 }
 
-// Swaps the recorders once, as the message whose text begins with the text of the key shows.
-void Wechseln_Bei(Rekorder_Befehle_Test& t, const char* abschnitt, const char* schluessel) {
-    t.bei_meldung = [&t, anfang = M(abschnitt, schluessel)](const QString& text) {
+// Swaps the recorders once (or changes them as `wechsel` does), as the message whose text begins with the
+// text of the key shows.
+void Wechseln_Bei(Rekorder_Befehle_Test& t, const char* abschnitt, const char* schluessel,
+                  void (Rekorder_Befehle_Test::*wechsel)() = &Rekorder_Befehle_Test::Wechseln) {
+    t.bei_meldung = [&t, wechsel, anfang = M(abschnitt, schluessel)](const QString& text) {
         if (!text.startsWith(anfang))
             return;
         t.bei_meldung = nullptr;
-        t.Wechseln();
+        (t.*wechsel)();
     };
 }
 
@@ -1326,6 +1364,119 @@ INSTANTIATE_TEST_SUITE_P(
                                 {E::OK},
                                 {{"MELDUNG", "Rekorder_mit_PC_verbinden"}, {"FEHLER", "Rekorder_gewechselt"}},
                                 Zweiter_Unberuehrt}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// ---- the same USB recorder pulled out and plugged in again while a question or window is open: opened
+// anew under another device number, it is read again and found to be the same one; the command goes on
+// with it, in its own program state.
+const auto ausgelesen_und_gespeichert = [](Rekorder_Befehle_Test& t) {
+    EXPECT_EQ(t.Aufnahmen(), QStringList{"Patient_4711_1.VEX"});
+    EXPECT_EQ(t.auswertung_gezeigt, t.Datei(QStringLiteral("Patient_4711_1.VEX")));
+    EXPECT_EQ(t.zustand_bei_auswertung, Zustand::Einlesen);
+    EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
+};
+const auto programmiert = [](Rekorder_Befehle_Test& t) {
+    EXPECT_EQ(t.modell.Stammdaten[0].trimmed(), QByteArray("P1"));
+    EXPECT_EQ(t.modell.Konfiguration.Eintrag[0].Von, 6);
+    EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Wieder_Eingesteckt, Stoerungen,
+    ::testing::Values(Stoerfall{"UsbPluggedBackInWhileAskedToReadAgain",
+                                true,
+                                true,
+                                [](Rekorder_Befehle_Test& t) {
+                                    Mit_Daten(t.modell);
+                                    t.modell.Ausgelesen = true;
+                                    Wechseln_Bei(t, "MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen",
+                                                 &Rekorder_Befehle_Test::Wieder_Einstecken);
+                                },
+                                {E::Ja},
+                                {{"MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen"}},
+                                ausgelesen_und_gespeichert},
+                      Stoerfall{"UsbPluggedBackInTheConfigurationWindow",
+                                true,
+                                false,
+                                [](Rekorder_Befehle_Test& t) {
+                                    t.bei_konfiguration = [&t] { t.Wieder_Einstecken(); };
+                                },
+                                {},
+                                {{"MELDUNG", "Der_Rekorder_wurde_gestartet"}},
+                                programmiert},
+                      Stoerfall{"UsbPluggedBackInWhileAskedToErase",
+                                true,
+                                false,
+                                [](Rekorder_Befehle_Test& t) {
+                                    Mit_Daten(t.modell);
+                                    Unfertig_Ausgelesen(t);
+                                    Wechseln_Bei(t, "MELDUNG", "Das_Gerät_enhaelt_Daten",
+                                                 &Rekorder_Befehle_Test::Wieder_Einstecken);
+                                },
+                                {E::OK, E::Ja}, // the broken-off read-out's error, then yes to erasing
+                                {{"FEHLER", "Messdaten_unvollstaendig"},
+                                 {"MELDUNG", "Das_Gerät_enhaelt_Daten"},
+                                 {"MELDUNG", "Der_Rekorder_wurde_gestartet"}},
+                                programmiert}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// ---- the USB recorder swapped for another one under the same device node between two looks of the
+// device watcher (which so sees no change): the first one's dead link is noticed by its reader, the other
+// one opened, and the command told of the swap; nothing answers from the first recorder's last replies.
+INSTANTIATE_TEST_SUITE_P(
+    Unbemerkt_Gewechselt, Stoerungen,
+    ::testing::Values(
+        Stoerfall{"UsbSwappedUnseenWhileAskedToReadAgain",
+                  true,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      t.modell.Ausgelesen = true;
+                      Anderer(t.zweiter);
+                      Wechseln_Bei(t, "MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen",
+                                   &Rekorder_Befehle_Test::Unbemerkt_Wechseln);
+                  },
+                  {E::Ja},
+                  {{"MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen"},
+                   {"FEHLER", "Rekorder_gewechselt"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      Zweiter_Unberuehrt(t);
+                      EXPECT_FALSE(t.Zweiter().Ausgelesen);
+                      EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
+                  }},
+        Stoerfall{"UsbSwappedUnseenWhileAskedToErase",
+                  true,
+                  false,
+                  [](Rekorder_Befehle_Test& t) {
+                      Mit_Daten(t.modell);
+                      Unfertig_Ausgelesen(t);
+                      Anderer(t.zweiter);
+                      Wechseln_Bei(t, "MELDUNG", "Das_Gerät_enhaelt_Daten",
+                                   &Rekorder_Befehle_Test::Unbemerkt_Wechseln);
+                  },
+                  {E::OK, E::Ja},
+                  {{"FEHLER", "Messdaten_unvollstaendig"},
+                   {"MELDUNG", "Das_Gerät_enhaelt_Daten"},
+                   {"FEHLER", "Rekorder_gewechselt"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      Zweiter_Unberuehrt(t);
+                      Erster_Bleibt_Gemerkt(t);
+                  }},
+        // swapped while the program is idle: "Einlesen" reads the recorder plugged in, not the dead link
+        Stoerfall{"UsbSwappedUnseenBeforeTheReadOut",
+                  true,
+                  true,
+                  [](Rekorder_Befehle_Test& t) {
+                      Anderer(t.zweiter);
+                      t.Unbemerkt_Wechseln();
+                  },
+                  {},
+                  {},
+                  [](Rekorder_Befehle_Test& t) {
+                      EXPECT_EQ(t.auswertung_gezeigt, t.Datei(QStringLiteral("Patient_0815_1.VEX")));
+                      EXPECT_TRUE(t.Zweiter().Ausgelesen);
+                      EXPECT_EQ(t.haupt->Status(Statusfeld::Verbindung), "kardilon duo");
+                  }}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // A read-out that failed after its download (the recorder then calls itself read out): "Starten" asks

@@ -268,6 +268,41 @@ TEST_F(WaechterTest, ArrivalIsToldOnceToAReceiverThatDoesNotOpen) {
 
 // The simulator's socket file appears at its path only when it accepts: moved there once it listens,
 // never made there by binding (a program that saw it then could not connect, and would not try again).
+// A device replaced under the same path between two looks leaves the enumeration as it was: the failure of
+// the old one, which its reader reports, tells its removal and the arrival of the one in its place. One
+// that failed and is gone for good is told gone once.
+TEST_F(WaechterTest, AFailedDeviceIsToldGoneAndTheOneInItsPlaceArrives) {
+    auto alt = Geraet(kRekorder);
+    bus_->Anschliessen(alt);
+    Anmelden();
+    ASSERT_GT(findHidDevice(kRekorder.vendor_id, kRekorder.product_id), 0);
+    bus_->Abziehen(alt);
+    auto neu = Geraet(kRekorder);
+    bus_->Anschliessen(neu);
+    Ein_Durchlauf();
+    EXPECT_TRUE(meldungen_.empty()); // the watcher saw no change
+    TBericht b{};
+    ASSERT_EQ(readData(b.data(), 1000), -1);
+
+    Geraet_Ausgefallen();
+    ASSERT_EQ(meldungen_.size(), 2u);
+    EXPECT_EQ(meldungen_[0].ereignis, Ereignis::Entfernung);
+    EXPECT_EQ(meldungen_[0].geraet, kRekorder);
+    EXPECT_EQ(meldungen_[1].ereignis, Ereignis::Ankunft);
+    EXPECT_EQ(meldungen_[1].geraet, kRekorder);
+    EXPECT_TRUE(Aktuelles_Geraet().isEmpty()); // closed: this receiver opens nothing
+    ASSERT_GT(findHidDevice(kRekorder.vendor_id, kRekorder.product_id), 0);
+    EXPECT_EQ(writeData(b.data()), 1); // the one in its place
+
+    bus_->Abziehen(neu);
+    Geraet_Ausgefallen();
+    ASSERT_EQ(meldungen_.size(), 3u);
+    EXPECT_EQ(meldungen_[2].ereignis, Ereignis::Entfernung);
+    Ein_Durchlauf();
+    Geraet_Ausgefallen(); // none open
+    EXPECT_EQ(meldungen_.size(), 3u);
+}
+
 TEST_F(WaechterTest, SimulatorSocketAppearsAtItsPathOnlyOnceItAccepts) {
     KwTest::TempDir dir;
     const QString pfad = dir.Datei("usb.sock");

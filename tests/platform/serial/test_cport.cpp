@@ -8,6 +8,7 @@
 #include <QFile>
 #include <clocale>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <termios.h>
 
@@ -228,6 +229,49 @@ TEST(ComPort, AHungUpLineIsReportedOnceAndNotWatchedFurther) {
     ASSERT_TRUE(KwTest::Warten_Bis([&] { return fehler == 1; }));
     KwTest::Warten_Bis([] { return false; }, 50);
     EXPECT_EQ(fehler, 1);
+}
+
+// A port whose device went away (a USB serial adapter pulled; here the other end of the pseudo-terminal
+// closed, which hangs the line up and removes its node) fails each further operation with its own code
+// and says that the device is gone; a failure of a port whose device is still there does not.
+TEST(ComPort, AFailureOnAPortWhoseDeviceWentAwaySaysItIsGone) {
+    PtyPaar pty;
+    TComPort port;
+    port.SetPort(pty.Pfad());
+    port.Open();
+    const struct {
+        const char* was;
+        int code;
+        std::function<void()> tun;
+    } faelle[] = {
+        {"emptying the input", 5, [&] { port.ClearInput(); }},
+        {"writing", 2, [&] { port.WriteString("\x02\x03\x03"); }},
+        {"counting the input", 10, [&] { port.WaitingInputCount(); }},
+    };
+    for (const auto& f : faelle)
+        EXPECT_NO_THROW(f.tun()) << f.was;
+
+    pty.Master_Schliessen();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        try {
+            f.tun();
+            ADD_FAILURE() << "no failure";
+        } catch (const EComPort& e) {
+            EXPECT_EQ(e.ErrorCode(), f.code);
+            EXPECT_TRUE(e.Getrennt());
+        }
+    }
+
+    // closed by its owner: the device is not gone
+    port.Close();
+    try {
+        port.WriteString("x");
+        FAIL() << "written to a closed port";
+    } catch (const EComPort& e) {
+        EXPECT_EQ(e.ErrorCode(), 2);
+        EXPECT_FALSE(e.Getrennt());
+    }
 }
 
 TEST(ComPort, SettingsObjectsAndLinksFollowTheirRules) {

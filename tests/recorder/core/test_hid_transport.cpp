@@ -11,6 +11,7 @@
 #include "tests/support/Support.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -311,6 +312,36 @@ TEST_F(HID_Transport, RemovalDuringADownloadEndsItAndKeepsTheRecording) {
     EXPECT_THROW(HID::HID_SpO2_Daten_Lesen(spo2), ETimeOut);
     EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Anzahl(), 3);
     EXPECT_EQ(Definition::SpO2_Fortschritt_Max.load(), 400u);
+}
+
+// A recorder whose device fails is taken for removed at once, also when another one took its device node
+// where the device watcher sees no change: the receivers of the notices close it and open the one in its
+// place, which then answers.
+TEST_F(HID_Transport, ARecorderWhoseDeviceFailsIsClosedAndTheOneInItsPlaceOpened) {
+    auto alt = Stecken();
+    const int32_t vorher = Definition::HID_Geraet;
+    std::vector<Hid::Ereignis> meldungen;
+    HID::HID_Anmelden([&](Hid::Ereignis e, const QString& pfad) {
+        meldungen.push_back(e);
+        if (e == Hid::Ereignis::Entfernung && pfad == HID::HID_Pfad())
+            HID::HID_Schliessen();
+        else if (e == Hid::Ereignis::Ankunft && Definition::HID_Geraet <= 0)
+            HID::HID_Oeffnen();
+    });
+    bus_->Abziehen(alt);
+    auto neu = std::make_shared<TSkript>();
+    neu->antworten[0x07] = {Bericht(0x07)};
+    bus_->Anschliessen(neu);
+    QElapsedTimer t;
+    t.start();
+    while (Definition::HID_Geraet == vorher && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_GT(Definition::HID_Geraet, 0);
+    EXPECT_NE(Definition::HID_Geraet, vorher);
+    EXPECT_EQ(meldungen, (std::vector<Hid::Ereignis>{Hid::Ereignis::Entfernung, Hid::Ereignis::Ankunft}));
+    EXPECT_TRUE(HID::HID_Speicher_Loeschen());
+    EXPECT_EQ(neu->ausgaben.size(), 1u);
+    HID::HID_Abmelden();
 }
 
 TEST_F(HID_Transport, ADownloadWithoutItsEndIsAnError) {

@@ -13,6 +13,8 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 using Rekorder::TRekorder_Seriell;
@@ -428,6 +430,36 @@ TEST_F(Seriell, PortFailuresAreShownWithTheSystemsText) {
         FAIL() << "opened a port held by another";
     } catch (const Definition::EPortError& e) {
         EXPECT_TRUE(e.Message().contains("busy")) << e.Message().toStdString();
+    }
+}
+
+// A port that went away (a USB serial adapter pulled; here the simulator's end of the line closed) is told
+// as the recorder's port no longer there, naming it, by every operation after it: not as a failing call.
+TEST_F(Seriell, APortThatWentAwayIsToldByItsName) {
+    TRekorder_Modell zweites;
+    auto weg = std::make_unique<TSeriell_Simulator>(zweites);
+    const QString pfad = weg->Pfad();
+    TRekorder_Seriell l;
+    l.Anschluss_Setzen(pfad);
+    l.Oeffnen();
+    ASSERT_TRUE(l.Firmware_Lesen().Beantwortet);
+    weg.reset();
+    const QString erwartet = Sprache::Text_Lesen("FEHLER", "Anschluss_entfernt") + "\r\n" + pfad;
+    ASSERT_FALSE(Sprache::Text_Lesen("FEHLER", "Anschluss_entfernt").isEmpty());
+    const std::pair<const char*, std::function<void()>> operationen[] = {
+        {"firmware", [&] { (void)l.Firmware_Lesen(); }},
+        {"has data", [&] { (void)l.Rekorder_Enthaelt_Daten(); }},
+        {"download", [&] { (void)l.Messwerte_Einlesen(); }},
+    };
+    for (const auto& [was, tun] : operationen) {
+        SCOPED_TRACE(was);
+        try {
+            tun();
+            ADD_FAILURE() << "no failure";
+        } catch (const Definition::EPortError& e) {
+            EXPECT_EQ(e.Message(), erwartet);
+        }
+        EXPECT_EQ(l.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
     }
 }
 
