@@ -42,6 +42,13 @@ public:
     // The run routine: 1 = OK/chosen/start, 2 = cancel, 0 = ended because the program closes.
     int Anzeigen();
 
+    // Edits made in the window and not saved yet, which its own save would write: the end of the program
+    // asks about them (Yes saves, No drops them, Cancel keeps the program). None unless a window says so.
+    virtual bool Aenderungen_Ausstehend() const { return false; }
+    // Saves them as the window's save button does; a save that fails throws and keeps them, and the
+    // window stays as it is.
+    virtual void Aenderungen_Speichern() {}
+
 protected:
     // Called by Anzeigen once the panel is visible (the window is never shown, so nobody else does).
     virtual void FormShow() {}
