@@ -105,6 +105,9 @@ THauptfenster::THauptfenster(QWidget* parent) : TForm_Main(parent) {
     Logo->setObjectName(QStringLiteral("Logo"));
     Logo->resize(333, 202);
     spalte->addWidget(Panel_Main, 1);
+    // as narrow as the status bar allows; as low as leaves every panel its button row and some of its content
+    // (a panel lower than it was built for scrolls), and low enough for a 1024 x 600 screen
+    setMinimumHeight(kMindesthoehe);
 
     connect(Taste_Auswerten, &QToolButton::clicked, this,
             Fehlerschutz::Geschuetzt([this] { Taste_AuswertenClick(); }));

@@ -10,12 +10,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 using Steuerelemente::TUpDown;
 
 namespace {
 
 constexpr int kBreite = 640;
+constexpr int kHoehe = 470;
+constexpr int kTasten_Hoehe = 48;
 constexpr int kZeile_Hoehe = 24;
 
 // The window's design values: rows' start, end, spacing and pressure, as a fresh window shows them.
@@ -64,8 +68,15 @@ TUpDown* Spinner(QWidget* eltern, const QString& name, int x, int min, int max, 
 
 } // namespace
 
-TForm_BD_Konfig::TForm_BD_Konfig(QWidget* parent) : TEingebettetes_Formular(parent, kBreite, 470) {
+TForm_BD_Konfig::TForm_BD_Konfig(QWidget* parent) : TEingebettetes_Formular(parent, kBreite, kHoehe) {
     setObjectName(QStringLiteral("Form_BD_Konfig"));
+    // the choices above the buttons, in a lower window scrolled; the buttons stay in sight below them
+    Panel_Inhalt = Neu<QWidget>(AktFormular, "Panel_Inhalt");
+    Panel_Inhalt->setMinimumSize(kBreite - 8, kHoehe - kTasten_Hoehe); // the groups end 8 pixels from the edge
+    auto* spalte = new QVBoxLayout(AktFormular);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    spalte->addWidget(Einbettung::Rollbereich(Panel_Inhalt, AktFormular), 1);
     Erzeugen_Auswahl();
     Erzeugen_Blutdruck();
     Erzeugen_SpO2();
@@ -76,7 +87,7 @@ TForm_BD_Konfig::TForm_BD_Konfig(QWidget* parent) : TEingebettetes_Formular(pare
 }
 
 void TForm_BD_Konfig::Erzeugen_Auswahl() {
-    Panel3 = Neu<QWidget>(AktFormular, "Panel3");
+    Panel3 = Neu<QWidget>(Panel_Inhalt, "Panel3");
     Panel3->setGeometry(8, 8, kBreite - 16, 58);
     Gruppe_Auswahl_Messung = Neu<QGroupBox>(Panel3, "Gruppe_Auswahl_Messung");
     Gruppe_Auswahl_Messung->setTitle(QStringLiteral("Messung"));
@@ -103,7 +114,7 @@ void TForm_BD_Konfig::Erzeugen_Auswahl() {
 }
 
 void TForm_BD_Konfig::Erzeugen_Blutdruck() {
-    Panel_BD = Neu<QWidget>(AktFormular, "Panel_BD");
+    Panel_BD = Neu<QWidget>(Panel_Inhalt, "Panel_BD");
     Panel_BD->setGeometry(8, 70, kBreite - 16, 330);
     Gruppe_Messung_Blutdruck = Neu<QGroupBox>(Panel_BD, "Gruppe_Messung_Blutdruck");
     Gruppe_Messung_Blutdruck->setTitle(QStringLiteral("Messung Blutdruck"));
@@ -209,7 +220,8 @@ void TForm_BD_Konfig::Erzeugen_SpO2() {
 
 void TForm_BD_Konfig::Erzeugen_Tasten() {
     Panel_Tasten = Neu<QWidget>(AktFormular, "Panel_Tasten");
-    Panel_Tasten->setGeometry(0, 470 - 48, kBreite, 48);
+    Panel_Tasten->setFixedHeight(kTasten_Hoehe);
+    AktFormular->layout()->addWidget(Panel_Tasten);
     auto taste = [&](const char* name, const QString& text, int x) {
         auto* t = Neu<QPushButton>(Panel_Tasten, name);
         t->setText(text);
