@@ -72,7 +72,6 @@ TForm_BD_Konfig::TForm_BD_Konfig(QWidget* parent) : TEingebettetes_Formular(pare
     setObjectName(QStringLiteral("Form_BD_Konfig"));
     // the choices above the buttons, in a lower window scrolled; the buttons stay in sight below them
     Panel_Inhalt = Neu<QWidget>(AktFormular, "Panel_Inhalt");
-    Panel_Inhalt->setMinimumSize(kBreite - 8, kHoehe - kTasten_Hoehe); // the groups end 8 pixels from the edge
     auto* spalte = new QVBoxLayout(AktFormular);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);
@@ -80,6 +79,9 @@ TForm_BD_Konfig::TForm_BD_Konfig(QWidget* parent) : TEingebettetes_Formular(pare
     Erzeugen_Auswahl();
     Erzeugen_Blutdruck();
     Erzeugen_SpO2();
+    // the content's size: where its groups end (they are placed by hand), with a margin below
+    const QRect gruppen = Panel_Inhalt->childrenRect();
+    Panel_Inhalt->setMinimumSize(gruppen.right() + 1, gruppen.bottom() + 1 + 4);
     Erzeugen_Tasten();
     Verbinden();
     Alle_Zeilen_Berechnen();
