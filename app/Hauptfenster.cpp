@@ -13,6 +13,8 @@
 #include "basis/core/Text.h"
 #include "platform/serial/CPort.h"
 #include "store/core/Datenbankort.h"
+#include "store/ui/PatientBearbeiten.h"
+#include "store/ui/PatientNeu.h"
 #include "store/ui/PatientSuchen.h"
 
 #include <QApplication>
@@ -103,6 +105,9 @@ THauptfenster::THauptfenster(QWidget* parent) : TForm_Main(parent) {
     Logo->setObjectName(QStringLiteral("Logo"));
     Logo->resize(333, 202);
     spalte->addWidget(Panel_Main, 1);
+    // as narrow as the status bar allows; as low as leaves every panel its button row and some of its content
+    // (a panel lower than it was built for scrolls), and low enough for a 1024 x 600 screen
+    setMinimumHeight(kMindesthoehe);
 
     connect(Taste_Auswerten, &QToolButton::clicked, this,
             Fehlerschutz::Geschuetzt([this] { Taste_AuswertenClick(); }));
@@ -288,14 +293,19 @@ bool THauptfenster::FormClose() {
                                          tasten);
     if (r != Oberflaeche::Ergebnis::OK)
         return false;
-    if (Form_Auswertung && Form_Auswertung->Aenderungen_Ausstehend()) {
-        const int antwort =
-            Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Aenderungen_speichern"), Oberflaeche::Bestaetigung,
-                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein);
+    // edits not saved in a window that is open: saved, dropped, or the program stays with them
+    TEingebettetes_Formular* const bearbeitbar[] = {Form_PatientNeu, Form_PatientBearbeiten,
+                                                    Form_Einstellungen, Form_Auswertung};
+    for (TEingebettetes_Formular* f : bearbeitbar) {
+        if (!f || !f->Aenderungen_Ausstehend())
+            continue;
+        const int antwort = Oberflaeche::Dialog_Anzeigen(
+            T("MELDUNG", "Aenderungen_speichern"), Oberflaeche::Bestaetigung,
+            Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein | Oberflaeche::Tasten::Abbruch);
         if (antwort == Oberflaeche::Ergebnis::Ja)
-            Form_Auswertung->Taste_SpeichernClick(); // a failed save keeps the program open
+            f->Aenderungen_Speichern(); // a failed save throws: the program stays, the edits with it
         else if (antwort != Oberflaeche::Ergebnis::Nein)
-            return false; // Esc or the frame's close box: the program stays with the changes
+            return false; // Cancel, Esc or the frame's close box: the program stays with the edits
     }
     Beenden_Vorbereiten();
     return true;

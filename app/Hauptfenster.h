@@ -8,6 +8,9 @@
 class THauptfenster : public TForm_Main {
     Q_OBJECT
 public:
+    // The lowest the window gets, inside its frame.
+    static constexpr int kMindesthoehe = 480;
+
     explicit THauptfenster(QWidget* parent = nullptr);
     ~THauptfenster() override;
     void FormCreate();

@@ -8,6 +8,8 @@
 #include <QAbstractEventDispatcher>
 #include <QEventLoop>
 #include <QEvent>
+#include <QScrollArea>
+#include <QStyle>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -39,6 +41,18 @@ void Pruefen() {
 
 int Tiefe() {
     return static_cast<int>(Laeufe().size());
+}
+
+QScrollArea* Rollbereich(QWidget* inhalt, QWidget* eltern) {
+    auto* bereich = new QScrollArea(eltern);
+    bereich->setObjectName(inhalt->objectName() + QStringLiteral("_Rollbereich"));
+    bereich->setFrameShape(QFrame::NoFrame);
+    bereich->setWidgetResizable(true); // the content takes the area's size, never less than it needs
+    bereich->setWidget(inhalt);
+    // the panel's own background shows through
+    bereich->viewport()->setAutoFillBackground(false);
+    inhalt->setAutoFillBackground(false);
+    return bereich;
 }
 
 int Laufen(const int& modal_result) {
@@ -115,8 +129,11 @@ void TEingebettetes_Formular::ModalResult_Setzen(int ergebnis) {
         Einbettung::Pruefen();
 }
 
-QSize TEingebettetes_Formular::Panelgroesse(const QSize&) const {
-    return entwurf_;
+QSize TEingebettetes_Formular::Panelgroesse(const QSize& wirt) const {
+    QSize g = entwurf_;
+    if (g.height() > wirt.height())
+        g.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent); // room for the scroll bar
+    return g.boundedTo(wirt);
 }
 
 QPoint TEingebettetes_Formular::Platz() const {
@@ -129,7 +146,8 @@ void TEingebettetes_Formular::Anordnen() {
     if (wirt != this)
         AktFormular->resize(Panelgroesse(wirt->size()));
     const QPoint p = Platz();
-    AktFormular->move(std::max(0, p.x()), std::max(0, p.y()));
+    const QSize frei = wirt->size() - AktFormular->size();
+    AktFormular->move(std::max(0, std::min(p.x(), frei.width())), std::max(0, std::min(p.y(), frei.height())));
 }
 
 int TEingebettetes_Formular::Anzeigen() {

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QScrollArea;
+
 namespace Einbettung {
 
 // Handles events until modal_result is not 0 or Programmzustand is 6, checked after every batch of
@@ -21,6 +23,12 @@ void Pruefen();
 
 // Number of loops running now (0 when none).
 int Tiefe();
+
+// Puts a panel's content into a scroll area without a frame, in place of the content in the panel's layout:
+// as large as the content needs, the area shows it as a plain part of the panel; smaller (a window lower
+// than the panel was built for), the content keeps its size and scrolls, and what lies beside the area,
+// the panel's button row, stays in sight.
+QScrollArea* Rollbereich(QWidget* inhalt, QWidget* eltern);
 
 } // namespace Einbettung
 
@@ -42,16 +50,24 @@ public:
     // The run routine: 1 = OK/chosen/start, 2 = cancel, 0 = ended because the program closes.
     int Anzeigen();
 
+    // Edits made in the window and not saved yet, which its own save would write: the end of the program
+    // asks about them (Yes saves, No drops them, Cancel keeps the program). None unless a window says so.
+    virtual bool Aenderungen_Ausstehend() const { return false; }
+    // Saves them as the window's save button does; a save that fails throws and keeps them, and the
+    // window stays as it is.
+    virtual void Aenderungen_Speichern() {}
+
 protected:
     // Called by Anzeigen once the panel is visible (the window is never shown, so nobody else does).
     virtual void FormShow() {}
-    // The panel's size in a host of the given size: the size it was built with unless a window says
-    // otherwise.
+    // The panel's size in a host of the given size: the size it was built with, as far as the host holds
+    // it (a panel lower than it was built for scrolls its content, Einbettung::Rollbereich), unless a
+    // window says otherwise.
     virtual QSize Panelgroesse(const QSize& wirt) const;
     // Where the panel goes inside its host; centred unless a window says otherwise.
     virtual QPoint Platz() const;
-    // Sizes the panel for its host (Panelgroesse) and places it (Platz), never above or left of the host's
-    // edge. Done by Anzeigen and whenever the main window's host panel changes its size, so a panel
+    // Sizes the panel for its host (Panelgroesse) and places it (Platz), inside the host as far as it fits
+    // and never above or left of the host's edge. Done by Anzeigen and whenever the main window's host panel changes its size, so a panel
     // follows the main window when it is restored or maximised, shown or hidden beneath another.
     void Anordnen();
 

@@ -358,6 +358,10 @@ void TForm_Einstellungen::Taste_SpeichernClick() {
     ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
 }
 
+bool TForm_Einstellungen::Aenderungen_Ausstehend() const {
+    return !AktFormular->isHidden() && Taste_Speichern->isEnabled();
+}
+
 void TForm_Einstellungen::Taste_AbbruchClick() {
     if (Taste_Speichern->isEnabled()) {
         const int antwort = Oberflaeche::Dialog_Anzeigen(Text::T("MELDUNG", "Aenderungen_speichern"),

@@ -246,6 +246,9 @@ public:
     // ---- handlers --------------------------------------------------------------------------------------
     void Taste_SpeichernClick();
     void Taste_AbbruchClick();
+    // While the page runs: a value changed and not saved.
+    bool Aenderungen_Ausstehend() const override;
+    void Aenderungen_Speichern() override { Taste_SpeichernClick(); }
     void Taste_Datenbank_AuswahlClick();
     void Taste_Verzeichnis_GDT_DatenClick();
     void Taste_PDF_VerzeichnisClick();

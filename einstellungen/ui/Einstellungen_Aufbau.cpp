@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QValidator>
@@ -153,7 +154,8 @@ void TForm_Einstellungen::Aufbauen() {
     auto* rahmen = new QVBoxLayout(AktFormular);
     rahmen->setContentsMargins(8, 8, 8, 8);
     Seiten = Neu<QTabWidget>(AktFormular, "Seiten");
-    rahmen->addWidget(Seiten, 1);
+    // in a lower window the pages scroll; Save and Cancel stay in sight below them
+    rahmen->addWidget(Einbettung::Rollbereich(Seiten, AktFormular), 1);
 
     // ---- page System ----
     Seite_System = Neu<QWidget>(Seiten, "Seite_System");

@@ -192,9 +192,10 @@ public:
     bool Tagphase_Geaendert = false;
     bool SpO2_Parameter_Geaendert = false;
     // Some change of the open recording waits to be saved, and the recording can be written.
-    bool Aenderungen_Ausstehend() const;
+    bool Aenderungen_Ausstehend() const override;
     // Writes what the flags say; a failed write throws and leaves its changes pending.
     void Taste_SpeichernClick();
+    void Aenderungen_Speichern() override { Taste_SpeichernClick(); }
     // Offers to save what is pending, then ends the window.
     void Taste_AbbruchClick();
     // Deletes the measurement of the selected single-values row (asks first).

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -80,11 +81,17 @@ void TForm_Auswertung::Vergleich_Erzeugen() {
     for (TChartWidget* c : {Chart_Vergleich_1_HF, Chart_Vergleich_2_HF})
         c->chart().SetAlign(TAlign::Client);
 
-    // the comparison table: one column per recording
-    auto* tv = new QVBoxLayout(Seite_Vergleich_Tabelle);
-    Vergleich_Tabelle_Panel = new QFrame(Seite_Vergleich_Tabelle);
+    // the comparison table: one column per recording; centred on its page, scrolled in a window lower than
+    // it needs
+    auto* seite = new QVBoxLayout(Seite_Vergleich_Tabelle);
+    seite->setContentsMargins(0, 0, 0, 0);
+    auto* inhalt = new QWidget(Seite_Vergleich_Tabelle);
+    inhalt->setObjectName(QStringLiteral("Vergleich_Tabelle_Inhalt"));
+    auto* tv = new QVBoxLayout(inhalt);
+    Vergleich_Tabelle_Panel = new QFrame(inhalt);
     Vergleich_Tabelle_Panel->setObjectName(QStringLiteral("Vergleich_Tabelle_Panel"));
     tv->addWidget(Vergleich_Tabelle_Panel, 0, Qt::AlignCenter);
+    seite->addWidget(Einbettung::Rollbereich(inhalt, Seite_Vergleich_Tabelle));
     auto* g = new QGridLayout(Vergleich_Tabelle_Panel);
     QWidget* p = Vergleich_Tabelle_Panel;
     const char* const groessen[3] = {"BD", "HF", "SpO"};

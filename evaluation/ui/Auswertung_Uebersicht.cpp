@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -67,11 +68,18 @@ const Auswertung::Kennwerte_Texte& Werte(const Auswertung::Statistik_Texte& t, i
 } // namespace
 
 void TForm_Auswertung::Uebersicht_Erzeugen() {
+    // the box centred on the page; in a window lower than it needs, it scrolls rather than squeezing its
+    // tables until their rows are cut
     auto* seite = new QVBoxLayout(Seite_Uebersicht);
-    Panel_Uebersicht = new QWidget(Seite_Uebersicht);
+    seite->setContentsMargins(0, 0, 0, 0);
+    auto* inhalt = new QWidget(Seite_Uebersicht);
+    inhalt->setObjectName(QStringLiteral("Uebersicht_Inhalt"));
+    auto* mitte = new QVBoxLayout(inhalt);
+    Panel_Uebersicht = new QWidget(inhalt);
     Panel_Uebersicht->setObjectName(QStringLiteral("Panel_Uebersicht"));
     Panel_Uebersicht->setMaximumWidth(860);
-    seite->addWidget(Panel_Uebersicht, 0, Qt::AlignHCenter);
+    mitte->addWidget(Panel_Uebersicht, 0, Qt::AlignHCenter);
+    seite->addWidget(Einbettung::Rollbereich(inhalt, Seite_Uebersicht));
     auto* panel = new QVBoxLayout(Panel_Uebersicht);
 
     // ---- the recording -------------------------------------------------------------------------------

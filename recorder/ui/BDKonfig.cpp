@@ -10,12 +10,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 using Steuerelemente::TUpDown;
 
 namespace {
 
 constexpr int kBreite = 640;
+constexpr int kHoehe = 470;
+constexpr int kTasten_Hoehe = 48;
 constexpr int kZeile_Hoehe = 24;
 
 // The window's design values: rows' start, end, spacing and pressure, as a fresh window shows them.
@@ -64,11 +68,20 @@ TUpDown* Spinner(QWidget* eltern, const QString& name, int x, int min, int max, 
 
 } // namespace
 
-TForm_BD_Konfig::TForm_BD_Konfig(QWidget* parent) : TEingebettetes_Formular(parent, kBreite, 470) {
+TForm_BD_Konfig::TForm_BD_Konfig(QWidget* parent) : TEingebettetes_Formular(parent, kBreite, kHoehe) {
     setObjectName(QStringLiteral("Form_BD_Konfig"));
+    // the choices above the buttons, in a lower window scrolled; the buttons stay in sight below them
+    Panel_Inhalt = Neu<QWidget>(AktFormular, "Panel_Inhalt");
+    auto* spalte = new QVBoxLayout(AktFormular);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    spalte->addWidget(Einbettung::Rollbereich(Panel_Inhalt, AktFormular), 1);
     Erzeugen_Auswahl();
     Erzeugen_Blutdruck();
     Erzeugen_SpO2();
+    // the content's size: where its groups end (they are placed by hand), with a margin below
+    const QRect gruppen = Panel_Inhalt->childrenRect();
+    Panel_Inhalt->setMinimumSize(gruppen.right() + 1, gruppen.bottom() + 1 + 4);
     Erzeugen_Tasten();
     Verbinden();
     Alle_Zeilen_Berechnen();
@@ -76,7 +89,7 @@ TForm_BD_Konfig::TForm_BD_Konfig(QWidget* parent) : TEingebettetes_Formular(pare
 }
 
 void TForm_BD_Konfig::Erzeugen_Auswahl() {
-    Panel3 = Neu<QWidget>(AktFormular, "Panel3");
+    Panel3 = Neu<QWidget>(Panel_Inhalt, "Panel3");
     Panel3->setGeometry(8, 8, kBreite - 16, 58);
     Gruppe_Auswahl_Messung = Neu<QGroupBox>(Panel3, "Gruppe_Auswahl_Messung");
     Gruppe_Auswahl_Messung->setTitle(QStringLiteral("Messung"));
@@ -103,7 +116,7 @@ void TForm_BD_Konfig::Erzeugen_Auswahl() {
 }
 
 void TForm_BD_Konfig::Erzeugen_Blutdruck() {
-    Panel_BD = Neu<QWidget>(AktFormular, "Panel_BD");
+    Panel_BD = Neu<QWidget>(Panel_Inhalt, "Panel_BD");
     Panel_BD->setGeometry(8, 70, kBreite - 16, 330);
     Gruppe_Messung_Blutdruck = Neu<QGroupBox>(Panel_BD, "Gruppe_Messung_Blutdruck");
     Gruppe_Messung_Blutdruck->setTitle(QStringLiteral("Messung Blutdruck"));
@@ -209,7 +222,8 @@ void TForm_BD_Konfig::Erzeugen_SpO2() {
 
 void TForm_BD_Konfig::Erzeugen_Tasten() {
     Panel_Tasten = Neu<QWidget>(AktFormular, "Panel_Tasten");
-    Panel_Tasten->setGeometry(0, 470 - 48, kBreite, 48);
+    Panel_Tasten->setFixedHeight(kTasten_Hoehe);
+    AktFormular->layout()->addWidget(Panel_Tasten);
     auto taste = [&](const char* name, const QString& text, int x) {
         auto* t = Neu<QPushButton>(Panel_Tasten, name);
         t->setText(text);

@@ -61,6 +61,8 @@ public:
     QLineEdit *SpO_Von, *SpO_Bis;
     Steuerelemente::TUpDown *UpDown_SpO_Von, *UpDown_SpO_Bis;
     QComboBox* SpO_Abtastrate;
+    // what lies above the buttons (scrolled in a lower window)
+    QWidget* Panel_Inhalt;
     // buttons
     QWidget* Panel_Tasten;
     QPushButton *Taste_Standard, *Taste_Starten, *Taste_Abbruch;

@@ -138,6 +138,10 @@ void TPatient_Formular::ID_Eintragen(Patient_Satz& p, const QString& id_text) {
     p.ID.Setzen_Aufgefuellt(id_text);
 }
 
+bool TPatient_Formular::Aenderungen_Ausstehend() const {
+    return !AktFormular->isHidden() && Taste_Speichern->isEnabled();
+}
+
 void TPatient_Formular::Taste_AbbruchClick() {
     if (Taste_Speichern->isEnabled() &&
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Aenderungen_verwerfen"), Oberflaeche::Bestaetigung,

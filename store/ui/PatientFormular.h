@@ -32,6 +32,9 @@ public:
     void Taste_SpeichernClick();
     // With unsaved input the user is asked first.
     void Taste_AbbruchClick();
+    // While the panel runs: input typed and not saved.
+    bool Aenderungen_Ausstehend() const override;
+    void Aenderungen_Speichern() override { Taste_SpeichernClick(); }
 
 protected:
     void FormShow() override;

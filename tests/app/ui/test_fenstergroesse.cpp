@@ -6,21 +6,29 @@
 #include "evaluation/ui/Auswertung.h"
 #include "platform/ui/UpDown.h"
 #include "einstellungen/ui/Einstellungen.h"
+#include "basis/core/Text.h"
 #include "basis/ui/Main.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/AuswertungenBearbeiten.h"
+#include "recorder/ui/BDKonfig.h"
+#include "store/ui/PatientBearbeiten.h"
+#include "store/ui/PatientNeu.h"
 #include "store/ui/PatientSuchen.h"
 #include "tests/support/Aufnahme_Bauer.h"
 #include "tests/support/Patientenfenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <cstdlib>
 #include <functional>
@@ -29,7 +37,6 @@
 using namespace Definition;
 
 namespace {
-
 
 // A maximised window on a wide screen, and one restored to a 1280 x 720 work area less its title bar.
 const QSize kGross(1600, 900);
@@ -320,4 +327,166 @@ TEST_F(Fenstergroesse, OtherPanelsFollowTheWindowAtTheirOwnSize) {
         fall.befehl->click();
         EXPECT_TRUE(gesehen);
     }
+}
+
+namespace {
+
+// The scroll area of a panel's own that holds w (none: w lies in the panel as it is).
+QScrollArea* Rollbereich_Um(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* r = qobject_cast<QScrollArea*>(p))
+            return r;
+    return nullptr;
+}
+
+// What the panel shows now, as a user sees it: the panel inside the main window; every button, field and
+// text outside a scroll area wholly in sight (Enter and a button's letter press only a button the user
+// sees); every one inside a scroll area brought into sight whole when scrolled to; no text squeezed below
+// the height it needs. Returns how many controls lie in a scroll area.
+int Alles_Erreichbar(QWidget* panel, const std::string& wo) {
+    EXPECT_TRUE(Ganz_Sichtbar(panel)) << wo;
+    int gerollt = 0;
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        auto* text = qobject_cast<QLabel*>(w);
+        if (!(qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+              qobject_cast<QLineEdit*>(w) || qobject_cast<Steuerelemente::TUpDown*>(w) ||
+              (text && !text->text().isEmpty())))
+            continue;
+        const std::string name = wo + ": " + w->objectName().toStdString();
+        if (QScrollArea* r = Rollbereich_Um(w)) {
+            ++gerollt;
+            EXPECT_GE(r->widget()->height(), r->widget()->minimumSizeHint().height()) << name;
+            // scrolled to the whole control (a field's own wish would show only its cursor)
+            const QPoint mitte = w->mapTo(r->widget(), w->rect().center());
+            r->ensureVisible(mitte.x(), mitte.y(), w->width() / 2 + 1, w->height() / 2 + 1);
+        }
+        EXPECT_TRUE(Ganz_Sichtbar(w)) << name;
+        if (text && !text->wordWrap()) {
+            EXPECT_GE(text->height(), text->sizeHint().height()) << name << " is cut";
+        }
+    }
+    return gerollt;
+}
+
+} // namespace
+
+// At the main window's smallest size and on the small screens of clinics (1024 x 600, 1280 x 720, each less
+// a title bar), in both languages: every panel keeps its button row in sight, and what it cannot show at once
+// scrolls, nothing squeezed or cut off: the patient search, the new and the edit patient panel (also with
+// the reason it is read-only), the recordings list, every page of the settings and of the configuration
+// window (serial and USB recorder), every page of the evaluation for each kind of recording, the overview's
+// statistics included.
+TEST_F(Fenstergroesse, EveryPanelKeepsItsButtonsInSightAndScrollsTheRestAtTheSmallestWindow) {
+    EXPECT_EQ(Form_Main->minimumSize(), QSize(978, 480));
+    const QSize groessen[] = {Form_Main->minimumSize(), QSize(1024, 570), kKlein};
+    Anfuegen(Patient(QStringLiteral("Kombi"), QStringLiteral("A"), QStringLiteral("81")));
+    Anfuegen(Patient(QStringLiteral("Oxi"), QStringLiteral("B"), QStringLiteral("82")));
+    Speichern(QStringLiteral("81"), true, true);
+    Speichern(QStringLiteral("82"), false, true);
+    int gerollt = 0; // controls that needed the scrolling, at the smallest size
+    auto jede_groesse = [&](QWidget* panel, const std::string& wo) {
+        for (const QSize& s : groessen) {
+            Groesse(s);
+            const int n = Alles_Erreichbar(panel, wo + " " + std::to_string(s.width()) + "x" +
+                                                      std::to_string(s.height()));
+            if (s == groessen[0])
+                gerollt += n;
+        }
+    };
+    for (const char* sprache : {"ENGLISH.TXT", "DEUTSCH.TXT"}) {
+        SCOPED_TRACE(sprache);
+        Sprachdatei_Name = QLatin1String(sprache);
+        InitForms::Texte_Alle_Formulare();
+
+        // the patient search with the new and the edit panel, editable and read-only
+        bool gesehen = false;
+        Sobald(Form_PatientSuchen->AktFormular, [&] {
+            jede_groesse(Form_PatientSuchen->AktFormular, "patient search");
+            Sobald(Form_PatientNeu->AktFormular, [&] {
+                jede_groesse(Form_PatientNeu->AktFormular, "new patient");
+                Form_PatientNeu->Taste_Abbruch->click();
+            });
+            Form_PatientSuchen->Taste_Neu->click();
+            for (const bool nur_lesen : {false, true}) {
+                Sobald(Form_PatientBearbeiten->AktFormular, [&] {
+                    if (nur_lesen)
+                        Form_PatientBearbeiten->Nur_Lesen_Setzen(
+                            Text::T("FEHLER", "Patient_wird_anderswo_bearbeitet"));
+                    jede_groesse(Form_PatientBearbeiten->AktFormular,
+                                 nur_lesen ? "read-only patient" : "edit patient");
+                    Form_PatientBearbeiten->Taste_Abbruch->click();
+                });
+                Form_PatientSuchen->PatientenListe->selectRow(0);
+                Form_PatientSuchen->Taste_Bearbeiten->click();
+            }
+            gesehen = true;
+            Form_PatientSuchen->Taste_Abbruch->click();
+        });
+        Groesse(kGross);
+        Form_Main->Taste_Auswerten->click();
+        EXPECT_TRUE(gesehen);
+
+        // the settings, page by page
+        gesehen = false;
+        Sobald(Form_Einstellungen->AktFormular, [&] {
+            QTabWidget* seiten = Form_Einstellungen->Seiten;
+            for (int i = 0; i < seiten->count(); ++i) {
+                seiten->setCurrentIndex(i);
+                jede_groesse(Form_Einstellungen->AktFormular,
+                             "settings " + seiten->currentWidget()->objectName().toStdString());
+            }
+            gesehen = true;
+            Form_Einstellungen->Taste_Abbruch->click();
+        });
+        Groesse(kGross);
+        Form_Main->Taste_Einstellungen->click();
+        EXPECT_TRUE(gesehen);
+
+        // the configuration window for a serial and for the USB recorder (with its SpO2 hours)
+        for (const int32_t usb : {0, 1}) {
+            HID_Geraet = usb;
+            gesehen = false;
+            Sobald(Form_BD_Konfig->AktFormular, [&] {
+                if (usb && !Form_BD_Konfig->Mit_SpO2->isChecked())
+                    Form_BD_Konfig->Mit_SpO2->click();
+                EXPECT_EQ(Form_BD_Konfig->Gruppe_Messung_SpO2->isVisible(), usb == 1);
+                jede_groesse(Form_BD_Konfig->AktFormular,
+                             usb ? "configuration, USB" : "configuration, serial");
+                gesehen = true;
+                Form_BD_Konfig->Taste_Abbruch->click();
+            });
+            Groesse(kGross);
+            Form_BD_Konfig->Anzeigen();
+            EXPECT_TRUE(gesehen);
+        }
+        HID_Geraet = 0;
+
+        // the recordings list of the patient shown
+        ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("70417")), 0);
+        Form_Main->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Patient"));
+        Form_Main->Status_Setzen(Statusfeld::Patient_ID, QStringLiteral("70417"));
+        gesehen = false;
+        Sobald(Form_AuswertungenBearbeiten->AktFormular, [&] {
+            jede_groesse(Form_AuswertungenBearbeiten->AktFormular, "recordings list");
+            gesehen = true;
+            Form_AuswertungenBearbeiten->Taste_Abbruch->click();
+        });
+        Groesse(kGross);
+        Form_Main->Taste_Auswerten->click();
+        EXPECT_TRUE(gesehen);
+
+        // the evaluation of each kind of recording, page by page
+        for (const char* id : {"70417", "81", "82"}) {
+            Groesse(kGross);
+            Oeffnen(QLatin1String(id), [&] {
+                TForm_Auswertung* f = Form_Auswertung;
+                Jede_Seite(f->PageControl1, QString(), [&](const QString& seite) {
+                    jede_groesse(f->AktFormular, std::string("evaluation ") + id + seite.toStdString());
+                });
+            });
+        }
+    }
+    EXPECT_GT(gerollt, 0) << "the smallest window is lower than some panels need";
 }

@@ -9,7 +9,12 @@
 #include "app/Rekorder_Befehle.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "store/core/Datenbank.h"
+#include "store/ui/PatientNeu.h"
 #include "store/ui/PatientSuchen.h"
+#include "store/ui/Patientenfelder.h"
+#include "basis/core/Einstellungen_Speicher.h"
+#include "platform/ui/UpDown.h"
+#include "tests/support/Patientenfenster.h"
 #include "tests/support/Programm.h"
 #include "tests/support/Umgebung.h"
 #include "basis/core/Sprache.h"
@@ -22,8 +27,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 #include <QToolButton>
 #include <functional>
 #include <stdexcept>
@@ -404,4 +412,116 @@ TEST_F(MainTest, ConnectionPanelShowsADevicePathWhole) {
     feld->parentWidget()->layout()->activate();
     EXPECT_GE(feld->contentsRect().width(), feld->fontMetrics().horizontalAdvance(feld->text()));
     EXPECT_EQ(Form_Main->Status_Panel[Statusfeld::Patient_Name]->width(), 350); // the others keep their widths
+}
+
+// Ending the program while the new-patient panel or the settings page holds edits not saved: once the end
+// is confirmed, the program asks whether to save them, as it asks for the evaluation's. Yes saves and ends,
+// No ends without them, Cancel (as Esc) keeps the program with the panel and its edits; a save that fails
+// (a field the panel refuses, a settings store that cannot be written) keeps it too, edits and all.
+TEST_F(MainTest, EndingAsksToSaveTheEditsOfThePatientPanelAndTheSettingsPage) {
+    namespace E = Oberflaeche::Ergebnis;
+    enum Fenster { Patient, Einstellungen };
+    struct Fall {
+        Fenster fenster;
+        int antwort;
+        bool scheitert; // the save fails
+        bool beendet;
+        bool gespeichert;
+    } faelle[] = {
+        {Patient, E::Ja, false, true, true},
+        {Patient, E::Nein, false, true, false},
+        {Patient, E::Abbruch, false, false, false},
+        {Patient, E::Ja, true, false, false},
+        {Einstellungen, E::Ja, false, true, true},
+        {Einstellungen, E::Nein, false, true, false},
+        {Einstellungen, E::Abbruch, false, false, false},
+        {Einstellungen, E::Ja, true, false, false},
+    };
+    KwTest::Eigene_Benutzerdaten benutzer;
+    // a file where the settings store's folder should be: the store cannot be written
+    const QString sperre = benutzer.konfig.Datei(QStringLiteral("sperre"));
+    QFile(sperre).open(QIODevice::WriteOnly);
+    int grenzwert = 130;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << (f.fenster == Patient ? "patient " : "settings ") << f.antwort
+                                        << (f.scheitert ? " failing" : ""));
+        fenster.reset();
+        Definition::Programmzustand = Z::Leerlauf;
+        fenster = KwTest::Programm_Erzeugen();
+        Definition::Datenbank_Pfad = daten.Pfad();
+        QFile::remove(Datenbank::Datenbank_Datei(daten.Pfad()));
+        Datenbank_Anlegen();
+        Form_Main->show();
+        const QString gespeicherter_grenzwert =
+            Einstellungen_Speicher::Oeffnen()->value("Grenzwert_NachtPhase_Bis").toString();
+        ++grenzwert;
+        KwTest::ScriptedDialog skript; // this case's answers only
+        skript.Antworten({E::OK, f.antwort});
+        if (f.scheitert)
+            skript.Erwarten(Oberflaeche::Fehler);
+        bool gesehen = false;
+        // runs inside the panel's run: the edits, the end asked for, and what stays of the panel
+        auto beenden = [&](TEingebettetes_Formular* panel, QPushButton* speichern,
+                           const std::function<bool()>& bearbeitet) {
+            Form_Main->close();
+            gesehen = true;
+            EXPECT_EQ(Form_Main->isVisible(), !f.beendet);
+            EXPECT_EQ(Definition::Programmzustand == Z::Beenden, f.beendet);
+            ASSERT_GE(skript.Meldungen().size(), 2u);
+            const auto& frage = skript.Meldungen()[1];
+            EXPECT_EQ(frage.text, "Do you want to save the changes?");
+            EXPECT_EQ(frage.typ, Oberflaeche::Bestaetigung);
+            EXPECT_EQ(frage.tasten,
+                      Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein | Oberflaeche::Tasten::Abbruch);
+            EXPECT_EQ(skript.Meldungen().size(), f.scheitert ? 3u : 2u);
+            if (!f.beendet) {
+                EXPECT_FALSE(panel->AktFormular->isHidden());
+                EXPECT_EQ(panel->ModalResult(), 0);
+                EXPECT_TRUE(speichern->isEnabled());
+                EXPECT_TRUE(bearbeitet());
+            }
+        };
+        if (f.fenster == Patient) {
+            TForm_PatientNeu* neu = Form_PatientNeu;
+            Sobald(neu->AktFormular, [&] {
+                TPatientenfelder* p = neu->Panel_Eingabefelder;
+                p->Name->setText(QStringLiteral("Neumann"));
+                p->Vorname->setText(f.scheitert ? QString() : QStringLiteral("Nora"));
+                p->ID->setText(QStringLiteral("4242"));
+                p->Geburtsdatum->setText(QStringLiteral("01.02.1950"));
+                p->Frau->click();
+                beenden(neu, neu->Taste_Speichern,
+                        [p] { return p->Name->text() == "Neumann" && p->ID_Text() == "4242"; });
+                if (Definition::Programmzustand != Z::Beenden) {
+                    skript.Antworten({E::Ja}); // discard, and the search ends too
+                    neu->Taste_Abbruch->click();
+                    Form_PatientSuchen->Taste_Abbruch->click();
+                }
+            });
+            Sobald(Form_PatientSuchen->AktFormular, [] { Form_PatientSuchen->Taste_Neu->click(); });
+            Form_Main->Taste_Auswerten->click();
+            EXPECT_EQ(
+                Datenbank::Patient_Finden(Datenbank::Datenbank_Datei(daten.Pfad()), QStringLiteral("4242"))
+                    .has_value(),
+                f.gespeichert);
+        } else {
+            TForm_Einstellungen* e = Form_Einstellungen;
+            Sobald(e->AktFormular, [&] {
+                e->UpDown_GWNachtBis->Position_Setzen(grenzwert);
+                if (f.scheitert)
+                    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, sperre);
+                beenden(e, e->Taste_Speichern, [&] { return e->UpDown_GWNachtBis->Position() == grenzwert; });
+                QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, benutzer.konfig.Pfad());
+                if (Definition::Programmzustand != Z::Beenden) {
+                    skript.Antworten({E::Nein});
+                    e->Taste_Abbruch->click();
+                }
+            });
+            Form_Main->Taste_Einstellungen->click();
+            fenster.reset(); // the end of the program writes what it always writes
+            EXPECT_EQ(Einstellungen_Speicher::Oeffnen()->value("Grenzwert_NachtPhase_Bis").toString(),
+                      f.gespeichert ? QString::number(grenzwert) : gespeicherter_grenzwert);
+        }
+        EXPECT_TRUE(gesehen);
+    }
 }
