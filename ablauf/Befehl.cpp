@@ -14,9 +14,9 @@ using Text::T;
 namespace Ablauf {
 
 bool Datenbank_Vorhanden() {
-    // missing, not reached, or another database than the one shown before
+    // missing or not reached; a database replaced at another workstation is taken (and the user told)
     const QString datei = Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad);
-    const Datenbank::Ort_Zustand ort = Datenbank::Ort_Pruefen(datei);
+    const Datenbank::Ort_Zustand ort = Datenbank::Ort_Fuer_Befehl(datei);
     if (ort == Datenbank::Ort_Zustand::Da)
         return true;
     Oberflaeche::Dialog_Anzeigen(Datenbank::Ort_Meldung(ort, datei), Oberflaeche::Fehler,

@@ -9,7 +9,8 @@
 
 namespace Ablauf {
 
-// True when the database file exists; otherwise says so (with the file) and returns false.
+// True when the database file exists (one replaced at another workstation is taken, and the user
+// told); otherwise says so (with the file) and returns false.
 bool Datenbank_Vorhanden();
 
 // Prepares the link with the port of the settings (taken unless the port is open): it may have changed

@@ -230,7 +230,8 @@ void THauptfenster::Taste_AuswertenClick() {
 void THauptfenster::Auswerten(double aufnahme_zeitpunkt) {
     Befehlsrahmen rahmen(Z::Auswerten_Suche);
     const QString datenbank = Einstellungen_Modell::Datenbank_Datei();
-    if (const Datenbank::Ort_Zustand ort = Datenbank::Ort_Pruefen(datenbank);
+    // a database replaced at another workstation is taken now, as no window shows anything of the old one
+    if (const Datenbank::Ort_Zustand ort = Datenbank::Ort_Fuer_Befehl(datenbank);
         ort != Datenbank::Ort_Zustand::Da) {
         Oberflaeche::Dialog_Anzeigen(Datenbank::Ort_Meldung(ort, datenbank), Oberflaeche::Fehler,
                                      Oberflaeche::Tasten::OK);

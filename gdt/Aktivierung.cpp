@@ -5,6 +5,7 @@
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
+#include "store/core/Datenbankort.h"
 
 namespace GDT {
 
@@ -49,6 +50,9 @@ int64_t Anwendung_Aktiviert(const Befehle& befehle) {
     // A failure of the database leaves the request for the next activation; a request refused by the
     // import (a patient unknown, or whose file names another patient has) would be refused again and
     // goes.
+    // a database replaced at another workstation is taken (the user told) as a command does; one
+    // missing or not reached fails in the import
+    Datenbank::Ort_Fuer_Befehl(Einstellungen_Modell::Datenbank_Datei());
     const Import_Ergebnis imp = Importieren(*ab.Gelesen, Einstellungen_Modell::Datenbank_Datei());
     Anfrage_Erledigt(ab);
     if (!imp.Erfolg)

@@ -18,6 +18,7 @@
 #include "basis/core/Text.h"
 #include "basis/ui/Verzeichnis_Auswahl.h"
 #include "store/core/Datenbank.h"
+#include "store/core/Datenbankort.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -321,7 +322,7 @@ void TForm_Einstellungen::Rekorder_Einstellungen_Speichern() {
 }
 
 void TForm_Einstellungen::Datenbank_Anlegen() {
-    // the permission to make the directory without a question holds for this one call
+    // the permission to create without a question holds for this one call
     struct Erlaubnis_Zurueck {
         bool& ohne_frage;
         ~Erlaubnis_Zurueck() { ohne_frage = false; }
@@ -329,17 +330,32 @@ void TForm_Einstellungen::Datenbank_Anlegen() {
     const QString dir = Datenbank_Verzeichnis();
     if (dir.isEmpty())
         return;
-    // A missing directory after the first run is mostly a network share not reached: a new, empty
-    // database there would silently take the place of the real one for every workstation.
-    if (!QFileInfo(dir).isDir() && !ohne_frage_anlegen_ &&
-        Oberflaeche::Dialog_Anzeigen(Text::T("FEHLER", "Datenbankverzeichnis_nicht_erreichbar") +
-                                         QStringLiteral("\r\n") + QDir::toNativeSeparators(dir) +
-                                         QStringLiteral("\r\n") +
-                                         Text::T("FEHLER", "Datenbankverzeichnis_anlegen_Frage"),
-                                     Oberflaeche::Warnung,
-                                     Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
+    const QString datei = Datenbank::Datenbank_Datei(dir);
+    // Where no database is, after the first run, is mostly a share not reached or the empty mount point
+    // of one: a new database there would silently take the place of the real one, for this workstation
+    // and for every other one. It is made only on the user's word, and only while the path is as the
+    // question named it.
+    std::optional<Datenbank::Ort_Zustand> bestaetigt;
+    for (;;) {
+        const QFileInfo vorhanden(datei);
+        if (vorhanden.exists() && vorhanden.size() > 0)
+            break; // a database: taken as it is below
+        // an empty file is no database (a creation killed before its first byte)
+        const Datenbank::Ort_Zustand ort =
+            vorhanden.exists() ? Datenbank::Ort_Zustand::Fehlt : Datenbank::Ort_Pruefen(datei);
+        const bool verzeichnis_da = ort == Datenbank::Ort_Zustand::Fehlt;
+        if (ohne_frage_anlegen_ || bestaetigt == ort ||
+            (!verzeichnis_da && ort != Datenbank::Ort_Zustand::Nicht_Erreichbar))
+            break; // (or one came meanwhile)
+        const QString frage = Datenbank::Ort_Meldung(ort, datei) + QStringLiteral("\r\n") +
+                              (verzeichnis_da ? Text::T("FEHLER", "Datenbank_anlegen_Frage")
+                                              : Text::T("FEHLER", "Datenbankverzeichnis_anlegen_Frage"));
+        if (Oberflaeche::Dialog_Anzeigen(frage, Oberflaeche::Warnung,
+                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
             Oberflaeche::Ergebnis::Ja)
-        return;
+            return;
+        bestaetigt = ort;
+    }
     QDir().mkpath(dir);
     try {
         if (std::optional<Definition::Patient_Satz> muster = Datenbank::Datenbank_Anlegen(dir))
@@ -352,8 +368,7 @@ void TForm_Einstellungen::Datenbank_Anlegen() {
 void TForm_Einstellungen::Taste_SpeichernClick() {
     Modell_Schreiben();        // the values as the page shows them
     Einstellungen_Speichern(); // a failed write throws: the page stays open with its values
-    ohne_frage_anlegen_ = Datenbank_Verzeichnis() != Definition::Datenbank_Pfad; // chosen just now
-    Datenbank_Anlegen();
+    Datenbank_Anlegen();       // asks first; a No keeps the settings saved
     Werte_Uebernehmen();
     ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
 }

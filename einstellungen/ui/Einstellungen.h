@@ -100,9 +100,10 @@ public:
     // A serial port that appeared while the program runs: offered in both port lists when missing; the
     // settings count as changed.
     void Anschluss_Angekommen(const QString& port);
-    // Creates the database file in the database directory when it is missing. A missing directory is
-    // created only on the first run, when the user has just chosen it, or when the user confirms it (it may
-    // be a share not reached).
+    // Creates the database file (with its directory) in the database directory when it is missing:
+    // without a question on the first run only, otherwise when the user confirms it, whether the
+    // directory is there or not (it may be a share not reached, or the empty mount point of one). The
+    // question names the path.
     void Datenbank_Anlegen();
 
     // ---- controls --------------------------------------------------------------------------------------
@@ -304,8 +305,7 @@ private:
     bool modell_folgt_ = false;
     // the bootstrap has loaded the settings (only then does the end save write anything)
     bool gestartet_ = false;
-    // the database directory may be made without a question: on the first run, or when the user has
-    // just chosen it
+    // the database may be made without a question: on the first run
     bool ohne_frage_anlegen_ = false;
     // the stored language index, kept when the language list does not offer it
     uint32_t sprache_geladen_ = 1;

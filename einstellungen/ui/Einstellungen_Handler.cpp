@@ -18,6 +18,8 @@
 #include "basis/core/Text.h"
 #include "basis/ui/Verzeichnis_Auswahl.h"
 #include "store/core/Archiv.h"
+#include "store/core/Datenbank.h"
+#include "store/core/Datenbankort.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -321,6 +323,7 @@ void TForm_Einstellungen::Taste_PDF_VerzeichnisClick() {
 void TForm_Einstellungen::Taste_ExportClick() {
     Modell_Schreiben(); // the directory as the page shows it
     const QString datenbank = Datenbank_Verzeichnis();
+    Datenbank::Ort_Fuer_Befehl(Datenbank::Datenbank_Datei(datenbank)); // one replaced elsewhere is taken
     QString ziel = datenbank; // shown there, though it cannot be chosen
     // the database directory itself is no place for its backup
     if (!Verzeichnis_Waehlen(T("MELDUNG", "Datenbank_Export"), false, datenbank, ziel))
@@ -339,6 +342,7 @@ void TForm_Einstellungen::Taste_ExportClick() {
 
 void TForm_Einstellungen::Taste_ImportClick() {
     Modell_Schreiben(); // the directory as the page shows it
+    Datenbank::Ort_Fuer_Befehl(Datenbank::Datenbank_Datei(Datenbank_Verzeichnis())); // as for the backup
     const QString frage =
         T("DIALOG", "ID_WARNING") + QStringLiteral(":\r\n") + T("MELDUNG", "Datenbank_wird_ueberschrieben");
     if (Oberflaeche::Dialog_Anzeigen(frage, Oberflaeche::Bestaetigung,

@@ -376,7 +376,7 @@ Patient_Stelle Patient_Anfuegen(const QString& datei, const Patient_Satz& patien
             if (p.Geloescht == 0 && ID_Gleich(p, id))
                 throw EIDExistError::Neu();
         if (const int i = Praefix_Gleicher_Patient(inhalt.Patienten, neu.ID.Getrimmt()); i >= 0)
-            throw EPraefix_Belegt::Neu(inhalt.Patienten[size_t(i)]);
+            throw EPraefix_Belegt::Neu(inhalt.Patienten[size_t(i)], neu.ID.Getrimmt());
         const int64_t ende = Datensatz_Position(int64_t(inhalt.Patienten.size()));
         Schreiben(d, ende, neu.Bytes(), ende);
         inhalt.Patienten.push_back(neu);
@@ -411,7 +411,7 @@ int Praefix_Gleicher_Patient(const std::vector<Patient_Satz>& liste, const QStri
 void Praefix_Pruefen(const QString& datei, const QString& id) {
     Datenbank_Laden(datei);
     if (const int i = Praefix_Gleicher_Patient(Patienten_Liste, id); i >= 0)
-        throw EPraefix_Belegt::Neu(Patienten_Liste[size_t(i)]);
+        throw EPraefix_Belegt::Neu(Patienten_Liste[size_t(i)], id);
 }
 
 void Datenbank_Zuruecksetzen() {

@@ -1,5 +1,6 @@
 #include "store/core/Datenbankort.h"
 
+#include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
 #include "store/core/Datenbank.h"
 #include "store/core/Fehler.h"
@@ -27,8 +28,14 @@ struct Dateikennung {
     }
 };
 
-// database file (absolute, cleaned) -> the file shown there
-std::map<QString, Dateikennung> bekannte;
+// The database shown at a path and the directory it was shown in (none when it could not be read).
+struct Ort {
+    Dateikennung datei;
+    std::optional<Dateikennung> verzeichnis;
+};
+
+// database file (absolute, cleaned) -> the database shown there
+std::map<QString, Ort> bekannte;
 
 QString Schluessel(const QString& datei) {
     return QDir::cleanPath(QFileInfo(datei).absoluteFilePath());
@@ -52,18 +59,31 @@ QString Verzeichnis_Von(const QString& datei) {
     return QFileInfo(datei).absolutePath();
 }
 
-// The file at the path is missing: is the directory there?
+std::optional<Dateikennung> Verzeichnis_Kennung(const QString& datei) {
+    return Kennung(AT_FDCWD, DateiSperre::Systempfad(Verzeichnis_Von(datei)));
+}
+
+// The file at the path is missing: is the directory there, and is it the one the database was shown in?
 Ort_Zustand Ohne_Datei(const QString& datei, int fehler) {
-    if (fehler == ENOENT && QFileInfo(Verzeichnis_Von(datei)).isDir())
-        return Ort_Zustand::Fehlt;
-    return Ort_Zustand::Nicht_Erreichbar;
+    if (fehler != ENOENT || !QFileInfo(Verzeichnis_Von(datei)).isDir())
+        return Ort_Zustand::Nicht_Erreichbar;
+    const auto platz = bekannte.find(Schluessel(datei));
+    if (platz != bekannte.end() && platz->second.verzeichnis) {
+        const std::optional<Dateikennung> jetzt = Verzeichnis_Kennung(datei);
+        if (!jetzt || !platz->second.verzeichnis->Gleich(*jetzt))
+            return Ort_Zustand::Nicht_Erreichbar;
+    }
+    return Ort_Zustand::Fehlt;
 }
 
 Ort_Zustand Vergleichen(const QString& datei, const Dateikennung& jetzt) {
-    const auto [platz, neu] = bekannte.try_emplace(Schluessel(datei), jetzt);
-    if (neu || platz->second.Gleich(jetzt))
+    const QString schluessel = Schluessel(datei);
+    const auto platz = bekannte.find(schluessel);
+    if (platz == bekannte.end()) {
+        bekannte.emplace(schluessel, Ort{jetzt, Verzeichnis_Kennung(datei)});
         return Ort_Zustand::Da;
-    return Ort_Zustand::Ersetzt;
+    }
+    return platz->second.datei.Gleich(jetzt) ? Ort_Zustand::Da : Ort_Zustand::Ersetzt;
 }
 
 } // namespace
@@ -114,7 +134,20 @@ void Verzeichnis_Sicherstellen(const QString& verzeichnis) {
 
 void Ort_Uebernehmen(const QString& datei) {
     if (const std::optional<Dateikennung> jetzt = Kennung(AT_FDCWD, DateiSperre::Systempfad(datei)))
-        bekannte[Schluessel(datei)] = *jetzt;
+        bekannte[Schluessel(datei)] = Ort{*jetzt, Verzeichnis_Kennung(datei)};
+}
+
+Ort_Zustand Ort_Fuer_Befehl(const QString& datei) {
+    if (const Ort_Zustand z = Ort_Pruefen(datei); z != Ort_Zustand::Ersetzt)
+        return z;
+    Ort_Uebernehmen(datei);
+    if (const Ort_Zustand z = Ort_Pruefen(datei); z != Ort_Zustand::Da)
+        return z; // gone again meanwhile
+    Oberflaeche::Dialog_Anzeigen(
+        Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QStringLiteral("Datenbank_ersetzt_uebernommen")) +
+            QStringLiteral("\r\n") + QDir::toNativeSeparators(datei),
+        Oberflaeche::Information, Oberflaeche::Tasten::OK);
+    return Ort_Zustand::Da;
 }
 
 void Orte_Vergessen() {

@@ -8,14 +8,19 @@
 // database.
 //
 // So the store remembers, per database path, which file it found there first (at the start-up's
-// check, or at the first load) and compares every later open of the database, and every recording
-// read or written beside it, against that file. A database this program itself created or restored
-// there takes the place of the remembered one. Nothing is remembered across runs: a new start takes
-// the database at the path as it finds it.
+// check, or at the first load), with the directory it lay in, and compares every later open of the
+// database, and every recording read or written beside it, against that file. A database this program
+// itself created or restored there takes the place of the remembered one; so does one that another
+// workstation put there (a restore, or a database created anew), but only once a command starts
+// (Ort_Fuer_Befehl): the windows of a command never write what they loaded from one database into
+// another. Nothing is remembered across runs: a new start takes the database at the path as it finds it.
 //
-// A file is told by its inode number and its birth time where the file system keeps one (so a
-// network share mounted anew, which may change the device number, still counts as the same), else by
-// its device and inode number.
+// The directory tells a database deleted from the directory shown (missing) from an empty directory in
+// its place, mostly the mount point of a share that is not mounted (not reached).
+//
+// A file or directory is told by its inode number and its birth time where the file system keeps one
+// (so a network share mounted anew, which may change the device number, still counts as the same),
+// else by its device and inode number.
 //
 // Main thread only.
 #include "platform/core/DateiSperre.h"
@@ -26,10 +31,12 @@
 namespace Datenbank {
 
 enum class Ort_Zustand : uint8_t {
-    Da,               // the database shown before (or the first one found at this path)
-    Fehlt,            // the directory is there, the database file is not
-    Nicht_Erreichbar, // the directory is not there or cannot be read (a network drive not connected)
-    Ersetzt,          // another file stands at the path than the database shown before
+    Da,    // the database shown before (or the first one found at this path)
+    Fehlt, // the directory is there (the one shown before, if one was), the database file is not
+    // the directory is not there, cannot be read, or is another one than the database was shown in (a
+    // network drive not connected, or the empty mount point of a share that is not mounted)
+    Nicht_Erreichbar,
+    Ersetzt, // another file stands at the path than the database shown before
 };
 
 // The state of the database file `datei` (directory + "/KARDILON.DB"). The first database found at a
@@ -53,6 +60,11 @@ void Verzeichnis_Sicherstellen(const QString& verzeichnis);
 
 // The database now at the path is the one this program works with (it created or restored it there).
 void Ort_Uebernehmen(const QString& datei);
+
+// The start of a command, when no window shows anything loaded from the database: a database that took
+// the place of the one shown before becomes the one the program works with, and the user is told so
+// (an information with the path). Returns the state the command meets, never Ersetzt.
+Ort_Zustand Ort_Fuer_Befehl(const QString& datei);
 
 // Forgets every remembered database (tests).
 void Orte_Vergessen();

@@ -99,8 +99,12 @@ EDatenbank_Gesperrt EDatenbank_Gesperrt::Neu(const QString& pfad, bool schreiben
         pfad, QString()));
 }
 
-EPraefix_Belegt EPraefix_Belegt::Neu(const Definition::Patient_Satz& anderer) {
-    return EPraefix_Belegt(T(QStringLiteral("Praefix_belegt")) + QStringLiteral("\r\n") +
+EPraefix_Belegt EPraefix_Belegt::Neu(const Definition::Patient_Satz& anderer, const QString& id) {
+    // the IDs differ in letter case alone, or also in characters a file name cannot hold
+    const bool nur_schreibweise = anderer.ID.Getrimmt().toCaseFolded() == id.trimmed().toCaseFolded();
+    return EPraefix_Belegt((nur_schreibweise ? T(QStringLiteral("Praefix_belegt_Gross_Klein"))
+                                             : T(QStringLiteral("Praefix_belegt"))) +
+                           QStringLiteral("\r\n") +
                            anderer.Name.Getrimmt() + QStringLiteral(", ") + anderer.Vorname.Getrimmt() +
                            QStringLiteral(" (ID ") + anderer.ID.Getrimmt() + QStringLiteral(")") +
                            QStringLiteral("\r\n") + Sprache::Text_Lesen(QStringLiteral("FEHLER"),

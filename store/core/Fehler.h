@@ -79,11 +79,13 @@ private:
 };
 
 // Another active patient's recordings would share this patient's file names (the IDs differ only in
-// characters a file name cannot hold). Nothing was written.
+// letter case or in characters a file name cannot hold). Nothing was written.
 class EPraefix_Belegt : public Definition::Exception {
 public:
     using Exception::Exception;
-    static EPraefix_Belegt Neu(const Definition::Patient_Satz& anderer);
+    // `anderer`: the other patient; `id`: the ID refused. The text names letter case when the two IDs
+    // differ in it alone.
+    static EPraefix_Belegt Neu(const Definition::Patient_Satz& anderer, const QString& id);
 };
 
 // The record a change was meant for holds another patient now (or was deleted meanwhile), changed at

@@ -7,10 +7,13 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
+#include "basis/core/Sprache.h"
 #include "store/core/Datenbank.h"
+#include "store/core/Datenbankort.h"
 #include "tests/support/Patient_Laden.h"
 #include "tests/gdt/Anfragen.h"
 #include "tests/support/Support.h"
+#include "tests/support/Umgebung.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -92,6 +95,23 @@ TEST_F(GdtAktivierung, DatenZeigenOeffnetAuswertungStammdatenNichts) {
     Ablegen(kZeigen_437);
     Anwendung_Aktiviert(befehle);
     EXPECT_EQ(gestartet.size(), 2u);
+}
+
+// Another workstation (a process of its own) replaced the database while this one was idle: a request
+// says so, takes the database that is there now, and runs in it, as a command does.
+TEST_F(GdtAktivierung, ADatabaseReplacedAtAnotherWorkstationIsToldAndTaken) {
+    const QString datei = Einstellungen_Modell::Datenbank_Datei();
+    ASSERT_EQ(Im_Kind([&] { ::_exit(QFile::remove(datei) && Datenbank::Datenbank_Anlegen(db.Pfad()) ? 0 : 1); }),
+              0);
+    ASSERT_EQ(Datenbank::Ort_Pruefen(datei), Datenbank::Ort_Zustand::Ersetzt);
+    Ablegen(kNeu_437);
+    EXPECT_EQ(Anwendung_Aktiviert(befehle), 0);
+    EXPECT_EQ(gestartet, std::vector<std::string>{"Starten"});
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Information);
+    EXPECT_EQ(dialog.Meldungen()[0].text,
+              Sprache::Text_Lesen("MELDUNG", "Datenbank_ersetzt_uebernommen") + "\r\n" + datei);
+    EXPECT_EQ(KwTest::Patient_Laden(datei, "4711"), 1);
 }
 
 TEST_F(GdtAktivierung, NurImLeerlaufMitGdtBetrieb) {

@@ -9,8 +9,11 @@
 #include "basis/ui/Verzeichnis_Auswahl.h"
 #include "platform/core/DateiSperre.h"
 #include "basis/core/Sprache.h"
+#include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "store/core/Formate.h"
+#include "store/ui/PatientSuchen.h"
+#include "store/ui/Patientenliste.h"
 #include "tests/support/Eingabetaste.h"
 #include "tests/support/Programm.h"
 #include "tests/support/Umgebung.h"
@@ -294,6 +297,9 @@ TEST_F(EinstellungenTest, LimitsSpO2ParametersBoxesAndCodes) {
 
 TEST_F(EinstellungenTest, SaveWritesAndAppliesAndAFailedSaveKeepsThePageOpen) {
     const QString anderes = benutzer.Pfad() + "/anders";
+    // the new directory holds no database: one is made on the user's word
+    dialog.Erwarten(Oberflaeche::Warnung);
+    dialog.Antworten({Oberflaeche::Ergebnis::Ja});
     EXPECT_EQ(Anzeigen([&] {
                   f->UpDown_GWNachtBis->Position_Setzen(135);
                   f->PDF_Export_Aktiv->setChecked(true);
@@ -305,6 +311,8 @@ TEST_F(EinstellungenTest, SaveWritesAndAppliesAndAFailedSaveKeepsThePageOpen) {
               1);
     EXPECT_EQ(Speicher()->value("Grenzwert_NachtPhase_Bis").toString(), "135");
     EXPECT_EQ(Speicher()->value("Verzeichnis_Datenbank").toString(), anderes);
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.contains(anderes));
     EXPECT_TRUE(QFile::exists(anderes + "/KARDILON.DB"));
     EXPECT_EQ(Definition::Datenbank_Pfad, anderes);
     EXPECT_EQ(Definition::Datumsformat_Text, "YYYY.MM.DD");
@@ -325,10 +333,10 @@ TEST_F(EinstellungenTest, SaveWritesAndAppliesAndAFailedSaveKeepsThePageOpen) {
     });
     EXPECT_EQ(nach_fehler, 0);
     EXPECT_EQ(ergebnis, 2);
-    ASSERT_GE(dialog.Meldungen().size(), 1u);
-    EXPECT_TRUE(dialog.Meldungen()[0].text.startsWith("The settings could not be saved"))
-        << dialog.Meldungen()[0].text.toStdString();
-    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Fehler);
+    ASSERT_GE(dialog.Meldungen().size(), 2u);
+    EXPECT_TRUE(dialog.Meldungen()[1].text.startsWith("The settings could not be saved"))
+        << dialog.Meldungen()[1].text.toStdString();
+    EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Fehler);
     EXPECT_EQ(f->Grenzwert_Nacht_Systole(), 135);
 }
 
@@ -837,6 +845,109 @@ TEST_F(EinstellungenTest, StartWhileTheDatabaseShareIsAwayCreatesNoStandInUnless
     Neustart();
     EXPECT_EQ(dialog.Meldungen().size(), 2u);
     EXPECT_TRUE(QFile::exists(share + "/KARDILON.DB"));
+}
+
+// The share holding the database is unmounted while this workstation runs (a process of its own does
+// it): its mount point, an empty directory, stands at the path. "Auswerten" says that the directory
+// cannot be reached; a save of the settings asks before it creates a database there, naming the path,
+// and on No creates nothing and keeps the settings saved. Once the share is mounted again, its database
+// is the one the program works with, neither refused nor replaced.
+TEST_F(EinstellungenTest, SaveWhileTheShareIsUnmountedCreatesNoDatabaseWithoutAskingAndNoKeepsTheShare) {
+    KwTest::TempDir netz;
+    const QString share = netz.Datei("praxis"), weg = netz.Datei("praxis.weg");
+    const QString datei = share + "/KARDILON.DB";
+    ASSERT_TRUE(QDir().mkdir(share));
+    ASSERT_NO_THROW(Datenbank::Datenbank_Anlegen(share));
+    Definition::Patient_Satz p = Datenbank::Musterpatient();
+    p.ID.Setzen_Aufgefuellt(QStringLiteral("4711"));
+    p.Dateiname.Setzen_Aufgefuellt(Datenbank::Patient_Praefix(QStringLiteral("4711")));
+    ASSERT_NO_THROW(Datenbank::Patient_Anfuegen(datei, p));
+    const QByteArray echt = Inhalt(datei);
+    Neustart([&] { Speicher()->setValue("Verzeichnis_Datenbank", share); });
+    ASSERT_EQ(Definition::Datenbank_Pfad, share);
+
+    ASSERT_EQ(Im_Kind([&] { ::_exit(QDir().rename(share, weg) && QDir().mkdir(share) ? 0 : 1); }), 0);
+    dialog.Erwarten(Oberflaeche::Fehler);
+    Form_Main->Taste_Auswerten->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].text,
+              Sprache::Text_Lesen("FEHLER", "Datenbankverzeichnis_nicht_erreichbar") + "\r\n" + share);
+
+    dialog.Erwarten(Oberflaeche::Warnung);
+    dialog.Antworten({Oberflaeche::Ergebnis::Nein});
+    EXPECT_EQ(Anzeigen([&] {
+                  f->UpDown_GWNachtBis->Position_Setzen(135);
+                  f->Taste_Speichern->click();
+              }),
+              1);
+    ASSERT_EQ(dialog.Meldungen().size(), 2u);
+    EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Warnung);
+    EXPECT_EQ(dialog.Meldungen()[1].text,
+              Sprache::Text_Lesen("FEHLER", "Datenbankverzeichnis_nicht_erreichbar") + "\r\n" + share + "\r\n" +
+                  Sprache::Text_Lesen("FEHLER", "Datenbankverzeichnis_anlegen_Frage"));
+    EXPECT_EQ(Speicher()->value("Grenzwert_NachtPhase_Bis").toString(), "135");
+    EXPECT_TRUE(QDir(share).isEmpty());
+
+    ASSERT_EQ(Im_Kind([&] { ::_exit(QDir().rmdir(share) && QDir().rename(weg, share) ? 0 : 1); }), 0);
+    int zeilen = -1;
+    Danach([&] {
+        zeilen = Form_PatientSuchen->Modell->rowCount();
+        Form_PatientSuchen->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_EQ(zeilen, 2);
+    EXPECT_EQ(dialog.Meldungen().size(), 2u);
+    EXPECT_EQ(Inhalt(datei), echt);
+}
+
+// A database is created where none is only on the user's word, at a start (but the first) and at a save,
+// whether its directory is there or not; the question names the path. No creates nothing, and a save
+// stays saved; Yes creates the database with the sample patient.
+TEST_F(EinstellungenTest, ADatabaseIsCreatedWhereNoneIsOnlyOnTheUsersWord) {
+    namespace E = Oberflaeche::Ergebnis;
+    const struct {
+        const char* was;
+        bool beim_start, verzeichnis_da;
+        int antwort;
+    } faelle[] = {
+        {"start, empty directory, no", true, true, E::Nein},
+        {"start, no directory, yes", true, false, E::Ja},
+        {"save, empty directory, yes", false, true, E::Ja},
+        {"save, no directory, chosen just now, no", false, false, E::Nein},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        KwTest::TempDir netz;
+        const QString dir = netz.Datei("daten");
+        if (fall.verzeichnis_da) {
+            ASSERT_TRUE(QDir().mkdir(dir));
+        }
+        const size_t vorher = dialog.Meldungen().size();
+        dialog.Erwarten(Oberflaeche::Warnung);
+        dialog.Antworten({fall.antwort});
+        if (fall.beim_start) {
+            Neustart([&] { Speicher()->setValue("Verzeichnis_Datenbank", dir); });
+        } else {
+            EXPECT_EQ(Anzeigen([&] {
+                          f->Verzeichnis_Datenbank->setText(dir);
+                          f->Taste_Speichern->setEnabled(true);
+                          f->Taste_Speichern->click();
+                      }),
+                      1);
+            EXPECT_EQ(Speicher()->value("Verzeichnis_Datenbank").toString(), dir);
+        }
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
+        EXPECT_EQ(dialog.Meldungen().back().typ, Oberflaeche::Warnung);
+        EXPECT_EQ(dialog.Meldungen().back().text,
+                  fall.verzeichnis_da
+                      ? Sprache::Text_Lesen("MELDUNG", "Datenbank_nicht_vorhanden") + "\r\n" + dir +
+                            "/KARDILON.DB\r\n" + Sprache::Text_Lesen("FEHLER", "Datenbank_anlegen_Frage")
+                      : Sprache::Text_Lesen("FEHLER", "Datenbankverzeichnis_nicht_erreichbar") + "\r\n" + dir +
+                            "\r\n" + Sprache::Text_Lesen("FEHLER", "Datenbankverzeichnis_anlegen_Frage"));
+        EXPECT_EQ(QFile::exists(dir + "/KARDILON.DB"), fall.antwort == E::Ja);
+        EXPECT_EQ(QFileInfo(dir).isDir(), fall.verzeichnis_da || fall.antwort == E::Ja);
+        EXPECT_EQ(Definition::Datenbank_Pfad, dir);
+    }
 }
 
 TEST_F(EinstellungenTest, BackupWhileAPatientIsOpenAtAnotherWorkstationSaysSo) {

@@ -15,6 +15,7 @@
 #include "basis/core/Einstellungen_Speicher.h"
 #include "platform/ui/UpDown.h"
 #include "tests/support/Patientenfenster.h"
+#include "store/ui/Patientenliste.h"
 #include "tests/support/Programm.h"
 #include "tests/support/Umgebung.h"
 #include "basis/core/Sprache.h"
@@ -207,46 +208,57 @@ TEST_F(MainTest, EvaluateWithoutDatabaseReportsIt) {
     EXPECT_TRUE(Form_Main->Taste_Auswerten->isEnabled());
 }
 
-// The database lies on a share. While it is away, "Auswerten" says the directory cannot be reached;
-// while another workstation's new database stands at its path (a process of its own made it), it says
-// that this is not the database shown before; neither time does a patient list open. Once the share is
-// back, the search runs again.
-TEST_F(MainTest, EvaluateShowsNothingOfADatabaseThatIsNotTheOneShownBefore) {
+// The database lies on a share. While it is away, "Auswerten" says the directory cannot be reached, and no
+// patient list opens. When another workstation's new database stands at its path (a process of its own
+// made it), "Auswerten" says that the database was replaced there and works with it, without a restart;
+// so it does with the share's database once that is back.
+TEST_F(MainTest, EvaluateSaysWhenTheDatabaseIsAwayAndWorksWithOneThatReplacedIt) {
     Datenbank_Anlegen();
     const QString share = daten.Pfad(), weg = daten.Pfad() + QStringLiteral(".weg");
     const QString datei = daten.Datei("KARDILON.DB");
+    Definition::Patient_Satz p = Datenbank::Musterpatient();
+    p.ID.Setzen_Aufgefuellt(QStringLiteral("4711"));
+    ASSERT_NO_THROW(Datenbank::Patient_Anfuegen(datei, p));
+    const QString ersetzt = Sprache::Text_Lesen("MELDUNG", "Datenbank_ersetzt_uebernommen") + "\r\n" + datei;
     const struct {
         const char* was;
         std::function<bool()> anderswo;
+        int typ;
         QString meldung;
+        int zeilen; // of the patient list; -1: none opens
     } schritte[] = {
-        {"away", [&] { return QDir().rename(share, weg); },
+        {"away", [&] { return QDir().rename(share, weg); }, Oberflaeche::Fehler,
          "The database directory cannot be reached (for example a network drive that is not connected):\r\n" +
-             share},
+             share,
+         -1},
         {"stand-in", [&] { return QDir().mkdir(share) && Datenbank::Datenbank_Anlegen(share).has_value(); },
-         Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt1") + "\r\n" + datei + "\r\n" +
-             Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt2")},
+         Oberflaeche::Information, ersetzt, 1},
+        {"back", [&] { return QDir(share).removeRecursively() && QDir().rename(weg, share); },
+         Oberflaeche::Information, ersetzt, 2},
+        {"taken", [] { return true; }, -1, QString(), 2},
     };
     for (const auto& s : schritte) {
         SCOPED_TRACE(s.was);
         ASSERT_EQ(Im_Kind([&] { ::_exit(s.anderswo() ? 0 : 1); }), 0);
         const size_t vorher = dialog.Meldungen().size();
-        dialog.Erwarten(Oberflaeche::Fehler);
+        if (s.typ == Oberflaeche::Fehler)
+            dialog.Erwarten(Oberflaeche::Fehler);
+        int zeilen = -1;
+        if (s.zeilen >= 0)
+            Danach([&] {
+                zeilen = Form_PatientSuchen->Modell->rowCount();
+                Form_PatientSuchen->Taste_Abbruch->click();
+            });
         Form_Main->Taste_Auswerten->click();
-        ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
-        EXPECT_EQ(dialog.Meldungen().back().text, s.meldung);
+        EXPECT_EQ(zeilen, s.zeilen);
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + (s.typ >= 0 ? 1 : 0));
+        if (s.typ >= 0) {
+            EXPECT_EQ(dialog.Meldungen().back().typ, s.typ);
+            EXPECT_EQ(dialog.Meldungen().back().text, s.meldung);
+        }
         EXPECT_TRUE(Form_PatientSuchen->AktFormular->isHidden());
         EXPECT_EQ(Definition::Programmzustand, Z::Leerlauf);
     }
-    ASSERT_EQ(Im_Kind([&] { ::_exit(QDir(share).removeRecursively() && QDir().rename(weg, share) ? 0 : 1); }),
-              0);
-    bool gezeigt = false;
-    Danach([&] {
-        gezeigt = !Form_PatientSuchen->AktFormular->isHidden();
-        Form_PatientSuchen->Taste_Abbruch->click();
-    });
-    Form_Main->Taste_Auswerten->click();
-    EXPECT_TRUE(gezeigt);
 }
 
 TEST_F(MainTest, EvaluateRunsTheSearchAndCancelClearsThePatient) {

@@ -8,6 +8,7 @@
 #include "tests/support/Umgebung.h"
 
 #include <QDir>
+#include <QFile>
 #include <functional>
 #include <memory>
 
@@ -361,6 +362,7 @@ TEST_F(DatenbankTest, EditWritesOnlyWhileTheRecordStillHoldsThePatientItLoaded) 
 }
 
 TEST_F(DatenbankTest, PatientWhoseRecordingsWouldShareAnotherActivePatientsFileNamesIsRefused) {
+    KwTest::Sprachdateien_Aus_Quelle();
     ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
     ASSERT_EQ(
         Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("A-173"), QStringLiteral("24.12.1960"))).Index,
@@ -370,23 +372,29 @@ TEST_F(DatenbankTest, PatientWhoseRecordingsWouldShareAnotherActivePatientsFileN
     b7.Geloescht = 1;
     Patient_Aendern(db(), 2, b7); // B7 is deleted
 
-    const std::pair<const char*, bool> faelle[] = {
-        {"A-17/3", true}, // "Patient_A-173" as well
-        {" A-17:3 ", true},
-        {"a-173", true}, // on a case-insensitive share "Patient_a-173_1.VEX" is "Patient_A-173_1.VEX"
-        {"a-17|3", true},
-        {"A-1730", false}, // another prefix
-        {"B/7", false},    // the patient with that prefix is deleted
+    // the refusal says why the names meet: letter case alone, or characters a file name cannot hold
+    const struct {
+        const char* id;
+        const char* grund; // the text's key; none: accepted
+    } faelle[] = {
+        {"A-17/3", "Praefix_belegt"}, // "Patient_A-173" as well
+        {" A-17:3 ", "Praefix_belegt"},
+        // on a case-insensitive share "Patient_a-173_1.VEX" is "Patient_A-173_1.VEX"
+        {"a-173", "Praefix_belegt_Gross_Klein"},
+        {"a-17|3", "Praefix_belegt"},
+        {"A-1730", nullptr}, // another prefix
+        {"B/7", nullptr},    // the patient with that prefix is deleted
     };
-    for (auto [id, abgelehnt] : faelle) {
+    for (auto [id, grund] : faelle) {
         SCOPED_TRACE(id);
         const QByteArray vorher = Golden::Lesen(db());
-        if (abgelehnt) {
+        if (grund) {
             try {
                 Praefix_Pruefen(db(), QString::fromLatin1(id));
                 ADD_FAILURE() << "accepted";
             } catch (const EPraefix_Belegt& e) {
-                EXPECT_TRUE(e.Message().contains(QStringLiteral("Neu, Nora (ID A-173)"))) << e.what();
+                EXPECT_EQ(e.Message(), Sprache::Text_Lesen("FEHLER", grund) + "\r\nNeu, Nora (ID A-173)\r\n" +
+                                           Sprache::Text_Lesen("FEHLER", "EIDExistError2"));
             }
             // and once more inside the exclusive hold of the append
             EXPECT_THROW(Patient_Anfuegen(db(), Neuer_Patient(QString::fromLatin1(id).trimmed(),
@@ -552,4 +560,40 @@ TEST_F(DatenbankTest, AStandInAtTheDatabasePathIsNeitherReadNorWritten) {
     ASSERT_TRUE(QDir().mkdir(share));
     ASSERT_TRUE(Datenbank_Anlegen(share));
     EXPECT_NO_THROW(Datenbank_Laden(datei));
+}
+
+// The directory the database was shown in counts with it: an empty directory in its place (the mount
+// point of a share that is not mounted, swapped in by a process of its own) is a directory not reached,
+// while a database deleted from the directory shown is missing. A database that took the place of the
+// one shown is refused until a command starts: the command takes it, and the user is told.
+TEST_F(DatenbankTest, TheDirectoryShownCountsAndAReplacedDatabaseIsTakenWhenACommandStarts) {
+    KwTest::Sprachdateien_Aus_Quelle();
+    const QString share = Datei("praxis"), weg = Datei("praxis.weg"), datei = Datenbank_Datei(share);
+    ASSERT_TRUE(QDir().mkdir(share));
+    ASSERT_TRUE(Datenbank_Anlegen(share));
+    ASSERT_EQ(Ort_Pruefen(datei), Ort_Zustand::Da);
+    auto Anderswo = [](const std::function<bool()>& tun) { return Im_Kind([&] { ::_exit(tun() ? 0 : 1); }); };
+
+    ASSERT_EQ(Anderswo([&] { return QDir().rename(share, weg) && QDir().mkdir(share); }), 0);
+    EXPECT_EQ(Ort_Pruefen(datei), Ort_Zustand::Nicht_Erreichbar);
+    EXPECT_EQ(Ort_Fuer_Befehl(datei), Ort_Zustand::Nicht_Erreichbar);
+    ASSERT_EQ(Anderswo([&] { return QDir().rmdir(share) && QDir().rename(weg, share); }), 0);
+    EXPECT_EQ(Ort_Pruefen(datei), Ort_Zustand::Da);
+
+    ASSERT_EQ(Anderswo([&] { return QFile::remove(datei); }), 0);
+    EXPECT_EQ(Ort_Pruefen(datei), Ort_Zustand::Fehlt);
+    ASSERT_EQ(Anderswo([&] { return Datenbank_Anlegen(share).has_value(); }), 0);
+    EXPECT_EQ(Ort_Pruefen(datei), Ort_Zustand::Ersetzt);
+    EXPECT_THROW(Datenbank_Laden(datei), EDatenbank_Nicht_Verfuegbar);
+    EXPECT_TRUE(dialog.Meldungen().empty());
+
+    EXPECT_EQ(Ort_Fuer_Befehl(datei), Ort_Zustand::Da);
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Information);
+    EXPECT_EQ(dialog.Meldungen()[0].text,
+              Sprache::Text_Lesen("MELDUNG", "Datenbank_ersetzt_uebernommen") + "\r\n" + datei);
+    EXPECT_EQ(Ort_Pruefen(datei), Ort_Zustand::Da);
+    EXPECT_NO_THROW(Datenbank_Laden(datei));
+    EXPECT_EQ(Ort_Fuer_Befehl(datei), Ort_Zustand::Da); // told once
+    EXPECT_EQ(dialog.Meldungen().size(), 1u);
 }

@@ -1,3 +1,4 @@
+#include "store/core/Archiv.h"
 #include "store/core/Sperrdatei.h"
 #include "store/ui/PatientBearbeiten.h"
 #include "store/ui/PatientNeu.h"
@@ -79,7 +80,10 @@ TEST_F(PatientenTest, NewPatientIsValidatedInOrderAndSaved) {
         {"sex", "Adam", "Eva", "100", "01.02.1990", 0, [] { return EGeschlechtError::Neu().Message(); }},
         // IDs compare with letter case, but on a case-insensitive share their recordings would meet
         {"ID differs in letter case only", "Adam", "Eva", "muster1", "01.02.1990", 2,
-         [] { return Datenbank::EPraefix_Belegt::Neu(Datenbank::Musterpatient()).Message(); }},
+         [] {
+             return Sprache::Text_Lesen("FEHLER", "Praefix_belegt_Gross_Klein") +
+                    "\r\nMustermann, Muster (ID Muster1)\r\n" + Sprache::Text_Lesen("FEHLER", "EIDExistError2");
+         }},
         {"saved", "Möller", "Jörg", "m100", "01.02.1990", 1, nullptr},
     };
     for (const Eingabe& f : faelle) {
@@ -730,4 +734,63 @@ TEST_F(PatientenTest, AStandInDatabaseNeitherTakesNorShowsAPatient) {
     EXPECT_EQ(jetzt.size(), echt.size() + 338);
     EXPECT_EQ(KwTest::Patient_Laden(db, QStringLiteral("4711")), 2);
     EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Neu");
+}
+
+// Another workstation (a process of its own) restores a backup while this one has a patient open for
+// editing. The save says that the database was replaced at another workstation, the panel stays with its
+// input, and nothing of it is written into the restored database. The next command says that it now
+// works with the database there, and it does, without a restart.
+TEST_F(PatientenTest, ARestoreAtAnotherWorkstationIsToldAndTheNextCommandWorksWithTheRestoredDatabase) {
+    const QString db = Datenbank_Datei();
+    Anfuegen(Patient(QStringLiteral("Alt"), QStringLiteral("Eva"), QStringLiteral("42")));
+    KwTest::TempDir ablage;
+    QString archiv;
+    ASSERT_NO_THROW(archiv = Datenbank::Datenbank_Exportieren(daten.Pfad(), ablage.Pfad()));
+    Anfuegen(Patient(QStringLiteral("Neu"), QStringLiteral("Ida"), QStringLiteral("43"))); // after the backup
+
+    QByteArray wiederhergestellt;
+    dialog.Erwarten(Oberflaeche::Fehler);
+    Danach([&] {
+        Waehlen(QStringLiteral("42"));
+        Danach([&] {
+            TForm_PatientBearbeiten* b = Form_PatientBearbeiten;
+            b->Panel_Eingabefelder->Name->setText(QStringLiteral("Umbenannt"));
+            ASSERT_EQ(Im_Kind([&] { Datenbank::Datenbank_Importieren(archiv, daten.Pfad()); }), 0);
+            wiederhergestellt = Golden::Lesen(db);
+            b->Taste_Speichern->click();
+            EXPECT_EQ(b->ModalResult(), 0);
+            EXPECT_FALSE(b->AktFormular->isHidden());
+            EXPECT_EQ(b->Panel_Eingabefelder->Name->text(), "Umbenannt");
+            dialog.Antworten({Oberflaeche::Ergebnis::Ja}); // the input is discarded
+            b->Taste_Abbruch->click();
+        });
+        S()->Taste_Bearbeiten->click();
+        S()->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 2u);
+    EXPECT_EQ(dialog.Meldungen()[0].text, Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt1") + "\r\n" + db +
+                                              "\r\n" + Sprache::Text_Lesen("FEHLER", "Datenbank_ersetzt2"));
+    EXPECT_EQ(wiederhergestellt.size(), 253 + 2 * 338);
+    EXPECT_EQ(Golden::Lesen(db), wiederhergestellt);
+
+    Danach([&] {
+        EXPECT_EQ(Liste(), (QStringList{"Alt|42", "Mustermann|Muster1"}));
+        Waehlen(QStringLiteral("42"));
+        Danach([&] {
+            TForm_PatientBearbeiten* b = Form_PatientBearbeiten;
+            b->Panel_Eingabefelder->Name->setText(QStringLiteral("Spaeter"));
+            b->Taste_Speichern->click();
+        });
+        S()->Taste_Bearbeiten->click();
+        S()->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 3u);
+    EXPECT_EQ(dialog.Meldungen()[2].typ, Oberflaeche::Information);
+    EXPECT_EQ(dialog.Meldungen()[2].text,
+              Sprache::Text_Lesen("MELDUNG", "Datenbank_ersetzt_uebernommen") + "\r\n" + db);
+    EXPECT_EQ(Golden::Lesen(db).size(), 253 + 2 * 338);
+    ASSERT_EQ(KwTest::Patient_Laden(db, QStringLiteral("42")), 1);
+    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Spaeter");
 }
