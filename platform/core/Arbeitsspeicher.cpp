@@ -7,13 +7,11 @@
 
 namespace Arbeitsspeicher {
 
-namespace {
-constexpr int kEigene_Abbildung_Ab = 128 * 1024; // glibc's own starting bound
-}
-
 void Einrichten() {
 #if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, kEigene_Abbildung_Ab);
+    // either call keeps glibc from moving the two bounds; both are set, so neither depends on its default
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 #endif
 }
 

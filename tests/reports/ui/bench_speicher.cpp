@@ -1,11 +1,12 @@
-// What the program holds after the work on a large recording is done, inside its own main window: a 7-day
+// What the program holds once the work on a large recording is done, inside its own main window: a 7-day
 // combined recording (200 measurements, 604,800 SpO2 samples at one a second) opened through "Auswerten"
 // and its recordings list, exported as PDF and printed through the preview, then closed; and the same
-// recording opened and closed twelve times. Reported as counters (resident memory in MB): before, after
-// the export and the preview with the evaluation closed, after the first and after the twelfth opening.
-// Every opening starts from nothing, so each closing should bring the program back to within a few MB of
-// where it was. "Before" is taken after the same work on a small recording, so the caches the program
-// keeps for its whole run (fonts, the report layouts) are already built.
+// recording opened and closed twelve times. Every opening starts from nothing, so each closing should
+// bring the program back to within a few MB of where it was. Counters, resident memory in MB: before,
+// with the evaluation open before and after the export and the preview, after them with the evaluation
+// closed, after the first and after the twelfth opening; and the time of one opening. "Before" is taken
+// after the same work on a small recording, so what the program keeps for its whole run (fonts, glyph
+// caches, the threads that draw a report's pictures) is already there.
 #include "platform/core/Arbeitsspeicher.h"
 #include "platform/print/DruckSim.h"
 #include "platform/print/Drucker.h"
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <unistd.h>
@@ -200,12 +202,15 @@ void Speicher_Nach_Schliessen_7_Tage(benchmark::State& state) {
         gezeigt += u.Auswerten(gross, [&u] { u.Exportieren_Und_Vorschau(); });
         const double nach_export = Resident_MB();
         double erste = 0;
+        const auto beginn = std::chrono::steady_clock::now();
         for (int i = 1; i <= 12; ++i) {
             gezeigt += u.Auswerten(gross, {});
             if (i == 1)
                 erste = Resident_MB();
         }
         const double zwoelfte = Resident_MB();
+        state.counters["oeffnen_ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count() / 12;
         state.counters["rss_vorher_MB"] = vorher;
         state.counters["rss_offen_vor_export_MB"] = u.offen_vor_export;
         state.counters["rss_offen_nach_export_MB"] = u.offen_nach_export;
