@@ -61,7 +61,7 @@ private:
 };
 
 int Programm(int argc, char** argv) {
-    // large blocks freed go back to the system, whatever was freed before them
+    // memory the windows free goes back to the system (Arbeitsspeicher.h)
     Arbeitsspeicher::Einrichten();
     // an end the system asks for waits until the windows can end as at a confirmed close
     Signale::Zurueckhalten();

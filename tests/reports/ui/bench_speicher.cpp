@@ -6,7 +6,7 @@
 // with the evaluation open before and after the export and the preview, after them with the evaluation
 // closed, after the first and after the twelfth opening; and the time of one opening. "Before" is taken
 // after the same work on a small recording, so what the program keeps for its whole run (fonts, glyph
-// caches, the threads that draw a report's pictures) is already there.
+// caches, the heaps of the threads that draw a report's pictures) is already there.
 #include "platform/core/Arbeitsspeicher.h"
 #include "platform/print/DruckSim.h"
 #include "platform/print/Drucker.h"
