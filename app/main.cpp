@@ -1,5 +1,6 @@
 // KardilonWin: start-up, message loop and shut-down.
 #include "platform/core/CheckPrevious.h"
+#include "platform/core/Arbeitsspeicher.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/BitteWarten.h"
@@ -60,6 +61,8 @@ private:
 };
 
 int Programm(int argc, char** argv) {
+    // memory the windows free goes back to the system (Arbeitsspeicher.h)
+    Arbeitsspeicher::Einrichten();
     // an end the system asks for waits until the windows can end as at a confirmed close
     Signale::Zurueckhalten();
     // the modules start: the declarations (the USB poll starts here once the recorder link exists)

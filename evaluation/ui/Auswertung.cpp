@@ -4,6 +4,7 @@
 #include "chart/ChartWidget.h"
 #include "evaluation/core/Globale.h"
 #include "evaluation/ui/Tabellen_Modell.h"
+#include "platform/core/Arbeitsspeicher.h"
 #include "platform/ui/Eingabefeld.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
@@ -218,8 +219,12 @@ int TForm_Auswertung::Oeffnen(int tag, const Oeffnung& o) {
     const bool leer = Aktuelle_Aufnahme.Messwerte.empty() && Aktuelle_Oxi_Aufnahme.Messwerte.empty();
     Ausgaben_Anbieten({!leer, !leer && o.Schreibbar && o.GDT, !leer && o.Schreibbar && o.PDF});
     struct Zuruecknehmen {
-        ~Zuruecknehmen() { Ausgaben_Anbieten({}); }
-    } zuruecknehmen;
+        TForm_Auswertung* f;
+        ~Zuruecknehmen() {
+            Ausgaben_Anbieten({});
+            Fehlerschutz::Ausfuehren([this] { f->Freigeben(); });
+        }
+    } zuruecknehmen{this};
     Tag = tag;
     // the single values' chart, and every sub-page on its first page
     PageControl1->setCurrentWidget(Seite_Einzelwerte);
@@ -227,6 +232,18 @@ int TForm_Auswertung::Oeffnen(int tag, const Oeffnung& o) {
          {PageControl2, PageControl3, PageControl4, PageControl5, Seite_Vergleich_Grafik_Tabelle})
         t->setCurrentIndex(0);
     return Anzeigen();
+}
+
+// What the opening built goes when its run ends: the next opening reads its recording again and builds
+// everything from nothing, so nothing of a closed recording is kept. The samples of a week take tens of
+// MB in the current slot and as many again in the chart points.
+void TForm_Auswertung::Freigeben() {
+    Anzeige_Leeren();
+    // the measurements and samples of the current slots; their headers (the recorder's SpO2 settings
+    // among them) stay, as the commands that clear the slots before reading leave them
+    std::vector<Messwert_Satz>().swap(Aktuelle_Aufnahme.Messwerte);
+    std::vector<Oxi_Messwert_Satz>().swap(Aktuelle_Oxi_Aufnahme.Messwerte);
+    Arbeitsspeicher::Zurueckgeben();
 }
 
 // ---- the pipeline -------------------------------------------------------------------------------------

@@ -97,7 +97,8 @@ public:
     // Every opening of a recording, from the recordings list, a read-out or a request of the practice
     // software: the recording is in the current slots. Starts on the single values' chart with every
     // sub-page on its first page, offers printing and the exports (none for a recording without
-    // measurements and samples), runs the window and takes the outputs back when it ends.
+    // measurements and samples), runs the window and, when it ends, takes the outputs back and lets go of
+    // what the opening built (Freigeben).
     int Oeffnen(int tag, const Oeffnung& o);
 
     // ---- pages ---------------------------------------------------------------------------------------
@@ -243,6 +244,9 @@ private:
     // pipeline steps
     void Aufbauen(); // every page from the current records, parameters and day phase
     void Anzeige_Leeren();
+    // At the end of an opening: what it built (result, tables, chart points, comparison) and the
+    // measurements and samples of the current slots.
+    void Freigeben();
     void Uebersicht_Anordnen(bool mit_spo2);
     void Uebersicht_Masse_Erneuern();
     void Uebersicht_Anzeigen();

@@ -3,14 +3,19 @@
 // draws for the same recording.
 #include "evaluation/core/Regeln.h"
 #include "store/core/Aufnahmeliste.h"
+#include "store/core/Formate.h"
+#include "store/core/Aufnahmen.h"
 #include "basis/ui/Uebersetzung.h"
 #include "tests/evaluation/ui/Auswertungsfenster.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -75,11 +80,16 @@ Zeitraum Spanne(const Aufnahme_Bauer& a) {
 
 class Oeffnungen : public Auswertungsfenster {
 protected:
-    // Opens the recording as every caller does (the run ended by its cancel button).
-    void Oeffnen(const Aufnahme_Bauer& a) {
+    // Opens the recording as every caller does; `gezeigt` runs while it is shown, then the run is ended by
+    // its cancel button.
+    void Oeffnen(const Aufnahme_Bauer& a, const std::function<void()>& gezeigt = {}) {
         Definition::Aktuelle_Aufnahme = a.bd;
         Definition::Aktuelle_Oxi_Aufnahme = a.oxi;
-        Danach([this] { fenster->Taste_Abbruch->click(); });
+        Danach([this, gezeigt] {
+            if (gezeigt)
+                gezeigt();
+            fenster->Taste_Abbruch->click();
+        });
         fenster->Oeffnen(0, {});
         QApplication::processEvents();
     }
@@ -183,14 +193,14 @@ TEST_F(Oeffnungen, EachOpeningShowsOnlyTheRecordingOpened) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         Neues_Programm();
-        for (size_t i = 0; i < f.folge.size(); ++i) {
-            Oeffnen(f.folge[i]);
-            Serien_Pruefen(f.folge[i], std::string("opening ") + std::to_string(i + 1));
-        }
-        const std::map<int, QImage> nach_folge = Bilder();
+        std::map<int, QImage> nach_folge, frisch;
+        for (size_t i = 0; i < f.folge.size(); ++i)
+            Oeffnen(f.folge[i], [&, i] {
+                Serien_Pruefen(f.folge[i], std::string("opening ") + std::to_string(i + 1));
+                nach_folge = Bilder();
+            });
         Neues_Programm();
-        Oeffnen(f.folge.back());
-        const std::map<int, QImage> frisch = Bilder();
+        Oeffnen(f.folge.back(), [&] { frisch = Bilder(); });
         for (int i = 0; i < Diagramme::kAnzahl; ++i)
             EXPECT_TRUE(nach_folge.at(i) == frisch.at(i)) << Diagramme::Name(TDiagramm(i)).toStdString();
     }
@@ -249,6 +259,48 @@ TEST_F(Oeffnungen, TheComparisonDateListFitsTheRecordingsOfEachOpening) {
     EXPECT_EQ(kurz1.bekommen, frisch.bekommen);
     EXPECT_EQ(frisch.bekommen, frisch.verlangt); // the short list fits the test's small screen
     EXPECT_EQ(lang2.verlangt, lang1.verlangt);
+}
+
+// Closing the evaluation lets go of what its opening built: the result, both tables, every chart's points
+// (a comparison recording's among them) and the measurements and samples of the current slots; the next
+// opening reads its recording again.
+TEST_F(Oeffnungen, ClosingLetsGoOfEverythingTheOpeningBuilt) {
+    const Aufnahme_Bauer zweite = Kombiniert(-3);
+    const auto schreiben = [](const QString& pfad, const QByteArray& inhalt) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    };
+    Definition::Patient_Satz patient;
+    patient.ID.Setzen(QStringLiteral("7"));
+    const QString vex = daten.Datei(QStringLiteral("Patient_7_2.VEX"));
+    schreiben(vex,
+              Datenbank::Aufnahme_Kodieren(zweite.bd, patient, {}, zweite.bd.Messwerte.front().Zeit, {}));
+    schreiben(Datenbank::SpO2_Pfad(vex), Datenbank::SpO2_Kodieren(zweite.oxi));
+    Definition::Programmzustand = Definition::Zustand::Auswerten_Suche;
+    fenster->Vergleich_Liste_Setzen(
+        {Aufnahmeliste::Eintrag(zweite.bd.Messwerte.front().Zeit, QStringLiteral("Patient_7_2.VEX"))}, -1);
+
+    bool gezeigt = false;
+    Oeffnen(Kombiniert(1), [&] {
+        fenster->Datum_Vergleich_2Change(0);
+        gezeigt = fenster->LineSeries5->Count() > 0 && fenster->LineSeries9->Count() > 0 &&
+                  fenster->Vergleich() && fenster->Tabelle_EinzelWerte->model()->rowCount() > 0;
+    });
+    ASSERT_TRUE(gezeigt) << "the recording and its comparison were shown";
+    for (int i = 0; i < Diagramme::kAnzahl; ++i) {
+        const Chart::TChart& c = fenster->Diagramm(TDiagramm(i))->chart();
+        for (int k = 0; k < c.SeriesCount(); ++k)
+            EXPECT_EQ(c.Series(k)->Count(), 0) << Diagramme::Name(TDiagramm(i)).toStdString();
+    }
+    EXPECT_EQ(fenster->Ergebnis().Aufnahme_Art, Auswertung::Art::Leer);
+    EXPECT_FALSE(fenster->Vergleich());
+    EXPECT_EQ(fenster->Einzelwerte().RowCount(), 1); // the title row alone
+    EXPECT_EQ(fenster->Stundenmittelwerte().RowCount(), 1);
+    EXPECT_EQ(fenster->Tabelle_EinzelWerte->model()->rowCount(), 0);
+    EXPECT_EQ(fenster->Tabelle_Stundenmittelwerte->model()->rowCount(), 0);
+    EXPECT_EQ(Definition::Aktuelle_Aufnahme.Messwerte.capacity(), 0u);
+    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Messwerte.capacity(), 0u);
 }
 
 } // namespace
