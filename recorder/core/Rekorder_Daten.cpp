@@ -8,9 +8,6 @@ namespace Rekorder {
 
 Rekorder_Stammdaten_Satz Rekorder_Stammdaten;
 QByteArray Firmware_Version;
-QByteArray Datenstatus;
-QByteArray Loeschstatus;
-uint8_t Auslesestatus = 0;
 QByteArray Batterietyp_Text;
 QByteArray Geraetetyp_Text;
 QByteArray Geraetenummer_Text;
@@ -30,9 +27,6 @@ const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Rekorder"), &Zurueck
 void Zuruecksetzen() {
     Rekorder_Stammdaten = {};
     Firmware_Version.clear();
-    Datenstatus.clear();
-    Loeschstatus.clear();
-    Auslesestatus = 0;
     Batterietyp_Text.clear();
     Geraetetyp_Text.clear();
     Geraetenummer_Text.clear();

@@ -52,9 +52,6 @@ using Uhrzeit_Antwort = std::array<uint8_t, 45>;
 
 extern Rekorder_Stammdaten_Satz Rekorder_Stammdaten;
 extern QByteArray Firmware_Version;   // 2 characters
-extern QByteArray Datenstatus;        // 2 bytes: 00 00 = no data
-extern QByteArray Loeschstatus;       // 2 bytes: 01 01 = erasing failed
-extern uint8_t Auslesestatus;         // serial: 255 = not yet read out
 extern QByteArray Batterietyp_Text;   // 2 raw bytes, 00 00 or 01 01
 extern QByteArray Geraetetyp_Text;    // device type text
 extern QByteArray Geraetenummer_Text; // device number text

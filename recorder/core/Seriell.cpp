@@ -2,7 +2,6 @@
 
 #include "platform/core/Uhr.h"
 #include "recorder/core/Antworten.h"
-#include "recorder/core/Rekorder_Daten.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
@@ -292,6 +291,7 @@ bool TRekorder_Seriell::Rekorder_Enthaelt_Daten() {
 }
 
 bool TRekorder_Seriell::Rekorder_Ausgelesen() {
+    Auslesestatus.reset();
     Senden(0x09, P::Auslesestatus, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Auslesestatus);
     return Auslesestatus == kAusgelesen;
 }

@@ -70,6 +70,13 @@ public:
     int64_t Sende_Zeitpunkt = 0; // Uhr::Jetzt_ms() when the command was sent (download: of the last byte)
     int64_t Antwort_Frist = Protokoll::Frist_ms;
 
+    // The status replies as they came, this link's own record of them (the operations answer from them):
+    // has-data and erase two bytes each (00 00: no data, erased), read-out one byte (0: read out). Each is
+    // emptied as its query is sent, so a query without a reply leaves nothing of an earlier one.
+    QByteArray Datenstatus;
+    QByteArray Loeschstatus;
+    std::optional<uint8_t> Auslesestatus;
+
     // ---- the port --------------------------------------------------------------------------------
     // The port as the settings store it (Einstellungen_Modell::Anschluss()), a name under /dev or a path.
     void Anschluss_Setzen(const QString& port);

@@ -105,7 +105,7 @@ TEST_F(Seriell, ReadingOperationsSendTheirCommandAndTakeTheirReply) {
          }},
         {"has data (none)", [&] { EXPECT_FALSE(link.Rekorder_Enthaelt_Daten()); }, 0x06, [] {}},
         {"read out (not yet)", [&] { EXPECT_FALSE(link.Rekorder_Ausgelesen()); }, 0x09,
-         [] { EXPECT_EQ(Rekorder::Auslesestatus, 255); }},
+         [&] { EXPECT_EQ(link.Auslesestatus, 255); }},
         {"patient block", [&] { stammdaten = link.Stammdaten_Lesen(); }, 0x20,
          [&] {
              ASSERT_TRUE(stammdaten);
@@ -233,7 +233,7 @@ TEST_F(Seriell, AnErasedRecorderHoldsNoPatientAndAFailedEraseIsReported) {
     modell.Stammdaten_Feld_Setzen(0, "4711");
     modell.Loeschen_Schlaegt_Fehl = true;
     EXPECT_FALSE(link.Rekorder_Loeschen());
-    EXPECT_EQ(Rekorder::Loeschstatus, B({1, 1}));
+    EXPECT_EQ(link.Loeschstatus, B({1, 1}));
     EXPECT_TRUE(link.Rekorder_Enthaelt_Daten());
 
     modell.Loeschen_Schlaegt_Fehl = false;
@@ -315,7 +315,7 @@ TEST_F(Seriell, AReplyLeftFromAnEarlierCommandIsNeverTakenForTheNext) {
     sim.Stoerung.Verspaetung_ms = 0;
     // a has-data reply has the firmware reply's length; the stale one must not answer it
     EXPECT_FALSE(link.Rekorder_Enthaelt_Daten());
-    EXPECT_EQ(Rekorder::Datenstatus, B({0, 0}));
+    EXPECT_EQ(link.Datenstatus, B({0, 0}));
 }
 
 // The recorder answers in order: a reply that missed its limit comes ahead of the reply to the next
@@ -341,7 +341,7 @@ TEST_F(Seriell, ALateReplyArrivingAfterTheNextCommandIsNeverTakenForIt) {
          [&] { EXPECT_FALSE(link.Firmware_Lesen().Beantwortet); },
          [&] {
              EXPECT_FALSE(link.Rekorder_Enthaelt_Daten());
-             EXPECT_EQ(Rekorder::Datenstatus, B({0, 0}));
+             EXPECT_EQ(link.Datenstatus, B({0, 0}));
          },
          0x06},
         // later than twice its limit: it arrives together with the configuration reply
