@@ -65,7 +65,6 @@ QString Konfigurationszeile(const TRekorderwerte& w) {
 
 TRekorderwerte TRekorderwerte::Veroeffentlicht() {
     TRekorderwerte w;
-    w.Firmware = Rekorder::Firmware_Version;
     w.Batterietyp = Rekorder::Batterietyp_Text;
     w.Geraetetyp = Rekorder::Geraetetyp_Text;
     w.Geraetenummer = Rekorder::Geraetenummer_Text;
@@ -200,7 +199,6 @@ TGespeichert Speichern(const QString& vex, const Datenbank::Aufnahme_Daten& d, c
 
 void Veroeffentlichen(const TAuslesung& a, Datenbank::Aufnahme_Daten d, TGespeichert g) {
     const TRekorderwerte& w = a.Werte;
-    Rekorder::Firmware_Version = w.Firmware;
     Rekorder::Batterietyp_Text = w.Batterietyp;
     Rekorder::Geraetetyp_Text = w.Geraetetyp;
     Rekorder::Geraetenummer_Text = w.Geraetenummer;

@@ -48,7 +48,6 @@ struct TProgrammierung {
 struct TStart {
     std::optional<Definition::Patient_Satz> Patient;   // Aktueller_Patient: the patient search's choice
     std::optional<Rekorder::TKonfiguration_Wahl> Wahl; // Aktuelle_Konfiguration, SpO2_Konfiguration
-    std::optional<QByteArray> Firmware;                // Rekorder::Firmware_Version: the last answer
 };
 
 // The one place a start goes into the program-wide values: what it holds of them.

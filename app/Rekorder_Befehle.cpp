@@ -54,7 +54,7 @@ Ablauf::TFenster Fenster() {
     f.Status_Meldung_Setzen = [&h](int panel, const char* schluessel) { h.Status_Meldung_Setzen(panel, schluessel); };
     f.Patient_Suchen = [] { return Form_PatientSuchen->Patient_Waehlen(); };
     f.Patient_Auswaehlen = [&h] { return h.Patient_Auswaehlen(); };
-    f.Konfiguration = [] { return Form_BD_Konfig->Konfiguration_Waehlen(); };
+    f.Konfiguration = [](const Rekorder::TKennung& k) { return Form_BD_Konfig->Konfiguration_Waehlen(k); };
     f.Auswertung_Oeffnen = [](int index) {
         return Form_Auswertung->Oeffnen(
             index, {true, Einstellungen_Modell::GDT_Aktiv(), Einstellungen_Modell::PDF_Export_Aktiv()});

@@ -7,7 +7,6 @@
 namespace Rekorder {
 
 Rekorder_Stammdaten_Satz Rekorder_Stammdaten;
-QByteArray Firmware_Version;
 QByteArray Batterietyp_Text;
 QByteArray Geraetetyp_Text;
 QByteArray Geraetenummer_Text;
@@ -26,7 +25,6 @@ const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Rekorder"), &Zurueck
 
 void Zuruecksetzen() {
     Rekorder_Stammdaten = {};
-    Firmware_Version.clear();
     Batterietyp_Text.clear();
     Geraetetyp_Text.clear();
     Geraetenummer_Text.clear();

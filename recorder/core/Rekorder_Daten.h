@@ -51,7 +51,6 @@ constexpr int Sekunden = 32, Minuten = 34, Stunden = 36, Zusatz = 38, Tag = 39, 
 using Uhrzeit_Antwort = std::array<uint8_t, 45>;
 
 extern Rekorder_Stammdaten_Satz Rekorder_Stammdaten;
-extern QByteArray Firmware_Version;   // 2 characters
 extern QByteArray Batterietyp_Text;   // 2 raw bytes, 00 00 or 01 01
 extern QByteArray Geraetetyp_Text;    // device type text
 extern QByteArray Geraetenummer_Text; // device number text

@@ -12,7 +12,6 @@ void Firmware(const TFirmware& f) {
 }
 
 void Firmware(const TFirmware& f, bool einlesen) {
-    Firmware_Version = f.Version;
     if (!einlesen)
         return;
     if (f.SpO2)

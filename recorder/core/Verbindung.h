@@ -115,8 +115,8 @@ public:
     // The operations with a body here are those a recorder may lack: without the command they send
     // nothing and answer "nothing" (an empty optional), so what the caller holds stays.
     //
-    // The firmware query; status panel 3 shows a version that arrived. The caller's Firmware_Version
-    // is empty when no version arrived.
+    // The firmware query; status panel 3 shows a version that arrived. TFirmware::Version is empty when
+    // none arrived.
     [[nodiscard]] virtual TFirmware Firmware_Lesen() = 0;
     virtual bool Rekorder_Enthaelt_Daten() = 0;
     // True only for the status that says "read out"; any other value counts as not read out, so unread

@@ -99,7 +99,7 @@ struct Fenster_Attrappe {
             ++patient_auswaehlen;
             return Waehlen();
         };
-        f.Konfiguration = [this] {
+        f.Konfiguration = [this](const Rekorder::TKennung&) {
             ++konfiguration_gezeigt;
             if (bei_konfiguration)
                 std::exchange(bei_konfiguration, nullptr)();

@@ -311,7 +311,6 @@ TEST_F(Seriell, AReplyLeftFromAnEarlierCommandIsNeverTakenForTheNext) {
     Warten_ms(20);
     EXPECT_EQ(sim.Gesendet(), KwTest::Antwort("21"));
     EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
-    EXPECT_TRUE(Rekorder::Firmware_Version.isEmpty());
     sim.Stoerung.Verspaetung_ms = 0;
     // a has-data reply has the firmware reply's length; the stale one must not answer it
     EXPECT_FALSE(link.Rekorder_Enthaelt_Daten());
@@ -465,7 +464,6 @@ TEST_F(Seriell, APortThatWentAwayIsToldByItsName) {
 
 TEST_F(Seriell, APacketNobodyWaitsForAndTheWatchdogWhenIdleChangeNothing) {
     link.DataPacketPacket(KwTest::Antwort("99"));
-    EXPECT_TRUE(Rekorder::Firmware_Version.isEmpty());
     link.Sende_Zeitpunkt = uhr.Jetzt() - 100'000;
     for (uint8_t z : {Rekorder::Protokoll::Leerlauf, Rekorder::Protokoll::Verarbeitet}) {
         link.Protokoll_Zustand = z;
