@@ -79,27 +79,22 @@ void Patient_Pruefen(const Definition::Patient_Satz& patient);
 // never the name the program held before.
 Datenbank::Patient_Stelle Patient_Ablegen(Definition::Patient_Satz patient);
 
-// The recorder's values a read-out's recording takes: as the download begins (the firmware and device
-// texts of the recorder's identity and what its firmware answer brought, the rest as published when the
-// command began), then as the queries after the download changed them.
+// The recorder's values a read-out's recording takes: as the download begins those the command read of
+// the recorder, then as the queries after the download changed them.
 struct TRekorderwerte {
-    QByteArray Firmware;      // Rekorder::Firmware_Version
-    QByteArray Batterietyp;   // Rekorder::Batterietyp_Text
-    QByteArray Geraetetyp;    // Rekorder::Geraetetyp_Text: the identity's, blank when it has none
-    QByteArray Geraetenummer; // Rekorder::Geraetenummer_Text: likewise
-    Definition::BD_Konfiguration Konfiguration;        // Definition::Aktuelle_Konfiguration
-    std::optional<Rekorder::TSpO2_Konfiguration> SpO2; // SpO2 settings a firmware answer brought
-    // Rekorder::SpO2_Konfiguration: the settings the samples are read with.
-    Rekorder::TSpO2_Konfiguration SpO2_Einstellungen;
-    Rekorder::TGeraeteinfo Geraeteinfo; // Rekorder::Geraeteinfo
-    // Rekorder::Rekorder_Stammdaten: the identity's patient block.
-    std::optional<Rekorder::Rekorder_Stammdaten_Satz> Stammdaten;
+    QByteArray Firmware;      // the firmware version
+    QByteArray Batterietyp;   // the battery type's two raw bytes; empty from a recorder that reports none
+    QByteArray Geraetetyp;    // the identity's device type, blank when it has none
+    QByteArray Geraetenummer; // likewise its device number
+    Definition::BD_Konfiguration Konfiguration; // the recorder's measuring configuration; empty when unknown
+    Rekorder::TSpO2_Konfiguration SpO2;         // the SpO2 settings the samples are read with (USB)
+    // The USB recorder's identity texts for the .SPO, as the query after the downloads gave them.
+    Rekorder::TGeraeteinfo Geraeteinfo = Rekorder::TGeraeteinfo::Vorbelegung();
 
-    // The values as published now: what a command starts from, read once as it begins.
-    static TRekorderwerte Veroeffentlicht();
-    // The firmware, device texts and patient block of `kennung` (nothing of one not read), the
-    // configuration and SpO2 settings its firmware answer brought, the other values those of `vorher`.
-    static TRekorderwerte Gehalten(const Rekorder::TKennung& kennung, TRekorderwerte vorher);
+    // The values as the download begins: the firmware and device texts of the recorder's identity
+    // `kennung`, the configuration and SpO2 settings of its firmware answer, or where that brought none
+    // (USB: the answer did not come) those of the answer the search found it with (`gefunden`).
+    static TRekorderwerte Gelesen(const Rekorder::TKennung& kennung, const Rekorder::TFirmware& gefunden);
 };
 
 // One read-out: what the download brought and the recorder's values after the queries that follow it.
@@ -146,10 +141,9 @@ TGespeichert Speichern(const QString& vex, const Datenbank::Aufnahme_Daten& d, c
                        const Datenbank::SpO2_Vorgaben& vorgaben);
 
 // The one place a stored read-out goes into the program-wide values: the current recording, patient,
-// configuration, samples and their file, the PDF name, the findings text (empty) and the recorder's values
-// (with its device texts and patient block).
+// configuration, samples and their file, the PDF name and the findings text (empty).
 // The recording and the samples are moved into the program-wide records.
-void Veroeffentlichen(const TAuslesung& a, Datenbank::Aufnahme_Daten d, TGespeichert g);
+void Veroeffentlichen(Datenbank::Aufnahme_Daten d, TGespeichert g);
 
 struct Ergebnis {
     // The new .VEX, which stays open as the current recording (the caller closes it); empty when the
@@ -168,11 +162,11 @@ Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Definition::Patient_Satz& 
 
 // The storing steps in order for the patient (as the database holds it): downloads, builds, stores
 // under "Patient_<cleaned ID>_<next number>.VEX" and publishes. kennung: the recorder's identity
-// (Rekorder::Kennung_Lesen); one not read (TKennung{}) remembers nothing and gives no device texts.
-// vorher: the values published as the command began (TRekorderwerte::Veroeffentlicht). The read-out is
-// remembered as stored once everything the recorder held is.
+// (Rekorder::Kennung_Lesen); one not read (TKennung{}) remembers nothing and gives no device texts. The
+// values the read-out starts from are those of kennung and of the search's answer
+// (TRekorderwerte::Gelesen). The read-out is remembered as stored once everything the recorder held is.
 Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o,
                                      const Definition::Patient_Satz& patient,
-                                     const Rekorder::TKennung& kennung, const TRekorderwerte& vorher);
+                                     const Rekorder::TKennung& kennung);
 
 } // namespace Ablauf

@@ -80,10 +80,8 @@ TProgrammierung TProgrammierung::Gewaehlt(const Definition::Patient_Satz& patien
 void Veroeffentlichen(const TStart& s) {
     if (s.Patient)
         Definition::Aktueller_Patient = *s.Patient;
-    if (s.Wahl) {
+    if (s.Wahl)
         Definition::Aktuelle_Konfiguration = s.Wahl->Konfiguration;
-        Rekorder::SpO2_Konfiguration = s.Wahl->SpO2;
-    }
 }
 
 bool Rekorder_Vorbereiten(Rekorder::TRekorder_Operationen& o, const TFenster& f,

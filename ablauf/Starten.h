@@ -47,7 +47,7 @@ struct TProgrammierung {
 // What a start has chosen and read so far: what Veroeffentlichen publishes.
 struct TStart {
     std::optional<Definition::Patient_Satz> Patient;   // Aktueller_Patient: the patient search's choice
-    std::optional<Rekorder::TKonfiguration_Wahl> Wahl; // Aktuelle_Konfiguration, SpO2_Konfiguration
+    std::optional<Rekorder::TKonfiguration_Wahl> Wahl; // its configuration: Aktuelle_Konfiguration
 };
 
 // The one place a start goes into the program-wide values: what it holds of them.

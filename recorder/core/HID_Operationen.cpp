@@ -2,7 +2,6 @@
 
 #include "platform/hid/Waechter.h"
 #include "recorder/core/HID_Befehle.h"
-#include "recorder/core/Rekorder_Daten.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
@@ -134,9 +133,8 @@ std::optional<TGeraeteinfo> TRekorder_USB::Geraeteinfo_Lesen() {
     return HID::HID_Geraeteinfo_Lesen();
 }
 
-TDownload TRekorder_USB::Messwerte_Einlesen(bool spo2_fehlt_melden,
-                                            const std::optional<TSpO2_Konfiguration>& spo2) {
-    const TSpO2_Konfiguration einstellungen = spo2.value_or(SpO2_Konfiguration);
+TDownload TRekorder_USB::Messwerte_Einlesen(bool spo2_fehlt_melden, const TSpO2_Konfiguration& spo2) {
+    const TSpO2_Konfiguration einstellungen = spo2;
     Oberflaeche::Warten_Waehrend warten(Download::Wartetext());
     Messdaten::Ergebnis e = Schritt([] { return Messdaten::Zerlegen(HID::HID_Blutdruck_Daten_Lesen()); });
     Download::Vollstaendig_Pruefen(e);

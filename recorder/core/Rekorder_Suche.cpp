@@ -2,7 +2,6 @@
 
 #include "platform/core/Globaler_Zustand.h"
 #include "platform/core/Schnittstellen.h"
-#include "recorder/core/Uebernehmen.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
@@ -38,9 +37,7 @@ TFirmware Anfragen(TRekorder_Operationen& o, const QString& port) {
         s.Anschluss_Setzen(port);
         s.Oeffnen();
     }
-    const TFirmware f = s.Firmware_Lesen();
-    Uebernehmen::Firmware(f);
-    return f;
+    return s.Firmware_Lesen();
 }
 
 // The candidates in their order, each device once: a port given twice (both ports of the two-port
@@ -135,9 +132,7 @@ Suche Rekorder_Suchen(TRekorder_Operationen& o) {
         Schnittstellen_Status.Anzahl_Rekorder = 1;
         o.Festlegen();
         // the firmware shows as it does after the serial probe, which asks for it
-        const TFirmware firmware = o.Firmware_Lesen();
-        Uebernehmen::Firmware(firmware);
-        o.Festlegen(firmware); // the same recorder, now with the answer it was found with
+        o.Festlegen(o.Firmware_Lesen()); // the same recorder, now with the answer it was found with
         return Suche::Gefunden;
     }
     // the panel shows the port this search finds, else nothing: not the port of an earlier search while

@@ -393,7 +393,7 @@ std::optional<QByteArray> TRekorder_Seriell::Geraetenummer_Lesen() {
     return antwort_.Text.value_or(QByteArray());
 }
 
-TDownload TRekorder_Seriell::Messwerte_Einlesen(bool, const std::optional<TSpO2_Konfiguration>&) {
+TDownload TRekorder_Seriell::Messwerte_Einlesen(bool, const TSpO2_Konfiguration&) {
     Oberflaeche::Warten_Waehrend warten(Download::Wartetext());
     Senden(0x05, P::Download, P::Frist_Download_ms, Rahmen::Download);
     Messdaten::Ergebnis e = antwort_.Download ? std::move(*antwort_.Download) : Messdaten::Ergebnis{};

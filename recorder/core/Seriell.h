@@ -119,9 +119,8 @@ public:
     std::optional<Definition::BD_Konfiguration> Konfiguration_Lesen() override;
     std::optional<TGeraetetexte> Geraetetyp_Lesen() override;
     std::optional<QByteArray> Geraetenummer_Lesen() override;
-    // Measurements only: no samples, SpO2_Fehlt empty.
-    TDownload Messwerte_Einlesen(bool spo2_fehlt_melden = false,
-                                 const std::optional<TSpO2_Konfiguration>& spo2 = std::nullopt) override;
+    // Measurements only: no samples, SpO2_Fehlt empty; the SpO2 settings are not used.
+    TDownload Messwerte_Einlesen(bool spo2_fehlt_melden = false, const TSpO2_Konfiguration& spo2 = {}) override;
     void Vorbereiten(const QString& anschluss = {}, bool oeffnen = false) override;
     void Beenden() noexcept override { Schliessen(); }
 

@@ -50,7 +50,7 @@ struct TGeraetetexte {
 // Konfiguration_Schreiben writes.
 struct TKonfiguration_Wahl {
     Definition::BD_Konfiguration Konfiguration;
-    TSpO2_Konfiguration SpO2; // USB; over the serial link the settings held, unchanged
+    TSpO2_Konfiguration SpO2; // USB; none over the serial link, which sends none
     // The power supply chosen: true rechargeable, false battery, nothing when neither was.
     std::optional<bool> Akku;
 };
@@ -148,9 +148,8 @@ public:
     [[nodiscard]] virtual std::optional<TGeraeteinfo> Geraeteinfo_Lesen() { return std::nullopt; }
     // The download under the wait window. A download whose measurements do not match their count is
     // refused (FEHLER/Messdaten_unvollstaendig). spo2_fehlt_melden: see TRekorder_USB. spo2: the SpO2
-    // settings the samples are read with (USB); none: those held (SpO2_Konfiguration).
-    [[nodiscard]] virtual TDownload Messwerte_Einlesen(bool spo2_fehlt_melden,
-                                                       const std::optional<TSpO2_Konfiguration>& spo2) = 0;
+    // settings the samples are read with (USB: the recorder's, from its firmware answer).
+    [[nodiscard]] virtual TDownload Messwerte_Einlesen(bool spo2_fehlt_melden, const TSpO2_Konfiguration& spo2) = 0;
 
     // The steps around a command that only the serial link takes; empty over USB.
     //

@@ -1,7 +1,6 @@
 #include "recorder/ui/BDKonfig.h"
 
 #include "platform/ui/UpDown.h"
-#include "recorder/core/HID_Daten.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
@@ -302,8 +301,7 @@ void TForm_BD_Konfig::Taste_StartenClick() {
     if (Akku->isChecked() || Batterie->isChecked())
         akku = Akku->isChecked();
     // built on the held configuration: the recorder's bytes of each entry stay
-    Rekorder::TKonfiguration_Wahl wahl{Definition::Aktuelle_Konfiguration, Rekorder::SpO2_Konfiguration,
-                                       akku};
+    Rekorder::TKonfiguration_Wahl wahl{Definition::Aktuelle_Konfiguration, {}, akku};
     MI::Eintraege_Fuellen(
         wahl.Konfiguration, zeilen,
         optionen ? MI::Optionen(Taste_TagNacht_Aktivieren->isChecked(), Messergebnis_anzeigen->isChecked())

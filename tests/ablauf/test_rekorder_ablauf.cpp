@@ -56,6 +56,7 @@ struct Fenster_Attrappe {
     QString gewaehlt;
     // What the configuration window chooses, and its answer.
     BD_Konfiguration konfiguration;
+    Rekorder::TSpO2_Konfiguration spo2;
     int konfiguration_antwort = E::OK;
 
     int patient_suchen = 0, patient_auswaehlen = 0, konfiguration_gezeigt = 0;
@@ -105,7 +106,7 @@ struct Fenster_Attrappe {
                 std::exchange(bei_konfiguration, nullptr)();
             Rekorder::TKonfiguration_Lauf lauf{konfiguration_antwort, std::nullopt};
             if (konfiguration_antwort == E::OK)
-                lauf.Wahl = Rekorder::TKonfiguration_Wahl{konfiguration, Rekorder::SpO2_Konfiguration, true};
+                lauf.Wahl = Rekorder::TKonfiguration_Wahl{konfiguration, spo2, true};
             return lauf;
         };
         f.Auswertung_Oeffnen = [this](int index) {
@@ -752,7 +753,7 @@ TEST_P(Starten_Ueber, ProgramsTheRecorderOnlyWhenTheConfigurationIsConfirmed) {
     fenster.gewaehlt = QStringLiteral("P-77");
     fenster.konfiguration.Eintrag[0] = {6, 21, 15, 0, 0, 3, 125, 0};
     fenster.konfiguration.Eintrag[1] = {22, 5, 30, 0, 0, 3, 120, 0};
-    Rekorder::SpO2_Konfiguration = {22, 6, 4, 1};
+    fenster.spo2 = {22, 6, 4, 1};
 
     fenster.konfiguration_antwort = E::Abbruch;
     const TRekorder_Modell vorher = modell;

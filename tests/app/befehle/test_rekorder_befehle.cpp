@@ -469,12 +469,15 @@ TEST_P(Einlesen_Ueber, ADownloadReturnsWhatItReadAndLeavesTheHeldRecordingAlone)
     Aktuelle_Oxi_Aufnahme.Messwerte.resize(3);
     const TAufnahme bd = Aktuelle_Aufnahme;
     const TOxi_Aufnahme oxi = Aktuelle_Oxi_Aufnahme;
-    Programmzustand = Zustand::Einlesen; // the read-out takes the recorder's SpO2 settings
+    Programmzustand = Zustand::Einlesen;
     Rekorder::TRekorder_Operationen& o = Rekorder_Befehle::Operationen();
     ASSERT_EQ(Rekorder::Rekorder_Suchen(o), Rekorder::Suche::Gefunden);
+    // the read-out takes the SpO2 settings the recorder's firmware answer brought
+    ASSERT_EQ(bool(o.Gefunden().SpO2), usb);
+    const Rekorder::TSpO2_Konfiguration spo2 = o.Gefunden().SpO2.value_or(Rekorder::TSpO2_Konfiguration{});
     for (int mal = 1; mal <= 2; ++mal) {
         SCOPED_TRACE(mal);
-        const Rekorder::TDownload d = o.Messwerte_Einlesen(true);
+        const Rekorder::TDownload d = o.Messwerte_Einlesen(true, spo2);
         ASSERT_TRUE(d.Messwerte);
         EXPECT_EQ(*d.Messwerte, erwartet.Messwerte);
         ASSERT_EQ(bool(d.Proben), usb);
@@ -1028,8 +1031,6 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Rekorder_Befehle_Test& t) {
                       Mit_Daten(t.modell);
                       t.sim.Stoerung.Stumm = {0x23, 0x25};
-                      Rekorder::Geraetetyp_Text = "OTHER1"; // another recorder's, read before
-                      Rekorder::Geraetenummer_Text = "99999";
                   },
                   {},
                   {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},

@@ -92,7 +92,6 @@ void Sobald(std::function<bool()> bedingung, std::function<void()> aktion) {
 class HID_Transport : public ::testing::Test {
 protected:
     void SetUp() override {
-        Rekorder::Zuruecksetzen();
         g_zeitgeber = std::make_unique<QObject>();
         vorher_ = Hid::Backend_Setzen(bus_);
         HID::HID_Initialisierung();
