@@ -3,7 +3,6 @@
 #include "ablauf/Befehl.h"
 
 #include "recorder/core/Auslesungen.h"
-#include "recorder/core/Rekorder_Suche.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "basis/core/Definition.h"
@@ -210,8 +209,7 @@ void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
         return;
     if (!Rekorder_Verbinden(o, Oberflaeche::Information))
         return;
-    if (Rekorder::Schnittstellen_Status.Anzahl_Rekorder == 1)
-        Rekorder_Auslesen(o, f, ende);
+    Rekorder_Auslesen(o, f, ende);
 }
 
 } // namespace Ablauf

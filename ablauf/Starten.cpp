@@ -2,7 +2,6 @@
 
 #include "ablauf/Befehl.h"
 #include "recorder/core/Auslesungen.h"
-#include "recorder/core/Rekorder_Suche.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"

@@ -1,6 +1,5 @@
 #include "recorder/core/Rekorder_Suche.h"
 
-#include "platform/core/Globaler_Zustand.h"
 #include "platform/core/Schnittstellen.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
@@ -16,8 +15,6 @@
 using Text::T;
 
 namespace Rekorder {
-
-TSchnittstellen_Status Schnittstellen_Status;
 
 namespace {
 
@@ -78,7 +75,6 @@ namespace {
 Suche Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten, TFirmware& firmware) {
     TRekorder_Seriell& s = o.Seriell();
     int anzahl = 0;
-    Schnittstellen_Status.Anzahl_Rekorder = 0;
     QString gefunden;
     Suche ergebnis = Suche::Keiner;
     {
@@ -96,11 +92,9 @@ Suche Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten, TFir
                 ++anzahl;
             }
         }
-        Schnittstellen_Status.Anzahl_Rekorder = anzahl;
         if (anzahl < 2 && !gefunden.isEmpty()) {
             firmware = Anfragen(o, gefunden);
             if (firmware.Beantwortet) {
-                Schnittstellen_Status.Anzahl_Rekorder = 1;
                 ergebnis = Suche::Gefunden;
             } else {
                 s.Schliessen();
@@ -125,11 +119,9 @@ Suche Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandida
 }
 
 Suche Rekorder_Suchen(TRekorder_Operationen& o) {
-    Schnittstellen_Status.Anzahl_Rekorder = 0;
     // a search chooses the link anew: the USB recorder while it is open, else a serial port
     o.Freigeben();
     if (o.Weg() == Transport::USB) {
-        Schnittstellen_Status.Anzahl_Rekorder = 1;
         o.Festlegen();
         // the firmware shows as it does after the serial probe, which asks for it
         o.Festlegen(o.Firmware_Lesen()); // the same recorder, now with the answer it was found with
@@ -156,23 +148,13 @@ Suche Rekorder_Suchen(TRekorder_Operationen& o) {
     } else {
         port = Einstellungen_Modell::Anschluss();
         // a port held by another program or without permission is tried, and its opening reports it
-        if (Schnittstelle_Vorhanden(port, true) && (firmware = Anfragen(o, port)).Beantwortet) {
-            Schnittstellen_Status.Anzahl_Rekorder = 1;
+        if (Schnittstelle_Vorhanden(port, true) && (firmware = Anfragen(o, port)).Beantwortet)
             ergebnis = Suche::Gefunden;
-        }
     }
     Verbindung_Zeigen(o, ergebnis == Suche::Gefunden ? port : QString());
     if (ergebnis == Suche::Gefunden)
         o.Festlegen(firmware);
     return ergebnis;
 }
-
-void Suche_Zuruecksetzen() {
-    Schnittstellen_Status = {};
-}
-
-namespace {
-const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Rekorder_Suche"), &Suche_Zuruecksetzen);
-} // namespace
 
 } // namespace Rekorder

@@ -13,18 +13,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <cstdint>
-#include <functional>
 
 namespace Rekorder {
-
-// Serial-port events and the result of the last search.
-struct TSchnittstellen_Status {
-    uint8_t Angekommen = 0; // 1: the last serial-port event was an arrival, 0 a removal
-    QString Port;           // the port of the last serial-port event
-    int32_t Anzahl_Rekorder = 0;
-};
-extern TSchnittstellen_Status Schnittstellen_Status;
 
 // The answer of a search: exactly one recorder found, none, the user asked to search again (one pass
 // only), or the user gave up with several recorders.
@@ -41,8 +31,5 @@ Suche Rekorder_Suchen(TRekorder_Operationen& o);
 // One pass over the candidates: Gefunden, Keiner, Nochmal (the user asked to search again) or Aufgegeben.
 // A device given twice (by the same name or two names of it) is probed once.
 Suche Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten);
-
-// Back to the start state (program start, between tests).
-void Suche_Zuruecksetzen();
 
 } // namespace Rekorder

@@ -606,7 +606,6 @@ TEST_F(Rekorder_Befehle_Test, TwoRecordersAreRefusedUntilOneIsLeft) {
     dialog.Antworten({Oberflaeche::Ergebnis::Abbruch});
     haupt->Taste_Einlesen->click();
     EXPECT_EQ(Meldungstexte(), QStringList{M("Neue_Texte", "Nur_ein_Rekorder")});
-    EXPECT_EQ(Rekorder::Schnittstellen_Status.Anzahl_Rekorder, 2);
     EXPECT_TRUE(Aufnahmen().isEmpty());
     EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Offen());
 }
@@ -659,7 +658,6 @@ TEST_F(Rekorder_Befehle_Test, TheTwoPortSearchAsksEachDeviceOnce) {
         auswertung_gezeigt.clear();
         haupt->Taste_Einlesen->click();
         EXPECT_TRUE(Meldungstexte().isEmpty()) << Meldungstexte().join('|').toStdString();
-        EXPECT_EQ(Rekorder::Schnittstellen_Status.Anzahl_Rekorder, 1);
         EXPECT_FALSE(auswertung_gezeigt.isEmpty());
         // the probe and the question that keeps the port found open
         EXPECT_EQ(std::count(sim.Befehle().begin() + long(vorher), sim.Befehle().end(), uint8_t(0x03)), 2);
