@@ -359,6 +359,35 @@ TEST_P(Starten_Ueber, TheConfigurationWrittenIsTheOneGivenAndARefusedOneChangesN
 INSTANTIATE_TEST_SUITE_P(Rekorder, Starten_Ueber, ::testing::Values(false, true),
                          [](const auto& i) { return i.param ? "Usb" : "Serial"; });
 
+// The recorder's own byte of each configuration entry, which the program never sets, goes back into the
+// recorder when it is started after a read-out over USB: whether the read-out stored a recording or found
+// none, the configuration the recorder answered with is the one the next start builds on.
+TEST_F(Rekorder_Befehle_Test, AStartAfterAUsbReadOutKeepsTheRecordersByteOfEachEntry) {
+    USB_Einstecken();
+    Patient_Waehlen(Patient(QStringLiteral("P1"), QStringLiteral("Pat"), QStringLiteral("Eva")));
+    dialog.Alle_Erwarten();
+    for (const bool mit_daten : {false, true}) {
+        SCOPED_TRACE(mit_daten ? "a recording stored" : "nothing stored");
+        for (size_t k = 0; k < 4; ++k)
+            modell.Konfiguration.Eintrag[k].Rekorder_Byte = uint8_t(0x41 + k + (mit_daten ? 4 : 0));
+        if (mit_daten) {
+            Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+            modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 20);
+            modell.Ausgelesen = false;
+        }
+        const size_t vorher = dialog.Meldungen().size();
+        haupt->Taste_Einlesen->click();
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + (mit_daten ? 0 : 1)) << Meldungstexte().join('|').toStdString();
+        EXPECT_EQ(auswertung_gezeigt.isEmpty(), !mit_daten);
+        haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
+        haupt->Taste_Messung_starten->click();
+        ASSERT_EQ(Meldungstexte().last(), M("MELDUNG", "Der_Rekorder_wurde_gestartet"));
+        for (size_t k = 0; k < 4; ++k)
+            EXPECT_EQ(int(modell.Konfiguration.Eintrag[k].Rekorder_Byte), int(0x41 + k + (mit_daten ? 4 : 0))) << k;
+        EXPECT_EQ(modell.Konfiguration.Eintrag[0].Von, 6);
+    }
+}
+
 TEST_F(Rekorder_Befehle_Test, StartenAsksBeforeErasingUnreadDataAndNoKeepsThem) {
     modell.Messreihe_Erzeugen(QDateTime::currentDateTime().addDays(-1), 5);
     modell.Ausgelesen = false;
