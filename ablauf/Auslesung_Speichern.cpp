@@ -1,4 +1,4 @@
-#include "ablauf/Einlesen.h"
+#include "ablauf/Auslesung_Speichern.h"
 
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID_Download.h"
@@ -62,7 +62,8 @@ QString Konfigurationszeile(const TRekorderwerte& w) {
 
 } // namespace
 
-TRekorderwerte TRekorderwerte::Gelesen(const Rekorder::TKennung& kennung, const Rekorder::TFirmware& gefunden) {
+TRekorderwerte TRekorderwerte::Gelesen(const Rekorder::TKennung& kennung,
+                                       const Rekorder::TFirmware& gefunden) {
     TRekorderwerte w;
     w.Firmware = kennung.Firmware.Version;
     w.Geraetetyp = kennung.Geraetetyp;
@@ -210,8 +211,9 @@ Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Patient_Satz& patient, con
 
 Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const Patient_Satz& patient,
                                      const Rekorder::TKennung& kennung) {
-    return Auslesung_Ablegen(Herunterladen(o, kennung.Schluessel(), TRekorderwerte::Gelesen(kennung, o.Gefunden())),
-                             patient, kennung.Schluessel());
+    return Auslesung_Ablegen(
+        Herunterladen(o, kennung.Schluessel(), TRekorderwerte::Gelesen(kennung, o.Gefunden())), patient,
+        kennung.Schluessel());
 }
 
 } // namespace Ablauf

@@ -1,5 +1,6 @@
 #include "ablauf/Einlesen.h"
 
+#include "ablauf/Auslesung_Speichern.h"
 #include "ablauf/Befehl.h"
 
 #include "recorder/core/Auslesungen.h"
@@ -140,7 +141,8 @@ void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f, co
     }
     if (!Nochmal_Lesen(o, kennung))
         return;
-    const TAuslesung a = Herunterladen(o, kennung.Schluessel(), TRekorderwerte::Gelesen(kennung, o.Gefunden()));
+    const TAuslesung a =
+        Herunterladen(o, kennung.Schluessel(), TRekorderwerte::Gelesen(kennung, o.Gefunden()));
     if (a.Leer()) {
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
                                      Oberflaeche::Tasten::OK);

@@ -120,7 +120,8 @@ public:
     std::optional<TGeraetetexte> Geraetetyp_Lesen() override;
     std::optional<QByteArray> Geraetenummer_Lesen() override;
     // Measurements only: no samples, SpO2_Fehlt empty; the SpO2 settings are not used.
-    TDownload Messwerte_Einlesen(bool spo2_fehlt_melden = false, const TSpO2_Konfiguration& spo2 = {}) override;
+    TDownload Messwerte_Einlesen(bool spo2_fehlt_melden = false,
+                                 const TSpO2_Konfiguration& spo2 = {}) override;
     void Vorbereiten(const QString& anschluss = {}, bool oeffnen = false) override;
     void Beenden() noexcept override { Schliessen(); }
 

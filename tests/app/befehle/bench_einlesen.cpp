@@ -8,7 +8,7 @@
 #include "recorder/core/HID_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "recorder/sim/Sim_HID.h"
-#include "ablauf/Einlesen.h"
+#include "ablauf/Auslesung_Speichern.h"
 #include "basis/core/Definition.h"
 #include "store/core/Aufnahmen.h"
 

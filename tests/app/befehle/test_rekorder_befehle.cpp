@@ -377,13 +377,15 @@ TEST_F(Rekorder_Befehle_Test, AStartAfterAUsbReadOutKeepsTheRecordersByteOfEachE
         }
         const size_t vorher = dialog.Meldungen().size();
         haupt->Taste_Einlesen->click();
-        ASSERT_EQ(dialog.Meldungen().size(), vorher + (mit_daten ? 0 : 1)) << Meldungstexte().join('|').toStdString();
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + (mit_daten ? 0 : 1))
+            << Meldungstexte().join('|').toStdString();
         EXPECT_EQ(auswertung_gezeigt.isEmpty(), !mit_daten);
         haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
         haupt->Taste_Messung_starten->click();
         ASSERT_EQ(Meldungstexte().last(), M("MELDUNG", "Der_Rekorder_wurde_gestartet"));
         for (size_t k = 0; k < 4; ++k)
-            EXPECT_EQ(int(modell.Konfiguration.Eintrag[k].Rekorder_Byte), int(0x41 + k + (mit_daten ? 4 : 0))) << k;
+            EXPECT_EQ(int(modell.Konfiguration.Eintrag[k].Rekorder_Byte), int(0x41 + k + (mit_daten ? 4 : 0)))
+                << k;
         EXPECT_EQ(modell.Konfiguration.Eintrag[0].Von, 6);
     }
 }

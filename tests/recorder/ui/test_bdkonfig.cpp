@@ -84,7 +84,8 @@ TEST_P(Konfig, StartenChecksAndFills) {
         if (ergebnis == 0)
             fenster.Taste_Abbruch->click(); // the window stayed open
     });
-    const Rekorder::TKonfiguration_Lauf lauf = fenster.Konfiguration_Waehlen(Rekorder_Fuer(f.usb, f.firmware));
+    const Rekorder::TKonfiguration_Lauf lauf =
+        fenster.Konfiguration_Waehlen(Rekorder_Fuer(f.usb, f.firmware));
     EXPECT_EQ(ergebnis, f.ergebnis);
     EXPECT_EQ(lauf.Ergebnis, f.ergebnis == 0 ? O::Ergebnis::Abbruch : f.ergebnis);
     ASSERT_TRUE(lauf.Wahl); // "Starten" filled it in, also where a question kept the window open
@@ -252,7 +253,8 @@ class Konfig_Im_Programm : public KwTest::Programmfenster {
 protected:
     // Runs the window for a serial recorder of firmware 21 or for the USB recorder; bedienen acts once it
     // shows. A window still open afterwards is cancelled.
-    Rekorder::TKonfiguration_Lauf Zeigen(const std::function<void(TForm_BD_Konfig&)>& bedienen, bool usb = false) {
+    Rekorder::TKonfiguration_Lauf Zeigen(const std::function<void(TForm_BD_Konfig&)>& bedienen,
+                                         bool usb = false) {
         TForm_BD_Konfig& k = *Form_BD_Konfig;
         QTimer t;
         t.setInterval(0);
@@ -304,7 +306,8 @@ TEST_F(Konfig_Im_Programm, StartenWalksTheRowsFromRowOne) {
         for (int a : f.antworten)
             dialog.Antworten({a});
         Einstellen(f.zeilen);
-        const Rekorder::TKonfiguration_Lauf lauf = Zeigen([](TForm_BD_Konfig& k) { k.Taste_Starten->click(); });
+        const Rekorder::TKonfiguration_Lauf lauf =
+            Zeigen([](TForm_BD_Konfig& k) { k.Taste_Starten->click(); });
         EXPECT_EQ(lauf.Ergebnis, f.ergebnis);
         ASSERT_EQ(dialog.Meldungen().size(), vorher + size_t(f.meldungen));
         for (size_t i = vorher; i < dialog.Meldungen().size(); ++i) {
