@@ -162,13 +162,12 @@ void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f, co
 
 Patient_Satz Patient_Aus_Rekorder(const Rekorder::Rekorder_Stammdaten_Satz& s) {
     Patient_Satz p;
-    p.Name.Setzen_Aufgefuellt(s.Name.Text());
-    p.Vorname.Setzen_Aufgefuellt(s.Vorname.Text());
-    p.ID.Setzen_Aufgefuellt(s.ID.Text());
-    p.Geburtsdatum.Setzen_Aufgefuellt(s.Geburtsdatum.Text());
-    p.Geschlecht.Setzen_Aufgefuellt(s.Geschlecht.Text());
-    p.Groesse.Setzen_Aufgefuellt(s.Groesse.Text());
-    p.Gewicht.Setzen_Aufgefuellt(s.Gewicht.Text());
+    // the block's fields and the patient's pair up in the one list of both
+    Rekorder::Patientenfelder(p, [&](auto&... ziel) {
+        Rekorder::Patientenfelder(s, [&](const auto&... quelle) {
+            (ziel.Setzen_Aufgefuellt(quelle.Text()), ...);
+        });
+    });
     p.Fueller_Setzen();
     return p;
 }

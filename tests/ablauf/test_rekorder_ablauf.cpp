@@ -159,8 +159,7 @@ void Wie_Im_Rekorder(const std::vector<Messwert_Satz>& ist, const Simulator::TMe
 }
 
 // Program state of a command for the time of the call, as the main window's command frame sets it (the
-// flows leave it to their caller; over USB the recorder's configuration and SpO2 settings are taken only
-// while reading out).
+// flows leave it to their caller; a state changed from outside ends the command).
 struct Befehlszustand {
     explicit Befehlszustand(uint8_t z) { Programmzustand = z; }
     ~Befehlszustand() { Programmzustand = Zustand::Leerlauf; }
@@ -398,6 +397,29 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
 // A series whose start date the recorder got wrong is told once the download is over, as an error of
 // its own and before what the recording lacks; its measurements are stored with the others and the
 // evaluation opens on them.
+// The patient a recorder holds goes whole into the patient added to the database and into the recording:
+// each of the seven fields of its block into the field of the same name.
+TEST_P(Einlesen_Ueber, ThePatientAddedTakesEveryFieldOfTheRecordersBlock) {
+    Mit_Daten(5);
+    const char* const felder[] = {"4711", "Meier", "Eva", "01.02.1950", "2", "170", "70,5"};
+    for (int i = 0; i < 7; ++i)
+        modell.Stammdaten_Feld_Setzen(i, felder[i]);
+    Einlesen();
+    ASSERT_TRUE(Meldungen().isEmpty()) << Meldungen().join('|').toStdString();
+    const std::optional<Datenbank::Patient_Stelle> db = Datenbank::Patient_Finden(fenster.datenbank, "4711");
+    ASSERT_TRUE(db);
+    const Gelesen g = Lesen(daten.Datei(QStringLiteral("Patient_4711_1.VEX")));
+    for (const Patient_Satz* p : {&db->Patient, &g.patient}) {
+        EXPECT_EQ(p->ID.Getrimmt(), "4711");
+        EXPECT_EQ(p->Name.Getrimmt(), "Meier");
+        EXPECT_EQ(p->Vorname.Getrimmt(), "Eva");
+        EXPECT_EQ(p->Geburtsdatum.Getrimmt(), "01.02.1950");
+        EXPECT_EQ(p->Geschlecht.Getrimmt(), "2");
+        EXPECT_EQ(p->Groesse.Getrimmt(), "170");
+        EXPECT_EQ(p->Gewicht.Getrimmt(), "70,5");
+    }
+}
+
 TEST_P(Einlesen_Ueber, ASeriesWithABadStartDateIsToldAfterTheDownloadAndStored) {
     const bool usb = GetParam() == Weg::USB;
     Mit_Daten(2);
