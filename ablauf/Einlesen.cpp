@@ -202,9 +202,6 @@ void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
         o, f,
         {Statusfeld::Patient_Name, Statusfeld::Patient_ID, Statusfeld::Taetigkeit, Statusfeld::Firmware});
     f.Status_Meldung_Setzen(Statusfeld::Taetigkeit, "Rekorder_Einlesen");
-    // the wait windows of this command show no progress of an earlier SpO2 download
-    SpO2_Fortschritt_Max = 0;
-    SpO2_Fortschritt_Pos = 0;
     Anschluss_Vorbereiten(o);
     if (!Datenbank_Vorhanden())
         return;

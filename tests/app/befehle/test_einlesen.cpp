@@ -2,6 +2,8 @@
 // chosen) and opened, and a read-out that was not stored remembered until it is.
 #include "tests/app/befehle/Rekorder_Befehle_Test.h"
 
+#include <QLabel>
+
 namespace Befehle_Test {
 namespace {
 
@@ -153,6 +155,32 @@ TEST_F(Rekorder_Befehle_Test, EinlesenOfAnEmptyRecorderStoresNothing) {
     haupt->Taste_Einlesen->click();
     EXPECT_EQ(Meldungstexte(), QStringList{M("MELDUNG", "Der_Rekorder_enthält_keine_Daten")});
     EXPECT_TRUE(Aufnahmen().isEmpty());
+}
+
+// The SpO2 download's progress belongs to the download's wait window: once a USB read-out is over,
+// whether its SpO2 download was whole or broke off, the program's next wait window shows its own text.
+TEST_F(Rekorder_Befehle_Test, AWaitWindowAfterAUsbReadOutShowsItsOwnText) {
+    dialog.Alle_Erwarten();
+    for (const bool abgebrochen : {false, true}) {
+        SCOPED_TRACE(abgebrochen ? "the SpO2 download broke off" : "the SpO2 download was whole");
+        if (!rekorder)
+            USB_Einstecken();
+        Mit_Daten(modell);
+        modell.Ausgelesen = false;
+        rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 2000);
+        if (abgebrochen) {
+            rekorder->Stoerung.Abziehen_Bei = 0x05;
+            rekorder->Stoerung.Abziehen_Nach = 20;
+        }
+        auswertung_gezeigt.clear();
+        haupt->Taste_Einlesen->click();
+        ASSERT_FALSE(auswertung_gezeigt.isEmpty()) << Meldungstexte().join('|').toStdString();
+        Form_BitteWarten->Zeigen(QStringLiteral("PDF export"));
+        Form_BitteWarten->BitteWarten_Zeitgeber();
+        EXPECT_EQ(Form_BitteWarten->Titel->text(), "PDF export");
+        EXPECT_TRUE(Form_BitteWarten->Cipo->isHidden());
+        Form_BitteWarten->Schliessen();
+    }
 }
 
 // A read-out that failed after its download (the recorder then calls itself read out): "Starten" asks
