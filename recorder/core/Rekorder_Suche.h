@@ -8,7 +8,8 @@
 // answering recorder is found and its port stays open. A port another program holds or that may not be
 // opened is skipped by the scan over several ports; the single chosen port reports it as a port error.
 // A successful search fixes the transport of the running command (over USB the recorder open) with the
-// firmware answer of the recorder found (TRekorder_Operationen::Gefunden).
+// firmware answer of the recorder found (TRekorder_Operationen::Gefunden), which the command carries on;
+// the search itself publishes nothing, beyond the status panels.
 #include "recorder/core/Rekorder_Operationen.h"
 
 #include <QString>
