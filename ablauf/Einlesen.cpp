@@ -67,8 +67,8 @@ bool Nochmal_Lesen(Rekorder::TRekorder_Operationen& o, const Rekorder::TKennung&
 
 // The measuring configuration the USB recorder's firmware answers brought (the search's, then the
 // read-out's), which becomes the held configuration as the command ends when no read-out was stored (a
-// stored one publishes the recording's). Only in the program state Einlesen: a command ended from
-// outside leaves the held configuration as it is.
+// stored one publishes the recording's). Only for a command run in the program state Einlesen, as the
+// main window's command frame runs it.
 struct Konfiguration_Am_Ende {
     std::optional<BD_Konfiguration> konfiguration;
     bool einlesen = Programmzustand == Zustand::Einlesen;
