@@ -28,15 +28,10 @@ int32_t Druck_Schrifthoehe = 0;
 QString Drucker_Name;
 QString Papier_Format;
 QString Papier_Zufuhr;
-std::vector<double> Stunde_Beginn;
-std::vector<double> Stunde_Ende;
 int32_t HID_Geraet = 0;
 std::atomic<uint32_t> SpO2_Fortschritt_Max{0};
 std::atomic<uint32_t> SpO2_Fortschritt_Pos{0};
 QString SpO2_Datei_Name;
-
-int32_t Spalte_Zeit, Spalte_Systole, Spalte_Diastole, Spalte_MD, Spalte_HF, Spalte_Fehler, Spalte_Anzahl,
-    Spalte_Bemerkungen, Spalte_SpO2, Spalte_Entsaettigung;
 
 namespace {
 struct Start {
@@ -67,22 +62,10 @@ void Globale_Zuruecksetzen() {
     Drucker_Name.clear();
     Papier_Format.clear();
     Papier_Zufuhr.clear();
-    Stunde_Beginn.clear();
-    Stunde_Ende.clear();
     HID_Geraet = 0;
     SpO2_Fortschritt_Max = 0;
     SpO2_Fortschritt_Pos = 0;
     SpO2_Datei_Name.clear();
-    Spalte_Zeit = 0;
-    Spalte_Systole = 1;
-    Spalte_Diastole = 2;
-    Spalte_MD = 3;
-    Spalte_HF = 4;
-    Spalte_Fehler = 5;
-    Spalte_Anzahl = 5;
-    Spalte_Bemerkungen = 6;
-    Spalte_SpO2 = 5;
-    Spalte_Entsaettigung = 6;
 }
 
 namespace {

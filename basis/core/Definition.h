@@ -48,24 +48,10 @@ extern int32_t Druck_Schrifthoehe;
 extern QString Drucker_Name;
 extern QString Papier_Format;
 extern QString Papier_Zufuhr;
-extern std::vector<double> Stunde_Beginn;
-extern std::vector<double> Stunde_Ende;
 extern int32_t HID_Geraet;
 extern std::atomic<uint32_t> SpO2_Fortschritt_Max; // written by the USB poll thread
 extern std::atomic<uint32_t> SpO2_Fortschritt_Pos; // written by the USB poll thread
 extern QString SpO2_Datei_Name;
-
-// Column numbers of the evaluation tables.
-extern int32_t Spalte_Zeit;
-extern int32_t Spalte_Systole;
-extern int32_t Spalte_Diastole;
-extern int32_t Spalte_MD;
-extern int32_t Spalte_HF;
-extern int32_t Spalte_Fehler;
-extern int32_t Spalte_Anzahl;
-extern int32_t Spalte_Bemerkungen;
-extern int32_t Spalte_SpO2;
-extern int32_t Spalte_Entsaettigung;
 
 // Puts every value of this header back to its start value (program start, and between tests).
 void Globale_Zuruecksetzen();
