@@ -15,7 +15,7 @@ namespace Ablauf {
 
 bool Datenbank_Vorhanden() {
     // missing or not reached; a database replaced at another workstation is taken (and the user told)
-    const QString datei = Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad);
+    const QString datei = Einstellungen_Modell::Datenbank_Datei();
     const Datenbank::Ort_Zustand ort = Datenbank::Ort_Fuer_Befehl(datei);
     if (ort == Datenbank::Ort_Zustand::Da)
         return true;

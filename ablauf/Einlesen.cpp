@@ -8,6 +8,7 @@
 #include "recorder/core/Rekorder_Operationen.h"
 #include "recorder/core/Uebernehmen.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
 #include "basis/core/Text.h"
@@ -174,14 +175,14 @@ Patient_Satz Patient_Aus_Rekorder(const Rekorder::Rekorder_Stammdaten_Satz& s) {
 }
 
 void Patient_Pruefen(const Patient_Satz& patient) {
-    const QString datei = Datenbank::Datenbank_Datei(Datenbank_Pfad);
+    const QString datei = Einstellungen_Modell::Datenbank_Datei();
     const QString id = patient.ID.Getrimmt();
     if (!Datenbank::Patient_Finden(datei, id))
         Datenbank::Praefix_Pruefen(datei, id);
 }
 
 Datenbank::Patient_Stelle Patient_Ablegen(Patient_Satz patient) {
-    const QString datei = Datenbank::Datenbank_Datei(Datenbank_Pfad);
+    const QString datei = Einstellungen_Modell::Datenbank_Datei();
     const QString id = patient.ID.Getrimmt();
     const QString basis = Datenbank::Patient_Praefix(id);
     std::optional<Datenbank::Patient_Stelle> gefunden = Datenbank::Patient_Finden(datei, id);

@@ -138,7 +138,8 @@ void THauptfenster::FormCreate() {
     StatusBar->setFont(fett);
     Fehlerschutz::Anzeige_Setzen([this](std::exception_ptr e) { Fehler_Anzeigen(e); });
     Angezeigt = false;
-    Definition::Druck_Schrifthoehe = Druck_Schrifthoehe_Fuer(screen() ? screen()->geometry().width() : 1024);
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Druck_Schrifthoehe =
+        Druck_Schrifthoehe_Fuer(screen() ? screen()->geometry().width() : 1024);
 }
 
 THauptfenster::~THauptfenster() {

@@ -33,21 +33,11 @@ extern BD_Konfiguration Aktuelle_Konfiguration;
 extern std::vector<Patient_Satz> Patienten_Liste;
 
 // ---- shared values -----------------------------------------------------------------------------------
-extern QString Datumsformat_Text; // "DD.MM.YYYY", "MM.DD.YYYY" or "YYYY.MM.DD"
-extern QString Zeitformat_Text;   // "hh:mm" or "hh:mm am/pm"
-extern QString Datenbank_Pfad;    // database, recording and lock files
-extern QString Programm_Pfad;     // program directory, no trailing separator
-extern QString Sprachdatei_Name;  // current language file, no directory
-extern QString PDF_Pfad;
 extern QString Aufnahme_PDF_Datei;
 extern uint8_t Vorschau_Beendet;
 extern uint8_t Mit_Fehlmessungen;
 extern QString Fusszeile_Text;
 extern QString Aufnahme_Titel;
-extern int32_t Druck_Schrifthoehe;
-extern QString Drucker_Name;
-extern QString Papier_Format;
-extern QString Papier_Zufuhr;
 extern int32_t HID_Geraet;
 extern std::atomic<uint32_t> SpO2_Fortschritt_Max; // written by the USB poll thread
 extern std::atomic<uint32_t> SpO2_Fortschritt_Pos; // written by the USB poll thread

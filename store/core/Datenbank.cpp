@@ -9,6 +9,7 @@
 #include "platform/core/DateiSperre.h"
 #include "platform/core/DatumZeit.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ const QStringList kDatumsformate = {QStringLiteral("DD.MM.YYYY"), QStringLiteral
                                     QStringLiteral("YYYY.MM.DD")};
 
 QString Programmformat() {
-    return Datumsformat_Text.isEmpty() ? DatumZeit::kDateiDatum : Datumsformat_Text;
+    return Einstellungen_Modell::Datumsformat_Text();
 }
 
 int Ziffern(const uint8_t* p, int n) {

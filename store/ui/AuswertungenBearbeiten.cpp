@@ -1,6 +1,7 @@
 #include "store/ui/AuswertungenBearbeiten.h"
 
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/Fehlerschutz.h"
 #include "basis/ui/Formulare.h"
@@ -158,7 +159,7 @@ void TForm_AuswertungenBearbeiten::Taste_AuswaehlenClick() {
 }
 
 bool TForm_AuswertungenBearbeiten::Loeschen(const QString& datei) {
-    const QString pfad = Datenbank_Pfad + QChar('/') + datei;
+    const QString pfad = Einstellungen_Modell::Datenbank_Verzeichnis() + QChar('/') + datei;
     try {
         Datenbank::Aufnahme_Loeschen(pfad);
     } catch (const Datenbank::EAufnahme_Nicht_Geloescht& e) {

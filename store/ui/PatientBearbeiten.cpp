@@ -1,6 +1,7 @@
 #include "store/ui/PatientBearbeiten.h"
 
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Text.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/Patientenfelder.h"
@@ -54,5 +55,5 @@ QString TForm_PatientBearbeiten::Status_Text() const {
 }
 
 Datenbank::Patient_Stelle TForm_PatientBearbeiten::Speichern(const Definition::Patient_Satz& p) {
-    return Datenbank::Patient_Aendern(Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad), Tag, p);
+    return Datenbank::Patient_Aendern(Einstellungen_Modell::Datenbank_Datei(), Tag, p);
 }

@@ -1,6 +1,7 @@
 #include "store/ui/PatientNeu.h"
 
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Text.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/Patientenfelder.h"
@@ -22,7 +23,7 @@ QString TForm_PatientNeu::Status_Text() const {
 
 void TForm_PatientNeu::ID_Pruefen(const QString& id_text) {
     // IDs compare with letter case; a deleted patient's ID may be given again
-    const QString datei = Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad);
+    const QString datei = Einstellungen_Modell::Datenbank_Datei();
     if (const std::optional<Datenbank::Patient_Stelle> vorhanden =
             Datenbank::Patient_Finden(datei, id_text)) {
         Definition::Aktueller_Patient = vorhanden->Patient; // the patient found is the current one, as always
@@ -32,5 +33,5 @@ void TForm_PatientNeu::ID_Pruefen(const QString& id_text) {
 }
 
 Datenbank::Patient_Stelle TForm_PatientNeu::Speichern(const Definition::Patient_Satz& p) {
-    return Datenbank::Patient_Anfuegen(Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad), p);
+    return Datenbank::Patient_Anfuegen(Einstellungen_Modell::Datenbank_Datei(), p);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/DatumZeit.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/Fehlerschutz.h"
 #include "basis/ui/Formulare.h"
@@ -38,7 +39,7 @@ constexpr int kBreite = 800;
 constexpr int kOben = 50;
 
 QString Datenbank_Datei() {
-    return Datenbank::Datenbank_Datei(Datenbank_Pfad);
+    return Einstellungen_Modell::Datenbank_Datei();
 }
 
 QLabel* Beschriftung(QWidget* parent, const char* name) {

@@ -48,7 +48,7 @@ Kopfliste Koepfe_Lesen(const QString& id) {
     // a list of our own: nothing handled in between can change what is walked
     std::vector<Datenbank::Fremde_Aufnahme> fremde;
     const std::vector<Datenbank::Aufnahme_Eintrag> aufnahmen =
-        Datenbank::Aufnahmen_Des_Patienten(Datenbank_Pfad, id, fremde);
+        Datenbank::Aufnahmen_Des_Patienten(Einstellungen_Modell::Datenbank_Verzeichnis(), id, fremde);
     for (const Datenbank::Fremde_Aufnahme& f : fremde)
         ergebnis.ausgelassen.append(Aufnahmeliste::Ausgelassen_Meldung(f));
     for (const Datenbank::Aufnahme_Eintrag& a : aufnahmen) {
@@ -182,7 +182,7 @@ void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id, double
 bool TForm_PatientSuchen::Auswertungen_Loeschen(const QString& id) {
     QStringList bleiben;
     for (const Datenbank::Aufnahme_Eintrag& a :
-         Datenbank::Aufnahmen_Des_Patienten(Datenbank_Pfad, id)) {
+         Datenbank::Aufnahmen_Des_Patienten(Einstellungen_Modell::Datenbank_Verzeichnis(), id)) {
         // refused while another workstation has the recording open
         try {
             Datenbank::Aufnahme_Loeschen(a.Pfad);

@@ -171,7 +171,7 @@ public:
 
     void SetUp() override {
         KwTest::Sprachdateien_Aus_Quelle();
-        Datenbank_Pfad = daten.Pfad();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = daten.Pfad();
         Datenbank::Datenbank_Anlegen(daten.Pfad());
         fenster.datenbank = Datenbank::Datenbank_Datei(daten.Pfad());
         Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();

@@ -2,6 +2,7 @@
 // The program's windows over a temporary database with patients and recordings of our own making.
 #include "platform/core/DatumZeit.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
 #include "basis/ui/Main.h"
@@ -44,8 +45,8 @@ protected:
         KwTest::Programmfenster::SetUp();
         Datenbank::Sperre_Versuche = 3;
         Datenbank::Sperre_Pause_ms = 5;
-        Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
-        Definition::Zeitformat_Text = QStringLiteral("hh:mm");
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("DD.MM.YYYY");
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Zeitformat = QStringLiteral("hh:mm");
         warten_vorher = Oberflaeche::Warten_Setzen(
             {[this](const QString&) { warten_offen = true; }, [this] { warten_offen = false; }, nullptr});
         ASSERT_NO_THROW(Datenbank::Datenbank_Anlegen(daten.Pfad())); // with the sample patient Muster1

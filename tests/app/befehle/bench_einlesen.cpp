@@ -11,6 +11,7 @@
 #include "recorder/sim/Sim_HID.h"
 #include "ablauf/Einlesen.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "store/core/Aufnahmen.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ void Einlesen_24h_USB(benchmark::State& state) {
     HID::HID_Initialisierung();
     HID::HID_Oeffnen();
     QTemporaryDir dir;
-    Definition::Datenbank_Pfad = dir.path();
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = dir.path();
     Rekorder::TRekorder_Operationen o;
     Definition::Programmzustand = Definition::Zustand::Einlesen;
     Definition::Patient_Satz patient;

@@ -44,7 +44,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Echte_Aufnahmen_Kopieren());
         // the program directory with the language and the layout files
         KwTest::Programmdateien_Kopieren(programm.path());
-        Definition::Programm_Pfad = programm.path();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Programm_Verzeichnis = programm.path();
         Gdt_Einstellen();
 
         ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), kID), 0);

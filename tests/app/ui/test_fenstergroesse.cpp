@@ -16,6 +16,7 @@
 #include "store/ui/PatientSuchen.h"
 #include "tests/support/Aufnahme_Bauer.h"
 #include "tests/support/Patientenfenster.h"
+#include "basis/core/Einstellungen_Modell.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -397,7 +398,7 @@ TEST_F(Fenstergroesse, EveryPanelKeepsItsButtonsInSightAndScrollsTheRestAtTheSma
     };
     for (const char* sprache : {"ENGLISH.TXT", "DEUTSCH.TXT"}) {
         SCOPED_TRACE(sprache);
-        Sprachdatei_Name = QLatin1String(sprache);
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = QLatin1String(sprache);
         InitForms::Texte_Alle_Formulare();
 
         // the patient search with the new and the edit panel, editable and read-only

@@ -107,8 +107,8 @@ protected:
         // the program directory with the language and the layout files, and an export directory
         ASSERT_TRUE(QDir().mkpath(programm.path()));
         KwTest::Programmdateien_Kopieren(programm.path());
-        Definition::Programm_Pfad = programm.path();
-        Definition::PDF_Pfad = export_dir.path();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Programm_Verzeichnis = programm.path();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().PDF_Verzeichnis = export_dir.path();
     }
     QTemporaryDir programm, export_dir;
 };

@@ -12,6 +12,7 @@
 #include "tests/store/core/Golden.h"
 #include "tests/support/Eingabetaste.h"
 #include "tests/support/Patientenfenster.h"
+#include "basis/core/Einstellungen_Modell.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -83,7 +84,7 @@ TEST(Aufnahmeliste, NewestFirstAndEqualStartsByTheHigherNumber) {
           e("02.28.2024  (11:00 pm)", "Patient_7_2.VEX")}},
     };
     for (const Fall& f : faelle) {
-        Datumsformat_Text = QString::fromLatin1(f.datumsformat);
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QString::fromLatin1(f.datumsformat);
         QStringList l = f.ein;
         Aufnahmeliste::Auswertungen_Sortieren(l);
         EXPECT_EQ(l, f.aus) << f.datumsformat;

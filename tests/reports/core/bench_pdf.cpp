@@ -9,6 +9,7 @@
 #include "reports/core/Ausgabe.h"
 #include "reports/core/Datei.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -126,8 +127,9 @@ BENCHMARK_CAPTURE(QPainter_Bild, NurSpO2_24h, KwTest::Fallart::SpO2)
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    Definition::Programm_Pfad = QStringLiteral(KW_BENCH_SOURCE_DIR "/app/lang");
-    Definition::Sprachdatei_Name = QStringLiteral("DEUTSCH.TXT");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Programm_Verzeichnis =
+        QStringLiteral(KW_BENCH_SOURCE_DIR "/app/lang");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = QStringLiteral("DEUTSCH.TXT");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -34,7 +34,7 @@ protected:
         Einstellungen_Modell::Zuruecksetzen();
         ASSERT_TRUE(QDir().mkpath(programm.path()));
         KwTest::Programmdateien_Kopieren(programm.path());
-        Definition::Programm_Pfad = programm.path();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Programm_Verzeichnis = programm.path();
         Druck::Dienst_Setzen(dienst);
 
         QFile datei(QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos/Patient_70417_1.VEX"));
@@ -128,9 +128,9 @@ TEST_F(Drucken, FromTheMainWindowTheChoiceIsStoredAndAPreviewLeftByEscAsksWithCa
     EXPECT_EQ(dienst->Auftraege.size(), 0u);
     auto s = ES::Oeffnen();
     EXPECT_EQ(s->value("DruckerName").toString(), "Buero");
-    EXPECT_EQ(s->value("PapierFormat").toString(), Definition::Papier_Format);
-    EXPECT_EQ(s->value("PapierZufuhr").toString(), Definition::Papier_Zufuhr);
-    EXPECT_FALSE(Definition::Papier_Zufuhr.isEmpty());
+    EXPECT_EQ(s->value("PapierFormat").toString(), Einstellungen_Modell::Werte().PapierFormat);
+    EXPECT_EQ(s->value("PapierZufuhr").toString(), Einstellungen_Modell::Werte().PapierZufuhr);
+    EXPECT_FALSE(Einstellungen_Modell::Werte().PapierZufuhr.isEmpty());
     ASSERT_EQ(dialog.Meldungen().size(), 1u);
     EXPECT_EQ(dialog.Meldungen()[0].text, "Do you want to exit the program?");
     EXPECT_EQ(dialog.Meldungen()[0].tasten,

@@ -2,6 +2,7 @@
 // of SpO2 samples.
 #include "platform/core/DatumZeit.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "store/core/Formate.h"
@@ -33,7 +34,7 @@ void BM_Datenbank_Laden_Und_Finden(benchmark::State& state) {
     }
     const QString datei = dir.filePath(QStringLiteral("KARDILON.DB"));
     Schreiben(datei, Datenbank_Kodieren(inhalt));
-    Definition::Datumsformat_Text = QStringLiteral("MM.DD.YYYY");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("MM.DD.YYYY");
     const QString gesucht = QString::number(100000 + n - 1);
     for (auto _ : state)
         benchmark::DoNotOptimize(Patient_Finden(datei, gesucht));
@@ -53,7 +54,7 @@ void BM_Patient_Anfuegen(benchmark::State& state) {
     }
     const QString datei = dir.filePath(QStringLiteral("KARDILON.DB"));
     Schreiben(datei, Datenbank_Kodieren(inhalt));
-    Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("DD.MM.YYYY");
     int id = 0;
     for (auto _ : state) {
         Definition::Patient_Satz neu = Musterpatient();

@@ -6,6 +6,7 @@
 #include "tests/store/core/Golden.h"
 #include "tests/support/Patient_Laden.h"
 #include "tests/support/Umgebung.h"
+#include "basis/core/Einstellungen_Modell.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,7 +98,7 @@ TEST_F(DatenbankTest, BirthDatesAreListedInTheProgramFormatAndUnreadableOnesAreE
                                 Golden::Patient(0, "Patient_1", "Neu", "B", "1", "24.12.1960") +
                                 Golden::Patient(0, "Patient_2", "X", "Y", "2", "31.02.1960") +
                                 Golden::Patient(0, "Patient_3", "X", "Y", "3", "1.2.1961"));
-    Definition::Datumsformat_Text = QStringLiteral("MM.DD.YYYY");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("MM.DD.YYYY");
     Aktueller_Patient = Musterpatient();
     const std::optional<Patient_Stelle> neu = Patient_Finden(db(), QStringLiteral("1"));
     ASSERT_TRUE(neu);
@@ -108,14 +109,14 @@ TEST_F(DatenbankTest, BirthDatesAreListedInTheProgramFormatAndUnreadableOnesAreE
     EXPECT_EQ(Aktueller_Patient, Musterpatient()); // the caller publishes what it takes
     EXPECT_EQ(Patienten_Liste[2].Geburtsdatum.Text(), "");
     EXPECT_EQ(Patienten_Liste[3].Geburtsdatum.Text(), "02.01.1961");
-    Definition::Datumsformat_Text = QStringLiteral("YYYY.MM.DD");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("YYYY.MM.DD");
     Datenbank_Laden(db());
     EXPECT_EQ(Patienten_Liste[0].Geburtsdatum.Text(), "1960.12.24");
 }
 
 TEST_F(DatenbankTest, AppendAndChangeWriteTheFileFormInPlace) {
     ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
-    Definition::Datumsformat_Text = QStringLiteral("MM.DD.YYYY");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("MM.DD.YYYY");
     EXPECT_EQ(
         Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("12.24.1960"))).Index, 1);
     EXPECT_EQ(
@@ -134,7 +135,7 @@ TEST_F(DatenbankTest, AppendAndChangeWriteTheFileFormInPlace) {
               Golden::Patient(1, "Patient_4711", "Neu", "Nora", "4711", "24.12.1960", "2", "", ""));
     EXPECT_EQ(datei.left(253 + 338), Golden::DB_Kopf() + Golden::Muster());
     EXPECT_EQ(Patient_Laden(db(), QStringLiteral("4711")), -1);
-    Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("DD.MM.YYYY");
     EXPECT_THROW(Patient_Aendern(db(), 3, Aktueller_Patient), EDatei_Fehler);
     EXPECT_EQ(Golden::Lesen(db()), datei);
 }
@@ -143,7 +144,7 @@ TEST_F(DatenbankTest, AppendAndChangeWriteTheFileFormInPlace) {
 // which the caller publishes; the store's own list keeps the program's date format.
 TEST_F(DatenbankTest, PatientWritesReturnTheStoredCopyAndLeaveTheCurrentPatientAlone) {
     ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
-    Definition::Datumsformat_Text = QStringLiteral("MM.DD.YYYY");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("MM.DD.YYYY");
     struct Fall {
         const char* was;
         const char* name;
@@ -282,7 +283,7 @@ TEST_F(DatenbankTest, AnotherProcessTakingTheDatabaseRightAfterTheWriteLeavesAdd
 
 TEST_F(DatenbankTest, ErrorDetailsComeFromTheLanguageFile) {
     KwTest::Sprachdateien_Aus_Quelle();
-    Definition::Sprachdatei_Name = QStringLiteral("DEUTSCH.TXT");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = QStringLiteral("DEUTSCH.TXT");
     auto meldung = [](auto&& tun) {
         try {
             tun();

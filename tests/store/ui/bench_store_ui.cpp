@@ -1,5 +1,6 @@
 // The patient search over a large database: opening the panel and filtering by name as the user types.
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Main.h"
 #include "store/core/Datenbank.h"
@@ -29,8 +30,8 @@ struct Umgebung {
     Umgebung() {
         Definition::Globale_Zuruecksetzen();
         fenster = KwTest::Programm_Erzeugen();
-        Definition::Datenbank_Pfad = daten.Pfad();
-        Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = daten.Pfad();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("DD.MM.YYYY");
         static const char* namen[] = {"Müller", "Mustermann", "Maier",  "Schmidt", "Schneider", "Fischer",
                                       "Weber",  "Meyer",      "Wagner", "Becker",  "Schulz",    "Hoffmann"};
         Datenbank::Datenbank_Inhalt inhalt{Datenbank::Datenbank_Kopf_Neu(), {}};
@@ -77,13 +78,13 @@ BENCHMARK(BM_Suche_Oeffnen)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_Datenbank_Laden(benchmark::State& state) {
     U();
     for (auto _ : state)
-        Datenbank::Datenbank_Laden(Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad));
+        Datenbank::Datenbank_Laden(Einstellungen_Modell::Datenbank_Datei());
 }
 BENCHMARK(BM_Datenbank_Laden)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Liste_Aufbauen(benchmark::State& state) {
     U();
-    Datenbank::Datenbank_Laden(Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad));
+    Datenbank::Datenbank_Laden(Einstellungen_Modell::Datenbank_Datei());
     for (auto _ : state)
         Form_PatientSuchen->Modell->Neu_Aufbauen();
 }
