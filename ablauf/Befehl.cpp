@@ -55,6 +55,7 @@ Befehl_Ende::~Befehl_Ende() {
     // a wait window an unanswered query left up for a message that did not follow
     Oberflaeche::Gehaltenes_Warten_Schliessen();
     o_.Beenden();
+    f_.Auswahl_Setzen(std::nullopt);
     for (int p : panels_)
         f_.Status_Setzen(p, QString());
 }

@@ -25,9 +25,9 @@ namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
 
+// The patient read from the recorder (or chosen for it) is the selected one while the command runs.
 void Patient_Zeigen(const TFenster& f, const Patient_Satz& p) {
-    f.Status_Setzen(Statusfeld::Patient_Name, p.Name.Getrimmt() + QStringLiteral(", ") + p.Vorname.Getrimmt());
-    f.Status_Setzen(Statusfeld::Patient_ID, p.ID.Getrimmt());
+    f.Auswahl_Setzen(p);
 }
 
 // The patient for a recorder without one: the user is asked, then chooses in the patient search.
@@ -200,9 +200,7 @@ Datenbank::Patient_Stelle Patient_Ablegen(Patient_Satz patient) {
 }
 
 void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
-    Befehl_Ende ende(
-        o, f,
-        {Statusfeld::Patient_Name, Statusfeld::Patient_ID, Statusfeld::Taetigkeit, Statusfeld::Firmware});
+    Befehl_Ende ende(o, f, {Statusfeld::Taetigkeit, Statusfeld::Firmware});
     f.Status_Meldung_Setzen(Statusfeld::Taetigkeit, "Rekorder_Einlesen");
     Aktuelle_Oxi_Aufnahme.Messwerte.clear();
     SpO2_Fortschritt_Max = 0;

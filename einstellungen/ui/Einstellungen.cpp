@@ -354,8 +354,7 @@ void TForm_Einstellungen::Datenbank_Anlegen() {
     }
     QDir().mkpath(dir);
     try {
-        if (std::optional<Definition::Patient_Satz> muster = Datenbank::Datenbank_Anlegen(dir))
-            Definition::Aktueller_Patient = *muster;
+        Datenbank::Datenbank_Anlegen(dir);
     } catch (const Datenbank::EDatei_Fehler&) {
         // a database that cannot be created is reported where it is used
     }

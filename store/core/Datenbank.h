@@ -28,7 +28,7 @@ extern int Sperre_Pause_ms;
 QString Datenbank_Datei(const QString& verzeichnis);
 
 // Creates the database with its sample patient when the file is missing or empty and returns that
-// patient (the caller publishes it); creates the directory (one level) when needed. An existing
+// patient; creates the directory (one level) when needed. An existing
 // database, and an empty file another workstation has open, are left alone: nothing is returned then.
 // The database found (when none was seen at the path before) or created here is the one the program
 // works with from now on.

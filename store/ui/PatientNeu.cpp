@@ -24,11 +24,8 @@ QString TForm_PatientNeu::Status_Text() const {
 void TForm_PatientNeu::ID_Pruefen(const QString& id_text) {
     // IDs compare with letter case; a deleted patient's ID may be given again
     const QString datei = Einstellungen_Modell::Datenbank_Datei();
-    if (const std::optional<Datenbank::Patient_Stelle> vorhanden =
-            Datenbank::Patient_Finden(datei, id_text)) {
-        Definition::Aktueller_Patient = vorhanden->Patient; // the patient found is the current one, as always
+    if (Datenbank::Patient_Finden(datei, id_text))
         throw Definition::EIDExistError::Neu();
-    }
     Datenbank::Praefix_Pruefen(datei, id_text); // another patient's recordings would share the names
 }
 

@@ -355,12 +355,9 @@ void TForm_PatientSuchen::Taste_AuswaehlenClick() {
             return;
         }
         const Patient_Satz& p = gefunden->Patient;
-        // the main window shows the patient chosen; the command that asked publishes the record
-        if (Form_Main) {
-            Form_Main->Status_Setzen(Statusfeld::Patient_Name,
-                                     p.Name.Getrimmt() + QStringLiteral(", ") + p.Vorname.Getrimmt());
-            Form_Main->Status_Setzen(Statusfeld::Patient_ID, p.ID.Getrimmt());
-        }
+        // the patient chosen is the main window's selection; the command that asked takes the record
+        if (Form_Main)
+            Form_Main->Auswahl_Setzen(p);
         Gewaehlt = p;
         ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
         break;

@@ -78,9 +78,11 @@ void Status_Setzen(int panel, const QString& text) {
         Form_Main->Status_Setzen(panel, text);
 }
 
+// No patient selected any more, and the firmware panel cleared.
 void Patient_Leeren() {
-    for (int panel : {0, 1, 3})
-        Status_Setzen(panel, QString());
+    if (Form_Main)
+        Form_Main->Auswahl_Setzen(std::nullopt);
+    Status_Setzen(Statusfeld::Firmware, QString());
 }
 
 // The recording a requested time names: for a date alone the latest start on that day (equal starts:
@@ -166,12 +168,10 @@ void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id, double
         eintraege.append(Aufnahmeliste::Eintrag(k.beginn, k.datei));
     Aufnahmeliste::Auswertungen_Sortieren(eintraege);
     f->ListeAuswertungen->addItems(eintraege);
-    // the patient whose recordings are listed is the selected one: the main window shows it, and the
-    // program-wide record is it, so that a command taking the selected patient takes this one
-    Aktueller_Patient = patient;
-    Status_Setzen(Statusfeld::Patient_Name,
-                  patient.Name.Getrimmt() + QStringLiteral(", ") + patient.Vorname.Getrimmt());
-    Status_Setzen(Statusfeld::Patient_ID, patient.ID.Getrimmt());
+    // the patient whose recordings are listed is the selected one: a command taking the selected patient
+    // takes this one
+    if (Form_Main)
+        Form_Main->Auswahl_Setzen(patient);
     const QString status = Form_Main ? Form_Main->Status(Statusfeld::Taetigkeit) : QString();
     if (f->Anzeigen() == Oberflaeche::Ergebnis::Abbruch) {
         Patient_Leeren();

@@ -42,7 +42,11 @@ protected:
             gestartet.push_back("Auswerten");
             zeitpunkte.push_back(zeitpunkt);
         };
-        befehle.Status_Setzen = [this](int panel, const QString& text) { status[panel] = text; };
+        // as the main window shows the patient selected
+        befehle.Auswahl_Setzen = [this](const Definition::Patient_Satz& p) {
+            status[0] = p.Name.Getrimmt() + QStringLiteral(", ") + p.Vorname.Getrimmt();
+            status[1] = p.ID.Getrimmt();
+        };
     }
     QString Ablegen(const QByteArray& bytes, int64_t alter_ms = 10'000) {
         QFile f(gdt.Datei("EDV1KARD.GDT"));

@@ -121,13 +121,12 @@ protected:
         Datenbank::Orte_Vergessen(); // as at a start: the copied database is the one the program works with
     }
 
-    // "Auswerten" for the patient shown in the status panels (name, ID): the recordings list opens on the
-    // newest recording and "Auswählen" shows it; pruefen runs while the evaluation is shown, then the
+    // "Auswerten" for the patient with this ID, selected in the main window: the recordings list opens on
+    // the newest recording and "Auswählen" shows it; pruefen runs while the evaluation is shown, then the
     // evaluation and the list are closed.
-    void Auswertung_Pruefen(const QString& name, const QString& id, const std::function<void()>& pruefen) {
+    void Auswertung_Pruefen(const QString& id, const std::function<void()>& pruefen) {
         ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), id), 0);
-        Form_Main->Status_Setzen(Statusfeld::Patient_Name, name);
-        Form_Main->Status_Setzen(Statusfeld::Patient_ID, id);
+        Form_Main->Auswahl_Setzen(Definition::Aktueller_Patient);
         bool gesehen = false;
         TForm_AuswertungenBearbeiten* liste = Form_AuswertungenBearbeiten;
         Sobald(liste->AktFormular, [&] {

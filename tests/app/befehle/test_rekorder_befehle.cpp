@@ -164,7 +164,7 @@ public:
     void Patient_Waehlen(const Patient_Satz& p) {
         Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank, p).Patient;
         KwTest::Patient_Laden(datenbank, p.ID.Getrimmt());
-        haupt->Status_Setzen(Statusfeld::Patient_Name, p.Name.Getrimmt());
+        haupt->Auswahl_Setzen(Aktueller_Patient);
     }
 
     void USB_Einstecken() {
@@ -1147,7 +1147,7 @@ void Unfertig_Ausgelesen(Rekorder_Befehle_Test& t) {
     t.Erster().Serienanzahl_Falsch.reset();
     ASSERT_TRUE(t.Erster().Ausgelesen);
     ASSERT_TRUE(Nicht_Gespeichert_Gemerkt());
-    t.haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
+    t.haupt->Auswahl_Setzen(Aktueller_Patient);
 }
 
 // Nothing of the recorder swapped in was stored, erased, read out or written.
@@ -1162,7 +1162,7 @@ void Zweiter_Unberuehrt(Rekorder_Befehle_Test& t) {
 // erasing it (answered No: it keeps its data).
 void Erster_Bleibt_Gemerkt(Rekorder_Befehle_Test& t) {
     t.Wechseln();
-    t.haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
+    t.haupt->Auswahl_Setzen(Aktueller_Patient);
     const size_t vorher = t.dialog.Meldungen().size();
     t.dialog.Antworten({E::Nein});
     t.haupt->Taste_Messung_starten->click();
@@ -1318,7 +1318,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     };
                                 },
                                 {},
-                                {{"MELDUNG", "keine_Patientendaten_im_Rekorder"}, {"FEHLER", "Rekorder_entfernt"}},
+                                {{"MELDUNG", "keine_Patientendaten_im_Rekorder"},
+                                 {"FEHLER", "Rekorder_entfernt"}},
                                 [](Rekorder_Befehle_Test& t) {
                                     EXPECT_EQ(t.suche_gezeigt, 0);
                                     nichts_gespeichert(t);
@@ -1330,7 +1331,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 true,
                                 false,
                                 [](Rekorder_Befehle_Test& t) {
-                                    t.haupt->Status_Setzen(Statusfeld::Patient_Name, QString());
+                                    t.haupt->Auswahl_Setzen(std::nullopt);
                                     t.gewaehlt = Aktueller_Patient;
                                     t.suche_mit_tasten = true;
                                     t.bei_suche = [&t] {
@@ -1522,7 +1523,7 @@ TEST_P(Nicht_Gespeichert_Ueber, IsNeverErasedWithoutAskingUntilStored) {
     EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
 
     KwTest::Patient_Laden(datenbank, QStringLiteral("P1"));
-    haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
+    haupt->Auswahl_Setzen(Aktueller_Patient);
     haupt->Taste_Messung_starten->click();
     EXPECT_EQ(neue_meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
     EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("P1"));
@@ -1542,7 +1543,7 @@ TEST_F(Rekorder_Befehle_Test, ARecorderWhoseDeviceTextsFailedOnceStillCountsAsNo
         }
         ASSERT_TRUE(Aufnahmen().isEmpty());
         sim.Stoerung.Stumm = texte_beim_einlesen ? std::vector<uint8_t>{0x23, 0x25} : std::vector<uint8_t>{};
-        haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
+        haupt->Auswahl_Setzen(Aktueller_Patient);
         const size_t vorher = dialog.Meldungen().size();
         dialog.Antworten({E::Nein});
         haupt->Taste_Messung_starten->click();
@@ -1629,8 +1630,7 @@ TEST_F(Rekorder_Befehle_Test, TheWaitWindowStaysUpFromAnUnansweredQueryToItsMess
         if (f.usb)
             USB_Einstecken();
         f.vorher();
-        haupt->Status_Setzen(Statusfeld::Patient_Name,
-                             Aktueller_Patient.Name.Getrimmt()); // no patient search
+        haupt->Auswahl_Setzen(Aktueller_Patient); // no patient search
         meldung_um.reset();
         leer_seit = -1;
         am_laengsten_leer = 0;

@@ -138,7 +138,7 @@ protected:
     }
     // "Auswerten" for the patient with this ID opens the newest recording; pruefen runs while it is shown.
     void Oeffnen(const QString& id, const std::function<void()>& pruefen) {
-        Auswertung_Pruefen(QStringLiteral("Patient ") + id, id, [&] {
+        Auswertung_Pruefen(id, [&] {
             Ruhe();
             pruefen();
         });
@@ -466,8 +466,7 @@ TEST_F(Fenstergroesse, EveryPanelKeepsItsButtonsInSightAndScrollsTheRestAtTheSma
 
         // the recordings list of the patient shown
         ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("70417")), 0);
-        Form_Main->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Patient"));
-        Form_Main->Status_Setzen(Statusfeld::Patient_ID, QStringLiteral("70417"));
+        Form_Main->Auswahl_Setzen(Aktueller_Patient);
         gesehen = false;
         Sobald(Form_AuswertungenBearbeiten->AktFormular, [&] {
             jede_groesse(Form_AuswertungenBearbeiten->AktFormular, "recordings list");

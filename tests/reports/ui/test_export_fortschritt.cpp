@@ -67,9 +67,7 @@ protected:
     }
 
     // "Auswerten" for patient 9 opens its recording in the main window; pruefen runs while it is shown.
-    void Oeffnen(const std::function<void()>& pruefen) {
-        Auswertung_Pruefen(QStringLiteral("Lang, A"), QStringLiteral("9"), pruefen);
-    }
+    void Oeffnen(const std::function<void()>& pruefen) { Auswertung_Pruefen(QStringLiteral("9"), pruefen); }
 
     QTemporaryDir programm, export_dir;
     std::vector<int> balken;
