@@ -11,7 +11,6 @@ Patient_Satz Aktueller_Patient;
 TAufnahme Aktuelle_Aufnahme;
 TOxi_Aufnahme Aktuelle_Oxi_Aufnahme;
 BD_Konfiguration Aktuelle_Konfiguration;
-std::vector<Patient_Satz> Patienten_Liste;
 
 QString Aufnahme_PDF_Datei;
 uint8_t Vorschau_Beendet = 0;
@@ -36,7 +35,6 @@ void Globale_Zuruecksetzen() {
     Aktuelle_Aufnahme = {};
     Aktuelle_Oxi_Aufnahme = {};
     Aktuelle_Konfiguration = {};
-    Patienten_Liste.clear();
     Aufnahme_PDF_Datei.clear();
     Vorschau_Beendet = 0;
     Mit_Fehlmessungen = 0;

@@ -30,7 +30,6 @@ extern Patient_Satz Aktueller_Patient;
 extern TAufnahme Aktuelle_Aufnahme;
 extern TOxi_Aufnahme Aktuelle_Oxi_Aufnahme;
 extern BD_Konfiguration Aktuelle_Konfiguration;
-extern std::vector<Patient_Satz> Patienten_Liste;
 
 // ---- shared values -----------------------------------------------------------------------------------
 extern QString Aufnahme_PDF_Datei;

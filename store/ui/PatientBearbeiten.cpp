@@ -54,6 +54,7 @@ QString TForm_PatientBearbeiten::Status_Text() const {
     return T("MELDUNG", "Patient_Barbeiten");
 }
 
-Datenbank::Patient_Stelle TForm_PatientBearbeiten::Speichern(const Definition::Patient_Satz& p) {
-    return Datenbank::Patient_Aendern(Einstellungen_Modell::Datenbank_Datei(), Tag, p);
+Datenbank::Patient_Stelle TForm_PatientBearbeiten::Speichern(const Definition::Patient_Satz& p,
+                                                             std::vector<Definition::Patient_Satz>& liste) {
+    return Datenbank::Patient_Aendern(Einstellungen_Modell::Datenbank_Datei(), Tag, p, &liste);
 }

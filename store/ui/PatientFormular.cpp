@@ -82,6 +82,7 @@ int TPatient_Formular::Anzeigen() {
     if (tausch.suche)
         tausch.suche->hide();
     Gespeichert.reset();
+    Gespeichert_In.clear();
     return TEingebettetes_Formular::Anzeigen();
 }
 
@@ -126,7 +127,9 @@ void TPatient_Formular::Taste_SpeichernClick() {
     p.Geschlecht.Setzen(f->Mann->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
     p.Dateiname.Setzen_Aufgefuellt(Datenbank::Patient_Praefix(p.ID.Getrimmt()));
     p.Fueller_Setzen();
-    Gespeichert = Speichern(p).Patient;
+    std::vector<Patient_Satz> liste;
+    Gespeichert = Speichern(p, liste).Patient;
+    Gespeichert_In = std::move(liste);
     ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
 }
 

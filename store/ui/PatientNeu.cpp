@@ -29,6 +29,7 @@ void TForm_PatientNeu::ID_Pruefen(const QString& id_text) {
     Datenbank::Praefix_Pruefen(datei, id_text); // another patient's recordings would share the names
 }
 
-Datenbank::Patient_Stelle TForm_PatientNeu::Speichern(const Definition::Patient_Satz& p) {
-    return Datenbank::Patient_Anfuegen(Einstellungen_Modell::Datenbank_Datei(), p);
+Datenbank::Patient_Stelle TForm_PatientNeu::Speichern(const Definition::Patient_Satz& p,
+                                                      std::vector<Definition::Patient_Satz>& liste) {
+    return Datenbank::Patient_Anfuegen(Einstellungen_Modell::Datenbank_Datei(), p, &liste);
 }

@@ -222,8 +222,7 @@ void TForm_PatientSuchen::FormShow() {
     Taste_Loeschen->setEnabled(false);
     Taste_Neu->setEnabled(Fensterhilfen::Neuaufnahme_Erlaubt());
     Modell->Leeren();
-    Datenbank::Datenbank_Laden(Datenbank_Datei());
-    Modell->Neu_Aufbauen();
+    Modell->Neu_Aufbauen(Datenbank::Datenbank_Laden(Datenbank_Datei()));
     Suchen_Nach_Name(QStringLiteral("*"));
     Name->setFocus();
 }
@@ -272,13 +271,14 @@ void TForm_PatientSuchen::Taste_NeuClick() {
     Status_Merken status;
     if (Form_PatientNeu->Anzeigen() != Oberflaeche::Ergebnis::OK || !Form_PatientNeu->Gespeichert)
         return;
-    Gespeicherten_Zeigen(*Form_PatientNeu->Gespeichert);
+    Gespeicherten_Zeigen(*Form_PatientNeu->Gespeichert, Form_PatientNeu->Gespeichert_In);
 }
 
-void TForm_PatientSuchen::Gespeicherten_Zeigen(const Patient_Satz& patient) {
+void TForm_PatientSuchen::Gespeicherten_Zeigen(const Patient_Satz& patient,
+                                               const std::vector<Patient_Satz>& liste) {
     // the saved patient's name and ID as filter, applied to the reloaded list even where the filter
     // texts stay the same, and the patient selected
-    Modell->Neu_Aufbauen();
+    Modell->Neu_Aufbauen(liste);
     const QString name = patient.Name.Getrimmt();
     const QString id = patient.ID.Getrimmt();
     {
@@ -296,15 +296,16 @@ void TForm_PatientSuchen::Gespeicherten_Zeigen(const Patient_Satz& patient) {
         }
 }
 
-std::optional<Datenbank::Patient_Stelle> TForm_PatientSuchen::Patient_Lesen(const QString& id) {
+std::optional<Datenbank::Patient_Stelle>
+TForm_PatientSuchen::Patient_Lesen(const QString& id, std::vector<Patient_Satz>* liste) {
     Fensterhilfen::Eingaben_Gesperrt gesperrt{AktFormular};
-    return Datenbank::Patient_Finden(Datenbank_Datei(), id);
+    return Datenbank::Patient_Finden(Datenbank_Datei(), id, liste);
 }
 
-void TForm_PatientSuchen::Nicht_Mehr_Vorhanden() {
+void TForm_PatientSuchen::Nicht_Mehr_Vorhanden(const std::vector<Patient_Satz>& liste) {
     Oberflaeche::Dialog_Anzeigen(T("FEHLER", "Patient_nicht_mehr_vorhanden"), Oberflaeche::Warnung,
                                  Oberflaeche::Tasten::OK);
-    Modell->Neu_Aufbauen();
+    Modell->Neu_Aufbauen(liste);
     Suchen_Nach_Name(QStringLiteral("*"));
 }
 
@@ -312,9 +313,10 @@ void TForm_PatientSuchen::Taste_BearbeitenClick() {
     const QString id = ID_Aus_Zelle();
     if (id.trimmed().isEmpty())
         return;
-    const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id);
+    std::vector<Patient_Satz> liste;
+    const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id, &liste);
     if (!gefunden) {
-        Nicht_Mehr_Vorhanden();
+        Nicht_Mehr_Vorhanden(liste);
         return;
     }
     Datenbank::Sperre_Waehrend sperre(id);
@@ -333,7 +335,7 @@ void TForm_PatientSuchen::Taste_BearbeitenClick() {
     }
     if (ergebnis != Oberflaeche::Ergebnis::OK || !f->Gespeichert)
         return;
-    Gespeicherten_Zeigen(*f->Gespeichert);
+    Gespeicherten_Zeigen(*f->Gespeichert, f->Gespeichert_In);
 }
 
 void TForm_PatientSuchen::Taste_AuswaehlenClick() {
@@ -349,9 +351,10 @@ void TForm_PatientSuchen::Taste_AuswaehlenClick() {
     case 0:
     case Z::Starten:
     case Z::Einlesen: {
-        const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id);
+        std::vector<Patient_Satz> liste;
+        const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id, &liste);
         if (!gefunden) {
-            Nicht_Mehr_Vorhanden();
+            Nicht_Mehr_Vorhanden(liste);
             return;
         }
         const Patient_Satz& p = gefunden->Patient;
@@ -379,9 +382,10 @@ void TForm_PatientSuchen::Taste_LoeschenClick() {
                                          Oberflaeche::Tasten::Vorgabe_Nein) != Oberflaeche::Ergebnis::Ja)
         return;
     const QString datei = Datenbank_Datei();
-    const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id);
+    std::vector<Patient_Satz> liste;
+    const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id, &liste);
     if (!gefunden) {
-        Nicht_Mehr_Vorhanden();
+        Nicht_Mehr_Vorhanden(liste);
         return;
     }
     Datenbank::Sperre_Waehrend sperre(id);
@@ -400,9 +404,9 @@ void TForm_PatientSuchen::Taste_LoeschenClick() {
     if (!Auswertungen_Loeschen(id))
         return;
     patient.Geloescht = 1;
-    Datenbank::Patient_Aendern(datei, gefunden->Index, patient);
+    Datenbank::Patient_Aendern(datei, gefunden->Index, patient, &liste);
     // leaves the list as the file now holds it
-    Modell->Neu_Aufbauen();
+    Modell->Neu_Aufbauen(liste);
     Suchen_Nach_Name(QStringLiteral("*"));
     PatientenListe->setFocus();
 }

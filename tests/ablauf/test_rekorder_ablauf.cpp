@@ -406,8 +406,8 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
     EXPECT_EQ(fenster.auswertungen.back().pfad, daten.Datei(QStringLiteral("Patient_4711_2.VEX")));
     Wie_Im_Rekorder(Lesen(fenster.auswertungen.back().pfad).messwerte, reihe);
     // one patient, however often read
-    Datenbank::Datenbank_Laden(fenster.datenbank);
-    EXPECT_EQ(std::count_if(Patienten_Liste.begin(), Patienten_Liste.end(),
+    const std::vector<Patient_Satz> patienten = Datenbank::Datenbank_Laden(fenster.datenbank);
+    EXPECT_EQ(std::count_if(patienten.begin(), patienten.end(),
                             [](const Patient_Satz& p) { return p.ID.Getrimmt() == "4711"; }),
               1);
 }
@@ -500,8 +500,7 @@ TEST_F(Ablauf_Test, ARecorderWithoutPatientStoresForThePatientChosenOrNothing) {
         {"question cancelled", E::Abbruch, QStringLiteral("W2"), 0, "Einlesevorgang_abgebrochen", {}, true},
     };
     Patient_Anlegen(QStringLiteral("W2"), QStringLiteral("Wahl"));
-    Datenbank::Datenbank_Laden(fenster.datenbank);
-    const size_t patienten = Patienten_Liste.size();
+    const size_t patienten = Datenbank::Datenbank_Laden(fenster.datenbank).size();
     modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5);
     dialog.Alle_Erwarten();
     for (const Fall& f : faelle) {
@@ -531,8 +530,7 @@ TEST_F(Ablauf_Test, ARecorderWithoutPatientStoresForThePatientChosenOrNothing) {
         Panels_Leer(2);
     }
     // the recorder's empty patient block never became a patient
-    Datenbank::Datenbank_Laden(fenster.datenbank);
-    EXPECT_EQ(Patienten_Liste.size(), patienten);
+    EXPECT_EQ(Datenbank::Datenbank_Laden(fenster.datenbank).size(), patienten);
 }
 
 // Serial recorders read out one after the other in one run: each recording's configuration line holds

@@ -144,9 +144,8 @@ protected:
 
     // The active records of the database with this trimmed ID.
     int Aktive_Mit_ID(const QString& id) {
-        Datenbank::Datenbank_Laden(Datenbank_Datei());
         int n = 0;
-        for (const auto& p : Definition::Patienten_Liste)
+        for (const auto& p : Datenbank::Datenbank_Laden(Datenbank_Datei()))
             n += p.Geloescht == 0 && p.ID.Getrimmt() == id;
         return n;
     }

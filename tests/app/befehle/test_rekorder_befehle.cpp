@@ -512,9 +512,8 @@ TEST_F(Rekorder_Befehle_Test, EinlesenKeepsTheStoredPatientAndNumbersOnAfterTheL
     Datenbank::Aufnahme_Veroeffentlichen(Datenbank::Aufnahme_Lesen(false));
     Datenbank::Aufnahme_Schliessen();
     EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Stored");
-    Datenbank::Datenbank_Laden(datenbank);
     int gefunden = 0;
-    for (const Patient_Satz& p : Patienten_Liste)
+    for (const Patient_Satz& p : Datenbank::Datenbank_Laden(datenbank))
         gefunden += p.ID.Getrimmt() == "4711";
     EXPECT_EQ(gefunden, 1);
 }
@@ -1174,9 +1173,8 @@ void Erster_Bleibt_Gemerkt(Rekorder_Befehle_Test& t) {
 // The database holds neither recorder's patient: nothing was added for a command that ended before it
 // stored anything.
 void Kein_Patient_Aufgenommen(Rekorder_Befehle_Test& t) {
-    Datenbank::Datenbank_Laden(t.datenbank);
     QStringList ids;
-    for (const Patient_Satz& p : Patienten_Liste)
+    for (const Patient_Satz& p : Datenbank::Datenbank_Laden(t.datenbank))
         ids.append(p.ID.Getrimmt());
     EXPECT_FALSE(ids.contains(QStringLiteral("4711"))) << ids.join(' ').toStdString();
     EXPECT_FALSE(ids.contains(QStringLiteral("0815"))) << ids.join(' ').toStdString();

@@ -41,8 +41,8 @@ void BM_Datenbank_Laden_Und_Finden(benchmark::State& state) {
 }
 BENCHMARK(BM_Datenbank_Laden_Und_Finden)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// One append to a large database: read whole inside the exclusive hold, one record written and flushed,
-// the list taken from what was read.
+// One append to a large database, as the new-patient panel makes it: read whole inside the exclusive
+// hold, one record written and flushed, the list for the search taken from what was read.
 void BM_Patient_Anfuegen(benchmark::State& state) {
     QTemporaryDir dir;
     Datenbank_Inhalt inhalt{Datenbank_Kopf_Neu(), {}};
@@ -56,10 +56,11 @@ void BM_Patient_Anfuegen(benchmark::State& state) {
     Schreiben(datei, Datenbank_Kodieren(inhalt));
     Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("DD.MM.YYYY");
     int id = 0;
+    std::vector<Definition::Patient_Satz> liste;
     for (auto _ : state) {
         Definition::Patient_Satz neu = Musterpatient();
         neu.ID.Setzen_Aufgefuellt(QStringLiteral("N%1").arg(++id));
-        benchmark::DoNotOptimize(Patient_Anfuegen(datei, neu));
+        benchmark::DoNotOptimize(Patient_Anfuegen(datei, neu, &liste));
     }
 }
 BENCHMARK(BM_Patient_Anfuegen)->Arg(100000)->Unit(benchmark::kMillisecond);

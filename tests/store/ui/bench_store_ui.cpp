@@ -78,15 +78,16 @@ BENCHMARK(BM_Suche_Oeffnen)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_Datenbank_Laden(benchmark::State& state) {
     U();
     for (auto _ : state)
-        Datenbank::Datenbank_Laden(Einstellungen_Modell::Datenbank_Datei());
+        benchmark::DoNotOptimize(Datenbank::Datenbank_Laden(Einstellungen_Modell::Datenbank_Datei()));
 }
 BENCHMARK(BM_Datenbank_Laden)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Liste_Aufbauen(benchmark::State& state) {
     U();
-    Datenbank::Datenbank_Laden(Einstellungen_Modell::Datenbank_Datei());
+    const std::vector<Definition::Patient_Satz> liste =
+        Datenbank::Datenbank_Laden(Einstellungen_Modell::Datenbank_Datei());
     for (auto _ : state)
-        Form_PatientSuchen->Modell->Neu_Aufbauen();
+        Form_PatientSuchen->Modell->Neu_Aufbauen(liste);
 }
 BENCHMARK(BM_Liste_Aufbauen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
