@@ -14,7 +14,6 @@ BD_Konfiguration Aktuelle_Konfiguration;
 
 QString Aufnahme_PDF_Datei;
 uint8_t Vorschau_Beendet = 0;
-uint8_t Mit_Fehlmessungen = 0;
 QString Fusszeile_Text;
 QString Aufnahme_Titel;
 int32_t HID_Geraet = 0;
@@ -37,7 +36,6 @@ void Globale_Zuruecksetzen() {
     Aktuelle_Konfiguration = {};
     Aufnahme_PDF_Datei.clear();
     Vorschau_Beendet = 0;
-    Mit_Fehlmessungen = 0;
     Fusszeile_Text.clear();
     Aufnahme_Titel.clear();
     HID_Geraet = 0;

@@ -34,7 +34,6 @@ extern BD_Konfiguration Aktuelle_Konfiguration;
 // ---- shared values -----------------------------------------------------------------------------------
 extern QString Aufnahme_PDF_Datei;
 extern uint8_t Vorschau_Beendet;
-extern uint8_t Mit_Fehlmessungen;
 extern QString Fusszeile_Text;
 extern QString Aufnahme_Titel;
 extern int32_t HID_Geraet;

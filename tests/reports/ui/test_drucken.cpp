@@ -203,6 +203,29 @@ TEST_F(Drucken, ADisabledPartBoxNeverPrintsAndKeepsItsTickForTheNextRecording) {
     EXPECT_EQ(dienst->Auftraege.size(), 3u);
 }
 
+// The single-values table prints a failed measurement only while the print parts tick failed
+// measurements, whatever the PDF export's parts say.
+TEST_F(Drucken, TheSingleValuesTableHoldsFailedMeasurementsOnlyWhenThePrintPartsSaySo) {
+    KwTest::Aufnahme_Bauer a;
+    a.Messung(KwTest::Z(8, 0), 120, 80).Fehlmessung(KwTest::Z(13, 47), 5).Messung(KwTest::Z(18, 0), 130, 85);
+    Zeigen(a, inhalt.Konfiguration);
+    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+    w.Ausdruck_Teile.Vorschau = false;
+    w.Ausdruck_Teile.Zusammenfassung = w.Ausdruck_Teile.Statistik = false;
+    w.Ausdruck_Teile.Einzelwerte_Tabelle = true;
+    for (const bool mit : {false, true}) {
+        SCOPED_TRACE(mit);
+        w.Ausdruck_Teile.Mit_Fehlmessungen = mit;
+        w.PDF_Export_Teile.Mit_Fehlmessungen = !mit;
+        TForm_PrintDlg d;
+        KwTest::Drucken_Klicken(d);
+        ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
+        const QString text = Text(dienst->Auftraege.back().Daten);
+        EXPECT_TRUE(text.contains(QStringLiteral("18:00")));
+        EXPECT_EQ(text.contains(QStringLiteral("13:47")), mit);
+    }
+}
+
 TEST_F(Drucken, CancellingPrintsNothing) {
     TForm_PrintDlg d;
     QTimer::singleShot(0, &d, [&d] { d.Taste_Abbruch->click(); });
