@@ -9,6 +9,7 @@
 #include "basis/core/Text.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Aufnahmeliste.h"
+#include "store/ui/Fensterhilfen.h"
 #include "store/ui/PatientSuchen.h"
 #include "store/ui/Patientenfelder.h"
 
@@ -29,13 +30,6 @@ namespace {
 
 constexpr int kBreite = 900;
 constexpr int kOben = 50;
-
-QPushButton* Taste(QWidget* parent, const char* name) {
-    auto* t = new QPushButton(parent);
-    t->setObjectName(QLatin1String(name));
-    t->setMinimumSize(130, 33);
-    return t;
-}
 
 bool Suche_Im_Hintergrund() {
     return Programmzustand == Z::Auswerten_Suche && Form_PatientSuchen;
@@ -62,11 +56,7 @@ TForm_AuswertungenBearbeiten::TForm_AuswertungenBearbeiten(QWidget* parent)
     oben->addLayout(links);
 
     auto* rechts = new QVBoxLayout;
-    Titel_Auswertungen = new QLabel(AktFormular);
-    Titel_Auswertungen->setObjectName(QStringLiteral("Titel_Auswertungen"));
-    QFont fett = Titel_Auswertungen->font();
-    fett.setBold(true);
-    Titel_Auswertungen->setFont(fett);
+    Titel_Auswertungen = Fensterhilfen::Beschriftung(AktFormular, "Titel_Auswertungen");
     ListeAuswertungen = new QListWidget(AktFormular);
     ListeAuswertungen->setObjectName(QStringLiteral("ListeAuswertungen"));
     ListeAuswertungen->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -79,9 +69,9 @@ TForm_AuswertungenBearbeiten::TForm_AuswertungenBearbeiten(QWidget* parent)
     spalte->addLayout(oben, 1);
 
     auto* leiste = new QHBoxLayout;
-    Taste_Loeschen = Taste(AktFormular, "Taste_Loeschen");
-    Taste_Auswaehlen = Taste(AktFormular, "Taste_Auswaehlen");
-    Taste_Abbruch = Taste(AktFormular, "Taste_Abbruch");
+    Taste_Loeschen = Fensterhilfen::Taste(AktFormular, "Taste_Loeschen");
+    Taste_Auswaehlen = Fensterhilfen::Taste(AktFormular, "Taste_Auswaehlen");
+    Taste_Abbruch = Fensterhilfen::Taste(AktFormular, "Taste_Abbruch");
     leiste->addWidget(Taste_Loeschen);
     leiste->addStretch(1);
     leiste->addWidget(Taste_Auswaehlen);

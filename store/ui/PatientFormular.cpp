@@ -48,14 +48,10 @@ TPatient_Formular::TPatient_Formular(QWidget* parent, const char* name)
 
     auto* leiste = new QHBoxLayout;
     leiste->addStretch(1);
-    Taste_Speichern = new QPushButton(AktFormular);
-    Taste_Speichern->setObjectName(QStringLiteral("Taste_Speichern"));
-    Taste_Abbruch = new QPushButton(AktFormular);
-    Taste_Abbruch->setObjectName(QStringLiteral("Taste_Abbruch"));
-    for (QPushButton* t : {Taste_Speichern, Taste_Abbruch}) {
-        t->setMinimumSize(130, 33);
+    Taste_Speichern = Fensterhilfen::Taste(AktFormular, "Taste_Speichern");
+    Taste_Abbruch = Fensterhilfen::Taste(AktFormular, "Taste_Abbruch");
+    for (QPushButton* t : {Taste_Speichern, Taste_Abbruch})
         leiste->addWidget(t);
-    }
     spalte->addLayout(leiste);
 
     connect(Panel_Eingabefelder, &TPatientenfelder::Geaendert, this,

@@ -37,25 +37,10 @@ namespace {
 
 constexpr int kBreite = 800;
 constexpr int kOben = 50;
+constexpr int kTastenbreite = 120; // five buttons in one row
 
 QString Datenbank_Datei() {
     return Einstellungen_Modell::Datenbank_Datei();
-}
-
-QLabel* Beschriftung(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-QPushButton* Taste(QWidget* parent, const char* name) {
-    auto* t = new QPushButton(parent);
-    t->setObjectName(QLatin1String(name));
-    t->setMinimumSize(120, 33);
-    return t;
 }
 
 // Keeps status panel 2 as it was before a nested run.
@@ -83,8 +68,8 @@ TForm_PatientSuchen::TForm_PatientSuchen(QWidget* parent) : TEingebettetes_Formu
 
     auto* filter = new QGridLayout;
     filter->setHorizontalSpacing(12);
-    Label_Name = Beschriftung(AktFormular, "Label_Name");
-    Label_Patient_ID = Beschriftung(AktFormular, "Label_Patient_ID");
+    Label_Name = Fensterhilfen::Beschriftung(AktFormular, "Label_Name");
+    Label_Patient_ID = Fensterhilfen::Beschriftung(AktFormular, "Label_Patient_ID");
     Name = new QLineEdit(AktFormular);
     Name->setObjectName(QStringLiteral("Name"));
     Name->setMaxLength(28);
@@ -121,11 +106,11 @@ TForm_PatientSuchen::TForm_PatientSuchen(QWidget* parent) : TEingebettetes_Formu
     Panel_Kommando->setObjectName(QStringLiteral("Panel_Kommando"));
     auto* leiste = new QHBoxLayout(Panel_Kommando);
     leiste->setContentsMargins(0, 4, 0, 0);
-    Taste_Neu = Taste(Panel_Kommando, "Taste_Neu");
-    Taste_Bearbeiten = Taste(Panel_Kommando, "Taste_Bearbeiten");
-    Taste_Loeschen = Taste(Panel_Kommando, "Taste_Loeschen");
-    Taste_Auswaehlen = Taste(Panel_Kommando, "Taste_Auswaehlen");
-    Taste_Abbruch = Taste(Panel_Kommando, "Taste_Abbruch");
+    Taste_Neu = Fensterhilfen::Taste(Panel_Kommando, "Taste_Neu", kTastenbreite);
+    Taste_Bearbeiten = Fensterhilfen::Taste(Panel_Kommando, "Taste_Bearbeiten", kTastenbreite);
+    Taste_Loeschen = Fensterhilfen::Taste(Panel_Kommando, "Taste_Loeschen", kTastenbreite);
+    Taste_Auswaehlen = Fensterhilfen::Taste(Panel_Kommando, "Taste_Auswaehlen", kTastenbreite);
+    Taste_Abbruch = Fensterhilfen::Taste(Panel_Kommando, "Taste_Abbruch", kTastenbreite);
     leiste->addWidget(Taste_Neu);
     leiste->addWidget(Taste_Bearbeiten);
     leiste->addWidget(Taste_Loeschen);
