@@ -13,6 +13,7 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "store/core/Aufnahmen.h"
+#include "tests/support/Benchmark_Main.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,9 +77,5 @@ BENCHMARK(Einlesen_24h_USB)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return KwTest::Benchmarks_Ausfuehren<QCoreApplication>(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "tests/reports/core/Berichtsfall.h"
+#include "tests/support/Benchmark_Main.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -90,13 +91,9 @@ BENCHMARK(Seiten_Aufbauen)->Unit(benchmark::kMillisecond)->Iterations(2);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Einstellungen_Modell::In_Kraft_Bearbeiten().Programm_Verzeichnis =
-        QStringLiteral(KW_BENCH_SOURCE_DIR "/app/lang");
-    Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = QStringLiteral("DEUTSCH.TXT");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return KwTest::Benchmarks_Ausfuehren<QApplication>(argc, argv, [] {
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Programm_Verzeichnis =
+            QStringLiteral(KW_BENCH_SOURCE_DIR "/app/lang");
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = QStringLiteral("DEUTSCH.TXT");
+    });
 }

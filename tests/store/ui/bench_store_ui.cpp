@@ -9,6 +9,7 @@
 #include "store/ui/Patientenliste.h"
 #include "tests/support/Programm.h"
 #include "tests/support/Support.h"
+#include "tests/support/Benchmark_Main.h"
 
 #include <QApplication>
 #include <QFile>
@@ -113,12 +114,5 @@ BENCHMARK(BM_Namensfilter_Taste)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    U().fenster.reset();
-    return 0;
+    return KwTest::Benchmarks_Ausfuehren<QApplication>(argc, argv, {}, [] { U().fenster.reset(); });
 }
