@@ -61,7 +61,8 @@ struct In_Kraft_Satz {
     int32_t Druck_Schrifthoehe = 0;
 };
 const In_Kraft_Satz& In_Kraft();
-// For those who set it: the start-up, the settings window, the main window (and tests).
+// For those who set it: the start-up, the settings window, the language choice
+// (Sprache::Sprachdatei_Bestimmen), the main window (and tests).
 In_Kraft_Satz& In_Kraft_Bearbeiten();
 
 // Readers of In_Kraft(): the program directory, the database directory and file, the PDF export
