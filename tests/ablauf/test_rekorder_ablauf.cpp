@@ -821,6 +821,21 @@ TEST_F(Ablauf_Test, StartenForTheSelectedPatientSkipsTheSearch) {
     EXPECT_FALSE(fenster.auswahl) << "the command ends with no patient selected";
 }
 
+// The patient programmed is the one the main window shows as selected, whatever the program-wide record
+// held when the start began (another patient's recording opened, or the sample patient of a database the
+// settings created, since the patient was selected).
+TEST_F(Ablauf_Test, StartenProgramsTheSelectedPatientNotTheProgramWideRecord) {
+    Patient_Anlegen(QStringLiteral("S9"), QStringLiteral("Such"));
+    Patient_Anlegen(QStringLiteral("X1"), QStringLiteral("Anders"));
+    KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("S9"));
+    fenster.Auswahl_Setzen(Aktueller_Patient);
+    KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("X1"));
+    Starten();
+    EXPECT_EQ(fenster.patient_suchen, 0);
+    EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("S9"));
+    EXPECT_EQ(Meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
+}
+
 // The patient and the configuration a start is programmed with are those it took as it began and those
 // the window chose, whatever the program-wide records hold by the time it writes: a window lets the
 // world change while it is open.
