@@ -58,6 +58,7 @@ void GDT_Antwort(const Berichte::TAnzeige& a, const QString& pdf_name) {
 
 QString PDF_Export(Berichte::TAnzeige a) {
     Fusszeile_Setzen(a);
+    a.Mit_Fehlmessungen = Einstellungen_Modell::PDF_Export_Teile().Mit_Fehlmessungen;
     const QString pfad = Exportpfad(QStringLiteral(".PDF"));
     Oberflaeche::Warten_Waehrend warten(Bitte_Warten());
     Berichte::PDF_Erzeugen(pfad, a, Einstellungen_Modell::PDF_Export_Teile(),

@@ -24,7 +24,8 @@ void PDF_Rendern(Berichte::TAnzeige a, const QString& pfad);
 void GDT_Antwort(const Berichte::TAnzeige& a, const QString& pdf_name);
 
 // The PDF export once its dialog was confirmed: the footer of the current recording, the export name
-// (Berichte::PDF_Dateiname, ".PDF") in the export directory, and the PDF of the PDF settings' parts.
+// (Berichte::PDF_Dateiname, ".PDF") in the export directory, and the PDF of the PDF settings' parts
+// (with failed measurements as they say).
 // Returns the path written.
 QString PDF_Export(Berichte::TAnzeige a);
 

@@ -195,11 +195,13 @@ Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Patient_Satz& patient, con
     if (a.Leer())
         return {};
     const QString basis = Datenbank::Patient_Praefix(patient.ID.Getrimmt());
-    const int n = Datenbank::Letzte_Aufnahmenummer(Datenbank_Pfad + QChar('/') + basis);
+    const int n =
+        Datenbank::Letzte_Aufnahmenummer(Einstellungen_Modell::Datenbank_Verzeichnis() + QChar('/') + basis);
     const QString name = basis + QChar('_') + QString::number(n < 0 ? 1 : n + 1);
     Datenbank::Aufnahme_Daten d = Aufnahme_Bilden(a, patient, name);
     TGespeichert g =
-        Speichern(Datenbank_Pfad + QChar('/') + name + QStringLiteral(".VEX"), d, Proben_Bilden(a), Vorgaben(a));
+        Speichern(Einstellungen_Modell::Datenbank_Verzeichnis() + QChar('/') + name + QStringLiteral(".VEX"),
+                  d, Proben_Bilden(a), Vorgaben(a));
     const QString vex = g.Vex;
     const Patient_Satz gespeichert = g.Patient;
     Veroeffentlichen(std::move(d), std::move(g));

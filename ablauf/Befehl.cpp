@@ -15,7 +15,7 @@ namespace Ablauf {
 
 bool Datenbank_Vorhanden() {
     // missing or not reached; a database replaced at another workstation is taken (and the user told)
-    const QString datei = Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad);
+    const QString datei = Einstellungen_Modell::Datenbank_Datei();
     const Datenbank::Ort_Zustand ort = Datenbank::Ort_Fuer_Befehl(datei);
     if (ort == Datenbank::Ort_Zustand::Da)
         return true;
@@ -55,6 +55,7 @@ Befehl_Ende::~Befehl_Ende() {
     // a wait window an unanswered query left up for a message that did not follow
     Oberflaeche::Gehaltenes_Warten_Schliessen();
     o_.Beenden();
+    f_.Auswahl_Setzen(std::nullopt);
     for (int p : panels_)
         f_.Status_Setzen(p, QString());
 }

@@ -24,7 +24,8 @@ bool Rekorder_Verbinden(Rekorder::TRekorder_Operationen& o, int frage_typ);
 
 // The start and the end of a recorder command: the link prepared (Vorbereiten) and released at the
 // start; at the end, on every path, a wait window an unanswered query left up closed, the link's end
-// step taken (Beenden), the link released and the given status panels cleared.
+// step taken (Beenden), the link released, no patient selected any more and the given status panels
+// cleared.
 class Befehl_Ende {
 public:
     Befehl_Ende(Rekorder::TRekorder_Operationen& o, const TFenster& f, std::vector<int> panels);

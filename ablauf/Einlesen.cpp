@@ -7,6 +7,7 @@
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
 #include "basis/core/Text.h"
@@ -23,9 +24,9 @@ namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
 
+// The patient read from the recorder (or chosen for it) is the selected one while the command runs.
 void Patient_Zeigen(const TFenster& f, const Patient_Satz& p) {
-    f.Status_Setzen(Statusfeld::Patient_Name, p.Name.Getrimmt() + QStringLiteral(", ") + p.Vorname.Getrimmt());
-    f.Status_Setzen(Statusfeld::Patient_ID, p.ID.Getrimmt());
+    f.Auswahl_Setzen(p);
 }
 
 // The patient for a recorder without one: the user is asked, then chooses in the patient search.
@@ -173,14 +174,14 @@ Patient_Satz Patient_Aus_Rekorder(const Rekorder::Rekorder_Stammdaten_Satz& s) {
 }
 
 void Patient_Pruefen(const Patient_Satz& patient) {
-    const QString datei = Datenbank::Datenbank_Datei(Datenbank_Pfad);
+    const QString datei = Einstellungen_Modell::Datenbank_Datei();
     const QString id = patient.ID.Getrimmt();
     if (!Datenbank::Patient_Finden(datei, id))
         Datenbank::Praefix_Pruefen(datei, id);
 }
 
 Datenbank::Patient_Stelle Patient_Ablegen(Patient_Satz patient) {
-    const QString datei = Datenbank::Datenbank_Datei(Datenbank_Pfad);
+    const QString datei = Einstellungen_Modell::Datenbank_Datei();
     const QString id = patient.ID.Getrimmt();
     const QString basis = Datenbank::Patient_Praefix(id);
     std::optional<Datenbank::Patient_Stelle> gefunden = Datenbank::Patient_Finden(datei, id);
@@ -198,9 +199,7 @@ Datenbank::Patient_Stelle Patient_Ablegen(Patient_Satz patient) {
 }
 
 void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
-    Befehl_Ende ende(
-        o, f,
-        {Statusfeld::Patient_Name, Statusfeld::Patient_ID, Statusfeld::Taetigkeit, Statusfeld::Firmware});
+    Befehl_Ende ende(o, f, {Statusfeld::Taetigkeit, Statusfeld::Firmware});
     f.Status_Meldung_Setzen(Statusfeld::Taetigkeit, "Rekorder_Einlesen");
     Anschluss_Vorbereiten(o);
     if (!Datenbank_Vorhanden())

@@ -15,10 +15,14 @@ namespace Ablauf {
 
 struct TFenster {
     // The main window's status panels (Statusfeld): read, set, or set to a text of section MELDUNG that
-    // follows a change of language.
+    // follows a change of language. The patient's two panels show the selection (below).
     std::function<QString(int panel)> Status;
     std::function<void(int panel, const QString& text)> Status_Setzen;
     std::function<void(int panel, const char* schluessel)> Status_Meldung_Setzen;
+    // The main window's selected patient (TForm_Main::Auswahl), which its status panels show: read, or
+    // set (nothing: none selected).
+    std::function<std::optional<Definition::Patient_Satz>()> Auswahl;
+    std::function<void(const std::optional<Definition::Patient_Satz>&)> Auswahl_Setzen;
     // The patient search window: the patient chosen (the database's record); nothing when cancelled,
     // when the program closes meanwhile, or when the USB recorder's removal ended the command (the
     // search has said so).

@@ -77,8 +77,6 @@ TProgrammierung TProgrammierung::Gewaehlt(const Definition::Patient_Satz& patien
 }
 
 void Veroeffentlichen(const TStart& s) {
-    if (s.Patient)
-        Definition::Aktueller_Patient = *s.Patient;
     if (s.Wahl)
         Definition::Aktuelle_Konfiguration = s.Wahl->Konfiguration;
 }
@@ -122,23 +120,19 @@ void Rekorder_Programmieren(Rekorder::TRekorder_Operationen& o, const TProgrammi
 }
 
 void Starten(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
-    Befehl_Ende ende(o, f,
-                     {Statusfeld::Patient_Name, Statusfeld::Patient_ID, Statusfeld::Taetigkeit, Statusfeld::Firmware});
+    Befehl_Ende ende(o, f, {Statusfeld::Taetigkeit, Statusfeld::Firmware});
     Anschluss_Vorbereiten(o);
     if (!Datenbank_Vorhanden())
         return;
     TStart s;
     Am_Ende_Veroeffentlichen am_ende{s};
-    Definition::Patient_Satz patient;
-    if (f.Status(Statusfeld::Patient_Name).isEmpty()) {
+    // the patient the main window has selected, taken as the command starts; else the search's choice
+    std::optional<Definition::Patient_Satz> patient = f.Auswahl();
+    if (!patient) {
         f.Status_Meldung_Setzen(Statusfeld::Taetigkeit, "Patient_Suchen");
-        s.Patient = f.Patient_Suchen();
-        if (!s.Patient)
+        patient = f.Patient_Suchen();
+        if (!patient)
             return;
-        patient = *s.Patient;
-    } else {
-        // the patient the main window shows as selected, taken as the command starts
-        patient = Definition::Aktueller_Patient;
     }
     if (!Rekorder_Verbinden(o, Oberflaeche::Bestaetigung))
         return;
@@ -146,7 +140,7 @@ void Starten(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
     const Rekorder::TKennung kennung = Rekorder::Kennung_Lesen(o, o.Gefunden());
     if (!Rekorder_Vorbereiten(o, f, kennung, s))
         return;
-    Rekorder_Programmieren(o, TProgrammierung::Gewaehlt(patient, *s.Wahl));
+    Rekorder_Programmieren(o, TProgrammierung::Gewaehlt(*patient, *s.Wahl));
     am_ende.Jetzt();
     Definition::Programmzustand = Definition::Zustand::Leerlauf;
     Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Der_Rekorder_wurde_gestartet"), Oberflaeche::Information,

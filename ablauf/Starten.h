@@ -1,7 +1,7 @@
 #pragma once
-// "Starten": programs the recorder for a new measuring period of the selected patient, or of one chosen
-// in the patient search when none is selected (status panel 0 empty). Widget-free: questions and the
-// wait window go through Oberflaeche, the windows through TFenster.
+// "Starten": programs the recorder for a new measuring period of the patient selected in the main window
+// (TFenster::Auswahl), or of one chosen in the patient search when none is selected. Widget-free: questions
+// and the wait window go through Oberflaeche, the windows through TFenster.
 //
 // The steps, in order: the database exists; a patient is selected, or chosen in the search; the
 // recorder is found (Befehl.h) and its identity read (Rekorder::Kennung_Lesen); the configuration window,
@@ -15,11 +15,11 @@
 // are thrown for the caller's error guard; the status panels 0-3 are cleared and the serial port closed
 // on every path. A failure while programming says that the recorder may be partly programmed.
 //
-// The patient (the one selected as the command starts, or the search's choice) and the configuration
-// window's choice are carried as values to the programming and published once (Veroeffentlichen): when
-// the recorder is programmed, before the program is idle again and the message that it was started; on
-// any other path as the command ends, with what was chosen up to there. Nothing the recorder answers is
-// published.
+// The patient (the one the main window has selected as the command starts, or the search's choice) is
+// carried as a value to the programming. The configuration window's choice is carried too and published
+// once (Veroeffentlichen): when the recorder is programmed, before the program is idle again and the
+// message that it was started; on any other path as the command ends, with what was chosen up to there.
+// Nothing the recorder answers is published, and no patient is selected any more once the command ends.
 #include "ablauf/Fenster.h"
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID_Daten.h"
@@ -51,7 +51,6 @@ struct TProgrammierung {
 
 // What a start has chosen so far: what Veroeffentlichen publishes.
 struct TStart {
-    std::optional<Definition::Patient_Satz> Patient;   // Aktueller_Patient: the patient search's choice
     std::optional<Rekorder::TKonfiguration_Wahl> Wahl; // its configuration: Aktuelle_Konfiguration
 };
 

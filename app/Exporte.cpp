@@ -40,11 +40,7 @@ void Exporte_Anbinden(THauptfenster& haupt, TForm_Auswertung& auswertung, TForm_
                                  // the printer, paper and bin chosen are kept at once, also after an error
                                  Fehlerschutz::Ausfuehren([] {
                                      namespace ES = Einstellungen_Speicher;
-                                     ES::Werte w = Einstellungen_Modell::Werte();
-                                     w.DruckerName = Definition::Drucker_Name;
-                                     w.PapierFormat = Definition::Papier_Format;
-                                     w.PapierZufuhr = Definition::Papier_Zufuhr;
-                                     ES::Druckwahl_Speichern(*ES::Oeffnen(), w);
+                                     ES::Druckwahl_Speichern(*ES::Oeffnen(), Einstellungen_Modell::Werte());
                                  });
                                  if (Definition::Vorschau_Beendet == 0)
                                      QTimer::singleShot(0, &h,

@@ -40,7 +40,7 @@ int64_t Anwendung_Aktiviert(THauptfenster& haupt) {
             GDT_Starten();
     };
     befehle.Auswerten = [&haupt](double zeitpunkt) { haupt.Auswerten(zeitpunkt); };
-    befehle.Status_Setzen = [&haupt](int panel, const QString& text) { haupt.Status_Setzen(panel, text); };
+    befehle.Auswahl_Setzen = [&haupt](const Definition::Patient_Satz& p) { haupt.Auswahl_Setzen(p); };
     return GDT::Anwendung_Aktiviert(befehle);
 }
 

@@ -138,7 +138,8 @@ void THauptfenster::FormCreate() {
     StatusBar->setFont(fett);
     Fehlerschutz::Anzeige_Setzen([this](std::exception_ptr e) { Fehler_Anzeigen(e); });
     Angezeigt = false;
-    Definition::Druck_Schrifthoehe = Druck_Schrifthoehe_Fuer(screen() ? screen()->geometry().width() : 1024);
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Druck_Schrifthoehe =
+        Druck_Schrifthoehe_Fuer(screen() ? screen()->geometry().width() : 1024);
 }
 
 THauptfenster::~THauptfenster() {
@@ -215,10 +216,8 @@ void THauptfenster::Fehler_Anzeigen(std::exception_ptr fehler) {
 std::optional<Definition::Patient_Satz> THauptfenster::Patient_Auswaehlen() {
     Status_Setzen(Statusfeld::Taetigkeit, T("MELDUNG", "Patient_Suchen"));
     std::optional<Definition::Patient_Satz> gewaehlt = Form_PatientSuchen->Patient_Waehlen();
-    if (!gewaehlt) {
-        Status_Setzen(Statusfeld::Patient_Name, QString());
-        Status_Setzen(Statusfeld::Patient_ID, QString());
-    }
+    if (!gewaehlt)
+        Auswahl_Setzen(std::nullopt);
     Status_Setzen(Statusfeld::Taetigkeit, QString());
     return gewaehlt;
 }
@@ -235,18 +234,15 @@ void THauptfenster::Auswerten(double aufnahme_zeitpunkt) {
         ort != Datenbank::Ort_Zustand::Da) {
         Oberflaeche::Dialog_Anzeigen(Datenbank::Ort_Meldung(ort, datenbank), Oberflaeche::Fehler,
                                      Oberflaeche::Tasten::OK);
-    } else if (!Status(0).isEmpty()) {
+    } else if (const std::optional<Definition::Patient_Satz> gewaehlt = Auswahl()) {
         Definition::Programmzustand = Z::Auswerten_Patient;
-        Form_PatientSuchen->Patient_Auswertungen_Oeffnen(Definition::Aktueller_Patient.ID.Getrimmt(),
-                                                         aufnahme_zeitpunkt);
+        Form_PatientSuchen->Patient_Auswertungen_Oeffnen(gewaehlt->ID.Getrimmt(), aufnahme_zeitpunkt);
     } else {
         Status_Setzen(Statusfeld::Taetigkeit, T("MELDUNG", "Patient_Suchen"));
         Definition::Aktuelle_Oxi_Aufnahme.Messwerte.clear();
         Definition::Aktuelle_Aufnahme.Messwerte.clear();
-        if (Form_PatientSuchen->Anzeigen() == Oberflaeche::Ergebnis::Abbruch) {
-            Status_Setzen(Statusfeld::Patient_Name, QString());
-            Status_Setzen(Statusfeld::Patient_ID, QString());
-        }
+        if (Form_PatientSuchen->Anzeigen() == Oberflaeche::Ergebnis::Abbruch)
+            Auswahl_Setzen(std::nullopt);
         Status_Setzen(Statusfeld::Taetigkeit, QString());
     }
 }

@@ -51,6 +51,8 @@ Ablauf::TFenster Fenster() {
     f.Status = [&h](int panel) { return h.Status(panel); };
     f.Status_Setzen = [&h](int panel, const QString& text) { h.Status_Setzen(panel, text); };
     f.Status_Meldung_Setzen = [&h](int panel, const char* schluessel) { h.Status_Meldung_Setzen(panel, schluessel); };
+    f.Auswahl = [&h] { return h.Auswahl(); };
+    f.Auswahl_Setzen = [&h](const std::optional<Patient_Satz>& p) { h.Auswahl_Setzen(p); };
     f.Patient_Suchen = [] { return Form_PatientSuchen->Patient_Waehlen(); };
     f.Patient_Auswaehlen = [&h] { return h.Patient_Auswaehlen(); };
     f.Konfiguration = [](const Rekorder::TKennung& k) { return Form_BD_Konfig->Konfiguration_Waehlen(k); };
@@ -132,7 +134,14 @@ void Anbinden(THauptfenster& haupt) {
     Einheit& e = E();
     e.haupt = &haupt;
     e.ops = std::make_unique<Rekorder::TRekorder_Operationen>();
-    e.ops->Status_Setzen = [&haupt](int panel, const QString& text) { haupt.Status_Setzen(panel, text); };
+    // the link clears the status line with the patient's panels (a query that timed out): the selection
+    // they show goes with them
+    e.ops->Status_Setzen = [&haupt](int panel, const QString& text) {
+        if (panel == Statusfeld::Patient_Name || panel == Statusfeld::Patient_ID)
+            haupt.Auswahl_Setzen(std::nullopt);
+        else
+            haupt.Status_Setzen(panel, text);
+    };
     QObject::connect(haupt.Taste_Messung_starten, &QToolButton::clicked, &haupt,
                      Fehlerschutz::Geschuetzt([] { Starten(); }));
     QObject::connect(haupt.Taste_Einlesen, &QToolButton::clicked, &haupt,

@@ -23,6 +23,7 @@
 #include "store/ui/PatientNeu.h"
 #include "store/ui/PatientSuchen.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "platform/core/Programmdaten.h"
 
@@ -43,8 +44,8 @@ void Fensterliste::Zerstoeren() {
 
 void Einstellungen_Laden(TForm_Einstellungen& einstellungen) {
     const QString programm = Programmdaten::Verzeichnis(); // beside the program or its installed data
-    Definition::Programm_Pfad = programm;
-    Definition::Datenbank_Pfad = programm;
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Programm_Verzeichnis = programm;
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = programm;
     einstellungen.Schnittstellen_Suchen();
     einstellungen.Gespeicherte_Laden();
     einstellungen.Datenbank_Anlegen();

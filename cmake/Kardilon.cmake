@@ -32,6 +32,8 @@ function(kw_add_test name)
 endfunction()
 
 # kw_add_benchmark(<name> SOURCES ... LIBS ...)
+# One Google Benchmark program; its main is the shared one (tests/support/Benchmark_Main.h) or
+# BENCHMARK_MAIN() for a program without Qt.
 function(kw_add_benchmark name)
   if(NOT KW_BENCHMARKS)
     return()
@@ -39,6 +41,7 @@ function(kw_add_benchmark name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     KW_SHARED_DATA_DIR="${CMAKE_SOURCE_DIR}/../shared/data")
   set_property(GLOBAL APPEND PROPERTY KW_BENCHMARK_TARGETS ${name})

@@ -57,10 +57,8 @@ int64_t Anwendung_Aktiviert(const Befehle& befehle) {
     Anfrage_Erledigt(ab);
     if (!imp.Erfolg)
         return 0;
-    if (befehle.Status_Setzen) {
-        befehle.Status_Setzen(Statusfeld::Patient_Name, imp.Status_Name);
-        befehle.Status_Setzen(Statusfeld::Patient_ID, imp.Status_ID);
-    }
+    if (befehle.Auswahl_Setzen)
+        befehle.Auswahl_Setzen(imp.Patient);
     if (ab.Gelesen->Art == Satzart::Neue_Untersuchung && befehle.Starten)
         befehle.Starten();
     else if (ab.Gelesen->Art == Satzart::Daten_Zeigen && befehle.Auswerten)

@@ -5,7 +5,7 @@
 //
 // Only while the program is idle (Programmzustand 7) and GDT operation is on. The request of the settings
 // is fetched (Anfrage_Datei.h: complete, read), its patient imported into the database, the request
-// deleted, the patient shown in the status bar's first two panels, and then
+// deleted, the patient selected in the main window (which shows it), and then
 //   6302  "Starten" runs for that patient,
 //   6311  "Auswerten" opens the patient's recordings (given the start of the recording asked for, 0
 //         when the request names none),
@@ -15,6 +15,8 @@
 // idle) or while the command runs; the caller looks again when that has ended.
 // Failures of the database or of reading the file pass to the caller's error display; the request then
 // stays for the next activation.
+#include "basis/core/Records.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -24,7 +26,7 @@ namespace GDT {
 struct Befehle {
     std::function<void()> Starten;
     std::function<void(double aufnahme_zeitpunkt)> Auswerten;
-    std::function<void(int panel, const QString& text)> Status_Setzen;
+    std::function<void(const Definition::Patient_Satz& patient)> Auswahl_Setzen;
 };
 
 // Returned while the program is busy (not idle, or still inside the look that an earlier activation

@@ -158,13 +158,13 @@ void Anfrage_Erledigt(const Abholung& ab) {
 }
 
 Import_Ergebnis Importieren(const Anfrage& a, const QString& datenbank_datei) {
-    using Definition::Aktueller_Patient;
     Import_Ergebnis erg;
+    Definition::Patient_Satz& patient = erg.Patient;
     const QString id = a.Patient.ID.Getrimmt();
 
     if (const std::optional<Datenbank::Patient_Stelle> gefunden =
             Datenbank::Patient_Finden(datenbank_datei, id)) {
-        Aktueller_Patient = gefunden->Patient;
+        patient = gefunden->Patient;
     } else {
         if (a.Art == Satzart::Daten_Zeigen) {
             Fehler_Zeigen(EMissingPatient::Neu().Message());
@@ -172,7 +172,7 @@ Import_Ergebnis Importieren(const Anfrage& a, const QString& datenbank_datei) {
         }
         try {
             Datenbank::Praefix_Pruefen(datenbank_datei, id);
-            Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank_datei, a.Patient).Patient;
+            patient = Datenbank::Patient_Anfuegen(datenbank_datei, a.Patient).Patient;
         } catch (const Datenbank::EPraefix_Belegt&) {
             Fehler_Zeigen(EKennung_Praefix_Belegt::Neu(id).Message());
             return erg;
@@ -190,10 +190,9 @@ Import_Ergebnis Importieren(const Anfrage& a, const QString& datenbank_datei) {
             erg.Aufnahme_Zeitpunkt = a.Aufnahme_Zeitpunkt;
     }
     erg.Erfolg = true;
-    erg.ID = Aktueller_Patient.ID.Text();
-    erg.Status_Name =
-        Aktueller_Patient.Name.Getrimmt() + QStringLiteral(", ") + Aktueller_Patient.Vorname.Getrimmt();
-    erg.Status_ID = Aktueller_Patient.ID.Getrimmt();
+    erg.ID = patient.ID.Text();
+    erg.Status_Name = patient.Name.Getrimmt() + QStringLiteral(", ") + patient.Vorname.Getrimmt();
+    erg.Status_ID = patient.ID.Getrimmt();
     return erg;
 }
 

@@ -99,14 +99,16 @@ void Anfrage_Erledigt(const Abholung& ab);
 struct Import_Ergebnis {
     bool Erfolg = false;
     QString ID;          // the stored 10-character field, blank-padded
-    QString Status_Name; // "surname, first name" for the status bar's first panel
-    QString Status_ID;   // the trimmed ID for its second panel
+    QString Status_Name; // "surname, first name", as the status bar's first panel shows it
+    QString Status_ID;   // the trimmed ID, as its second panel shows it
+    // The patient as the database holds it (found, or as appended): the one selected for the command.
+    Definition::Patient_Satz Patient;
     // 6311: the start of the recording asked for (a date alone at midnight); 0 when the request names
     // none or its date or time was not valid.
     double Aufnahme_Zeitpunkt = 0;
 };
 
-// Imports the request's patient into Aktueller_Patient and the database datei:
+// Imports the request's patient into the database datei and returns it:
 //   6302  an existing patient is taken as stored (the request's other fields are not taken over), a new
 //         one is appended;
 //   6311  the patient must exist (else EMissingPatient's message); the result's Aufnahme_Zeitpunkt is

@@ -1,7 +1,9 @@
 #pragma once
-// Program-wide state, the shared records' current and comparison slots, the shared values one part of
-// the program leaves for another, and the program's exception classes. All of it is touched on the main
-// thread only, except the two SpO2 progress counters, which the USB poll advances on its own thread.
+// The program-wide state that is left, and the program's exception classes. The state: what the user is
+// doing (Programmzustand), the published copy of the recording open for evaluation and the names and
+// texts of its outputs, how the print preview was left, the USB recorder open, and the progress of an
+// SpO2 download. The settings are not here (Einstellungen_Modell holds them), nor the selected patient
+// (the main window holds it, TForm_Main::Auswahl). All of it is touched on the main thread only.
 #include "basis/core/Records.h"
 
 #include <QByteArray>
@@ -9,7 +11,6 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
-#include <vector>
 
 namespace Definition {
 
@@ -25,47 +26,22 @@ constexpr uint8_t Leerlauf = 7;
 
 extern uint8_t Programmzustand;
 
-// ---- the shared records ----------------------------------------------------------------------------
+// ---- the recording open for evaluation: published as it is opened or read out ---------------------
 extern Patient_Satz Aktueller_Patient;
 extern TAufnahme Aktuelle_Aufnahme;
 extern TOxi_Aufnahme Aktuelle_Oxi_Aufnahme;
 extern BD_Konfiguration Aktuelle_Konfiguration;
-extern std::vector<Patient_Satz> Patienten_Liste;
 
-// ---- shared values -----------------------------------------------------------------------------------
-extern QString Datumsformat_Text; // "DD.MM.YYYY", "MM.DD.YYYY" or "YYYY.MM.DD"
-extern QString Zeitformat_Text;   // "hh:mm" or "hh:mm am/pm"
-extern QString Datenbank_Pfad;    // database, recording and lock files
-extern QString Programm_Pfad;     // program directory, no trailing separator
-extern QString Sprachdatei_Name;  // current language file, no directory
-extern QString PDF_Pfad;
-extern QString Aufnahme_PDF_Datei;
-extern uint8_t Vorschau_Beendet;
-extern uint8_t Mit_Fehlmessungen;
-extern QString Fusszeile_Text;
-extern QString Aufnahme_Titel;
-extern int32_t Druck_Schrifthoehe;
-extern QString Drucker_Name;
-extern QString Papier_Format;
-extern QString Papier_Zufuhr;
-extern std::vector<double> Stunde_Beginn;
-extern std::vector<double> Stunde_Ende;
-extern int32_t HID_Geraet;
-extern std::atomic<uint32_t> SpO2_Fortschritt_Max; // written by the USB poll thread
-extern std::atomic<uint32_t> SpO2_Fortschritt_Pos; // written by the USB poll thread
-extern QString SpO2_Datei_Name;
-
-// Column numbers of the evaluation tables.
-extern int32_t Spalte_Zeit;
-extern int32_t Spalte_Systole;
-extern int32_t Spalte_Diastole;
-extern int32_t Spalte_MD;
-extern int32_t Spalte_HF;
-extern int32_t Spalte_Fehler;
-extern int32_t Spalte_Anzahl;
-extern int32_t Spalte_Bemerkungen;
-extern int32_t Spalte_SpO2;
-extern int32_t Spalte_Entsaettigung;
+// ---- values one part of the program leaves for another ----------------------------------------------
+extern QString Aufnahme_PDF_Datei; // the open recording's PDF name, for the GDT answer
+extern uint8_t Vorschau_Beendet;   // 0: the print preview was left by its close box, Esc or "x"
+extern QString Fusszeile_Text;     // the open recording's report footer
+extern QString Aufnahme_Titel;     // the caption of the open recording's start, for the reports
+extern int32_t HID_Geraet;         // the number the USB recorder was opened under; 0 while none is open
+// The SpO2 download's progress (samples expected, samples decoded), shown by the wait window.
+extern std::atomic<uint32_t> SpO2_Fortschritt_Max;
+extern std::atomic<uint32_t> SpO2_Fortschritt_Pos;
+extern QString SpO2_Datei_Name; // the open recording's .SPO file
 
 // Puts every value of this header back to its start value (program start, and between tests).
 void Globale_Zuruecksetzen();

@@ -1,7 +1,6 @@
 #include "basis/core/Einstellungen_Modell.h"
 
 #include "platform/core/Globaler_Zustand.h"
-#include "basis/core/Definition.h"
 
 namespace Einstellungen_Modell {
 
@@ -9,6 +8,7 @@ namespace {
 
 struct Modell_Zustand {
     Einstellungen_Speicher::Werte werte = Einstellungen_Speicher::Standardwerte(QString());
+    In_Kraft_Satz in_kraft;
     QStringList anschluesse;
     bool geladen = false;
 };
@@ -40,6 +40,14 @@ void Geladen_Setzen(bool geladen) {
     Z().geladen = geladen;
 }
 
+const In_Kraft_Satz& In_Kraft() {
+    return Z().in_kraft;
+}
+
+In_Kraft_Satz& In_Kraft_Bearbeiten() {
+    return Z().in_kraft;
+}
+
 QStringList Anschluesse() {
     return Z().anschluesse;
 }
@@ -65,27 +73,29 @@ QStringList Zeitformate() {
 }
 
 QString Programm_Verzeichnis() {
-    return Definition::Programm_Pfad;
+    return In_Kraft().Programm_Verzeichnis;
 }
 
 QString Datenbank_Verzeichnis() {
-    return Definition::Datenbank_Pfad;
+    return In_Kraft().Datenbank_Verzeichnis;
 }
 
 QString Datenbank_Datei() {
-    return Definition::Datenbank_Pfad + QStringLiteral("/KARDILON.DB");
+    return In_Kraft().Datenbank_Verzeichnis + QStringLiteral("/KARDILON.DB");
 }
 
 QString PDF_Verzeichnis() {
-    return Definition::PDF_Pfad;
+    return In_Kraft().PDF_Verzeichnis;
 }
 
 QString Datumsformat_Text() {
-    return Definition::Datumsformat_Text.isEmpty() ? Datumsformate().front() : Definition::Datumsformat_Text;
+    const QString& f = In_Kraft().Datumsformat;
+    return f.isEmpty() ? Datumsformate().front() : f;
 }
 
 QString Zeitformat_Text() {
-    return Definition::Zeitformat_Text.isEmpty() ? Zeitformate().front() : Definition::Zeitformat_Text;
+    const QString& f = In_Kraft().Zeitformat;
+    return f.isEmpty() ? Zeitformate().front() : f;
 }
 
 Grenzwerte_Satz Grenzwerte() {

@@ -4,14 +4,17 @@
 // a cancel loads the stored ones back); the recorder configuration window edits the measuring
 // configuration in it. Main thread only.
 //
-// Werte() is the record as edited now. The directories and formats the program works with are applied
-// only when the settings are saved (and at start-up): Datenbank_Verzeichnis(), PDF_Verzeichnis() and the
-// format texts name those, not the values still being edited.
+// Two records, and nothing else holds a setting: Werte() is every setting as edited now (the printer,
+// paper and bin chosen last among them); In_Kraft() is what the program works with. The directories and
+// formats in it are applied only when the settings are saved (and at start-up), so
+// Datenbank_Verzeichnis(), PDF_Verzeichnis() and the format texts name those, not the values still being
+// edited.
 #include "basis/core/Einstellungen_Speicher.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 
 namespace Einstellungen_Modell {
 
@@ -39,8 +42,32 @@ QString Anschluss_2();
 QStringList Datumsformate();
 QStringList Zeitformate();
 
-// Applied at the save: the program directory, the database directory and file, the PDF export directory
-// ('/' separators, no trailing '/'), and the date and time formats with the file forms while none is set.
+// ---- the settings in force ----------------------------------------------------------------------------
+struct In_Kraft_Satz {
+    // Set once at start-up: the directory of the language files and report layouts.
+    QString Programm_Verzeichnis;
+    // The language file in it, no directory; empty: every text from the English file. Set at start-up
+    // and when a language is chosen on the settings page, which takes effect at once.
+    QString Sprachdatei;
+    // Applied at start-up and when the settings are saved: the database directory (database, recordings,
+    // patient locks) and the PDF and text export directory, '/' separators and no trailing '/'; the date
+    // format (one of Datumsformate()) and the time format (one of Zeitformate()), empty until applied.
+    QString Datenbank_Verzeichnis;
+    QString PDF_Verzeichnis;
+    QString Datumsformat;
+    QString Zeitformat;
+    // The height of chart texts in print for the screen of the main window, which sets it as it is
+    // made; 0: the reports' own.
+    int32_t Druck_Schrifthoehe = 0;
+};
+const In_Kraft_Satz& In_Kraft();
+// For those who set it: the start-up, the settings window, the language choice
+// (Sprache::Sprachdatei_Bestimmen), the main window (and tests).
+In_Kraft_Satz& In_Kraft_Bearbeiten();
+
+// Readers of In_Kraft(): the program directory, the database directory and file, the PDF export
+// directory, and the date and time formats, the first of each list while none is applied (the date's is
+// the file form "DD.MM.YYYY").
 QString Programm_Verzeichnis();
 QString Datenbank_Verzeichnis();
 QString Datenbank_Datei(); // Datenbank_Verzeichnis() + "/KARDILON.DB"
@@ -76,7 +103,7 @@ bool Neuaufnahme_Erlaubt();
 QString GDT_Verzeichnis();
 std::array<QString, 6> Kopfzeilen();
 
-// Back to the state before the start-up load (between tests).
+// Back to the state before the start-up load, nothing in force (between tests).
 void Zuruecksetzen();
 
 } // namespace Einstellungen_Modell

@@ -2,6 +2,7 @@
 
 #include "platform/core/Cp1252.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 
 #include <QFile>
 #include <QStringConverter>
@@ -85,23 +86,25 @@ QStringList Ini_Schluessel(const QString& datei, const QString& abschnitt) {
 }
 
 QString Text_Lesen(const QString& abschnitt, const QString& schluessel) {
-    const QString& pfad = Definition::Programm_Pfad;
+    const Einstellungen_Modell::In_Kraft_Satz& k = Einstellungen_Modell::In_Kraft();
+    const QString& pfad = k.Programm_Verzeichnis;
     QString t;
-    if (!Definition::Sprachdatei_Name.isEmpty())
-        t = Ini_Wert(pfad + '/' + Definition::Sprachdatei_Name, abschnitt, schluessel);
+    if (!k.Sprachdatei.isEmpty())
+        t = Ini_Wert(pfad + '/' + k.Sprachdatei, abschnitt, schluessel);
     if (t.isEmpty())
         t = Ini_Wert(pfad + QStringLiteral("/ENGLISH.TXT"), abschnitt, schluessel);
     return t;
 }
 
 void Sprachdatei_Bestimmen(int index) {
-    QString liste = Definition::Programm_Pfad + QStringLiteral("/Language.txt");
+    QString liste = Einstellungen_Modell::Programm_Verzeichnis() + QStringLiteral("/Language.txt");
     QString name = Ini_Wert(liste, QStringLiteral("COUNTRY"), QString::number(index));
-    Definition::Sprachdatei_Name = name.isEmpty() ? QStringLiteral("Language.txt") : name;
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei =
+        name.isEmpty() ? QStringLiteral("Language.txt") : name;
 }
 
 QStringList Sprachen_Auflisten() {
-    return Ini_Schluessel(Definition::Programm_Pfad + QStringLiteral("/Language.txt"),
+    return Ini_Schluessel(Einstellungen_Modell::Programm_Verzeichnis() + QStringLiteral("/Language.txt"),
                           QStringLiteral("LANGUAGE"));
 }
 

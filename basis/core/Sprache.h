@@ -11,7 +11,8 @@ namespace Sprache {
 // language file nor ENGLISH.TXT has a non-empty value.
 QString Text_Lesen(const QString& abschnitt, const QString& schluessel);
 
-// Sets Sprachdatei_Name to the file of the language at position index of the offered list.
+// Puts the file of the language at position index of the offered list in force
+// (Einstellungen_Modell::In_Kraft().Sprachdatei).
 void Sprachdatei_Bestimmen(int index);
 
 // The offered languages: the key names of section LANGUAGE of Language.txt, in file order.

@@ -35,6 +35,14 @@ void TForm_Main::Status_Uebersetzen() {
             Status_Meldung_Setzen(panel, schluessel);
 }
 
+void TForm_Main::Auswahl_Setzen(const std::optional<Definition::Patient_Satz>& patient) {
+    auswahl_ = patient;
+    Status_Setzen(Statusfeld::Patient_Name,
+                  patient ? patient->Name.Getrimmt() + QStringLiteral(", ") + patient->Vorname.Getrimmt()
+                          : QString());
+    Status_Setzen(Statusfeld::Patient_ID, patient ? patient->ID.Getrimmt() : QString());
+}
+
 void TForm_Main::Schrift_Setzen(QWidget* fenster) {
     if (fenster)
         fenster->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));

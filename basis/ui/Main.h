@@ -72,6 +72,14 @@ public:
     // Lets the user pick a patient in the patient search: the patient chosen; nothing when cancelled.
     virtual std::optional<Definition::Patient_Satz> Patient_Auswaehlen() = 0;
 
+    // The selected patient: the one "Starten" and "Auswerten" take without asking. It is the patient
+    // chosen in the search, the one whose recordings are listed, the one a request of the practice
+    // software names, or, while "Einlesen" runs, the one read from the recorder; a recorder command
+    // ends with none selected. The status panels Patient_Name ("surname, first name") and Patient_ID show
+    // it, and nothing else; they are empty while none is selected.
+    const std::optional<Definition::Patient_Satz>& Auswahl() const { return auswahl_; }
+    void Auswahl_Setzen(const std::optional<Definition::Patient_Satz>& patient);
+
     // Gives a window the system's standard user-interface font.
     static void Schrift_Setzen(QWidget* fenster);
     // Print chart font height for a screen of the given width.
@@ -86,6 +94,7 @@ signals:
 private:
     std::array<const char*, Statusfeld::Anzahl> meldung_{}; // the MELDUNG key a panel shows, if any
     Ausgaben_Angebot angebot_;
+    std::optional<Definition::Patient_Satz> auswahl_;
 };
 
 // An output running from a report button (`lauf` not Keiner): the buttons as Ausgaben_Anbieten holds them

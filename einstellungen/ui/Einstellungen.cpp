@@ -155,14 +155,14 @@ void TForm_Einstellungen::Registry_Initialisieren() {
         if (!gestartet_)
             ohne_frage_anlegen_ = e.erststart;
         w = e.werte;
-        Definition::Sprachdatei_Name = e.sprachdatei;
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = e.sprachdatei;
         if (e.sprache_hinzugefuegt)
             Sprache::Sprachdatei_Bestimmen(1);
     } catch (const Definition::Exception&) {
         // the store cannot be written: what it holds still loads
         fehler = std::current_exception();
         w = ES::Einstellungen_Lesen(*speicher, dir, port);
-        Definition::Sprachdatei_Name = w.Sprach_Datei;
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = w.Sprach_Datei;
     }
     Einstellungen_Lesen(w);
     if (fehler)
@@ -172,12 +172,8 @@ void TForm_Einstellungen::Registry_Initialisieren() {
 void TForm_Einstellungen::Einstellungen_Lesen(const Werte& w) {
     // the recorder configuration and the print choices are in force from the bootstrap on; the
     // configuration window and the print dialog change them during the run, and the end saves them
-    if (!gestartet_) {
+    if (!gestartet_)
         Einstellungen_Modell::Setzen(w);
-        Definition::Drucker_Name = w.DruckerName;
-        Definition::Papier_Format = w.PapierFormat;
-        Definition::Papier_Zufuhr = w.PapierZufuhr;
-    }
     // a stored port that is no longer found is still offered, in both lists
     auto waehlen = [this](QComboBox* liste, const QString& name) {
         if (name.isEmpty())
@@ -301,10 +297,10 @@ void TForm_Einstellungen::Modell_Schreiben() {
 }
 
 void TForm_Einstellungen::Werte_Uebernehmen() {
-    Definition::Datenbank_Pfad = Datenbank_Verzeichnis();
-    Definition::PDF_Pfad = PDF_Export_Verzeichnis();
-    Definition::Datumsformat_Text = Datumsformat->currentText();
-    Definition::Zeitformat_Text = Zeitformat->currentText();
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = Datenbank_Verzeichnis();
+    Einstellungen_Modell::In_Kraft_Bearbeiten().PDF_Verzeichnis = PDF_Export_Verzeichnis();
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = Datumsformat->currentText();
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Zeitformat = Zeitformat->currentText();
     // the serial port of the recorder link is taken from Einstellungen_Modell::Anschluss() when the link
     // opens it; the report buttons follow the GDT and PDF switches
     if (Form_Main)
@@ -358,8 +354,7 @@ void TForm_Einstellungen::Datenbank_Anlegen() {
     }
     QDir().mkpath(dir);
     try {
-        if (std::optional<Definition::Patient_Satz> muster = Datenbank::Datenbank_Anlegen(dir))
-            Definition::Aktueller_Patient = *muster;
+        Datenbank::Datenbank_Anlegen(dir);
     } catch (const Datenbank::EDatei_Fehler&) {
         // a database that cannot be created is reported where it is used
     }
@@ -411,7 +406,7 @@ void TForm_Einstellungen::Taste_AbbruchClick() {
 
 TForm_Einstellungen::Werte TForm_Einstellungen::Aktuelle_Werte() const {
     Werte w = Einstellungen_Modell::Werte();
-    w.Sprach_Datei = Definition::Sprachdatei_Name;
+    w.Sprach_Datei = Einstellungen_Modell::In_Kraft().Sprachdatei;
     w.Sprache =
         Sprache->currentIndex() >= 0 ? static_cast<uint32_t>(Sprache->currentIndex()) : sprache_geladen_;
     w.Datumsformat = static_cast<uint32_t>(std::max(Datumsformat->currentIndex(), 0));
@@ -431,9 +426,6 @@ TForm_Einstellungen::Werte TForm_Einstellungen::Aktuelle_Werte() const {
     w.Ausdruck_Teile = Ausdruck_Boxen->Ticks();
     w.KopfZeile = {Kopfzeile1->text(), Kopfzeile2->text(), KopfZeile3->text(),
                    KopfZeile4->text(), KopfZeile5->text(), KopfZeile6->text()};
-    w.DruckerName = Definition::Drucker_Name;
-    w.PapierFormat = Definition::Papier_Format;
-    w.PapierZufuhr = Definition::Papier_Zufuhr;
 
     w.PDF_Export = PDF_Export_Aktiv->isChecked();
     w.PDF_Verzeichnis = PDF_Verzeichnis->text();

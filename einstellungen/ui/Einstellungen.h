@@ -44,8 +44,8 @@ public:
     // from now on the end of the program saves the recorder configuration and the print choices. Then
     // Datenbank_Anlegen (without a question on the first run) and Werte_Uebernehmen.
     void Gespeicherte_Laden();
-    // Puts the directories and the date and time formats into the program's globals and shows or hides
-    // the main window's GDT and PDF export buttons.
+    // Puts the directories and the date and time formats in force (Einstellungen_Modell::In_Kraft) and
+    // shows or hides the main window's GDT and PDF export buttons.
     void Werte_Uebernehmen();
 
     // ---- the values the window holds (the same as Einstellungen_Modell's) ------------------------------

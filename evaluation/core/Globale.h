@@ -13,9 +13,7 @@ extern Statistik_Satz Statistik_Tag;
 extern Statistik_Satz Statistik_Nacht;
 extern uint8_t Entsaettigung_Schwelle;
 
-// Writes a result into the names above and the hour bounds of the hourly table into
-// Definition::Stunde_Beginn / Stunde_Ende (entry 0, the title row, stays 0; one entry per blood-pressure
-// row after it). Everything the previous result left is replaced.
+// Writes a result into the names above. Everything the previous result left is replaced.
 void Veroeffentlichen(const Ergebnis& e);
 
 // Puts every name above back to its start value (between tests).

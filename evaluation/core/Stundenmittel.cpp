@@ -5,16 +5,42 @@ namespace Auswertung::Intern {
 
 namespace {
 
-// The open clock-hour bucket. A value belongs to it while its time is not later than the bucket's end, so
-// a value exactly at a full hour still belongs to the hour before; a later value opens the bucket of its
-// own clock hour.
+// A clock-hour bucket, in ms.
 struct Eimer {
     int64_t beginn = 0, ende = 0;
-    void Oeffnen(int64_t ms) {
-        beginn = Stunde_Ms(ms);
-        ende = beginn + kMsProStunde;
+    static Eimer Von(int64_t ms) {
+        const int64_t b = Stunde_Ms(ms);
+        return {b, b + kMsProStunde};
     }
 };
+
+// Walks values in time order (with a Zeit) through clock-hour buckets, for the hourly means of the
+// measurements and of the samples alike. The first bucket is the clock hour of the first value, whether
+// that counts or not. A value that counts (`zaehlt`) belongs to the open bucket while its time is not later
+// than the bucket's end, so a value exactly at a full hour still belongs to the hour before; a later one
+// ends the open bucket and opens the bucket of its own clock hour. `hinzu(wert, index)` adds a value to
+// the open bucket; `schliessen(eimer)` ends a bucket that took at least one value, the last one included.
+template <typename Wert, typename Zaehlt, typename Hinzu, typename Schliessen>
+void Stundenweise(const std::vector<Wert>& werte, Zaehlt&& zaehlt, Hinzu&& hinzu, Schliessen&& schliessen) {
+    Eimer s = Eimer::Von(DatumZeit::Millisekunden(werte.front().Zeit));
+    bool belegt = false;
+    for (size_t i = 0; i < werte.size(); ++i) {
+        const Wert& w = werte[i];
+        if (!zaehlt(w))
+            continue;
+        const int64_t ms = DatumZeit::Millisekunden(w.Zeit);
+        if (ms > s.ende) {
+            if (belegt)
+                schliessen(s);
+            belegt = false;
+            s = Eimer::Von(ms);
+        }
+        hinzu(w, i);
+        belegt = true;
+    }
+    if (belegt)
+        schliessen(s);
+}
 
 QString Zeit_Text(const Eimer& s, const Parameter& par) {
     const double b = DatumZeit::Aus_Millisekunden(s.beginn), en = DatumZeit::Aus_Millisekunden(s.ende);
@@ -24,13 +50,16 @@ QString Zeit_Text(const Eimer& s, const Parameter& par) {
 }
 
 void BD_Stunden(Ergebnis& e, const TAufnahme& bd, const Parameter& par) {
-    Eimer s;
-    s.Oeffnen(DatumZeit::Millisekunden(bd.Messwerte.front().Zeit));
     int64_t sys = 0, dia = 0, hf = 0, md = 0;
     int32_t n = 0;
-    auto schliessen = [&] {
-        if (n == 0)
-            return;
+    auto hinzu = [&](const Messwert_Satz& m, size_t) {
+        sys += m.Systole;
+        dia += m.Diastole;
+        hf += m.HF;
+        md += m.MD;
+        ++n;
+    };
+    auto schliessen = [&](const Eimer& s) {
         Stunden_Zeile z;
         z.Beginn = DatumZeit::Aus_Millisekunden(s.beginn);
         z.Ende = DatumZeit::Aus_Millisekunden(s.ende);
@@ -46,39 +75,32 @@ void BD_Stunden(Ergebnis& e, const TAufnahme& bd, const Parameter& par) {
         z.MD_Text = F("%8.1f", {z.MD}, par);
         z.Anzahl_Text = F("%8d", {n}, par);
         e.Stunden_Zeilen.push_back(std::move(z));
+        sys = dia = hf = md = 0;
+        n = 0;
     };
-    for (const Messwert_Satz& m : bd.Messwerte) {
-        if (!Messung_Erfolgreich(m))
-            continue;
-        const int64_t ms = DatumZeit::Millisekunden(m.Zeit);
-        if (ms > s.ende) {
-            schliessen();
-            sys = dia = hf = md = 0;
-            n = 0;
-            s.Oeffnen(ms);
-        }
-        sys += m.Systole;
-        dia += m.Diastole;
-        hf += m.HF;
-        md += m.MD;
-        ++n;
-    }
-    schliessen();
+    Stundenweise(
+        bd.Messwerte, [](const Messwert_Satz& m) { return Messung_Erfolgreich(m); }, hinzu, schliessen);
 }
 
 void SpO2_Stunden(Ergebnis& e, const TOxi_Aufnahme& oxi, const Parameter& par) {
     const bool nur_spo2 = e.Aufnahme_Art == Art::Nur_SpO2;
     Entsaettigung_Zustand& z = e.Entsaettigung;
     Entsaettigung_Zaehler zaehler(z.Schwelle, z.Min_Laenge);
-    Eimer s;
-    s.Oeffnen(DatumZeit::Millisekunden(oxi.Messwerte.front().Zeit));
     int64_t puls = 0, spo2 = 0;
     int32_t n = 0, entsaettigungen = 0;
     double letzte_zeit = 0;
 
-    auto schliessen = [&] {
-        if (n == 0)
-            return;
+    auto hinzu = [&](const Oxi_Messwert_Satz& p, size_t j) {
+        puls += Puls_Wert(p.Puls);
+        spo2 += p.SpO2;
+        ++n;
+        letzte_zeit = p.Zeit;
+        if (nur_spo2 && zaehler.Schritt(p.SpO2)) {
+            ++entsaettigungen;
+            z.Enden.push_back(static_cast<int32_t>(j));
+        }
+    };
+    auto schliessen = [&](const Eimer& s) {
         SpO2_Stunde h;
         h.Beginn = DatumZeit::Aus_Millisekunden(s.beginn);
         h.Ende = DatumZeit::Aus_Millisekunden(s.ende);
@@ -129,30 +151,13 @@ void SpO2_Stunden(Ergebnis& e, const TOxi_Aufnahme& oxi, const Parameter& par) {
             }
         }
         e.SpO2_Stunden.push_back(h);
+        puls = spo2 = 0;
+        n = entsaettigungen = 0;
     };
-
-    const auto& proben = oxi.Messwerte;
-    for (size_t j = 0; j < proben.size(); ++j) {
-        const Oxi_Messwert_Satz& p = proben[j];
-        if (!Probe_Gueltig(p, par.SpO2.Waehrend_BD_Messung))
-            continue;
-        const int64_t ms = DatumZeit::Millisekunden(p.Zeit);
-        if (ms > s.ende) {
-            schliessen();
-            puls = spo2 = 0;
-            n = entsaettigungen = 0;
-            s.Oeffnen(ms);
-        }
-        puls += Puls_Wert(p.Puls);
-        spo2 += p.SpO2;
-        ++n;
-        letzte_zeit = p.Zeit;
-        if (nur_spo2 && zaehler.Schritt(p.SpO2)) {
-            ++entsaettigungen;
-            z.Enden.push_back(static_cast<int32_t>(j));
-        }
-    }
-    schliessen();
+    const bool waehrend_bd = par.SpO2.Waehrend_BD_Messung;
+    Stundenweise(
+        oxi.Messwerte, [waehrend_bd](const Oxi_Messwert_Satz& p) { return Probe_Gueltig(p, waehrend_bd); },
+        hinzu, schliessen);
     if (nur_spo2) {
         z.Anzahl = zaehler.Anzahl();
         z.Max_Dauer = zaehler.Max_Lauf() * int32_t(oxi.Abtastrate);

@@ -47,7 +47,6 @@ void TForm_Auswertung::Einzelwerte_Anzeigen() {
         Auswertung::Einzelwerte_Tabelle(Aktuelle_Aufnahme, Aktuelle_Oxi_Aufnahme, Aktuelle_Konfiguration,
                                         ergebnis_, parameter_, Auswertung::Tabellen_Texte::Aus_Sprachdatei());
     const Auswertung::Spaltenplan& s = einzelwerte_.Spalten();
-    Auswertung_Intern::Spalten_Veroeffentlichen(s);
     const bool mit_spo2 =
         ergebnis_.Aufnahme_Art == Art::BD_Mit_SpO2 || ergebnis_.Aufnahme_Art == Art::Nur_SpO2;
     QSet<int> rechts{s.Systole, s.Diastole, s.MD}, mitte, rot{s.Fehler};

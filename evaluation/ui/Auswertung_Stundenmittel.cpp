@@ -24,7 +24,6 @@ void TForm_Auswertung::Stundenmittelwerte_Anzeigen() {
     stundenmittel_ =
         Auswertung::Stundenmittel_Tabelle(ergebnis_, Auswertung::Tabellen_Texte::Aus_Sprachdatei());
     const Auswertung::Spaltenplan& s = stundenmittel_.Spalten();
-    Auswertung_Intern::Spalten_Veroeffentlichen(s);
     QSet<int> rechts;
     for (int c = 1; c < s.Anzahl_Spalten; ++c)
         rechts.insert(c);

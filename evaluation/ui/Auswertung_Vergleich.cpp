@@ -6,6 +6,7 @@
 #include "evaluation/core/Globale.h"
 #include "evaluation/ui/Auswertung.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/Fehlerschutz.h"
 #include "store/core/Aufnahmeliste.h"
@@ -41,10 +42,10 @@ const QString* Zelle(const Auswertung::Vergleich_Texte& t, int i) {
 
 void TForm_Auswertung::Vergleich_Liste_Fuellen(const QString& id) {
     QStringList eintraege;
-    if (!Datenbank_Pfad.isEmpty() && !id.trimmed().isEmpty()) {
+    if (!Einstellungen_Modell::Datenbank_Verzeichnis().isEmpty() && !id.trimmed().isEmpty()) {
         const QString offen = QFileInfo(Datenbank::Aufnahme_Pfad()).fileName();
         for (const Datenbank::Aufnahme_Eintrag& a :
-             Datenbank::Aufnahmen_Des_Patienten(Datenbank_Pfad, id)) {
+             Datenbank::Aufnahmen_Des_Patienten(Einstellungen_Modell::Datenbank_Verzeichnis(), id)) {
             const QString name = QFileInfo(a.Pfad).fileName();
             if (name.compare(offen, Qt::CaseInsensitive) == 0)
                 continue; // the recording shown is no comparison of itself
@@ -103,7 +104,7 @@ void TForm_Auswertung::Datum_Vergleich_2Change(int i) {
         Vergleich_Verbinden(); // the recording shown: its own curves and figures
         return;
     }
-    const QString pfad = Datenbank_Pfad + QChar('/') + datei;
+    const QString pfad = Einstellungen_Modell::Datenbank_Verzeichnis() + QChar('/') + datei;
     Datenbank::Vergleichsaufnahme_Schliessen_Am_Ende schliessen;
     if (!Datenbank::Vergleichsaufnahme_Oeffnen(pfad).Schreibbar)
         return; // another workstation writes it: nothing is read

@@ -1,7 +1,6 @@
 #include "evaluation/ui/Tabellen_Modell.h"
 
 #include "platform/ui/Eingabefeld.h"
-#include "basis/core/Definition.h"
 #include "basis/core/Text.h"
 
 #include <QBrush>
@@ -84,25 +83,6 @@ QTableView* Neue_Tabelle(QWidget* eltern, const char* name, TTabellen_Modell* mo
     t->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
     t->setWordWrap(false);
     return t;
-}
-
-void Spalten_Veroeffentlichen(const Auswertung::Spaltenplan& s) {
-    using namespace Definition;
-    auto setzen = [](int32_t& global, int wert) {
-        if (wert >= 0)
-            global = wert;
-    };
-    Spalte_Anzahl = 5;
-    setzen(Spalte_Zeit, s.Zeit);
-    setzen(Spalte_Systole, s.Systole);
-    setzen(Spalte_Diastole, s.Diastole);
-    setzen(Spalte_MD, s.MD);
-    setzen(Spalte_HF, s.HF);
-    setzen(Spalte_SpO2, s.SpO2);
-    setzen(Spalte_Entsaettigung, s.Entsaettigung);
-    setzen(Spalte_Fehler, s.Fehler);
-    setzen(Spalte_Bemerkungen, s.Bemerkungen);
-    setzen(Spalte_Anzahl, s.Anzahl);
 }
 
 void TTabellen_Modell::Setzen(Quelle quelle, QSet<int> rechts, QSet<int> mitte, QSet<int> rot) {

@@ -19,9 +19,6 @@ class TTabellen_Modell;
 // time column stays in view.
 QTableView* Neue_Tabelle(QWidget* eltern, const char* name, TTabellen_Modell* modell);
 
-// The shared column numbers of a layout: a number whose column the layout lacks keeps its previous value.
-void Spalten_Veroeffentlichen(const Auswertung::Spaltenplan& s);
-
 class TTabellen_Modell : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -91,7 +91,8 @@ bool Drucken(const TForm_Auswertung& f, TForm_PrintDlg& dialog, QWidget* haupt) 
         return false;
     Berichte::Fusszeile_Erstellen();
     Oberflaeche::Nachrichten_Verarbeiten();
-    const Berichte::TAnzeige a = Anzeige(f);
+    Berichte::TAnzeige a = Anzeige(f);
+    a.Mit_Fehlmessungen = Einstellungen_Modell::Ausdruck_Teile().Mit_Fehlmessungen;
     if (!Einstellungen_Modell::Ausdruck_Teile().Vorschau) {
         Auftrag_Senden(a, dialog);
         return true;

@@ -39,10 +39,9 @@ Berichte::TAnzeige Anzeige(const TForm_Auswertung& f) {
     a.Aufnahme_Titel = Definition::Aufnahme_Titel;
     a.Fusszeile = Definition::Fusszeile_Text;
     a.Kopfzeilen = Einstellungen_Modell::Kopfzeilen();
-    a.Mit_Fehlmessungen = Definition::Mit_Fehlmessungen != 0;
     a.Farbig = Einstellungen_Modell::Ausdruck_Teile().Farbe;
-    if (Definition::Druck_Schrifthoehe != 0)
-        a.Druck_Schrifthoehe = Definition::Druck_Schrifthoehe;
+    if (Einstellungen_Modell::In_Kraft().Druck_Schrifthoehe != 0)
+        a.Druck_Schrifthoehe = Einstellungen_Modell::In_Kraft().Druck_Schrifthoehe;
     return a;
 }
 

@@ -7,7 +7,8 @@ class TForm_Auswertung;
 
 namespace Berichte_Fenster {
 
-// What the window shows, for the reports' field bindings.
+// What the window shows, for the reports' field bindings; whether the single-values table lists failed
+// measurements is the caller's, from the parts it renders.
 Berichte::TAnzeige Anzeige(const TForm_Auswertung& f);
 
 } // namespace Berichte_Fenster

@@ -170,7 +170,6 @@ void TForm_PrintDlg::FormShow(bool histogrammseite) {
     Format_Waehlen(false);
     Zufuhr_Waehlen(true);
     Zufuhr_Sichtbar();
-    Wahl_Veroeffentlichen();
     Ohne_Papier_Melden();
     // 9
     Auswahl_Pruefen();
@@ -181,13 +180,6 @@ void TForm_PrintDlg::Ohne_Papier_Melden() {
         Oberflaeche::Dialog_Anzeigen(Berichte::Texte_Einsetzen(T("MELDUNG", "Drucker_Ohne_Papierformat"),
                                                                {ListeDrucker->currentText()}),
                                      Oberflaeche::Information, Oberflaeche::Tasten::OK);
-}
-
-void TForm_PrintDlg::Wahl_Veroeffentlichen() {
-    const Einstellungen_Speicher::Werte& e = Einstellungen_Modell::Werte();
-    Definition::Drucker_Name = e.DruckerName;
-    Definition::Papier_Format = e.PapierFormat;
-    Definition::Papier_Zufuhr = e.PapierZufuhr;
 }
 
 void TForm_PrintDlg::Listen_Fuellen() {
@@ -269,7 +261,6 @@ void TForm_PrintDlg::ListeDruckerChange() {
         Format_Waehlen(true);
         Zufuhr_Waehlen(false);
         Zufuhr_Sichtbar();
-        Wahl_Veroeffentlichen();
         Ohne_Papier_Melden();
     }
     Auswahl_Pruefen();
@@ -277,13 +268,11 @@ void TForm_PrintDlg::ListeDruckerChange() {
 
 void TForm_PrintDlg::PapierFormatChange() {
     Einstellungen_Modell::Bearbeiten().PapierFormat = Optionen().Format;
-    Wahl_Veroeffentlichen();
     Auswahl_Pruefen();
 }
 
 void TForm_PrintDlg::PapierzufuhrChange() {
     Einstellungen_Modell::Bearbeiten().PapierZufuhr = Optionen().Zufuhr;
-    Wahl_Veroeffentlichen();
     Auswahl_Pruefen();
 }
 
@@ -302,7 +291,6 @@ void TForm_PrintDlg::Auswahl_Pruefen() {
 void TForm_PrintDlg::Taste_DruckenClick() {
     const Einstellungen_Modell::Berichtsteile t = Ausdruck_Boxen->Ticks();
     Einstellungen_Modell::Bearbeiten().Ausdruck_Teile = t;
-    Definition::Mit_Fehlmessungen = t.Mit_Fehlmessungen ? 1 : 0;
 }
 
 Einstellungen_Modell::Berichtsteile TForm_PrintDlg::Teile() const {

@@ -1,9 +1,9 @@
 #pragma once
 // The print dialog: printer, paper format and bin, and the report parts to print. It opens with the parts
-// it had and those the settings tick, the printer, paper and bin last chosen (Drucker_Name, Papier_Format,
-// Papier_Zufuhr of the settings, which follow every change made here, also a cancelled one), and its OK
+// it had and those the settings tick, the printer, paper and bin last chosen (DruckerName, PapierFormat,
+// PapierZufuhr of the settings, which follow every change made here, also a cancelled one), and its OK
 // copies every tick back into the settings (for the rest of the run; saving them is the settings window's
-// business) and sets Mit_Fehlmessungen.
+// business).
 //
 // Paper and bin are kept by their keywords, which stay the same whatever language the system speaks; the
 // lists show their names. A paper or bin stored under a name (as older versions kept them) is found by
@@ -85,14 +85,14 @@ private:
     void Drucker_Lesen();
     // Refills the paper and bin lists from the shown printer, each with the queue's default selected.
     void Listen_Fuellen();
-    // The stored paper format, when the list holds it (Papier_Format then holds its keyword); else the
-    // list's selection stays and, with `sonst_leeren`, Papier_Format is emptied. With no paper format
-    // listed (no queue, or its offer not known) Papier_Format stays as it is.
+    // The stored paper format, when the list holds it (PapierFormat then holds its keyword); else the
+    // list's selection stays and, with `sonst_leeren`, PapierFormat is emptied. With no paper format
+    // listed (no queue, or its offer not known) PapierFormat stays as it is.
     void Format_Waehlen(bool sonst_leeren);
-    // The stored bin, when the list holds it (Papier_Zufuhr then holds its keyword). At the opening
+    // The stored bin, when the list holds it (PapierZufuhr then holds its keyword). At the opening
     // (`geoeffnet`) a stored bin the queue no longer offers is said and no bin is chosen, so that no job
     // goes to another bin unasked; after a change of printer, the new queue's default bin (or none) is
-    // chosen and Papier_Zufuhr emptied. With no paper format listed (no queue, or its offer not known)
+    // chosen and PapierZufuhr emptied. With no paper format listed (no queue, or its offer not known)
     // the stored bin stays as it is.
     void Zufuhr_Waehlen(bool geoeffnet);
     // Tells the user why nothing can be printed on the queue shown: it offers no paper format.
@@ -100,7 +100,4 @@ private:
     // The index of the printer's default bin in the bin list; -1 when it states none.
     int PrintDlg_Papierzufuhr_Index() const;
     void Zufuhr_Sichtbar();
-    // Drucker_Name, Papier_Format and Papier_Zufuhr := the choice in the settings, which the program's
-    // end (and a save of the settings window) stores from them.
-    void Wahl_Veroeffentlichen();
 };

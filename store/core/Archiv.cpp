@@ -11,6 +11,7 @@
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "store/core/Reste.h"
+#include "basis/core/Einstellungen_Modell.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -164,17 +165,16 @@ double Aus_Dos_Zeit(uint32_t dos) {
 }
 
 QString Archiv_Name(const QString& zielverzeichnis, double jetzt, const QString& datumsformat) {
-    QString stempel =
-        DatumZeit::Datum_Text(jetzt, datumsformat.isEmpty() ? DatumZeit::kDateiDatum : datumsformat) +
-        QChar(' ') + DatumZeit::Zeit_Text(jetzt, QStringLiteral("hh:mm:ss"));
+    QString stempel = DatumZeit::Datum_Text(jetzt, datumsformat) + QChar(' ') +
+                      DatumZeit::Zeit_Text(jetzt, QStringLiteral("hh:mm:ss"));
     stempel.remove(QChar('.')).remove(QChar(':')).replace(QChar(' '), QChar('_'));
     return zielverzeichnis + QStringLiteral("/KARDILON_") + stempel + QStringLiteral(".BAK");
 }
 
 QString Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& zielverzeichnis) {
     Verzeichnis_Sicherstellen(datenbank_verzeichnis); // no backup of a stand-in under the real one's name
-    const QString name =
-        Archiv_Name(zielverzeichnis, Lokal(QDateTime::currentDateTime()), Definition::Datumsformat_Text);
+    const QString name = Archiv_Name(zielverzeichnis, Lokal(QDateTime::currentDateTime()),
+                                     Einstellungen_Modell::Datumsformat_Text());
     Oberflaeche::Warten_Waehrend warten(Warten_Text());
     Oberflaeche::Nachrichten_Verarbeiten();
 

@@ -9,6 +9,7 @@
 #include "platform/core/DateiSperre.h"
 #include "platform/core/DatumZeit.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ const QStringList kDatumsformate = {QStringLiteral("DD.MM.YYYY"), QStringLiteral
                                     QStringLiteral("YYYY.MM.DD")};
 
 QString Programmformat() {
-    return Datumsformat_Text.isEmpty() ? DatumZeit::kDateiDatum : Datumsformat_Text;
+    return Einstellungen_Modell::Datumsformat_Text();
 }
 
 int Ziffern(const uint8_t* p, int n) {
@@ -237,14 +238,13 @@ void Schreiben(DateiSperre::Datei& d, int64_t position, const QByteArray& bytes,
     throw EDatei_Fehler::Schreiben(d.Pfad(), fehler);
 }
 
-// The database as read inside the exclusive hold, with the record just written, becomes the loaded
-// state: the list is then exactly what the file holds, and no second open is needed after the write.
-void Uebernehmen(Datenbank_Inhalt inhalt) {
+// The patients as read, birth dates in the program's format.
+std::vector<Patient_Satz> Programmform(Datenbank_Inhalt inhalt) {
     const QString format = Programmformat();
     const Reihenfolge reihenfolge = Reihenfolge_Von(format);
     for (Patient_Satz& p : inhalt.Patienten)
         Geburtsdatum_In_Programmform(p.Geburtsdatum, reihenfolge, format);
-    Patienten_Liste = std::move(inhalt.Patienten);
+    return std::move(inhalt.Patienten);
 }
 
 void Geschrieben_Melden() {
@@ -295,33 +295,38 @@ std::optional<Patient_Satz> Datenbank_Anlegen(const QString& verzeichnis) {
     return muster;
 }
 
-void Datenbank_Laden(const QString& datei) {
+std::vector<Patient_Satz> Datenbank_Laden(const QString& datei) {
     DateiSperre::Datei d = Oeffnen(datei, DateiSperre::Zugriff::Lesen, DateiSperre::Freigabe::Alles);
     Datenbank_Inhalt inhalt = Lesen(d);
     d.Schliessen();
-    Uebernehmen(std::move(inhalt));
+    return Programmform(std::move(inhalt));
 }
 
-std::optional<Patient_Stelle> Patient_Finden(const QString& datei, const QString& id) {
-    Datenbank_Laden(datei);
+std::optional<Patient_Stelle> Patient_Finden(const QString& datei, const QString& id,
+                                             std::vector<Patient_Satz>* liste) {
+    std::vector<Patient_Satz> geladen = Datenbank_Laden(datei);
     const QByteArray gesucht = Cp1252::Von_Unicode(id.trimmed());
+    std::optional<Patient_Stelle> gefunden;
     int aktive = 0;
-    for (size_t i = 0; i < Patienten_Liste.size(); ++i) {
-        const Patient_Satz& p = Patienten_Liste[i];
+    for (size_t i = 0; i < geladen.size(); ++i) {
+        const Patient_Satz& p = geladen[i];
         if (p.Geloescht != 0)
             continue;
         if (++aktive % 1000 == 0)
             Oberflaeche::Nachrichten_Verarbeiten();
         if (!ID_Gleich(p, gesucht))
             continue;
-        Patient_Stelle gefunden{int(i), p};
-        gefunden.Patient.Unbenutzt = 0; // the file's spare byte is not taken over
-        return gefunden;
+        gefunden = Patient_Stelle{int(i), p};
+        gefunden->Patient.Unbenutzt = 0; // the file's spare byte is not taken over
+        break;
     }
-    return std::nullopt;
+    if (liste)
+        *liste = std::move(geladen);
+    return gefunden;
 }
 
-Patient_Stelle Patient_Aendern(const QString& datei, int index, const Patient_Satz& patient) {
+Patient_Stelle Patient_Aendern(const QString& datei, int index, const Patient_Satz& patient,
+                               std::vector<Patient_Satz>* liste) {
     // A birth date the file holds in a form no format reads is loaded as an empty field; such a record
     // keeps its stored bytes, so it can still be changed (or marked deleted) without losing them.
     const QString text = patient.Geburtsdatum.Getrimmt();
@@ -350,7 +355,8 @@ Patient_Stelle Patient_Aendern(const QString& datei, int index, const Patient_Sa
         alt = neu;
     }
     // written: from here on nothing may fail
-    Uebernehmen(std::move(inhalt));
+    if (liste)
+        *liste = Programmform(std::move(inhalt));
     Geschrieben_Melden();
     return {index, neu};
 }
@@ -362,7 +368,8 @@ QString Geburtsdatum_Dateiform(const QString& text) {
     return DatumZeit::Datum_Text(*d, DatumZeit::kDateiDatum);
 }
 
-Patient_Stelle Patient_Anfuegen(const QString& datei, const Patient_Satz& patient) {
+Patient_Stelle Patient_Anfuegen(const QString& datei, const Patient_Satz& patient,
+                                std::vector<Patient_Satz>* liste) {
     Patient_Satz neu = patient;
     neu.Geburtsdatum.Setzen(Geburtsdatum_Dateiform(neu.Geburtsdatum.Getrimmt()));
     Datenbank_Inhalt inhalt;
@@ -383,7 +390,8 @@ Patient_Stelle Patient_Anfuegen(const QString& datei, const Patient_Satz& patien
     }
     // written: from here on nothing may fail
     const int index = int(inhalt.Patienten.size()) - 1;
-    Uebernehmen(std::move(inhalt));
+    if (liste)
+        *liste = Programmform(std::move(inhalt));
     Geschrieben_Melden();
     return {index, neu};
 }
@@ -409,9 +417,9 @@ int Praefix_Gleicher_Patient(const std::vector<Patient_Satz>& liste, const QStri
 }
 
 void Praefix_Pruefen(const QString& datei, const QString& id) {
-    Datenbank_Laden(datei);
-    if (const int i = Praefix_Gleicher_Patient(Patienten_Liste, id); i >= 0)
-        throw EPraefix_Belegt::Neu(Patienten_Liste[size_t(i)], id);
+    const std::vector<Patient_Satz> liste = Datenbank_Laden(datei);
+    if (const int i = Praefix_Gleicher_Patient(liste, id); i >= 0)
+        throw EPraefix_Belegt::Neu(liste[size_t(i)], id);
 }
 
 void Datenbank_Zuruecksetzen() {

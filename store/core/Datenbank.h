@@ -28,7 +28,7 @@ extern int Sperre_Pause_ms;
 QString Datenbank_Datei(const QString& verzeichnis);
 
 // Creates the database with its sample patient when the file is missing or empty and returns that
-// patient (the caller publishes it); creates the directory (one level) when needed. An existing
+// patient; creates the directory (one level) when needed. An existing
 // database, and an empty file another workstation has open, are left alone: nothing is returned then.
 // The database found (when none was seen at the path before) or created here is the one the program
 // works with from now on.
@@ -36,10 +36,9 @@ QString Datenbank_Datei(const QString& verzeichnis);
 // the name holds an empty file that was not ours to replace); never shows a message.
 std::optional<Definition::Patient_Satz> Datenbank_Anlegen(const QString& verzeichnis);
 
-// Replaces Patienten_Liste by the file's content, birth dates in the program's date
-// format (empty when unreadable). A missing or unreadable file throws EDatei_Fehler, a damaged one
-// EDatei_Beschaedigt; the list is then left as it was.
-void Datenbank_Laden(const QString& datei);
+// The file's patient records in file order, birth dates in the program's date format (empty when
+// unreadable). A missing or unreadable file throws EDatei_Fehler, a damaged one EDatei_Beschaedigt.
+std::vector<Definition::Patient_Satz> Datenbank_Laden(const QString& datei);
 
 // A patient record with its position in the file (the only handle on a patient there).
 struct Patient_Stelle {
@@ -48,15 +47,17 @@ struct Patient_Stelle {
 };
 
 // Reloads and returns the first active record whose trimmed ID equals the trimmed ID (letter case
-// counts), as the list holds it (birth date in the program's format); nothing without a hit. The caller
-// publishes what it takes.
-[[nodiscard]] std::optional<Patient_Stelle> Patient_Finden(const QString& datei, const QString& id);
+// counts), as Datenbank_Laden gives it (birth date in the program's format); nothing without a hit.
+// `liste`, when given, receives every record loaded, also when nothing was found.
+[[nodiscard]] std::optional<Patient_Stelle>
+Patient_Finden(const QString& datei, const QString& id,
+               std::vector<Definition::Patient_Satz>* liste = nullptr);
 
 // Change and append take the record to write and return it as stored (birth date in file form
-// "DD.MM.YYYY") with its index; nothing program-wide but the store's own list changes, so the caller
-// publishes what it takes. The whole database is read inside the exclusive hold, the record is written and
-// flushed, and what was read together with the written record becomes Patienten_Liste (no second open
-// is needed, so another workstation taking the database right after the write changes nothing).
+// "DD.MM.YYYY") with its index; nothing program-wide changes. The whole database is read inside the
+// exclusive hold and the record is written and flushed; `liste`, when given, receives what was read
+// together with the written record, as Datenbank_Laden gives it (no second open is needed, so another
+// workstation taking the database right after the write changes nothing).
 // A return means the record is on the disk; every exception means that nothing was written (a failed
 // write is undone before it is reported): EDatenbank_Gesperrt when the database stays in use
 // elsewhere, EDatei_Fehler, EDatei_Beschaedigt, or the input exception named below.
@@ -65,12 +66,14 @@ struct Patient_Stelle {
 // form; an empty one keeps the stored bytes). Only while that record, read inside the exclusive hold,
 // is still active and holds the ID of `patient`: a record that another workstation deleted, or that
 // holds another patient since a restore, throws EPatient_Geaendert.
-Patient_Stelle Patient_Aendern(const QString& datei, int index, const Definition::Patient_Satz& patient);
+Patient_Stelle Patient_Aendern(const QString& datei, int index, const Definition::Patient_Satz& patient,
+                               std::vector<Definition::Patient_Satz>* liste = nullptr);
 
 // Appends `patient` (birth date into file form; an unreadable one becomes 01.01.1900) as a new record.
 // Inside the exclusive hold the ID is checked once more: when an active patient has it meanwhile,
 // EIDExistError is thrown, when one has the same file prefix, EPraefix_Belegt; nothing is written then.
-Patient_Stelle Patient_Anfuegen(const QString& datei, const Definition::Patient_Satz& patient);
+Patient_Stelle Patient_Anfuegen(const QString& datei, const Definition::Patient_Satz& patient,
+                                std::vector<Definition::Patient_Satz>* liste = nullptr);
 
 // Every path that adds a patient (the new-patient panel, the read-out, the GDT import) asks this
 // before it appends: reloads, and throws EPraefix_Belegt naming the first active patient with another

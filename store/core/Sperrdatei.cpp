@@ -3,6 +3,7 @@
 #include "platform/core/Globaler_Zustand.h"
 #include "platform/core/DateiSperre.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 
@@ -52,7 +53,7 @@ void Entfernen_Falls_Frei(const QString& name) {
 } // namespace
 
 QString Sperrdatei_Name(const QString& id) {
-    return Definition::Datenbank_Pfad + QChar('/') +
+    return Einstellungen_Modell::Datenbank_Verzeichnis() + QChar('/') +
            (QStringLiteral("PQ_") + Dateiname_Bereinigen(id)).trimmed() + QStringLiteral(".tmp");
 }
 
@@ -83,7 +84,7 @@ Sperre_Ergebnis Sperrdatei_Anlegen(const QString& id) {
             continue; // released and deleted meanwhile
         }
         fehler = d.Fehler();
-        if (fehler == ENOENT && QFileInfo(Definition::Datenbank_Pfad).isDir())
+        if (fehler == ENOENT && QFileInfo(Einstellungen_Modell::Datenbank_Verzeichnis()).isDir())
             continue; // deleted between our two opens
         if (!d.Gesperrt())
             break; // cannot be made: no retry helps

@@ -20,7 +20,7 @@ struct Sperre_Ergebnis {
     int Fehler = 0; // with Nicht_Moeglich: the system's error number (errno)
 };
 
-// The lock file of a patient ID in the database directory (Definition::Datenbank_Pfad).
+// The lock file of a patient ID in the database directory (Einstellungen_Modell::Datenbank_Verzeichnis()).
 QString Sperrdatei_Name(const QString& id);
 
 // Reaches for the patient's lock. A lock file left behind by a crash is taken over. Two workstations

@@ -1,6 +1,7 @@
 #include "store/ui/AuswertungenBearbeiten.h"
 
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/Fehlerschutz.h"
 #include "basis/ui/Formulare.h"
@@ -8,6 +9,7 @@
 #include "basis/core/Text.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Aufnahmeliste.h"
+#include "store/ui/Fensterhilfen.h"
 #include "store/ui/PatientSuchen.h"
 #include "store/ui/Patientenfelder.h"
 
@@ -28,13 +30,6 @@ namespace {
 
 constexpr int kBreite = 900;
 constexpr int kOben = 50;
-
-QPushButton* Taste(QWidget* parent, const char* name) {
-    auto* t = new QPushButton(parent);
-    t->setObjectName(QLatin1String(name));
-    t->setMinimumSize(130, 33);
-    return t;
-}
 
 bool Suche_Im_Hintergrund() {
     return Programmzustand == Z::Auswerten_Suche && Form_PatientSuchen;
@@ -61,11 +56,7 @@ TForm_AuswertungenBearbeiten::TForm_AuswertungenBearbeiten(QWidget* parent)
     oben->addLayout(links);
 
     auto* rechts = new QVBoxLayout;
-    Titel_Auswertungen = new QLabel(AktFormular);
-    Titel_Auswertungen->setObjectName(QStringLiteral("Titel_Auswertungen"));
-    QFont fett = Titel_Auswertungen->font();
-    fett.setBold(true);
-    Titel_Auswertungen->setFont(fett);
+    Titel_Auswertungen = Fensterhilfen::Beschriftung(AktFormular, "Titel_Auswertungen");
     ListeAuswertungen = new QListWidget(AktFormular);
     ListeAuswertungen->setObjectName(QStringLiteral("ListeAuswertungen"));
     ListeAuswertungen->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -78,9 +69,9 @@ TForm_AuswertungenBearbeiten::TForm_AuswertungenBearbeiten(QWidget* parent)
     spalte->addLayout(oben, 1);
 
     auto* leiste = new QHBoxLayout;
-    Taste_Loeschen = Taste(AktFormular, "Taste_Loeschen");
-    Taste_Auswaehlen = Taste(AktFormular, "Taste_Auswaehlen");
-    Taste_Abbruch = Taste(AktFormular, "Taste_Abbruch");
+    Taste_Loeschen = Fensterhilfen::Taste(AktFormular, "Taste_Loeschen");
+    Taste_Auswaehlen = Fensterhilfen::Taste(AktFormular, "Taste_Auswaehlen");
+    Taste_Abbruch = Fensterhilfen::Taste(AktFormular, "Taste_Abbruch");
     leiste->addWidget(Taste_Loeschen);
     leiste->addStretch(1);
     leiste->addWidget(Taste_Auswaehlen);
@@ -158,7 +149,7 @@ void TForm_AuswertungenBearbeiten::Taste_AuswaehlenClick() {
 }
 
 bool TForm_AuswertungenBearbeiten::Loeschen(const QString& datei) {
-    const QString pfad = Datenbank_Pfad + QChar('/') + datei;
+    const QString pfad = Einstellungen_Modell::Datenbank_Verzeichnis() + QChar('/') + datei;
     try {
         Datenbank::Aufnahme_Loeschen(pfad);
     } catch (const Datenbank::EAufnahme_Nicht_Geloescht& e) {

@@ -1,5 +1,6 @@
 // Opening one recording for evaluation: the bridge from the recording files to the evaluation window.
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Main.h"
@@ -33,7 +34,7 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
     Abschluss abschluss;
     if (!Auswertung_Oeffnen)
         return;
-    const QString pfad = Datenbank_Pfad + QChar('/') + datei;
+    const QString pfad = Einstellungen_Modell::Datenbank_Verzeichnis() + QChar('/') + datei;
     // the opening flow reads and publishes the recording, then runs the evaluation window through this
     Auswertung_Oeffnen(pfad, [this](bool schreibbar) {
         const QString status = Form_Main ? Form_Main->Status(Statusfeld::Taetigkeit) : QString();

@@ -4,9 +4,32 @@
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Text.h"
 
+#include <QLabel>
+#include <QPushButton>
+
 using Text::T;
 
 namespace Fensterhilfen {
+
+QLabel* Beschriftung(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    Fett(l);
+    return l;
+}
+
+QPushButton* Taste(QWidget* parent, const char* name, int breite) {
+    auto* t = new QPushButton(parent);
+    t->setObjectName(QLatin1String(name));
+    t->setMinimumSize(breite, 33);
+    return t;
+}
+
+void Fett(QWidget* w) {
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+}
 
 Warten::Warten() {
     Oberflaeche::Warten_Zeigen(QStringLiteral("\n") + T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));

@@ -1,12 +1,23 @@
 #pragma once
-// Helpers the patient windows share: the wait window as a guard that may close early, panels shut
-// against user input while long work lets messages be handled, and the settings the windows follow.
+// Helpers the patient windows share: the controls they build alike, the wait window as a guard that may
+// close early, panels shut against user input while long work lets messages be handled, and the settings
+// the windows follow.
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
 #include <vector>
 
+class QLabel;
+class QPushButton;
+
 namespace Fensterhilfen {
+
+// A label named `name` (the language file gives its text by that name), in bold.
+QLabel* Beschriftung(QWidget* parent, const char* name);
+// A command button named `name` (its text as the label's), at least `breite` wide and 33 high.
+QPushButton* Taste(QWidget* parent, const char* name, int breite = 130);
+// Sets the widget's font bold.
+void Fett(QWidget* w);
 
 // Shows the wait window with the program's "please wait" text; closes it on Schliessen() or at the
 // end of the scope, whichever comes first.

@@ -1,6 +1,7 @@
 #include "store/ui/PatientBearbeiten.h"
 
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Text.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/Patientenfelder.h"
@@ -53,6 +54,7 @@ QString TForm_PatientBearbeiten::Status_Text() const {
     return T("MELDUNG", "Patient_Barbeiten");
 }
 
-Datenbank::Patient_Stelle TForm_PatientBearbeiten::Speichern(const Definition::Patient_Satz& p) {
-    return Datenbank::Patient_Aendern(Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad), Tag, p);
+Datenbank::Patient_Stelle TForm_PatientBearbeiten::Speichern(const Definition::Patient_Satz& p,
+                                                             std::vector<Definition::Patient_Satz>& liste) {
+    return Datenbank::Patient_Aendern(Einstellungen_Modell::Datenbank_Datei(), Tag, p, &liste);
 }

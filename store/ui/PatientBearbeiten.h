@@ -28,7 +28,8 @@ protected:
     QString Status_Text() const override;
     QString ID_Eingabe() const override;
     void ID_Eintragen(Definition::Patient_Satz& p, const QString& id_text) override;
-    Datenbank::Patient_Stelle Speichern(const Definition::Patient_Satz& p) override;
+    Datenbank::Patient_Stelle Speichern(const Definition::Patient_Satz& p,
+                                        std::vector<Definition::Patient_Satz>& liste) override;
 
 private:
     Definition::Patient_Satz gespeichert_;

@@ -48,14 +48,10 @@ TPatient_Formular::TPatient_Formular(QWidget* parent, const char* name)
 
     auto* leiste = new QHBoxLayout;
     leiste->addStretch(1);
-    Taste_Speichern = new QPushButton(AktFormular);
-    Taste_Speichern->setObjectName(QStringLiteral("Taste_Speichern"));
-    Taste_Abbruch = new QPushButton(AktFormular);
-    Taste_Abbruch->setObjectName(QStringLiteral("Taste_Abbruch"));
-    for (QPushButton* t : {Taste_Speichern, Taste_Abbruch}) {
-        t->setMinimumSize(130, 33);
+    Taste_Speichern = Fensterhilfen::Taste(AktFormular, "Taste_Speichern");
+    Taste_Abbruch = Fensterhilfen::Taste(AktFormular, "Taste_Abbruch");
+    for (QPushButton* t : {Taste_Speichern, Taste_Abbruch})
         leiste->addWidget(t);
-    }
     spalte->addLayout(leiste);
 
     connect(Panel_Eingabefelder, &TPatientenfelder::Geaendert, this,
@@ -82,6 +78,7 @@ int TPatient_Formular::Anzeigen() {
     if (tausch.suche)
         tausch.suche->hide();
     Gespeichert.reset();
+    Gespeichert_In.clear();
     return TEingebettetes_Formular::Anzeigen();
 }
 
@@ -126,7 +123,9 @@ void TPatient_Formular::Taste_SpeichernClick() {
     p.Geschlecht.Setzen(f->Mann->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
     p.Dateiname.Setzen_Aufgefuellt(Datenbank::Patient_Praefix(p.ID.Getrimmt()));
     p.Fueller_Setzen();
-    Gespeichert = Speichern(p).Patient;
+    std::vector<Patient_Satz> liste;
+    Gespeichert = Speichern(p, liste).Patient;
+    Gespeichert_In = std::move(liste);
     ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
 }
 

@@ -7,6 +7,7 @@
 #include "store/core/Datenbank.h"
 
 #include <optional>
+#include <vector>
 
 class QPushButton;
 class TPatientenfelder;
@@ -26,6 +27,8 @@ public:
     int Anzeigen();
     // The record as the last run stored it: cleared as a run begins, set only by a save.
     std::optional<Definition::Patient_Satz> Gespeichert;
+    // With it, the database as that save read it inside its hold together with the record written.
+    std::vector<Definition::Patient_Satz> Gespeichert_In;
 
     // Validates the fields (the first failure raises its exception), fills the record and stores it;
     // the stored copy becomes Gespeichert and the panel ends with result 1.
@@ -46,6 +49,7 @@ protected:
     virtual void ID_Pruefen(const QString& id_text) { (void)id_text; }
     // Puts the ID into the record to store.
     virtual void ID_Eintragen(Definition::Patient_Satz& p, const QString& id_text);
-    // Stores the record; returns it as stored.
-    virtual Datenbank::Patient_Stelle Speichern(const Definition::Patient_Satz& p) = 0;
+    // Stores the record; returns it as stored, and in `liste` the database with it.
+    virtual Datenbank::Patient_Stelle Speichern(const Definition::Patient_Satz& p,
+                                                std::vector<Definition::Patient_Satz>& liste) = 0;
 };

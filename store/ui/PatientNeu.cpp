@@ -1,6 +1,7 @@
 #include "store/ui/PatientNeu.h"
 
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Text.h"
 #include "store/core/Datenbank.h"
 #include "store/ui/Patientenfelder.h"
@@ -22,15 +23,13 @@ QString TForm_PatientNeu::Status_Text() const {
 
 void TForm_PatientNeu::ID_Pruefen(const QString& id_text) {
     // IDs compare with letter case; a deleted patient's ID may be given again
-    const QString datei = Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad);
-    if (const std::optional<Datenbank::Patient_Stelle> vorhanden =
-            Datenbank::Patient_Finden(datei, id_text)) {
-        Definition::Aktueller_Patient = vorhanden->Patient; // the patient found is the current one, as always
+    const QString datei = Einstellungen_Modell::Datenbank_Datei();
+    if (Datenbank::Patient_Finden(datei, id_text))
         throw Definition::EIDExistError::Neu();
-    }
     Datenbank::Praefix_Pruefen(datei, id_text); // another patient's recordings would share the names
 }
 
-Datenbank::Patient_Stelle TForm_PatientNeu::Speichern(const Definition::Patient_Satz& p) {
-    return Datenbank::Patient_Anfuegen(Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad), p);
+Datenbank::Patient_Stelle TForm_PatientNeu::Speichern(const Definition::Patient_Satz& p,
+                                                      std::vector<Definition::Patient_Satz>& liste) {
+    return Datenbank::Patient_Anfuegen(Einstellungen_Modell::Datenbank_Datei(), p, &liste);
 }

@@ -11,5 +11,6 @@ protected:
     void FormShow() override;
     QString Status_Text() const override;
     void ID_Pruefen(const QString& id_text) override;
-    Datenbank::Patient_Stelle Speichern(const Definition::Patient_Satz& p) override;
+    Datenbank::Patient_Stelle Speichern(const Definition::Patient_Satz& p,
+                                        std::vector<Definition::Patient_Satz>& liste) override;
 };

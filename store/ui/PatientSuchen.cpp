@@ -2,6 +2,7 @@
 
 #include "platform/core/DatumZeit.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/Fehlerschutz.h"
 #include "basis/ui/Formulare.h"
@@ -36,25 +37,10 @@ namespace {
 
 constexpr int kBreite = 800;
 constexpr int kOben = 50;
+constexpr int kTastenbreite = 120; // five buttons in one row
 
 QString Datenbank_Datei() {
-    return Datenbank::Datenbank_Datei(Datenbank_Pfad);
-}
-
-QLabel* Beschriftung(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-QPushButton* Taste(QWidget* parent, const char* name) {
-    auto* t = new QPushButton(parent);
-    t->setObjectName(QLatin1String(name));
-    t->setMinimumSize(120, 33);
-    return t;
+    return Einstellungen_Modell::Datenbank_Datei();
 }
 
 // Keeps status panel 2 as it was before a nested run.
@@ -82,8 +68,8 @@ TForm_PatientSuchen::TForm_PatientSuchen(QWidget* parent) : TEingebettetes_Formu
 
     auto* filter = new QGridLayout;
     filter->setHorizontalSpacing(12);
-    Label_Name = Beschriftung(AktFormular, "Label_Name");
-    Label_Patient_ID = Beschriftung(AktFormular, "Label_Patient_ID");
+    Label_Name = Fensterhilfen::Beschriftung(AktFormular, "Label_Name");
+    Label_Patient_ID = Fensterhilfen::Beschriftung(AktFormular, "Label_Patient_ID");
     Name = new QLineEdit(AktFormular);
     Name->setObjectName(QStringLiteral("Name"));
     Name->setMaxLength(28);
@@ -120,11 +106,11 @@ TForm_PatientSuchen::TForm_PatientSuchen(QWidget* parent) : TEingebettetes_Formu
     Panel_Kommando->setObjectName(QStringLiteral("Panel_Kommando"));
     auto* leiste = new QHBoxLayout(Panel_Kommando);
     leiste->setContentsMargins(0, 4, 0, 0);
-    Taste_Neu = Taste(Panel_Kommando, "Taste_Neu");
-    Taste_Bearbeiten = Taste(Panel_Kommando, "Taste_Bearbeiten");
-    Taste_Loeschen = Taste(Panel_Kommando, "Taste_Loeschen");
-    Taste_Auswaehlen = Taste(Panel_Kommando, "Taste_Auswaehlen");
-    Taste_Abbruch = Taste(Panel_Kommando, "Taste_Abbruch");
+    Taste_Neu = Fensterhilfen::Taste(Panel_Kommando, "Taste_Neu", kTastenbreite);
+    Taste_Bearbeiten = Fensterhilfen::Taste(Panel_Kommando, "Taste_Bearbeiten", kTastenbreite);
+    Taste_Loeschen = Fensterhilfen::Taste(Panel_Kommando, "Taste_Loeschen", kTastenbreite);
+    Taste_Auswaehlen = Fensterhilfen::Taste(Panel_Kommando, "Taste_Auswaehlen", kTastenbreite);
+    Taste_Abbruch = Fensterhilfen::Taste(Panel_Kommando, "Taste_Abbruch", kTastenbreite);
     leiste->addWidget(Taste_Neu);
     leiste->addWidget(Taste_Bearbeiten);
     leiste->addWidget(Taste_Loeschen);
@@ -221,8 +207,7 @@ void TForm_PatientSuchen::FormShow() {
     Taste_Loeschen->setEnabled(false);
     Taste_Neu->setEnabled(Fensterhilfen::Neuaufnahme_Erlaubt());
     Modell->Leeren();
-    Datenbank::Datenbank_Laden(Datenbank_Datei());
-    Modell->Neu_Aufbauen();
+    Modell->Neu_Aufbauen(Datenbank::Datenbank_Laden(Datenbank_Datei()));
     Suchen_Nach_Name(QStringLiteral("*"));
     Name->setFocus();
 }
@@ -271,13 +256,14 @@ void TForm_PatientSuchen::Taste_NeuClick() {
     Status_Merken status;
     if (Form_PatientNeu->Anzeigen() != Oberflaeche::Ergebnis::OK || !Form_PatientNeu->Gespeichert)
         return;
-    Gespeicherten_Zeigen(*Form_PatientNeu->Gespeichert);
+    Gespeicherten_Zeigen(*Form_PatientNeu->Gespeichert, Form_PatientNeu->Gespeichert_In);
 }
 
-void TForm_PatientSuchen::Gespeicherten_Zeigen(const Patient_Satz& patient) {
+void TForm_PatientSuchen::Gespeicherten_Zeigen(const Patient_Satz& patient,
+                                               const std::vector<Patient_Satz>& liste) {
     // the saved patient's name and ID as filter, applied to the reloaded list even where the filter
     // texts stay the same, and the patient selected
-    Modell->Neu_Aufbauen();
+    Modell->Neu_Aufbauen(liste);
     const QString name = patient.Name.Getrimmt();
     const QString id = patient.ID.Getrimmt();
     {
@@ -295,15 +281,16 @@ void TForm_PatientSuchen::Gespeicherten_Zeigen(const Patient_Satz& patient) {
         }
 }
 
-std::optional<Datenbank::Patient_Stelle> TForm_PatientSuchen::Patient_Lesen(const QString& id) {
+std::optional<Datenbank::Patient_Stelle>
+TForm_PatientSuchen::Patient_Lesen(const QString& id, std::vector<Patient_Satz>* liste) {
     Fensterhilfen::Eingaben_Gesperrt gesperrt{AktFormular};
-    return Datenbank::Patient_Finden(Datenbank_Datei(), id);
+    return Datenbank::Patient_Finden(Datenbank_Datei(), id, liste);
 }
 
-void TForm_PatientSuchen::Nicht_Mehr_Vorhanden() {
+void TForm_PatientSuchen::Nicht_Mehr_Vorhanden(const std::vector<Patient_Satz>& liste) {
     Oberflaeche::Dialog_Anzeigen(T("FEHLER", "Patient_nicht_mehr_vorhanden"), Oberflaeche::Warnung,
                                  Oberflaeche::Tasten::OK);
-    Modell->Neu_Aufbauen();
+    Modell->Neu_Aufbauen(liste);
     Suchen_Nach_Name(QStringLiteral("*"));
 }
 
@@ -311,9 +298,10 @@ void TForm_PatientSuchen::Taste_BearbeitenClick() {
     const QString id = ID_Aus_Zelle();
     if (id.trimmed().isEmpty())
         return;
-    const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id);
+    std::vector<Patient_Satz> liste;
+    const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id, &liste);
     if (!gefunden) {
-        Nicht_Mehr_Vorhanden();
+        Nicht_Mehr_Vorhanden(liste);
         return;
     }
     Datenbank::Sperre_Waehrend sperre(id);
@@ -332,7 +320,7 @@ void TForm_PatientSuchen::Taste_BearbeitenClick() {
     }
     if (ergebnis != Oberflaeche::Ergebnis::OK || !f->Gespeichert)
         return;
-    Gespeicherten_Zeigen(*f->Gespeichert);
+    Gespeicherten_Zeigen(*f->Gespeichert, f->Gespeichert_In);
 }
 
 void TForm_PatientSuchen::Taste_AuswaehlenClick() {
@@ -348,18 +336,16 @@ void TForm_PatientSuchen::Taste_AuswaehlenClick() {
     case 0:
     case Z::Starten:
     case Z::Einlesen: {
-        const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id);
+        std::vector<Patient_Satz> liste;
+        const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id, &liste);
         if (!gefunden) {
-            Nicht_Mehr_Vorhanden();
+            Nicht_Mehr_Vorhanden(liste);
             return;
         }
         const Patient_Satz& p = gefunden->Patient;
-        // the main window shows the patient chosen; the command that asked publishes the record
-        if (Form_Main) {
-            Form_Main->Status_Setzen(Statusfeld::Patient_Name,
-                                     p.Name.Getrimmt() + QStringLiteral(", ") + p.Vorname.Getrimmt());
-            Form_Main->Status_Setzen(Statusfeld::Patient_ID, p.ID.Getrimmt());
-        }
+        // the patient chosen is the main window's selection; the command that asked takes the record
+        if (Form_Main)
+            Form_Main->Auswahl_Setzen(p);
         Gewaehlt = p;
         ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
         break;
@@ -381,9 +367,10 @@ void TForm_PatientSuchen::Taste_LoeschenClick() {
                                          Oberflaeche::Tasten::Vorgabe_Nein) != Oberflaeche::Ergebnis::Ja)
         return;
     const QString datei = Datenbank_Datei();
-    const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id);
+    std::vector<Patient_Satz> liste;
+    const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id, &liste);
     if (!gefunden) {
-        Nicht_Mehr_Vorhanden();
+        Nicht_Mehr_Vorhanden(liste);
         return;
     }
     Datenbank::Sperre_Waehrend sperre(id);
@@ -402,9 +389,9 @@ void TForm_PatientSuchen::Taste_LoeschenClick() {
     if (!Auswertungen_Loeschen(id))
         return;
     patient.Geloescht = 1;
-    Datenbank::Patient_Aendern(datei, gefunden->Index, patient);
+    Datenbank::Patient_Aendern(datei, gefunden->Index, patient, &liste);
     // leaves the list as the file now holds it
-    Modell->Neu_Aufbauen();
+    Modell->Neu_Aufbauen(liste);
     Suchen_Nach_Name(QStringLiteral("*"));
     PatientenListe->setFocus();
 }

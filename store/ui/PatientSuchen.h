@@ -75,13 +75,17 @@ private:
     void Liste_Gefuellt();
     // The three commands on a patient follow the selection.
     void Auswahl_Geaendert();
-    // After a save: the list filtered for the saved patient, who is selected.
-    void Gespeicherten_Zeigen(const Definition::Patient_Satz& patient);
+    // After a save: the list of the database as the save left it (liste), filtered for the saved
+    // patient, who is selected.
+    void Gespeicherten_Zeigen(const Definition::Patient_Satz& patient,
+                              const std::vector<Definition::Patient_Satz>& liste);
     // Finds the patient of that ID with the panel shut against input: the stored record with its index,
-    // nothing when no active patient has the ID.
-    std::optional<Datenbank::Patient_Stelle> Patient_Lesen(const QString& id);
-    // The chosen patient was deleted at another workstation: says so and shows the list anew.
-    void Nicht_Mehr_Vorhanden();
+    // nothing when no active patient has the ID. `liste`, when given, receives the database as read.
+    std::optional<Datenbank::Patient_Stelle>
+    Patient_Lesen(const QString& id, std::vector<Definition::Patient_Satz>* liste = nullptr);
+    // The chosen patient was deleted at another workstation: says so and shows the list anew, as read
+    // (liste) when the patient was looked for.
+    void Nicht_Mehr_Vorhanden(const std::vector<Definition::Patient_Satz>& liste);
     // Deletes every recording of the patient; false (and the files named to the user) when one stays.
     bool Auswertungen_Loeschen(const QString& id);
 

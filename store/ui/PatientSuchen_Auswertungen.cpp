@@ -48,7 +48,7 @@ Kopfliste Koepfe_Lesen(const QString& id) {
     // a list of our own: nothing handled in between can change what is walked
     std::vector<Datenbank::Fremde_Aufnahme> fremde;
     const std::vector<Datenbank::Aufnahme_Eintrag> aufnahmen =
-        Datenbank::Aufnahmen_Des_Patienten(Datenbank_Pfad, id, fremde);
+        Datenbank::Aufnahmen_Des_Patienten(Einstellungen_Modell::Datenbank_Verzeichnis(), id, fremde);
     for (const Datenbank::Fremde_Aufnahme& f : fremde)
         ergebnis.ausgelassen.append(Aufnahmeliste::Ausgelassen_Meldung(f));
     for (const Datenbank::Aufnahme_Eintrag& a : aufnahmen) {
@@ -78,9 +78,11 @@ void Status_Setzen(int panel, const QString& text) {
         Form_Main->Status_Setzen(panel, text);
 }
 
+// No patient selected any more, and the firmware panel cleared.
 void Patient_Leeren() {
-    for (int panel : {0, 1, 3})
-        Status_Setzen(panel, QString());
+    if (Form_Main)
+        Form_Main->Auswahl_Setzen(std::nullopt);
+    Status_Setzen(Statusfeld::Firmware, QString());
 }
 
 // The recording a requested time names: for a date alone the latest start on that day (equal starts:
@@ -166,12 +168,10 @@ void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id, double
         eintraege.append(Aufnahmeliste::Eintrag(k.beginn, k.datei));
     Aufnahmeliste::Auswertungen_Sortieren(eintraege);
     f->ListeAuswertungen->addItems(eintraege);
-    // the patient whose recordings are listed is the selected one: the main window shows it, and the
-    // program-wide record is it, so that a command taking the selected patient takes this one
-    Aktueller_Patient = patient;
-    Status_Setzen(Statusfeld::Patient_Name,
-                  patient.Name.Getrimmt() + QStringLiteral(", ") + patient.Vorname.Getrimmt());
-    Status_Setzen(Statusfeld::Patient_ID, patient.ID.Getrimmt());
+    // the patient whose recordings are listed is the selected one: a command taking the selected patient
+    // takes this one
+    if (Form_Main)
+        Form_Main->Auswahl_Setzen(patient);
     const QString status = Form_Main ? Form_Main->Status(Statusfeld::Taetigkeit) : QString();
     if (f->Anzeigen() == Oberflaeche::Ergebnis::Abbruch) {
         Patient_Leeren();
@@ -182,7 +182,7 @@ void TForm_PatientSuchen::Patient_Auswertungen_Oeffnen(const QString& id, double
 bool TForm_PatientSuchen::Auswertungen_Loeschen(const QString& id) {
     QStringList bleiben;
     for (const Datenbank::Aufnahme_Eintrag& a :
-         Datenbank::Aufnahmen_Des_Patienten(Datenbank_Pfad, id)) {
+         Datenbank::Aufnahmen_Des_Patienten(Einstellungen_Modell::Datenbank_Verzeichnis(), id)) {
         // refused while another workstation has the recording open
         try {
             Datenbank::Aufnahme_Loeschen(a.Pfad);

@@ -27,15 +27,6 @@ void Regel(QLineEdit* feld, Eingabefeld::Zeichen art) {
         Eingabefeld::Speicherbar_Machen(feld, art, [] { return T("MELDUNG", "Zeichen_weggelassen"); });
 }
 
-QLabel* Beschriftung(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 QLineEdit* Feld(QWidget* parent, const char* name, int laenge,
                 std::optional<Eingabefeld::Zeichen> art = Eingabefeld::Zeichen::Alle) {
     auto* e = new QLineEdit(parent);
@@ -57,13 +48,13 @@ QString Datumsmaske(QString format) {
 
 TPatientenfelder::TPatientenfelder(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Panel_Eingabefelder"));
-    Label_Name = Beschriftung(this, "Label_Name");
-    Label_Vorname = Beschriftung(this, "Label_Vorname");
-    Label_Patient_ID = Beschriftung(this, "Label_Patient_ID");
-    Label_Geburtsdatum = Beschriftung(this, "Label_Geburtsdatum");
-    Label_Geschlecht = Beschriftung(this, "Label_Geschlecht");
-    Label_Groesse = Beschriftung(this, "Label_Groesse");
-    Label_Gewicht = Beschriftung(this, "Label_Gewicht");
+    Label_Name = Fensterhilfen::Beschriftung(this, "Label_Name");
+    Label_Vorname = Fensterhilfen::Beschriftung(this, "Label_Vorname");
+    Label_Patient_ID = Fensterhilfen::Beschriftung(this, "Label_Patient_ID");
+    Label_Geburtsdatum = Fensterhilfen::Beschriftung(this, "Label_Geburtsdatum");
+    Label_Geschlecht = Fensterhilfen::Beschriftung(this, "Label_Geschlecht");
+    Label_Groesse = Fensterhilfen::Beschriftung(this, "Label_Groesse");
+    Label_Gewicht = Fensterhilfen::Beschriftung(this, "Label_Gewicht");
     Label_FormatDatum = new QLabel(this);
     Label_FormatDatum->setObjectName(QStringLiteral("Label_FormatDatum"));
     Name = Feld(this, "Name", 28);
@@ -76,11 +67,8 @@ TPatientenfelder::TPatientenfelder(QWidget* parent) : QWidget(parent) {
     Mann->setObjectName(QStringLiteral("Mann"));
     Frau = new QRadioButton(this);
     Frau->setObjectName(QStringLiteral("Frau"));
-    for (QRadioButton* r : {Mann, Frau}) {
-        QFont f = r->font();
-        f.setBold(true);
-        r->setFont(f);
-    }
+    for (QRadioButton* r : {Mann, Frau})
+        Fensterhilfen::Fett(r);
     auto* gruppe = new QButtonGroup(this);
     gruppe->addButton(Mann);
     gruppe->addButton(Frau);

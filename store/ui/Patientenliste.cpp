@@ -69,11 +69,10 @@ struct Namensbedingung {
 
 TPatienten_Modell::TPatienten_Modell(QObject* parent) : QAbstractTableModel(parent) {}
 
-void TPatienten_Modell::Neu_Aufbauen() {
+void TPatienten_Modell::Neu_Aufbauen(const std::vector<Definition::Patient_Satz>& liste) {
     beginResetModel();
     sichtbar_.clear();
     alle_.clear();
-    const auto& liste = Definition::Patienten_Liste;
     struct Roh {
         Eintrag e;
         QString schluessel;

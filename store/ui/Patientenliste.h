@@ -1,8 +1,11 @@
 #pragma once
-// The patient search list as a table model over the active records of Patienten_Liste. Each patient
+// The patient search list as a table model over the active records of a patient list (as
+// Datenbank::Datenbank_Laden gives it). Each patient
 // gives one entry of four blank-padded columns (surname 30, first name 30, birth date 10, ID 10);
 // the entries are kept sorted alphabetically without regard to case, and a filter only picks from
 // them, so every keystroke costs one pass over the prepared entries and nothing more.
+#include "basis/core/Records.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <array>
@@ -13,8 +16,8 @@ class TPatienten_Modell : public QAbstractTableModel {
 public:
     explicit TPatienten_Modell(QObject* parent = nullptr);
 
-    // Prepares the entries from Patienten_Liste (after every load); the list shown is emptied.
-    void Neu_Aufbauen();
+    // Prepares the entries from the database's records (after every load); the list shown is emptied.
+    void Neu_Aufbauen(const std::vector<Definition::Patient_Satz>& liste);
 
     // The name filter: every active patient for a text beginning with "*"; otherwise those whose
     // surname begins with the trimmed text (letter case ignored, umlauts included) and, when the ID

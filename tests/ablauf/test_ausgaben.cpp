@@ -52,7 +52,8 @@ protected:
         Definition::Aktuelle_Aufnahme = inhalt.Aufnahme;
         Definition::Aktuelle_Konfiguration = inhalt.Konfiguration;
         Auswertung::Veroeffentlichen(fall->ergebnis);
-        Definition::Programm_Pfad = QStringLiteral(KW_BINARY_DIR "/bin");
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Programm_Verzeichnis =
+            QStringLiteral(KW_BINARY_DIR "/bin");
         fall->anzeige.Befund = QStringLiteral("Nächtliche Absenkung erhalten, Tagesmittel normoton.");
         fall->anzeige.Fusszeile = QStringLiteral("footer of an earlier recording");
     }
@@ -137,7 +138,7 @@ TEST_F(Ausgaben_Test, GdtAnswerRefusedIsToldAndWritesNothing) {
 // The PDF export writes the PDF settings' parts under the export name of the current patient, with the
 // current recording's footer; the text export beside it holds every row of the single-values table.
 TEST_F(Ausgaben_Test, PdfAndTextExportWriteIntoTheExportDirectory) {
-    Definition::PDF_Pfad = dir.Pfad();
+    Einstellungen_Modell::In_Kraft_Bearbeiten().PDF_Verzeichnis = dir.Pfad();
     Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
     w.PDF_Export_Teile = {};
     w.PDF_Export_Teile.Zusammenfassung = w.PDF_Export_Teile.Statistik = true;

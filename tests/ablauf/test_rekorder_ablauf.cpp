@@ -51,6 +51,7 @@ QString M(const char* abschnitt, const char* schluessel) {
 // window and the evaluation, each answered as the test sets it and recorded.
 struct Fenster_Attrappe {
     std::array<QString, Statusfeld::Anzahl> status;
+    std::optional<Patient_Satz> auswahl; // the main window's selected patient, which panels 0 and 1 show
     QString datenbank;
     // The ID the patient search and the patient choice pick from the database; empty: cancelled.
     QString gewaehlt;
@@ -78,19 +79,30 @@ struct Fenster_Attrappe {
             Datenbank::Patient_Finden(datenbank, gewaehlt);
         if (!gefunden)
             return std::nullopt;
-        // as the search window does: it shows the chosen patient as the current one
-        Aktueller_Patient = gefunden->Patient;
+        // as the search window does: the patient chosen is the main window's selection
+        Auswahl_Setzen(gefunden->Patient);
         return gefunden->Patient;
+    }
+
+    void Status_Setzen(int p, const QString& t) {
+        status[size_t(p)] = t;
+        if (p == Statusfeld::Patient_ID && !t.isEmpty() && bei_patient)
+            std::exchange(bei_patient, nullptr)();
+    }
+    // As the main window shows its selection.
+    void Auswahl_Setzen(const std::optional<Patient_Satz>& p) {
+        auswahl = p;
+        Status_Setzen(Statusfeld::Patient_Name,
+                      p ? p->Name.Getrimmt() + ", " + p->Vorname.Getrimmt() : QString());
+        Status_Setzen(Statusfeld::Patient_ID, p ? p->ID.Getrimmt() : QString());
     }
 
     Ablauf::TFenster Fenster() {
         Ablauf::TFenster f;
         f.Status = [this](int p) { return status[size_t(p)]; };
-        f.Status_Setzen = [this](int p, const QString& t) {
-            status[size_t(p)] = t;
-            if (p == Statusfeld::Patient_ID && !t.isEmpty() && bei_patient)
-                std::exchange(bei_patient, nullptr)();
-        };
+        f.Status_Setzen = [this](int p, const QString& t) { Status_Setzen(p, t); };
+        f.Auswahl = [this] { return auswahl; };
+        f.Auswahl_Setzen = [this](const std::optional<Patient_Satz>& p) { Auswahl_Setzen(p); };
         f.Status_Meldung_Setzen = [this](int p, const char* k) { status[size_t(p)] = M("MELDUNG", k); };
         f.Patient_Suchen = [this] {
             ++patient_suchen;
@@ -171,7 +183,7 @@ public:
 
     void SetUp() override {
         KwTest::Sprachdateien_Aus_Quelle();
-        Datenbank_Pfad = daten.Pfad();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = daten.Pfad();
         Datenbank::Datenbank_Anlegen(daten.Pfad());
         fenster.datenbank = Datenbank::Datenbank_Datei(daten.Pfad());
         Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
@@ -187,7 +199,13 @@ public:
         takt.start(1);
         link.Timer.setTimerType(Qt::PreciseTimer);
         link.Timer.setInterval(1);
-        ops.Status_Setzen = [this](int p, const QString& t) { fenster.status[size_t(p)] = t; };
+        // as the program wires it: the link clearing the patient's panels clears the selection
+        ops.Status_Setzen = [this](int p, const QString& t) {
+            if (p == Statusfeld::Patient_Name || p == Statusfeld::Patient_ID)
+                fenster.Auswahl_Setzen(std::nullopt);
+            else
+                fenster.status[size_t(p)] = t;
+        };
 
         vorher_ = Hid::Backend_Setzen(bus);
         HID::HID_Initialisierung();
@@ -388,8 +406,8 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
     EXPECT_EQ(fenster.auswertungen.back().pfad, daten.Datei(QStringLiteral("Patient_4711_2.VEX")));
     Wie_Im_Rekorder(Lesen(fenster.auswertungen.back().pfad).messwerte, reihe);
     // one patient, however often read
-    Datenbank::Datenbank_Laden(fenster.datenbank);
-    EXPECT_EQ(std::count_if(Patienten_Liste.begin(), Patienten_Liste.end(),
+    const std::vector<Patient_Satz> patienten = Datenbank::Datenbank_Laden(fenster.datenbank);
+    EXPECT_EQ(std::count_if(patienten.begin(), patienten.end(),
                             [](const Patient_Satz& p) { return p.ID.Getrimmt() == "4711"; }),
               1);
 }
@@ -505,8 +523,7 @@ TEST_F(Ablauf_Test, ARecorderWithoutPatientStoresForThePatientChosenOrNothing) {
         {"question cancelled", E::Abbruch, QStringLiteral("W2"), 0, "Einlesevorgang_abgebrochen", {}, true},
     };
     Patient_Anlegen(QStringLiteral("W2"), QStringLiteral("Wahl"));
-    Datenbank::Datenbank_Laden(fenster.datenbank);
-    const size_t patienten = Patienten_Liste.size();
+    const size_t patienten = Datenbank::Datenbank_Laden(fenster.datenbank).size();
     modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5);
     dialog.Alle_Erwarten();
     for (const Fall& f : faelle) {
@@ -536,8 +553,7 @@ TEST_F(Ablauf_Test, ARecorderWithoutPatientStoresForThePatientChosenOrNothing) {
         Panels_Leer(2);
     }
     // the recorder's empty patient block never became a patient
-    Datenbank::Datenbank_Laden(fenster.datenbank);
-    EXPECT_EQ(Patienten_Liste.size(), patienten);
+    EXPECT_EQ(Datenbank::Datenbank_Laden(fenster.datenbank).size(), patienten);
 }
 
 // Serial recorders read out one after the other in one run: each recording's configuration line holds
@@ -815,16 +831,32 @@ TEST_P(Starten_Ueber, ProgramsTheRecorderOnlyWhenTheConfigurationIsConfirmed) {
 
 INSTANTIATE_TEST_SUITE_P(Rekorder, Starten_Ueber, ::testing::Values(Weg::Seriell, Weg::USB), Wegname);
 
-// A patient already selected (status panel 0) is programmed without the patient search.
+// A patient already selected in the main window is programmed without the patient search.
 TEST_F(Ablauf_Test, StartenForTheSelectedPatientSkipsTheSearch) {
     Patient_Anlegen(QStringLiteral("S9"), QStringLiteral("Such"));
     KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("S9"));
-    fenster.status[Statusfeld::Patient_Name] = QStringLiteral("Such, Ida");
+    fenster.Auswahl_Setzen(Aktueller_Patient);
     Starten();
     EXPECT_EQ(fenster.patient_suchen, 0);
     EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("S9"));
     EXPECT_EQ(Meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
     Panels_Leer(3);
+    EXPECT_FALSE(fenster.auswahl) << "the command ends with no patient selected";
+}
+
+// The patient programmed is the one the main window shows as selected, whatever the program-wide record
+// held when the start began (another patient's recording opened, or the sample patient of a database the
+// settings created, since the patient was selected).
+TEST_F(Ablauf_Test, StartenProgramsTheSelectedPatientNotTheProgramWideRecord) {
+    Patient_Anlegen(QStringLiteral("S9"), QStringLiteral("Such"));
+    Patient_Anlegen(QStringLiteral("X1"), QStringLiteral("Anders"));
+    KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("S9"));
+    fenster.Auswahl_Setzen(Aktueller_Patient);
+    KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("X1"));
+    Starten();
+    EXPECT_EQ(fenster.patient_suchen, 0);
+    EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("S9"));
+    EXPECT_EQ(Meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
 }
 
 // The patient and the configuration a start is programmed with are those it took as it began and those
@@ -834,7 +866,7 @@ TEST_F(Ablauf_Test, StartenProgramsWhatItTookNotWhatTheProgramHoldsLater) {
     Patient_Anlegen(QStringLiteral("S9"), QStringLiteral("Such"));
     Patient_Anlegen(QStringLiteral("X1"), QStringLiteral("Anders"));
     KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("S9"));
-    fenster.status[Statusfeld::Patient_Name] = QStringLiteral("Such, Ida");
+    fenster.Auswahl_Setzen(Aktueller_Patient);
     fenster.konfiguration.Eintrag[0] = {6, 21, 15, 0, 0, 3, 125, 0};
     fenster.bei_konfiguration = [this] {
         // another command's patient and configuration while the window is open

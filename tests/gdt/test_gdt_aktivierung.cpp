@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         KwTest::Sprachdateien_Aus_Quelle();
         Definition::Programmzustand = Definition::Zustand::Leerlauf;
-        Definition::Datenbank_Pfad = db.Pfad();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = db.Pfad();
         ASSERT_NO_THROW(Datenbank::Datenbank_Anlegen(db.Pfad()));
         auto& w = Einstellungen_Modell::Bearbeiten();
         w.GDT_Betrieb_Aktiv = true;
@@ -42,7 +42,11 @@ protected:
             gestartet.push_back("Auswerten");
             zeitpunkte.push_back(zeitpunkt);
         };
-        befehle.Status_Setzen = [this](int panel, const QString& text) { status[panel] = text; };
+        // as the main window shows the patient selected
+        befehle.Auswahl_Setzen = [this](const Definition::Patient_Satz& p) {
+            status[0] = p.Name.Getrimmt() + QStringLiteral(", ") + p.Vorname.Getrimmt();
+            status[1] = p.ID.Getrimmt();
+        };
     }
     QString Ablegen(const QByteArray& bytes, int64_t alter_ms = 10'000) {
         QFile f(gdt.Datei("EDV1KARD.GDT"));
@@ -144,11 +148,11 @@ TEST_F(GdtAktivierung, UnfertigeAnfrageSpaeterNochEinmal) {
 
 TEST_F(GdtAktivierung, DatenbankFehlerLaesstAnfrageLiegen) {
     const QString pfad = Ablegen(kNeu_437);
-    Definition::Datenbank_Pfad = db.Datei("fehlt");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = db.Datei("fehlt");
     EXPECT_THROW(Anwendung_Aktiviert(befehle), Definition::Exception);
     EXPECT_TRUE(QFile::exists(pfad));
     EXPECT_TRUE(gestartet.empty());
-    Definition::Datenbank_Pfad = db.Pfad();
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = db.Pfad();
     EXPECT_EQ(Anwendung_Aktiviert(befehle), 0);
     EXPECT_EQ(gestartet, std::vector<std::string>{"Starten"});
     EXPECT_FALSE(QFile::exists(pfad));

@@ -3,6 +3,7 @@
 #include "platform/core/DatumZeit.h"
 #include "gdt/Anfrage_Datei.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Sprache.h"
 #include "store/core/Datenbank.h"
 #include "tests/support/Patient_Laden.h"
@@ -257,7 +258,7 @@ class GdtDatei : public ::testing::Test {
 protected:
     void SetUp() override {
         KwTest::Sprachdateien_Aus_Quelle();
-        Definition::Datumsformat_Text = kDatum;
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = kDatum;
         ASSERT_NO_THROW(Datenbank::Datenbank_Anlegen(db.Pfad()));
         datei = Datenbank::Datenbank_Datei(db.Pfad());
     }

@@ -2,6 +2,7 @@
 // The program's windows over a temporary database with patients and recordings of our own making.
 #include "platform/core/DatumZeit.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
 #include "basis/ui/Main.h"
@@ -44,8 +45,8 @@ protected:
         KwTest::Programmfenster::SetUp();
         Datenbank::Sperre_Versuche = 3;
         Datenbank::Sperre_Pause_ms = 5;
-        Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
-        Definition::Zeitformat_Text = QStringLiteral("hh:mm");
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("DD.MM.YYYY");
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Zeitformat = QStringLiteral("hh:mm");
         warten_vorher = Oberflaeche::Warten_Setzen(
             {[this](const QString&) { warten_offen = true; }, [this] { warten_offen = false; }, nullptr});
         ASSERT_NO_THROW(Datenbank::Datenbank_Anlegen(daten.Pfad())); // with the sample patient Muster1
@@ -120,13 +121,12 @@ protected:
         Datenbank::Orte_Vergessen(); // as at a start: the copied database is the one the program works with
     }
 
-    // "Auswerten" for the patient shown in the status panels (name, ID): the recordings list opens on the
-    // newest recording and "Auswählen" shows it; pruefen runs while the evaluation is shown, then the
+    // "Auswerten" for the patient with this ID, selected in the main window: the recordings list opens on
+    // the newest recording and "Auswählen" shows it; pruefen runs while the evaluation is shown, then the
     // evaluation and the list are closed.
-    void Auswertung_Pruefen(const QString& name, const QString& id, const std::function<void()>& pruefen) {
+    void Auswertung_Pruefen(const QString& id, const std::function<void()>& pruefen) {
         ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), id), 0);
-        Form_Main->Status_Setzen(Statusfeld::Patient_Name, name);
-        Form_Main->Status_Setzen(Statusfeld::Patient_ID, id);
+        Form_Main->Auswahl_Setzen(Definition::Aktueller_Patient);
         bool gesehen = false;
         TForm_AuswertungenBearbeiten* liste = Form_AuswertungenBearbeiten;
         Sobald(liste->AktFormular, [&] {
@@ -144,9 +144,8 @@ protected:
 
     // The active records of the database with this trimmed ID.
     int Aktive_Mit_ID(const QString& id) {
-        Datenbank::Datenbank_Laden(Datenbank_Datei());
         int n = 0;
-        for (const auto& p : Definition::Patienten_Liste)
+        for (const auto& p : Datenbank::Datenbank_Laden(Datenbank_Datei()))
             n += p.Geloescht == 0 && p.ID.Getrimmt() == id;
         return n;
     }

@@ -3,6 +3,7 @@
 // source tree, and the message dialog answered from a script.
 #include "app/Start.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Uebersetzung.h"
 #include "basis/ui/Main.h"
@@ -31,7 +32,7 @@ class Programmfenster : public ::testing::Test {
 protected:
     void SetUp() override {
         fenster = Programm_Erzeugen();
-        Definition::Datenbank_Pfad = daten.Pfad();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = daten.Pfad();
     }
     void TearDown() override { fenster.reset(); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Globaler_Zustand.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 
 #include <QFile>
 #include <QSettings>
@@ -118,8 +119,9 @@ Zustand_Zuruecksetzer* Installierter_Zuruecksetzer() {
 }
 
 void Sprachdateien_Aus_Quelle() {
-    Definition::Programm_Pfad = QStringLiteral(KW_SOURCE_DIR "/app/lang");
-    Definition::Sprachdatei_Name = QStringLiteral("ENGLISH.TXT");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Programm_Verzeichnis =
+        QStringLiteral(KW_SOURCE_DIR "/app/lang");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = QStringLiteral("ENGLISH.TXT");
 }
 
 } // namespace KwTest

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh store for each test: globals at their start values, a temporary database directory.
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "store/core/Datenbank.h"
 #include "tests/support/Support.h"
 
@@ -15,8 +16,8 @@ protected:
     void SetUp() override {
         Datenbank::Sperre_Versuche = 3;
         Datenbank::Sperre_Pause_ms = 5;
-        Definition::Datenbank_Pfad = dir.Pfad();
-        Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = dir.Pfad();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("DD.MM.YYYY");
     }
     QString Datei(const QString& name) const { return dir.Pfad() + QChar('/') + name; }
     KwTest::TempDir dir;

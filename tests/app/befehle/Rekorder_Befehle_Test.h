@@ -168,7 +168,7 @@ public:
     void Patient_Waehlen(const Patient_Satz& p) {
         Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank, p).Patient;
         KwTest::Patient_Laden(datenbank, p.ID.Getrimmt());
-        haupt->Status_Setzen(Statusfeld::Patient_Name, p.Name.Getrimmt());
+        haupt->Auswahl_Setzen(Aktueller_Patient);
     }
 
     void USB_Einstecken() {

@@ -10,7 +10,9 @@
 #include "recorder/sim/Sim_HID.h"
 #include "ablauf/Auslesung_Speichern.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "store/core/Aufnahmen.h"
+#include "tests/support/Benchmark_Main.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,7 +37,7 @@ void Einlesen_24h_USB(benchmark::State& state) {
     HID::HID_Initialisierung();
     HID::HID_Oeffnen();
     QTemporaryDir dir;
-    Definition::Datenbank_Pfad = dir.path();
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = dir.path();
     Rekorder::TRekorder_Operationen o;
     Definition::Programmzustand = Definition::Zustand::Einlesen;
     Definition::Patient_Satz patient;
@@ -71,9 +73,5 @@ BENCHMARK(Einlesen_24h_USB)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return KwTest::Benchmarks_Ausfuehren<QCoreApplication>(argc, argv);
 }

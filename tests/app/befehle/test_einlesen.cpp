@@ -132,9 +132,8 @@ TEST_F(Rekorder_Befehle_Test, EinlesenKeepsTheStoredPatientAndNumbersOnAfterTheL
     Datenbank::Aufnahme_Veroeffentlichen(Datenbank::Aufnahme_Lesen(false));
     Datenbank::Aufnahme_Schliessen();
     EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Stored");
-    Datenbank::Datenbank_Laden(datenbank);
     int gefunden = 0;
-    for (const Patient_Satz& p : Patienten_Liste)
+    for (const Patient_Satz& p : Datenbank::Datenbank_Laden(datenbank))
         gefunden += p.ID.Getrimmt() == "4711";
     EXPECT_EQ(gefunden, 1);
 }
@@ -226,7 +225,7 @@ TEST_P(Nicht_Gespeichert_Ueber, IsNeverErasedWithoutAskingUntilStored) {
     EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
 
     KwTest::Patient_Laden(datenbank, QStringLiteral("P1"));
-    haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
+    haupt->Auswahl_Setzen(Aktueller_Patient);
     haupt->Taste_Messung_starten->click();
     EXPECT_EQ(neue_meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
     EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("P1"));
@@ -246,7 +245,7 @@ TEST_F(Rekorder_Befehle_Test, ARecorderWhoseDeviceTextsFailedOnceStillCountsAsNo
         }
         ASSERT_TRUE(Aufnahmen().isEmpty());
         sim.Stoerung.Stumm = texte_beim_einlesen ? std::vector<uint8_t>{0x23, 0x25} : std::vector<uint8_t>{};
-        haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
+        haupt->Auswahl_Setzen(Aktueller_Patient);
         const size_t vorher = dialog.Meldungen().size();
         dialog.Antworten({E::Nein});
         haupt->Taste_Messung_starten->click();

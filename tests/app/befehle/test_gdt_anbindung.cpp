@@ -44,7 +44,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Echte_Aufnahmen_Kopieren());
         // the program directory with the language and the layout files
         KwTest::Programmdateien_Kopieren(programm.path());
-        Definition::Programm_Pfad = programm.path();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Programm_Verzeichnis = programm.path();
         Gdt_Einstellen();
 
         ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), kID), 0);
@@ -52,8 +52,7 @@ protected:
         beginn[1] = Beginn(1);
         beginn[2] = Beginn(2);
         ASSERT_EQ(Programmzustand, Z::Leerlauf);
-        Form_Main->Status_Setzen(Statusfeld::Patient_Name, QString());
-        Form_Main->Status_Setzen(Statusfeld::Patient_ID, QString());
+        Form_Main->Auswahl_Setzen(std::nullopt);
     }
 
     // GDT operation as the tests use it (the settings window's cancel puts the stored settings back)
@@ -230,7 +229,7 @@ TEST_F(GdtProgramm, RequestsStartTheirCommandOnlyWhenIdleWithGdtOn) {
         std::vector<QString> gestartet;
         Start::GDT_Starten = [&] {
             EXPECT_EQ(Programmzustand, Z::Leerlauf) << "started as the command itself, not inside another";
-            gestartet.push_back(Aktueller_Patient.ID.Getrimmt() + '|' +
+            gestartet.push_back(Form_Main->Auswahl().value_or(Patient_Satz{}).ID.Getrimmt() + '|' +
                                 Form_Main->Status(Statusfeld::Patient_Name));
         };
         Einstellungen_Modell::Bearbeiten().GDT_Betrieb_Aktiv = f.gdt_an;
@@ -275,7 +274,7 @@ TEST_F(GdtProgramm, ARequestThatCameWhileBusyRunsOnceTheCommandEnds) {
          [&] {
              // as a 6311 request naming the recording opens it
              ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), kID), 0);
-             Form_Main->Status_Setzen(Statusfeld::Patient_Name, name);
+             Form_Main->Auswahl_Setzen(Aktueller_Patient);
              static_cast<THauptfenster*>(Form_Main)
                  ->Auswerten(*GDT::GDT_Datum(Gdt_Datum(beginn[2])) + *GDT::GDT_Zeit(Gdt_Zeit(beginn[2])));
          },
@@ -289,7 +288,7 @@ TEST_F(GdtProgramm, ARequestThatCameWhileBusyRunsOnceTheCommandEnds) {
         std::vector<QString> gestartet;
         Start::GDT_Starten = [&] {
             EXPECT_EQ(Programmzustand, Z::Leerlauf);
-            gestartet.push_back(Aktueller_Patient.ID.Getrimmt());
+            gestartet.push_back(Form_Main->Auswahl().value_or(Patient_Satz{}).ID.Getrimmt());
         };
         const QString id = QString::fromLatin1(f.id);
         QString anfrage;
@@ -313,7 +312,7 @@ TEST_F(GdtProgramm, ARequestThatCameWhileBusyRunsOnceTheCommandEnds) {
         EXPECT_FALSE(QFile::exists(anfrage));
         EXPECT_EQ(Aktive_Mit_ID(id), 1);
         EXPECT_EQ(Programmzustand, Z::Leerlauf);
-        Form_Main->Status_Setzen(Statusfeld::Patient_Name, QString());
+        Form_Main->Auswahl_Setzen(std::nullopt);
     }
 }
 
@@ -401,7 +400,7 @@ TEST_F(GdtProgramm, AShowRequestThatNamesNoRecordingListsThePatientsRecordings) 
         liste->Taste_Abbruch->click();
     });
     ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), kID), 0);
-    Form_Main->Status_Setzen(Statusfeld::Patient_Name, name);
+    Form_Main->Auswahl_Setzen(Aktueller_Patient);
     Form_Main->Taste_Auswerten->click();
     EXPECT_EQ(gelistet, 2);
     EXPECT_EQ(dialog.Meldungen().size(), meldungen);
@@ -541,6 +540,6 @@ TEST_F(GdtProgramm, ARequestCutOffWhileWrittenIsTakenOnlyWhole) {
             EXPECT_EQ(dialog.Meldungen().size(), meldungen + 1) << "refused once";
         }
         EXPECT_EQ(Programmzustand, Z::Leerlauf);
-        Form_Main->Status_Setzen(Statusfeld::Patient_Name, QString());
+        Form_Main->Auswahl_Setzen(std::nullopt);
     }
 }

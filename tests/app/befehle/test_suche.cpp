@@ -282,8 +282,7 @@ TEST_F(Rekorder_Befehle_Test, TheWaitWindowStaysUpFromAnUnansweredQueryToItsMess
         if (f.usb)
             USB_Einstecken();
         f.vorher();
-        haupt->Status_Setzen(Statusfeld::Patient_Name,
-                             Aktueller_Patient.Name.Getrimmt()); // no patient search
+        haupt->Auswahl_Setzen(Aktueller_Patient); // no patient search
         meldung_um.reset();
         leer_seit = -1;
         am_laengsten_leer = 0;

@@ -38,7 +38,7 @@ void Unfertig_Ausgelesen(Rekorder_Befehle_Test& t) {
     t.Erster().Serienanzahl_Falsch.reset();
     ASSERT_TRUE(t.Erster().Ausgelesen);
     ASSERT_TRUE(Nicht_Gespeichert_Gemerkt());
-    t.haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
+    t.haupt->Auswahl_Setzen(Aktueller_Patient);
 }
 
 // Nothing of the recorder swapped in was stored, erased, read out or written.
@@ -53,7 +53,7 @@ void Zweiter_Unberuehrt(Rekorder_Befehle_Test& t) {
 // erasing it (answered No: it keeps its data).
 void Erster_Bleibt_Gemerkt(Rekorder_Befehle_Test& t) {
     t.Wechseln();
-    t.haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
+    t.haupt->Auswahl_Setzen(Aktueller_Patient);
     const size_t vorher = t.dialog.Meldungen().size();
     t.dialog.Antworten({E::Nein});
     t.haupt->Taste_Messung_starten->click();
@@ -65,9 +65,8 @@ void Erster_Bleibt_Gemerkt(Rekorder_Befehle_Test& t) {
 // The database holds neither recorder's patient: nothing was added for a command that ended before it
 // stored anything.
 void Kein_Patient_Aufgenommen(Rekorder_Befehle_Test& t) {
-    Datenbank::Datenbank_Laden(t.datenbank);
     QStringList ids;
-    for (const Patient_Satz& p : Patienten_Liste)
+    for (const Patient_Satz& p : Datenbank::Datenbank_Laden(t.datenbank))
         ids.append(p.ID.Getrimmt());
     EXPECT_FALSE(ids.contains(QStringLiteral("4711"))) << ids.join(' ').toStdString();
     EXPECT_FALSE(ids.contains(QStringLiteral("0815"))) << ids.join(' ').toStdString();
@@ -221,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 true,
                                 false,
                                 [](Rekorder_Befehle_Test& t) {
-                                    t.haupt->Status_Setzen(Statusfeld::Patient_Name, QString());
+                                    t.haupt->Auswahl_Setzen(std::nullopt);
                                     t.gewaehlt = Aktueller_Patient;
                                     t.suche_mit_tasten = true;
                                     t.bei_suche = [&t] {

@@ -7,6 +7,7 @@
 #include "app/Signale.h"
 #include "app/Start.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/ui/Fehlerschutz.h"
 #include "basis/ui/Formulare.h"
 #include "platform/ui/UpDown.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     const bool gewaehlt = argc > 1 && QByteArray(argv[1]) == "gewaehlt";
     const int druck = argc > 2 ? QByteArray(argv[2]).toInt() : 250;
     return Start::Fenster_Ausfuehren(anwendung, [gewaehlt, druck] {
-        QDir().mkpath(Definition::Datenbank_Pfad);
+        QDir().mkpath(Einstellungen_Modell::Datenbank_Verzeichnis());
         const QString sperrdatei = Datenbank::Sperrdatei_Name(QStringLiteral("4711"));
         {
             Datenbank::Sperre_Waehrend sperre(QStringLiteral("4711"));

@@ -131,8 +131,8 @@ TEST_F(EinstellungenTest, FirstRunWritesExactlyTheDefaultsAndCreatesTheDirectori
     EXPECT_TRUE(QFileInfo(dir + "/GDT").isDir());
     EXPECT_TRUE(QFileInfo(dir + "/EXPORT").isDir());
     EXPECT_EQ(f->Datenbank_Verzeichnis(), dir + "/DATEN");
-    EXPECT_EQ(Definition::PDF_Pfad, dir + "/EXPORT");
-    EXPECT_EQ(Definition::Sprachdatei_Name, "ENGLISH.TXT");
+    EXPECT_EQ(Einstellungen_Modell::PDF_Verzeichnis(), dir + "/EXPORT");
+    EXPECT_EQ(Einstellungen_Modell::In_Kraft().Sprachdatei, "ENGLISH.TXT");
 
     // ports given by path (not under /dev) shown and stored by their path
     EXPECT_EQ(f->Rekorder_Anschluss->currentText(), erster_port);
@@ -314,8 +314,8 @@ TEST_F(EinstellungenTest, SaveWritesAndAppliesAndAFailedSaveKeepsThePageOpen) {
     ASSERT_EQ(dialog.Meldungen().size(), 1u);
     EXPECT_TRUE(dialog.Meldungen()[0].text.contains(anderes));
     EXPECT_TRUE(QFile::exists(anderes + "/KARDILON.DB"));
-    EXPECT_EQ(Definition::Datenbank_Pfad, anderes);
-    EXPECT_EQ(Definition::Datumsformat_Text, "YYYY.MM.DD");
+    EXPECT_EQ(Einstellungen_Modell::Datenbank_Verzeichnis(), anderes);
+    EXPECT_EQ(Einstellungen_Modell::Datumsformat_Text(), "YYYY.MM.DD");
     EXPECT_FALSE(Form_Main->Taste_PDF_Export->isHidden());
 
     // a store that cannot be written: the failure is shown and the page stays open
@@ -365,7 +365,7 @@ TEST_F(EinstellungenTest, CancelPutsTheStoredValuesBackAtOnce) {
     EXPECT_EQ(f->Oxi_Basislinie_Wert(), 96);
     EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Basislinie, 95);
     EXPECT_FALSE(f->PDF_Export_Ist_Aktiv());
-    EXPECT_EQ(Definition::Sprachdatei_Name, "ENGLISH.TXT");
+    EXPECT_EQ(Einstellungen_Modell::In_Kraft().Sprachdatei, "ENGLISH.TXT");
     EXPECT_EQ(Form_Main->Taste_Messung_starten->text(), "&Start");
     EXPECT_EQ(Speicher()->value("Grenzwert_TagPhase_Von").toString(), "90");
 
@@ -427,7 +427,7 @@ TEST_F(EinstellungenTest, EndOfProgramSavesTheRecorderConfigurationWhileItsWindo
     f->Rekorder_Konfiguration().Intervall[1].MI = 0;
     f->Rekorder_Konfiguration().Intervall[2].MI = 1;
     f->Rekorder_Konfiguration().SpO_Von = 21;
-    Definition::Drucker_Name = "Praxisdrucker";
+    Einstellungen_Modell::Bearbeiten().DruckerName = "Praxisdrucker";
     bool konfiguration_da = false;
     QObject::connect(f, &QObject::destroyed, [&] { konfiguration_da = Form_BD_Konfig != nullptr; });
     fenster.reset();
@@ -864,7 +864,7 @@ TEST_F(EinstellungenTest, SaveWhileTheShareIsUnmountedCreatesNoDatabaseWithoutAs
     ASSERT_NO_THROW(Datenbank::Patient_Anfuegen(datei, p));
     const QByteArray echt = Inhalt(datei);
     Neustart([&] { Speicher()->setValue("Verzeichnis_Datenbank", share); });
-    ASSERT_EQ(Definition::Datenbank_Pfad, share);
+    ASSERT_EQ(Einstellungen_Modell::Datenbank_Verzeichnis(), share);
 
     ASSERT_EQ(Im_Kind([&] { ::_exit(QDir().rename(share, weg) && QDir().mkdir(share) ? 0 : 1); }), 0);
     dialog.Erwarten(Oberflaeche::Fehler);
@@ -946,7 +946,7 @@ TEST_F(EinstellungenTest, ADatabaseIsCreatedWhereNoneIsOnlyOnTheUsersWord) {
                             "\r\n" + Sprache::Text_Lesen("FEHLER", "Datenbankverzeichnis_anlegen_Frage"));
         EXPECT_EQ(QFile::exists(dir + "/KARDILON.DB"), fall.antwort == E::Ja);
         EXPECT_EQ(QFileInfo(dir).isDir(), fall.verzeichnis_da || fall.antwort == E::Ja);
-        EXPECT_EQ(Definition::Datenbank_Pfad, dir);
+        EXPECT_EQ(Einstellungen_Modell::Datenbank_Verzeichnis(), dir);
     }
 }
 

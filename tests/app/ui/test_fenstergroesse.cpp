@@ -16,6 +16,7 @@
 #include "store/ui/PatientSuchen.h"
 #include "tests/support/Aufnahme_Bauer.h"
 #include "tests/support/Patientenfenster.h"
+#include "basis/core/Einstellungen_Modell.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -137,7 +138,7 @@ protected:
     }
     // "Auswerten" for the patient with this ID opens the newest recording; pruefen runs while it is shown.
     void Oeffnen(const QString& id, const std::function<void()>& pruefen) {
-        Auswertung_Pruefen(QStringLiteral("Patient ") + id, id, [&] {
+        Auswertung_Pruefen(id, [&] {
             Ruhe();
             pruefen();
         });
@@ -397,7 +398,7 @@ TEST_F(Fenstergroesse, EveryPanelKeepsItsButtonsInSightAndScrollsTheRestAtTheSma
     };
     for (const char* sprache : {"ENGLISH.TXT", "DEUTSCH.TXT"}) {
         SCOPED_TRACE(sprache);
-        Sprachdatei_Name = QLatin1String(sprache);
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = QLatin1String(sprache);
         InitForms::Texte_Alle_Formulare();
 
         // the patient search with the new and the edit panel, editable and read-only
@@ -465,8 +466,7 @@ TEST_F(Fenstergroesse, EveryPanelKeepsItsButtonsInSightAndScrollsTheRestAtTheSma
 
         // the recordings list of the patient shown
         ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("70417")), 0);
-        Form_Main->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Patient"));
-        Form_Main->Status_Setzen(Statusfeld::Patient_ID, QStringLiteral("70417"));
+        Form_Main->Auswahl_Setzen(Aktueller_Patient);
         gesehen = false;
         Sobald(Form_AuswertungenBearbeiten->AktFormular, [&] {
             jede_groesse(Form_AuswertungenBearbeiten->AktFormular, "recordings list");

@@ -73,7 +73,7 @@ TEST_F(MainTest, StartsIdleWithEnglishTexts) {
     EXPECT_EQ(Form_PatientSuchen->AktFormular->title(), "Patient search");
     EXPECT_EQ(Form_Einstellungen->AktFormular->parentWidget(), Form_Main->Panel_Main);
 
-    Definition::Sprachdatei_Name = QStringLiteral("DEUTSCH.TXT");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = QStringLiteral("DEUTSCH.TXT");
     InitForms::Texte_Alle_Formulare();
     EXPECT_EQ(Form_Main->Taste_Messung_starten->text(), "&Starten");
     EXPECT_EQ(Form_Main->Taste_Einstellungen->text(), "Ei&nstellungen");
@@ -460,7 +460,7 @@ TEST_F(MainTest, EndingAsksToSaveTheEditsOfThePatientPanelAndTheSettingsPage) {
         fenster.reset();
         Definition::Programmzustand = Z::Leerlauf;
         fenster = KwTest::Programm_Erzeugen();
-        Definition::Datenbank_Pfad = daten.Pfad();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = daten.Pfad();
         QFile::remove(Datenbank::Datenbank_Datei(daten.Pfad()));
         Datenbank_Anlegen();
         Form_Main->show();

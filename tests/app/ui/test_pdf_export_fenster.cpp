@@ -95,7 +95,7 @@ TEST_F(PDF_Dialog, OpensWithItsOwnAndTheSettingsTicksAndOkCopiesThemBack) {
     EXPECT_TRUE(nachher.PDF_Export_Teile.Histogramme);
     EXPECT_TRUE(nachher.PDF_Export_Teile.Histogramm_Gesamt);
     EXPECT_FALSE(nachher.PDF_Export_Teile.Histogramm_Tagphase);
-    EXPECT_EQ(Definition::Mit_Fehlmessungen, 1);
+    EXPECT_TRUE(nachher.PDF_Export_Teile.Mit_Fehlmessungen);
 }
 
 namespace {
@@ -107,8 +107,8 @@ protected:
         // the program directory with the language and the layout files, and an export directory
         ASSERT_TRUE(QDir().mkpath(programm.path()));
         KwTest::Programmdateien_Kopieren(programm.path());
-        Definition::Programm_Pfad = programm.path();
-        Definition::PDF_Pfad = export_dir.path();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Programm_Verzeichnis = programm.path();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().PDF_Verzeichnis = export_dir.path();
     }
     QTemporaryDir programm, export_dir;
 };
@@ -149,6 +149,33 @@ TEST_F(Exporte, PdfAndTextExportOfARealRecordingShownInTheWindow) {
     QFile t(export_dir.filePath(txt[0]));
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     EXPECT_EQ(t.readAll().count("\r\n"), fenster->Einzelwerte().RowCount());
+}
+
+// The single-values table of the PDF export holds a failed measurement only while the PDF parts tick
+// failed measurements, whatever the print parts say.
+TEST_F(Exporte, TheSingleValuesTableHoldsFailedMeasurementsOnlyWhenThePdfPartsSaySo) {
+    KwTest::Aufnahme_Bauer a;
+    a.Messung(KwTest::Z(8, 0), 120, 80).Fehlmessung(KwTest::Z(13, 47), 5).Messung(KwTest::Z(18, 0), 130, 85);
+    Zeigen(a);
+    Werte& w = Einstellungen_Modell::Bearbeiten();
+    w.PDF_Export_Teile = {};
+    w.PDF_Export_Teile.Einzelwerte_Tabelle = true;
+    for (const bool mit : {false, true}) {
+        SCOPED_TRACE(mit);
+        w.PDF_Export_Teile.Mit_Fehlmessungen = mit;
+        w.Ausdruck_Teile.Mit_Fehlmessungen = !mit;
+        TForm_PDF_Export dialog;
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.Taste_Drucken->click(); });
+        ASSERT_EQ(dialog.Anzeigen(), Oberflaeche::Ergebnis::OK);
+        const QString pfad = Ablauf::PDF_Export(Berichte_Fenster::Anzeige(*fenster));
+        QProcess p;
+        p.start("pdftotext", {"-layout", pfad, "-"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QFile::remove(pfad);
+        EXPECT_TRUE(text.contains(QStringLiteral("18:00")));
+        EXPECT_EQ(text.contains(QStringLiteral("13:47")), mit);
+    }
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "reports/ui/PDF_Export.h"
 #include "reports/ui/PrintDlg.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Sprache.h"
 #include "einstellungen/ui/Einstellungen.h"
 #include "basis/core/Text.h"
@@ -197,7 +198,7 @@ TEST_F(Uebersetzung, EveryWindowShowsTheChosenLanguage) {
     // German first, so that an English text left over from the start-up shows as a fault too
     for (const QString& datei : {QStringLiteral("DEUTSCH.TXT"), QStringLiteral("ENGLISH.TXT")}) {
         SCOPED_TRACE(datei.toStdString());
-        Definition::Sprachdatei_Name = datei;
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = datei;
         InitForms::Texte_Alle_Formulare();
         int geprueft = 0;
         for (const Fenster& f : kFenster) {
@@ -268,7 +269,7 @@ TEST_F(Uebersetzung, NoTwoControlsOfAWindowShareAnAccessKey) {
     };
     for (const QString& datei : {QStringLiteral("DEUTSCH.TXT"), QStringLiteral("ENGLISH.TXT")}) {
         SCOPED_TRACE(datei.toStdString());
-        Definition::Sprachdatei_Name = datei;
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = datei;
         InitForms::Texte_Alle_Formulare();
         int tasten = 0;
         for (const Wurzel& f : wurzeln) {

@@ -21,7 +21,7 @@ void Eigene_Anzeige(std::exception_ptr) {}
 void Alles_Veraendern() {
     Definition::Programmzustand = Definition::Zustand::Auswerten_Patient;
     Definition::Aktuelle_Oxi_Aufnahme.Basislinie = 90;
-    Definition::Datenbank_Pfad = QStringLiteral("/anderswo");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = QStringLiteral("/anderswo");
     Einstellungen_Modell::Bearbeiten().Oxi_Basislinie = 90;
     Einstellungen_Modell::Anschluesse_Setzen({QStringLiteral("ttyUSB0")});
     Einstellungen_Modell::Geladen_Setzen(true);
@@ -37,7 +37,7 @@ void Alles_Veraendern() {
 void Frisch_Pruefen() {
     EXPECT_EQ(Definition::Programmzustand, 0);
     EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Basislinie, Definition::TOxi_Aufnahme{}.Basislinie);
-    EXPECT_TRUE(Definition::Datenbank_Pfad.isEmpty());
+    EXPECT_TRUE(Einstellungen_Modell::Datenbank_Verzeichnis().isEmpty());
     EXPECT_EQ(Einstellungen_Modell::Werte(), Einstellungen_Speicher::Standardwerte(QString()));
     EXPECT_TRUE(Einstellungen_Modell::Anschluesse().isEmpty());
     EXPECT_FALSE(Einstellungen_Modell::Geladen());

@@ -1,5 +1,7 @@
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Einstellungen_Speicher.h"
+#include "platform/core/DatumZeit.h"
 #include "tests/support/Support.h"
 
 #include <QFile>
@@ -348,4 +350,29 @@ TEST(EinstellungenOrt, StoreInTheProgramsFolderTakesOverTheOldFileOnce) {
     s->setValue("Grenzwert_TagPhase_Von", 90u);
     s->sync();
     EXPECT_EQ(Einstellungen_Lesen(*Oeffnen(), QStringLiteral("/data/kw")).Grenzwert_TagPhase_Von, 90u);
+}
+
+// The formats and directories the program works with are those applied, never the ones being edited;
+// before any is applied the date and time come in the file forms, the one fallback every reader shares.
+TEST(EinstellungenModell, TheFormatsInForceAreTheAppliedOnesAndTheFileFormsBefore) {
+    namespace EM = Einstellungen_Modell;
+    Werte bearbeitet = EM::Werte();
+    bearbeitet.Datumsformat = 2;
+    bearbeitet.Zeitformat = 1;
+    bearbeitet.Verzeichnis_Datenbank = QStringLiteral("/bearbeitet");
+    EM::Setzen(bearbeitet);
+    EXPECT_EQ(EM::Datumsformat_Text(), DatumZeit::kDateiDatum);
+    EXPECT_EQ(EM::Zeitformat_Text(), "hh:mm");
+    EXPECT_EQ(EM::Datenbank_Verzeichnis(), "");
+
+    EM::In_Kraft_Bearbeiten().Datumsformat = EM::Datumsformate()[2];
+    EM::In_Kraft_Bearbeiten().Zeitformat = EM::Zeitformate()[1];
+    EM::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = QStringLiteral("/daten");
+    EXPECT_EQ(EM::Datumsformat_Text(), "YYYY.MM.DD");
+    EXPECT_EQ(EM::Zeitformat_Text(), "hh:mm am/pm");
+    EXPECT_EQ(EM::Datenbank_Datei(), "/daten/KARDILON.DB");
+
+    EM::Zuruecksetzen();
+    EXPECT_EQ(EM::In_Kraft().Datumsformat, "");
+    EXPECT_EQ(EM::Datumsformat_Text(), DatumZeit::kDateiDatum);
 }

@@ -1,4 +1,5 @@
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Sprache.h"
 #include "tests/support/Support.h"
 
@@ -15,7 +16,7 @@ void Schreiben(const QString& pfad, const QByteArray& inhalt) {
 class SpracheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Definition::Programm_Pfad = dir.Pfad();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Programm_Verzeichnis = dir.Pfad();
         Schreiben(dir.Datei("ENGLISH.TXT"),
                   "[Form_Main]\nTaste_Messung_starten=&Start\nTaste_Beenden = E&xit \n"
                   "Nur_Englisch=only english\n[MELDUNG]\nLeer=from english\n");
@@ -30,7 +31,7 @@ protected:
 } // namespace
 
 TEST_F(SpracheTest, LookupAndFallback) {
-    Definition::Sprachdatei_Name = "DEUTSCH.TXT";
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = "DEUTSCH.TXT";
     struct Fall {
         const char *abschnitt, *schluessel, *erwartet;
     };
@@ -56,8 +57,8 @@ TEST_F(SpracheTest, EmptyLanguageNameUsesEnglishAndEditsTakeEffect) {
 TEST_F(SpracheTest, LanguageListAndChoice) {
     EXPECT_EQ(Sprache::Sprachen_Auflisten(), QStringList({"English", "Deutsch"}));
     Sprache::Sprachdatei_Bestimmen(1);
-    EXPECT_EQ(Definition::Sprachdatei_Name, "DEUTSCH.TXT");
+    EXPECT_EQ(Einstellungen_Modell::In_Kraft().Sprachdatei, "DEUTSCH.TXT");
     Sprache::Sprachdatei_Bestimmen(5); // no entry: the list file itself, every text from English
-    EXPECT_EQ(Definition::Sprachdatei_Name, "Language.txt");
+    EXPECT_EQ(Einstellungen_Modell::In_Kraft().Sprachdatei, "Language.txt");
     EXPECT_EQ(Sprache::Text_Lesen("Form_Main", "Taste_Beenden"), "E&xit");
 }

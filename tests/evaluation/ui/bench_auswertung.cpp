@@ -13,6 +13,7 @@
 #include "store/core/Formate.h"
 #include "tests/support/Aufnahme_Bauer.h"
 #include "tests/support/Programm.h"
+#include "tests/support/Benchmark_Main.h"
 
 #include <QApplication>
 #include <QFile>
@@ -223,12 +224,5 @@ BENCHMARK(Einzelwerte_Tabelle_Neuzeichnen)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    U().programm.reset();
-    return 0;
+    return KwTest::Benchmarks_Ausfuehren<QApplication>(argc, argv, {}, [] { U().programm.reset(); });
 }

@@ -88,7 +88,7 @@ TEST_F(Auswertungsfenster, EachKindShowsTheResultInItsLayout) {
         EXPECT_EQ(!w.Label(QStringLiteral("TxtMINSys"))->isHidden(), f.bd);
         EXPECT_EQ(!w.Label(QStringLiteral("TxtMinSpO2"))->isHidden(), f.spo2);
 
-        // the table view shows the table's cells; the shared column numbers describe it
+        // the table view shows the table's cells; its comments column is the last
         const auto& t = w.Einzelwerte();
         auto* modell = w.Tabelle_EinzelWerte->model();
         ASSERT_EQ(modell->columnCount(), f.spalten);
@@ -100,7 +100,7 @@ TEST_F(Auswertungsfenster, EachKindShowsTheResultInItsLayout) {
             EXPECT_EQ(modell->index(0, c).data().toString(),
                       t.Cells(c, 1).replace(QStringLiteral("\r\n"), "\n"));
         }
-        EXPECT_EQ(Definition::Spalte_Bemerkungen, f.spalten - 1);
+        EXPECT_EQ(t.Spalten().Bemerkungen, f.spalten - 1);
         const auto& st = w.Stundenmittelwerte();
         auto* stunden = w.Tabelle_Stundenmittelwerte->model();
         ASSERT_EQ(stunden->rowCount(), int(e.Stunden_Zeilen.size()));

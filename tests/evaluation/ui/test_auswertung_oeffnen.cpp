@@ -51,8 +51,7 @@ protected:
     }
     void Patient_Im_Status() {
         ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("7")), 0);
-        Form_Main->Status_Setzen(0, QStringLiteral("Sieben, A"));
-        Form_Main->Status_Setzen(1, QStringLiteral("7"));
+        Form_Main->Auswahl_Setzen(Aktueller_Patient);
     }
     // "Auswerten" for the patient shown opens the newest recording; pruefen runs while it is shown.
     void Oeffnen(const std::function<void()>& pruefen) {

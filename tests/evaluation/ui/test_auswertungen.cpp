@@ -12,6 +12,7 @@
 #include "tests/store/core/Golden.h"
 #include "tests/support/Eingabetaste.h"
 #include "tests/support/Patientenfenster.h"
+#include "basis/core/Einstellungen_Modell.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -50,8 +51,7 @@ protected:
     }
     void Patient_Im_Status() {
         ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("7")), 0);
-        Form_Main->Status_Setzen(0, QStringLiteral("Sieben, A"));
-        Form_Main->Status_Setzen(1, QStringLiteral("7"));
+        Form_Main->Auswahl_Setzen(Aktueller_Patient);
     }
     bool Ausgaben() const {
         return Form_Main->Taste_Drucken->isEnabled() || Form_Main->Taste_PDF_Export->isEnabled() ||
@@ -83,7 +83,7 @@ TEST(Aufnahmeliste, NewestFirstAndEqualStartsByTheHigherNumber) {
           e("02.28.2024  (11:00 pm)", "Patient_7_2.VEX")}},
     };
     for (const Fall& f : faelle) {
-        Datumsformat_Text = QString::fromLatin1(f.datumsformat);
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QString::fromLatin1(f.datumsformat);
         QStringList l = f.ein;
         Aufnahmeliste::Auswertungen_Sortieren(l);
         EXPECT_EQ(l, f.aus) << f.datumsformat;
@@ -119,6 +119,7 @@ TEST_F(AuswertungenTest, EvaluateForThePatientShownListsOnlyThatPatientsRecordin
     EXPECT_TRUE(L()->AktFormular->isHidden());
     EXPECT_EQ(Form_Main->Status(0), "");
     EXPECT_EQ(Form_Main->Status(1), "");
+    EXPECT_FALSE(Form_Main->Auswahl()) << "the list cancelled, no patient is selected";
     EXPECT_FALSE(Datenbank::Sperre_Gehalten());
     EXPECT_FALSE(QFileInfo::exists(Datenbank::Sperrdatei_Name(QStringLiteral("7"))));
     EXPECT_EQ(Programmzustand, Z::Leerlauf);
@@ -519,10 +520,9 @@ TEST_F(AuswertungenTest, AnUnreadableDatabaseEndsEvaluateInTheIdleState) {
     for (bool patient_gezeigt : {false, true}) {
         SCOPED_TRACE(patient_gezeigt);
         const size_t vorher = dialog.Meldungen().size();
-        if (patient_gezeigt) {
-            Form_Main->Status_Setzen(0, QStringLiteral("Sieben, A"));
-            Form_Main->Status_Setzen(1, QStringLiteral("7"));
-        }
+        if (patient_gezeigt)
+            Form_Main->Auswahl_Setzen(
+                Patient(QStringLiteral("Sieben"), QStringLiteral("A"), QStringLiteral("7")));
         dialog.Erwarten(Oberflaeche::Fehler);
         Form_Main->Taste_Auswerten->click();
         ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
@@ -552,8 +552,7 @@ TEST_F(AuswertungenTest, PatientsSharingAFilePrefixSeeOnlyTheirOwnRecordings) {
     Aufnahme(QStringLiteral("A-17/3"), 2, Zeit(2, 8));
     Aufnahme(QStringLiteral("A-17/3"), 3, Zeit(3, 8));
     ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("A-17/3")), 0);
-    Form_Main->Status_Setzen(0, QStringLiteral("Sie, Eva"));
-    Form_Main->Status_Setzen(1, QStringLiteral("A-17/3"));
+    Form_Main->Auswahl_Setzen(Aktueller_Patient);
     dialog.Erwarten(Oberflaeche::Warnung);
     Sobald(L()->AktFormular, [&] {
         EXPECT_EQ(Eintraege(), (QStringList{E("03.03.2024  (08:00)", "Patient_A-173_3.VEX"),

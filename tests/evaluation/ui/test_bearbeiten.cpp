@@ -13,6 +13,7 @@
 #include "tests/support/Umgebung.h"
 #include "tests/support/Eingabetaste.h"
 #include "tests/support/Support.h"
+#include "basis/core/Einstellungen_Modell.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -69,7 +70,7 @@ protected:
         a.oxi.Version.Setzen(QStringLiteral("20000000000000000000"));
         vex = daten.Datei(QStringLiteral("Patient_7_1.VEX"));
         spo = daten.Datei(QStringLiteral("Patient_7_1.SPO"));
-        Definition::Datenbank_Pfad = daten.Pfad();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = daten.Pfad();
         Schreiben(vex, Datenbank::Aufnahme_Kodieren(a.bd, Patient("7"), {}, a.bd.Messwerte.front().Zeit, {}));
         Schreiben(spo, Datenbank::SpO2_Kodieren(a.oxi));
         Oeffnen();

@@ -63,9 +63,7 @@ protected:
     }
 
     // "Auswerten" for patient 7 opens the recording; pruefen runs while the evaluation is shown.
-    void Oeffnen(const std::function<void()>& pruefen) {
-        Auswertung_Pruefen(QStringLiteral("Sieben, A"), QStringLiteral("7"), pruefen);
-    }
+    void Oeffnen(const std::function<void()>& pruefen) { Auswertung_Pruefen(QStringLiteral("7"), pruefen); }
 
     // A click into the comment of a data row (0-based), as the user does it; returns the editor it opens.
     static QLineEdit* Klicken(QTableView* t, int zeile, int spalte) {

@@ -2,6 +2,7 @@
 // 16 ms), the blood-pressure chart, and the 300-dpi picture for a PDF page.
 #include "ChartTestData.h"
 #include "chart/Chart.h"
+#include "tests/support/Benchmark_Main.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -68,13 +69,5 @@ BENCHMARK(BM_Fill86400)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv); // fonts need it
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return KwTest::Benchmarks_Ausfuehren<QGuiApplication>(argc, argv);
 }

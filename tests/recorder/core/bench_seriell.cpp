@@ -5,6 +5,7 @@
 #include "recorder/core/Seriell.h"
 #include "recorder/sim/Seriell_Simulator.h"
 #include "basis/core/Definition.h"
+#include "tests/support/Benchmark_Main.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -123,9 +124,5 @@ BENCHMARK(BM_Download_64KiB_Seriell_Ungetaktet)->Unit(benchmark::kMillisecond)->
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return KwTest::Benchmarks_Ausfuehren<QCoreApplication>(argc, argv);
 }

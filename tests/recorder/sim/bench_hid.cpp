@@ -8,6 +8,7 @@
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/sim/Sim_HID.h"
 #include "basis/core/Definition.h"
+#include "tests/support/Benchmark_Main.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -70,9 +71,5 @@ BENCHMARK(SpO2_Download_24h)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return KwTest::Benchmarks_Ausfuehren<QCoreApplication>(argc, argv);
 }

@@ -369,7 +369,7 @@ TEST_F(Konfig_Im_Programm, TheChoiceIsStoredWhenTheWindowEnds) {
     const KwTest::TempDir& daten = benutzer.daten;
     namespace ES = Einstellungen_Speicher;
     ES::Standardwerte_Schreiben(*ES::Oeffnen(), daten.Pfad());
-    Definition::Drucker_Name = QStringLiteral("nicht gespeichert");
+    Einstellungen_Modell::Bearbeiten().DruckerName = QStringLiteral("nicht gespeichert");
     struct Fall {
         const char* name;
         bool akku;

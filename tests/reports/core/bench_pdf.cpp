@@ -9,6 +9,8 @@
 #include "reports/core/Ausgabe.h"
 #include "reports/core/Datei.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "tests/support/Benchmark_Main.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -124,12 +126,9 @@ BENCHMARK_CAPTURE(QPainter_Bild, NurSpO2_24h, KwTest::Fallart::SpO2)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Definition::Programm_Pfad = QStringLiteral(KW_BENCH_SOURCE_DIR "/app/lang");
-    Definition::Sprachdatei_Name = QStringLiteral("DEUTSCH.TXT");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return KwTest::Benchmarks_Ausfuehren<QGuiApplication>(argc, argv, [] {
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Programm_Verzeichnis =
+            QStringLiteral(KW_BENCH_SOURCE_DIR "/app/lang");
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = QStringLiteral("DEUTSCH.TXT");
+    });
 }

@@ -10,6 +10,7 @@
 #include "reports/core/Druckbild.h"
 #include "store/core/Formate.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "tests/platform/report/PDF_Werkzeuge.h"
 #include "tests/support/Support.h"
 
@@ -142,7 +143,7 @@ TEST_F(Diagrammstapel, ChartsOfAPageShareTheirPlotEdgesAndTimeSteps) {
         {"ReportHistogrammGesamt", true},
     };
     for (const char* sprache : {"ENGLISH.TXT", "DEUTSCH.TXT"}) {
-        Definition::Sprachdatei_Name = QLatin1String(sprache);
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = QLatin1String(sprache);
         // a real blood-pressure recording, and the simulated recorder's kind of read-out: measurements
         // every 15 minutes for 15 hours with SpO2 samples, and SpO2 alone
         KwTest::Berichtsfall real(echt.Aufnahme, echt.Patient, echt.Konfiguration);

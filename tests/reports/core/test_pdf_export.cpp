@@ -10,6 +10,7 @@
 #include "reports/core/Ausgabe.h"
 #include "reports/core/Textexport.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "store/core/Fehler.h"
 #include "store/core/Formate.h"
@@ -305,7 +306,7 @@ TEST_F(PDF_Export, SpO2OnlyStatisticsOfThePhasesStandUnderThoseOfTheWholeRecordi
     static const QRegularExpression zahl("^\\d+(\\.\\d+)?$");
     for (const char* sprache : {"ENGLISH.TXT", "DEUTSCH.TXT"}) {
         SCOPED_TRACE(sprache);
-        Definition::Sprachdatei_Name = QLatin1String(sprache);
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = QLatin1String(sprache);
         KwTest::Berichtsfall fall(KwTest::Fallart::SpO2, 14); // from 09:00 into the night
         Einstellungen_Modell::Berichtsteile teile;
         teile.Statistik = true;

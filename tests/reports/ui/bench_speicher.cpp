@@ -82,9 +82,10 @@ struct Umgebung {
                 fehler.append(text);
             return Oberflaeche::Ergebnis::OK;
         });
-        Definition::Programm_Pfad = programm.path();
-        Definition::Datenbank_Pfad = daten.path();
-        Definition::PDF_Pfad = export_dir.path();
+        Einstellungen_Modell::In_Kraft_Satz& k = Einstellungen_Modell::In_Kraft_Bearbeiten();
+        k.Programm_Verzeichnis = programm.path();
+        k.Datenbank_Verzeichnis = daten.path();
+        k.PDF_Verzeichnis = export_dir.path();
         Druck::Dienst_Setzen(dienst);
         Datenbank::Datenbank_Anlegen(daten.path());
         Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
@@ -146,9 +147,7 @@ struct Umgebung {
         const auto gefunden = Datenbank::Patient_Finden(Einstellungen_Modell::Datenbank_Datei(), id);
         if (!gefunden)
             return false;
-        Definition::Aktueller_Patient = gefunden->Patient;
-        Form_Main->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Lang, ") + id);
-        Form_Main->Status_Setzen(Statusfeld::Patient_ID, id);
+        Form_Main->Auswahl_Setzen(gefunden->Patient);
         bool gezeigt = false;
         TForm_AuswertungenBearbeiten* liste = Form_AuswertungenBearbeiten;
         Sobald(liste->AktFormular, [&] {

@@ -5,7 +5,9 @@
 #include "reports/core/Ausgabe.h"
 #include "reports/ui/MyPreview.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "tests/reports/core/Berichtsfall.h"
+#include "tests/support/Benchmark_Main.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -89,12 +91,9 @@ BENCHMARK(Seiten_Aufbauen)->Unit(benchmark::kMillisecond)->Iterations(2);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Definition::Programm_Pfad = QStringLiteral(KW_BENCH_SOURCE_DIR "/app/lang");
-    Definition::Sprachdatei_Name = QStringLiteral("DEUTSCH.TXT");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return KwTest::Benchmarks_Ausfuehren<QApplication>(argc, argv, [] {
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Programm_Verzeichnis =
+            QStringLiteral(KW_BENCH_SOURCE_DIR "/app/lang");
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = QStringLiteral("DEUTSCH.TXT");
+    });
 }

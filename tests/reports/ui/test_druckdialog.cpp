@@ -188,7 +188,7 @@ TEST_F(Druckdialog, OpensWithThePrinterPaperAndBinChosenLast) {
         EXPECT_EQ(Einstellungen_Modell::Werte().DruckerName, f.drucker_danach);
         EXPECT_EQ(Einstellungen_Modell::Werte().PapierFormat, f.format_danach);
         EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, f.zufuhr_danach);
-        EXPECT_EQ(Definition::Papier_Zufuhr, f.zufuhr_danach);
+        EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, f.zufuhr_danach);
         ASSERT_EQ(meldungen.Meldungen().size(), f.hinweis.isEmpty() ? 0u : 1u);
         if (!f.hinweis.isEmpty()) {
             EXPECT_EQ(meldungen.Meldungen()[0].typ, Oberflaeche::Information);
@@ -211,8 +211,8 @@ TEST_F(Druckdialog, ChangesFollowIntoTheSettingsAndTheJobOptions) {
     // kept by keyword, not by the name shown, which follows the system's language
     EXPECT_EQ(Einstellungen_Modell::Werte().PapierFormat, "na_letter_8.5x11in");
     EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, "tray-1");
-    EXPECT_EQ(Definition::Papier_Format, "na_letter_8.5x11in");
-    EXPECT_EQ(Definition::Papier_Zufuhr, "tray-1");
+    EXPECT_EQ(Einstellungen_Modell::Werte().PapierFormat, "na_letter_8.5x11in");
+    EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, "tray-1");
     EXPECT_EQ(d.Optionen().Format, "na_letter_8.5x11in");
     EXPECT_EQ(d.Optionen().Zufuhr, "tray-1");
 
@@ -283,7 +283,7 @@ TEST_F(Druckdialog, ABinTheQueueNoLongerOffersIsSaidAndPrintingWaitsForAChoice) 
     d.Papierzufuhr->setCurrentIndex(d.Papierzufuhr->findText("Schacht 2"));
     d.PapierzufuhrChange();
     EXPECT_TRUE(d.Taste_Drucken->isEnabled());
-    EXPECT_EQ(Definition::Papier_Zufuhr, "tray-2");
+    EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, "tray-2");
     d.Taste_Abbruch->click();
     d.FormShow(true);
     EXPECT_EQ(d.Papierzufuhr->currentText(), "Schacht 2");
@@ -380,8 +380,8 @@ TEST_F(Druckdialog, WithoutQueuesItSaysSoAndWithoutADefaultTheFirstQueueIsChosen
         EXPECT_EQ(d.Drucker(), f.zeigt);
         EXPECT_EQ(Einstellungen_Modell::Werte().DruckerName, f.drucker_danach);
         // with no queue to offer them, the paper and bin chosen last stay for when one is back
-        EXPECT_EQ(Definition::Papier_Format, "iso_a4_210x297mm");
-        EXPECT_EQ(Definition::Papier_Zufuhr, "tray-2");
+        EXPECT_EQ(Einstellungen_Modell::Werte().PapierFormat, "iso_a4_210x297mm");
+        EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, "tray-2");
         if (f.queues) { // the first queue's defaults with it
             EXPECT_EQ(d.Optionen().Zufuhr, "tray-2");
         }
@@ -539,7 +539,6 @@ TEST_F(Druckdialog, TicksComeFromTheSettingsAndOkCopiesThemBack) {
     EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Teile.Einzelwerte_Tabelle);
     EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Teile.Mit_Fehlmessungen);
     EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Teile.Histogramm_Tagphase);
-    EXPECT_EQ(Definition::Mit_Fehlmessungen, 1);
 }
 
 TEST(Vorschau_Zoom, FollowsTheScreenWidth) {

@@ -34,7 +34,7 @@ protected:
         Einstellungen_Modell::Zuruecksetzen();
         ASSERT_TRUE(QDir().mkpath(programm.path()));
         KwTest::Programmdateien_Kopieren(programm.path());
-        Definition::Programm_Pfad = programm.path();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Programm_Verzeichnis = programm.path();
         Druck::Dienst_Setzen(dienst);
 
         QFile datei(QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos/Patient_70417_1.VEX"));
@@ -128,9 +128,9 @@ TEST_F(Drucken, FromTheMainWindowTheChoiceIsStoredAndAPreviewLeftByEscAsksWithCa
     EXPECT_EQ(dienst->Auftraege.size(), 0u);
     auto s = ES::Oeffnen();
     EXPECT_EQ(s->value("DruckerName").toString(), "Buero");
-    EXPECT_EQ(s->value("PapierFormat").toString(), Definition::Papier_Format);
-    EXPECT_EQ(s->value("PapierZufuhr").toString(), Definition::Papier_Zufuhr);
-    EXPECT_FALSE(Definition::Papier_Zufuhr.isEmpty());
+    EXPECT_EQ(s->value("PapierFormat").toString(), Einstellungen_Modell::Werte().PapierFormat);
+    EXPECT_EQ(s->value("PapierZufuhr").toString(), Einstellungen_Modell::Werte().PapierZufuhr);
+    EXPECT_FALSE(Einstellungen_Modell::Werte().PapierZufuhr.isEmpty());
     ASSERT_EQ(dialog.Meldungen().size(), 1u);
     EXPECT_EQ(dialog.Meldungen()[0].text, "Do you want to exit the program?");
     EXPECT_EQ(dialog.Meldungen()[0].tasten,
@@ -201,6 +201,29 @@ TEST_F(Drucken, ADisabledPartBoxNeverPrintsAndKeepsItsTickForTheNextRecording) {
         EXPECT_EQ(e.Message(), Text::T("FEHLER", "Ausdruck_Keine_Auswahl"));
     }
     EXPECT_EQ(dienst->Auftraege.size(), 3u);
+}
+
+// The single-values table prints a failed measurement only while the print parts tick failed
+// measurements, whatever the PDF export's parts say.
+TEST_F(Drucken, TheSingleValuesTableHoldsFailedMeasurementsOnlyWhenThePrintPartsSaySo) {
+    KwTest::Aufnahme_Bauer a;
+    a.Messung(KwTest::Z(8, 0), 120, 80).Fehlmessung(KwTest::Z(13, 47), 5).Messung(KwTest::Z(18, 0), 130, 85);
+    Zeigen(a, inhalt.Konfiguration);
+    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+    w.Ausdruck_Teile.Vorschau = false;
+    w.Ausdruck_Teile.Zusammenfassung = w.Ausdruck_Teile.Statistik = false;
+    w.Ausdruck_Teile.Einzelwerte_Tabelle = true;
+    for (const bool mit : {false, true}) {
+        SCOPED_TRACE(mit);
+        w.Ausdruck_Teile.Mit_Fehlmessungen = mit;
+        w.PDF_Export_Teile.Mit_Fehlmessungen = !mit;
+        TForm_PrintDlg d;
+        KwTest::Drucken_Klicken(d);
+        ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
+        const QString text = Text(dienst->Auftraege.back().Daten);
+        EXPECT_TRUE(text.contains(QStringLiteral("18:00")));
+        EXPECT_EQ(text.contains(QStringLiteral("13:47")), mit);
+    }
 }
 
 TEST_F(Drucken, CancellingPrintsNothing) {

@@ -28,8 +28,8 @@ protected:
         Patientenfenster::SetUp();
         ASSERT_TRUE(QDir().mkpath(programm.path()));
         KwTest::Programmdateien_Kopieren(programm.path());
-        Programm_Pfad = programm.path();
-        PDF_Pfad = export_dir.path();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Programm_Verzeichnis = programm.path();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().PDF_Verzeichnis = export_dir.path();
         // the program's wait window, as the program installs it; each step notes what it shows
         Oberflaeche::Warten_Setzen({[](const QString& titel) { Form_BitteWarten->Zeigen(titel); },
                                     [] { Form_BitteWarten->Schliessen(); },
@@ -67,9 +67,7 @@ protected:
     }
 
     // "Auswerten" for patient 9 opens its recording in the main window; pruefen runs while it is shown.
-    void Oeffnen(const std::function<void()>& pruefen) {
-        Auswertung_Pruefen(QStringLiteral("Lang, A"), QStringLiteral("9"), pruefen);
-    }
+    void Oeffnen(const std::function<void()>& pruefen) { Auswertung_Pruefen(QStringLiteral("9"), pruefen); }
 
     QTemporaryDir programm, export_dir;
     std::vector<int> balken;

@@ -2,6 +2,7 @@
 // of SpO2 samples.
 #include "platform/core/DatumZeit.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 #include "store/core/Formate.h"
@@ -33,15 +34,15 @@ void BM_Datenbank_Laden_Und_Finden(benchmark::State& state) {
     }
     const QString datei = dir.filePath(QStringLiteral("KARDILON.DB"));
     Schreiben(datei, Datenbank_Kodieren(inhalt));
-    Definition::Datumsformat_Text = QStringLiteral("MM.DD.YYYY");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("MM.DD.YYYY");
     const QString gesucht = QString::number(100000 + n - 1);
     for (auto _ : state)
         benchmark::DoNotOptimize(Patient_Finden(datei, gesucht));
 }
 BENCHMARK(BM_Datenbank_Laden_Und_Finden)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// One append to a large database: read whole inside the exclusive hold, one record written and flushed,
-// the list taken from what was read.
+// One append to a large database, as the new-patient panel makes it: read whole inside the exclusive
+// hold, one record written and flushed, the list for the search taken from what was read.
 void BM_Patient_Anfuegen(benchmark::State& state) {
     QTemporaryDir dir;
     Datenbank_Inhalt inhalt{Datenbank_Kopf_Neu(), {}};
@@ -53,12 +54,13 @@ void BM_Patient_Anfuegen(benchmark::State& state) {
     }
     const QString datei = dir.filePath(QStringLiteral("KARDILON.DB"));
     Schreiben(datei, Datenbank_Kodieren(inhalt));
-    Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("DD.MM.YYYY");
     int id = 0;
+    std::vector<Definition::Patient_Satz> liste;
     for (auto _ : state) {
         Definition::Patient_Satz neu = Musterpatient();
         neu.ID.Setzen_Aufgefuellt(QStringLiteral("N%1").arg(++id));
-        benchmark::DoNotOptimize(Patient_Anfuegen(datei, neu));
+        benchmark::DoNotOptimize(Patient_Anfuegen(datei, neu, &liste));
     }
 }
 BENCHMARK(BM_Patient_Anfuegen)->Arg(100000)->Unit(benchmark::kMillisecond);

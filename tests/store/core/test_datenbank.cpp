@@ -6,6 +6,7 @@
 #include "tests/store/core/Golden.h"
 #include "tests/support/Patient_Laden.h"
 #include "tests/support/Umgebung.h"
+#include "basis/core/Einstellungen_Modell.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,7 @@
 
 using namespace Datenbank;
 using Definition::Aktueller_Patient;
-using Definition::Patienten_Liste;
+using Liste = std::vector<Definition::Patient_Satz>;
 using KwTest::Patient_Laden;
 
 class DatenbankTest : public StoreTest {
@@ -79,8 +80,7 @@ TEST_F(DatenbankTest, CreationKilledMidwayLeavesNoDatabaseAndAnEmptyOneIsMadeAne
     }
     ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
     EXPECT_EQ(Golden::Lesen(db()), neu);
-    Datenbank_Laden(db());
-    EXPECT_EQ(Patienten_Liste.size(), 1u);
+    EXPECT_EQ(Datenbank_Laden(db()).size(), 1u);
 
     // another workstation creates it in the moment between: its database is never replaced
     ASSERT_TRUE(QFile::remove(db()));
@@ -97,25 +97,25 @@ TEST_F(DatenbankTest, BirthDatesAreListedInTheProgramFormatAndUnreadableOnesAreE
                                 Golden::Patient(0, "Patient_1", "Neu", "B", "1", "24.12.1960") +
                                 Golden::Patient(0, "Patient_2", "X", "Y", "2", "31.02.1960") +
                                 Golden::Patient(0, "Patient_3", "X", "Y", "3", "1.2.1961"));
-    Definition::Datumsformat_Text = QStringLiteral("MM.DD.YYYY");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("MM.DD.YYYY");
     Aktueller_Patient = Musterpatient();
-    const std::optional<Patient_Stelle> neu = Patient_Finden(db(), QStringLiteral("1"));
+    Liste liste;
+    const std::optional<Patient_Stelle> neu = Patient_Finden(db(), QStringLiteral("1"), &liste);
     ASSERT_TRUE(neu);
     EXPECT_EQ(neu->Index, 1); // the deleted namesake is skipped
-    ASSERT_EQ(Patienten_Liste.size(), 4u);
-    EXPECT_EQ(Patienten_Liste[1].Geburtsdatum.Text(), "12.24.1960");
-    EXPECT_EQ(neu->Patient, Patienten_Liste[1]);
+    ASSERT_EQ(liste.size(), 4u);
+    EXPECT_EQ(liste[1].Geburtsdatum.Text(), "12.24.1960");
+    EXPECT_EQ(neu->Patient, liste[1]);
     EXPECT_EQ(Aktueller_Patient, Musterpatient()); // the caller publishes what it takes
-    EXPECT_EQ(Patienten_Liste[2].Geburtsdatum.Text(), "");
-    EXPECT_EQ(Patienten_Liste[3].Geburtsdatum.Text(), "02.01.1961");
-    Definition::Datumsformat_Text = QStringLiteral("YYYY.MM.DD");
-    Datenbank_Laden(db());
-    EXPECT_EQ(Patienten_Liste[0].Geburtsdatum.Text(), "1960.12.24");
+    EXPECT_EQ(liste[2].Geburtsdatum.Text(), "");
+    EXPECT_EQ(liste[3].Geburtsdatum.Text(), "02.01.1961");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("YYYY.MM.DD");
+    EXPECT_EQ(Datenbank_Laden(db())[0].Geburtsdatum.Text(), "1960.12.24");
 }
 
 TEST_F(DatenbankTest, AppendAndChangeWriteTheFileFormInPlace) {
     ASSERT_NO_THROW(Datenbank_Anlegen(dir.Pfad()));
-    Definition::Datumsformat_Text = QStringLiteral("MM.DD.YYYY");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("MM.DD.YYYY");
     EXPECT_EQ(
         Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("12.24.1960"))).Index, 1);
     EXPECT_EQ(
@@ -134,29 +134,35 @@ TEST_F(DatenbankTest, AppendAndChangeWriteTheFileFormInPlace) {
               Golden::Patient(1, "Patient_4711", "Neu", "Nora", "4711", "24.12.1960", "2", "", ""));
     EXPECT_EQ(datei.left(253 + 338), Golden::DB_Kopf() + Golden::Muster());
     EXPECT_EQ(Patient_Laden(db(), QStringLiteral("4711")), -1);
-    Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("DD.MM.YYYY");
     EXPECT_THROW(Patient_Aendern(db(), 3, Aktueller_Patient), EDatei_Fehler);
     EXPECT_EQ(Golden::Lesen(db()), datei);
 }
 
 // The writes leave the program-wide patient alone and return the record as the file now holds it,
-// which the caller publishes; the store's own list keeps the program's date format.
+// which the caller publishes; the list they hand back keeps the program's date format.
 TEST_F(DatenbankTest, PatientWritesReturnTheStoredCopyAndLeaveTheCurrentPatientAlone) {
     ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
-    Definition::Datumsformat_Text = QStringLiteral("MM.DD.YYYY");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("MM.DD.YYYY");
     struct Fall {
         const char* was;
         const char* name;
         const char* geboren; // as typed, in the program's format
-        std::function<Patient_Stelle(const QString&, const Definition::Patient_Satz&)> schreiben;
+        std::function<Patient_Stelle(const QString&, const Definition::Patient_Satz&, Liste*)> schreiben;
     };
     const Fall faelle[] = {
         {"append", "Neu", "12.24.1960",
-         [](const QString& d, const Definition::Patient_Satz& p) { return Patient_Anfuegen(d, p); }},
+         [](const QString& d, const Definition::Patient_Satz& p, Liste* l) {
+             return Patient_Anfuegen(d, p, l);
+         }},
         {"change", "Anders", "12.24.1960",
-         [](const QString& d, const Definition::Patient_Satz& p) { return Patient_Aendern(d, 1, p); }},
+         [](const QString& d, const Definition::Patient_Satz& p, Liste* l) {
+             return Patient_Aendern(d, 1, p, l);
+         }},
         {"change keeping the stored birth date", "Dritte", "",
-         [](const QString& d, const Definition::Patient_Satz& p) { return Patient_Aendern(d, 1, p); }},
+         [](const QString& d, const Definition::Patient_Satz& p, Liste* l) {
+             return Patient_Aendern(d, 1, p, l);
+         }},
     };
     const Definition::Patient_Satz aktuell =
         Neuer_Patient(QStringLiteral("0815"), QStringLiteral("01.02.1950"));
@@ -166,15 +172,16 @@ TEST_F(DatenbankTest, PatientWritesReturnTheStoredCopyAndLeaveTheCurrentPatientA
         Definition::Patient_Satz eingabe =
             Neuer_Patient(QStringLiteral("4711"), QString::fromLatin1(f.geboren));
         eingabe.Name.Setzen_Aufgefuellt(QString::fromLatin1(f.name));
-        const Patient_Stelle gespeichert = f.schreiben(db(), eingabe);
+        Liste liste;
+        const Patient_Stelle gespeichert = f.schreiben(db(), eingabe, &liste);
         EXPECT_EQ(Aktueller_Patient, aktuell);
         EXPECT_EQ(gespeichert.Index, 1);
         const QByteArray satz =
             Golden::Patient(0, "Patient_4711", f.name, "Nora", "4711", "24.12.1960", "2", "", "");
         EXPECT_EQ(Golden::Lesen(db()).mid(253 + 338), satz);
         EXPECT_EQ(gespeichert.Patient.Bytes(), satz);
-        ASSERT_EQ(Patienten_Liste.size(), 2u);
-        EXPECT_EQ(Patienten_Liste[1].Geburtsdatum.Text(), "12.24.1960");
+        ASSERT_EQ(liste.size(), 2u);
+        EXPECT_EQ(liste[1].Geburtsdatum.Text(), "12.24.1960");
     }
 }
 
@@ -208,12 +215,9 @@ TEST_F(DatenbankTest, AppendRechecksTheIDInsideTheExclusiveHold) {
 TEST_F(DatenbankTest, DamagedDatabaseIsReportedAndNeverWritten) {
     const QByteArray gut = Golden::DB_Kopf() + Golden::Muster();
     Golden::Schreiben(db(), gut);
-    Datenbank_Laden(db());
-    const auto liste = Patienten_Liste;
     for (const QByteArray& kaputt : {Golden::DB_Kopf(), gut + gut.left(100), gut.left(300)}) {
         Golden::Schreiben(db(), kaputt);
         EXPECT_THROW(Datenbank_Laden(db()), EDatei_Beschaedigt);
-        EXPECT_EQ(Patienten_Liste, liste);
         EXPECT_THROW(Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("9"), QStringLiteral("01.01.1970"))),
                      EDatei_Beschaedigt);
         EXPECT_THROW(Patient_Aendern(db(), 0, Musterpatient()), EDatei_Beschaedigt);
@@ -254,35 +258,36 @@ TEST_F(DatenbankTest, AnotherProcessTakingTheDatabaseRightAfterTheWriteLeavesAdd
         ASSERT_TRUE(d.Offen());
         anderer = std::make_unique<Halter>(d);
     };
+    Liste liste;
     EXPECT_EQ(
-        Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("24.12.1960"))).Index, 1);
+        Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("24.12.1960")), &liste)
+            .Index,
+        1);
     ASSERT_TRUE(anderer);
     EXPECT_THROW(Datenbank_Laden(db()), EDatenbank_Gesperrt); // the other process really holds it
-    ASSERT_EQ(Patienten_Liste.size(), 2u);
-    EXPECT_EQ(Patienten_Liste[1].ID.Getrimmt(), "4711");
-    EXPECT_EQ(Patienten_Liste[1].Geburtsdatum.Text(), "24.12.1960");
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_EQ(liste[1].ID.Getrimmt(), "4711");
+    EXPECT_EQ(liste[1].Geburtsdatum.Text(), "24.12.1960");
     anderer.reset();
     const QByteArray angefuegt =
         Golden::Patient(0, "Patient_4711", "Neu", "Nora", "4711", "24.12.1960", "2", "", "");
     EXPECT_EQ(Golden::Lesen(db()).mid(253 + 338), angefuegt);
 
-    Definition::Patient_Satz geaendert = Patienten_Liste[1];
+    Definition::Patient_Satz geaendert = liste[1];
     geaendert.Name.Setzen_Aufgefuellt(QStringLiteral("Anders"));
-    EXPECT_NO_THROW(Patient_Aendern(db(), 1, geaendert));
+    EXPECT_NO_THROW(Patient_Aendern(db(), 1, geaendert, &liste));
     ASSERT_TRUE(anderer);
     EXPECT_THROW(Datenbank_Laden(db()), EDatenbank_Gesperrt);
-    EXPECT_EQ(Patienten_Liste[1].Name.Getrimmt(), "Anders");
-    EXPECT_EQ(Patienten_Liste[0], Musterpatient());
+    EXPECT_EQ(liste[1].Name.Getrimmt(), "Anders");
+    EXPECT_EQ(liste[0], Musterpatient());
     anderer.reset();
-    const auto liste = Patienten_Liste;
     Nach_Dem_Schreiben = nullptr;
-    Datenbank_Laden(db());
-    EXPECT_EQ(Patienten_Liste, liste); // the list was what the file holds
+    EXPECT_EQ(Datenbank_Laden(db()), liste); // the list was what the file holds
 }
 
 TEST_F(DatenbankTest, ErrorDetailsComeFromTheLanguageFile) {
     KwTest::Sprachdateien_Aus_Quelle();
-    Definition::Sprachdatei_Name = QStringLiteral("DEUTSCH.TXT");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = QStringLiteral("DEUTSCH.TXT");
     auto meldung = [](auto&& tun) {
         try {
             tun();
@@ -308,10 +313,11 @@ TEST_F(DatenbankTest, ErrorDetailsComeFromTheLanguageFile) {
 
 TEST_F(DatenbankTest, RealDatabaseLoads) {
     const QString real = QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos/KARDILON.DB");
-    const std::optional<Patient_Stelle> gefunden = Patient_Finden(real, QStringLiteral("70439"));
+    Liste liste;
+    const std::optional<Patient_Stelle> gefunden = Patient_Finden(real, QStringLiteral("70439"), &liste);
     ASSERT_TRUE(gefunden);
     EXPECT_EQ(gefunden->Index, 5);
-    EXPECT_EQ(Patienten_Liste.size(), 6u);
+    EXPECT_EQ(liste.size(), 6u);
     EXPECT_EQ(gefunden->Patient.Dateiname.Getrimmt(), "Patient_70439");
     EXPECT_EQ(Patient_Laden(real, QStringLiteral("Muster1")), 0);
 }
@@ -357,8 +363,9 @@ TEST_F(DatenbankTest, EditWritesOnlyWhileTheRecordStillHoldsThePatientItLoaded) 
         Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("24.12.1960"))).Index, 2);
     ASSERT_EQ(Patient_Laden(db(), QStringLiteral("4711")), 2);
     Aktueller_Patient.Name.Setzen_Aufgefuellt(QStringLiteral("Umbenannt"));
-    Patient_Aendern(db(), 2, Aktueller_Patient);
-    EXPECT_EQ(Patienten_Liste[2].Name.Getrimmt(), "Umbenannt");
+    Liste liste;
+    Patient_Aendern(db(), 2, Aktueller_Patient, &liste);
+    EXPECT_EQ(liste[2].Name.Getrimmt(), "Umbenannt");
 }
 
 TEST_F(DatenbankTest, PatientWhoseRecordingsWouldShareAnotherActivePatientsFileNamesIsRefused) {
@@ -419,10 +426,10 @@ TEST_F(DatenbankTest, FilePrefixesClashIgnoringLetterCaseOfEveryLetterTheFilesHo
         {QStringLiteral("SS1µ"), -1},                                // "ß" is no "ss" in a file name
         {QStringLiteral("äöü8"), -1},
     };
-    Datenbank_Laden(db());
+    const Liste liste = Datenbank_Laden(db());
     for (const auto& [id, index] : faelle) {
         SCOPED_TRACE(id.toStdString());
-        EXPECT_EQ(Praefix_Gleicher_Patient(Patienten_Liste, id), index);
+        EXPECT_EQ(Praefix_Gleicher_Patient(liste, id), index);
     }
 }
 
@@ -457,9 +464,10 @@ TEST_F(DatenbankTest, AStoredPairOfIdsThatDifferOnlyInLetterCaseKeepsWorking) {
 
     Definition::Patient_Satz geaendert = Aktueller_Patient;
     geaendert.Vorname.Setzen_Aufgefuellt(QStringLiteral("Kira"));
-    EXPECT_NO_THROW(Patient_Aendern(db(), 2, geaendert));
-    EXPECT_EQ(Patienten_Liste[2].Vorname.Getrimmt(), "Kira");
-    EXPECT_EQ(Patienten_Liste[1].Vorname.Getrimmt(), "Karl");
+    Liste liste;
+    EXPECT_NO_THROW(Patient_Aendern(db(), 2, geaendert, &liste));
+    EXPECT_EQ(liste[2].Vorname.Getrimmt(), "Kira");
+    EXPECT_EQ(liste[1].Vorname.Getrimmt(), "Karl");
 }
 
 // The database lies on a share. While the share is away, another workstation (a process of its own)

@@ -1,5 +1,6 @@
 #include "platform/core/DateiSperre.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Sprache.h"
 #include "store/core/Fehler.h"
 #include "store/core/Sperrdatei.h"
@@ -69,14 +70,14 @@ TEST_F(SperreTest, ReleaseDeletesOnlyTheFileThatIsStillOurs) {
 TEST_F(SperreTest, ALockThatCannotBeMadeCarriesItsOwnReason) {
     KwTest::Sprachdateien_Aus_Quelle();
     ASSERT_FALSE(Grundtext(ENOENT).isEmpty());
-    Definition::Datenbank_Pfad = Datei("fehlt");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = Datei("fehlt");
     const Sperre_Ergebnis nicht = Sperrdatei_Anlegen(QStringLiteral("4711"));
     EXPECT_EQ(nicht.Art, Sperre_Art::Nicht_Moeglich);
     EXPECT_FALSE(Sperre_Gehalten());
-    Definition::Datenbank_Pfad = dir.Pfad();
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = dir.Pfad();
     ASSERT_EQ(Sperrdatei_Anlegen(QStringLiteral("0815")).Art, Sperre_Art::Gehalten);
     Sperrdatei_Loeschen(QStringLiteral("0815"));
-    Definition::Datenbank_Pfad = Datei("fehlt");
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = Datei("fehlt");
     EXPECT_EQ(Sperre_Meldung(nicht, QStringLiteral("4711")),
               Sprache::Text_Lesen("FEHLER", "Sperrdatei_nicht_anlegbar") + "\r\n" +
                   Datei("fehlt/PQ_4711.tmp") + "\r\n" + Grundtext(ENOENT));

@@ -1,5 +1,6 @@
 // The patient search over a large database: opening the panel and filtering by name as the user types.
 #include "basis/core/Definition.h"
+#include "basis/core/Einstellungen_Modell.h"
 #include "basis/ui/Formulare.h"
 #include "basis/ui/Main.h"
 #include "store/core/Datenbank.h"
@@ -8,6 +9,7 @@
 #include "store/ui/Patientenliste.h"
 #include "tests/support/Programm.h"
 #include "tests/support/Support.h"
+#include "tests/support/Benchmark_Main.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,8 +31,8 @@ struct Umgebung {
     Umgebung() {
         Definition::Globale_Zuruecksetzen();
         fenster = KwTest::Programm_Erzeugen();
-        Definition::Datenbank_Pfad = daten.Pfad();
-        Definition::Datumsformat_Text = QStringLiteral("DD.MM.YYYY");
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = daten.Pfad();
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("DD.MM.YYYY");
         static const char* namen[] = {"Müller", "Mustermann", "Maier",  "Schmidt", "Schneider", "Fischer",
                                       "Weber",  "Meyer",      "Wagner", "Becker",  "Schulz",    "Hoffmann"};
         Datenbank::Datenbank_Inhalt inhalt{Datenbank::Datenbank_Kopf_Neu(), {}};
@@ -77,15 +79,16 @@ BENCHMARK(BM_Suche_Oeffnen)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_Datenbank_Laden(benchmark::State& state) {
     U();
     for (auto _ : state)
-        Datenbank::Datenbank_Laden(Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad));
+        benchmark::DoNotOptimize(Datenbank::Datenbank_Laden(Einstellungen_Modell::Datenbank_Datei()));
 }
 BENCHMARK(BM_Datenbank_Laden)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Liste_Aufbauen(benchmark::State& state) {
     U();
-    Datenbank::Datenbank_Laden(Datenbank::Datenbank_Datei(Definition::Datenbank_Pfad));
+    const std::vector<Definition::Patient_Satz> liste =
+        Datenbank::Datenbank_Laden(Einstellungen_Modell::Datenbank_Datei());
     for (auto _ : state)
-        Form_PatientSuchen->Modell->Neu_Aufbauen();
+        Form_PatientSuchen->Modell->Neu_Aufbauen(liste);
 }
 BENCHMARK(BM_Liste_Aufbauen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -111,12 +114,5 @@ BENCHMARK(BM_Namensfilter_Taste)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    U().fenster.reset();
-    return 0;
+    return KwTest::Benchmarks_Ausfuehren<QApplication>(argc, argv, {}, [] { U().fenster.reset(); });
 }

@@ -343,6 +343,8 @@ TEST_F(PatientenTest, ChoosingForTheRecorderPutsThePatientInTheStatusBar) {
     EXPECT_EQ(Form_Main->Status(0), "Sieben, A");
     EXPECT_EQ(Form_Main->Status(1), "7");
     EXPECT_EQ(Form_Main->Status(2), "");
+    ASSERT_TRUE(Form_Main->Auswahl());
+    EXPECT_EQ(*Form_Main->Auswahl(), *gewaehlt) << "the patient shown is the selected record";
 }
 
 namespace {
