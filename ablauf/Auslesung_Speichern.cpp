@@ -198,7 +198,20 @@ TGespeichert Speichern(const QString& vex, const Datenbank::Aufnahme_Daten& d, c
     return g;
 }
 
-void Veroeffentlichen(const TAuslesung& a, Datenbank::Aufnahme_Daten d, TGespeichert g) {
+Datenbank::Offene_Aufnahme Offene_Aufnahme(Datenbank::Aufnahme_Daten d, TGespeichert g) {
+    Datenbank::Offene_Aufnahme o;
+    o.Patient = std::move(g.Patient);
+    o.Aufnahme = std::move(d.Aufnahme);
+    o.Konfiguration = d.Konfiguration;
+    o.Proben = std::move(g.Proben);
+    o.Vex = g.Vex;
+    o.Spo = g.Spo;
+    o.Pdf = Datenbank::PDF_Name(g.Vex);
+    o.Schreibbar = true;
+    return o;
+}
+
+void Veroeffentlichen(const TAuslesung& a, const Datenbank::Offene_Aufnahme& offen) {
     const TRekorderwerte& w = a.Werte;
     Rekorder::Firmware_Version = w.Firmware;
     Rekorder::Batterietyp_Text = w.Batterietyp;
@@ -209,13 +222,8 @@ void Veroeffentlichen(const TAuslesung& a, Datenbank::Aufnahme_Daten d, TGespeic
         Rekorder::Rekorder_Stammdaten = *w.Stammdaten;
     if (w.SpO2 && Programmzustand == Zustand::Einlesen)
         Rekorder::SpO2_Konfiguration = *w.SpO2;
-    Aktuelle_Konfiguration = d.Konfiguration;
-    Aktuelle_Aufnahme = std::move(d.Aufnahme);
-    Aktueller_Patient = g.Patient;
-    Aktuelle_Oxi_Aufnahme = std::move(g.Proben);
-    SpO2_Datei_Name = g.Spo;
-    Aufnahme_PDF_Datei = Datenbank::PDF_Name(g.Vex);
-    Datenbank::Befund_Text.clear();
+    Aktuelle_Konfiguration = offen.Konfiguration;
+    Aktueller_Patient = offen.Patient;
 }
 
 Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Patient_Satz& patient, const QString& kennung) {
@@ -227,13 +235,14 @@ Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Patient_Satz& patient, con
     Datenbank::Aufnahme_Daten d = Aufnahme_Bilden(a, patient, name);
     TGespeichert g =
         Speichern(Datenbank_Pfad + QChar('/') + name + QStringLiteral(".VEX"), d, Proben_Bilden(a), Vorgaben(a));
-    const QString vex = g.Vex;
-    const Patient_Satz gespeichert = g.Patient;
-    Veroeffentlichen(a, std::move(d), std::move(g));
+    Datenbank::Offene_Aufnahme offen = Offene_Aufnahme(std::move(d), std::move(g));
+    Veroeffentlichen(a, offen);
     // samples left in the recorder keep it remembered
     if (a.SpO2_Fehlt.isEmpty())
         Rekorder::Auslesungen::Erledigt(kennung);
-    return {vex, a.Fehlt, gespeichert};
+    const QString vex = offen.Vex;
+    const Patient_Satz gespeichert = offen.Patient;
+    return {vex, a.Fehlt, gespeichert, std::move(offen)};
 }
 
 Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const Patient_Satz& patient,

@@ -102,9 +102,8 @@ void Speichern_Und_Oeffnen(const TFenster& f, const TAuslesung& a, const Patient
         T("Neue_Texte_2", "Die_Messwerte_werden_berechnet") +
         kCRLF + T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
     const QString status = f.Status(Statusfeld::Taetigkeit);
-    Aufnahme_Titel.clear();
     Oberflaeche::Nachrichten_Verarbeiten();
-    if (f.Auswertung_Oeffnen(stelle.Index) == Oberflaeche::Ergebnis::Abbruch) {
+    if (f.Auswertung_Oeffnen(std::move(e.aufnahme), stelle.Index) == Oberflaeche::Ergebnis::Abbruch) {
         f.Status_Setzen(Statusfeld::Taetigkeit, status);
         f.Status_Setzen(Statusfeld::Firmware, QString());
     }
@@ -203,10 +202,8 @@ void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
         o, f,
         {Statusfeld::Patient_Name, Statusfeld::Patient_ID, Statusfeld::Taetigkeit, Statusfeld::Firmware});
     f.Status_Meldung_Setzen(Statusfeld::Taetigkeit, "Rekorder_Einlesen");
-    Aktuelle_Oxi_Aufnahme.Messwerte.clear();
     SpO2_Fortschritt_Max = 0;
     SpO2_Fortschritt_Pos = 0;
-    Aktuelle_Aufnahme.Messwerte.clear();
     Anschluss_Vorbereiten(o);
     if (!Datenbank_Vorhanden())
         return;

@@ -41,7 +41,8 @@
 // patient block and the patient chosen are carried as values from the first query to the store; the
 // program-wide values are written once: with the stored read-out (Veroeffentlichen) before the
 // evaluation opens, or, when the command ends before that, the firmware answer and the patient block
-// the recorder gave up to there (Rekorder::Uebernehmen) as it ends.
+// the recorder gave up to there (Rekorder::Uebernehmen) as it ends. The stored recording itself is no
+// program-wide value: it is handed to the evaluation as the open recording (Datenbank::Offene_Aufnahme).
 #include "ablauf/Fenster.h"
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID_Daten.h"
@@ -145,11 +146,14 @@ struct TGespeichert {
 TGespeichert Speichern(const QString& vex, const Datenbank::Aufnahme_Daten& d, const Definition::TOxi_Aufnahme& proben,
                        const Datenbank::SpO2_Vorgaben& vorgaben);
 
-// The one place a stored read-out goes into the program-wide values: the current recording, patient,
-// configuration, samples and their file, the PDF name, the findings text (empty) and the recorder's values
-// (with its device texts and patient block).
-// The recording and the samples are moved into the program-wide records.
-void Veroeffentlichen(const TAuslesung& a, Datenbank::Aufnahme_Daten d, TGespeichert g);
+// The stored read-out as the open recording the evaluation takes: the recording as built, the patient
+// copy and the samples as stored, no findings, its files (the PDF name of the .VEX), writable.
+// The recording and the samples are moved into it.
+Datenbank::Offene_Aufnahme Offene_Aufnahme(Datenbank::Aufnahme_Daten d, TGespeichert g);
+
+// The one place a stored read-out goes into the program-wide values: the patient copy as the current
+// patient, the configuration and the recorder's values (with its device texts and patient block).
+void Veroeffentlichen(const TAuslesung& a, const Datenbank::Offene_Aufnahme& offen);
 
 struct Ergebnis {
     // The new .VEX, which stays open as the current recording (the caller closes it); empty when the
@@ -159,6 +163,8 @@ struct Ergebnis {
     QStringList fehlt;
     // The patient copy as stored.
     Definition::Patient_Satz patient;
+    // The recording stored, for the evaluation (Offene_Aufnahme); empty with vex.
+    Datenbank::Offene_Aufnahme aufnahme;
 };
 
 // Builds, stores under "Patient_<cleaned ID>_<next number>.VEX" and publishes the read-out `a` for the

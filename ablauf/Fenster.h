@@ -5,6 +5,7 @@
 // Main thread.
 #include "recorder/core/Verbindung.h"
 #include "basis/core/Records.h"
+#include "store/core/Aufnahmen.h"
 
 #include <QString>
 #include <functional>
@@ -27,9 +28,9 @@ struct TFenster {
     std::function<std::optional<Definition::Patient_Satz>()> Patient_Auswaehlen;
     // The recorder's configuration window before programming it: its result and what it filled in.
     std::function<Rekorder::TKonfiguration_Lauf()> Konfiguration;
-    // The evaluation's opening routine on the recording just stored (the current recording, of the
-    // patient at this index of the database), writable; its modal result.
-    std::function<int(int index)> Auswertung_Oeffnen;
+    // The evaluation's opening routine on the recording just stored (open in the store's current slot,
+    // of the patient at this index of the database), which it takes for its run; its modal result.
+    std::function<int(Datenbank::Offene_Aufnahme aufnahme, int index)> Auswertung_Oeffnen;
 };
 
 } // namespace Ablauf

@@ -55,9 +55,9 @@ Ablauf::TFenster Fenster() {
     f.Patient_Suchen = [] { return Form_PatientSuchen->Patient_Waehlen(); };
     f.Patient_Auswaehlen = [&h] { return h.Patient_Auswaehlen(); };
     f.Konfiguration = [] { return Form_BD_Konfig->Konfiguration_Waehlen(); };
-    f.Auswertung_Oeffnen = [](int index) {
-        return Form_Auswertung->Oeffnen(
-            index, {true, Einstellungen_Modell::GDT_Aktiv(), Einstellungen_Modell::PDF_Export_Aktiv()});
+    f.Auswertung_Oeffnen = [](Datenbank::Offene_Aufnahme aufnahme, int index) {
+        return Form_Auswertung->Oeffnen(std::move(aufnahme), index,
+                                        {Einstellungen_Modell::GDT_Aktiv(), Einstellungen_Modell::PDF_Export_Aktiv()});
     };
     return f;
 }

@@ -65,7 +65,7 @@ void Kopffelder(Feldliste& f, const TAnzeige& a) {
     f.T("Gewicht", L("Form_Ausdruck", "Gewicht"));
     f.T("Messung", L("Form_Ausdruck", "Messung"));
     const Definition::Patient_Satz leer;
-    const Definition::Patient_Satz& p = a.Patient ? *a.Patient : leer;
+    const Definition::Patient_Satz& p = a.Aufnahme ? a.Aufnahme->Patient : leer;
     f.T("Patient_Name", Format(QStringLiteral("%-s, %-s"), {p.Name.Getrimmt(), p.Vorname.Getrimmt()}));
     f.T("Patient_ID", Format(QStringLiteral("%10s"), {p.ID.Getrimmt()}));
     f.T("Patient_Geburtsdatum", Format(QStringLiteral("%10s"), {p.Geburtsdatum.Getrimmt()}));
@@ -433,17 +433,17 @@ std::shared_ptr<Bericht::TDatenverbindung> Einzelwerte(const TAnzeige& a) {
     const int zeilen = t && !werte.isEmpty() ? t->RowCount() : 1;
     Tabellenbindung::Auslassen auslassen;
     if (!a.Mit_Fehlmessungen && t) {
-        if (art == TTabellenart::SpO2 && a.Oxi) {
+        if (art == TTabellenart::SpO2 && a.Aufnahme) {
             // an error row (a sample without SpO2 that carries a status); a reading with a module code
             // is a reading
-            const Definition::TOxi_Aufnahme* oxi = a.Oxi;
+            const Definition::TOxi_Aufnahme* oxi = &a.Aufnahme->Proben;
             auslassen = [t, oxi](int z) {
                 const int32_t i = t->Index(z);
                 return i >= 0 && i < oxi->Anzahl() &&
                        !Auswertung::Probe_Liefert_Werte(oxi->Messwerte[static_cast<size_t>(i)]);
             };
         } else if (art != TTabellenart::SpO2 && a.Aufnahme) {
-            const Definition::TAufnahme* bd = a.Aufnahme;
+            const Definition::TAufnahme* bd = &a.Aufnahme->Aufnahme;
             auslassen = [t, bd](int z) {
                 const int32_t i = t->Index(z);
                 return i >= 0 && i < bd->Anzahl() &&
@@ -519,8 +519,8 @@ const Eintrag kBindungen[] = {
 } // namespace
 
 TTabellenart Tabellenart(const TAnzeige& a) {
-    const int bd = a.Aufnahme ? a.Aufnahme->Anzahl() : 0;
-    const int oxi = a.Oxi ? a.Oxi->Anzahl() : 0;
+    const int bd = a.Aufnahme ? a.Aufnahme->Aufnahme.Anzahl() : 0;
+    const int oxi = a.Aufnahme ? a.Aufnahme->Proben.Anzahl() : 0;
     if (bd > 0)
         return oxi > 0 ? TTabellenart::Beide : TTabellenart::Blutdruck;
     return oxi > 0 ? TTabellenart::SpO2 : TTabellenart::Keine;

@@ -3,7 +3,6 @@
 #include "evaluation/ui/Auswertung.h"
 #include "platform/print/Drucker.h"
 #include "reports/core/Ausgabe.h"
-#include "reports/core/Fusszeile.h"
 #include "reports/core/Feldbindungen.h"
 #include "reports/ui/Export.h"
 #include "reports/ui/MyPreview.h"
@@ -89,7 +88,6 @@ bool Drucken(const TForm_Auswertung& f, TForm_PrintDlg& dialog, QWidget* haupt) 
     Definition::Vorschau_Beendet = 1;
     if (dialog.Anzeigen(Histogrammseite(f)) != Oberflaeche::Ergebnis::OK)
         return false;
-    Berichte::Fusszeile_Erstellen();
     Oberflaeche::Nachrichten_Verarbeiten();
     const Berichte::TAnzeige a = Anzeige(f);
     if (!Einstellungen_Modell::Ausdruck_Teile().Vorschau) {

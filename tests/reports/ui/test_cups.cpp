@@ -146,8 +146,7 @@ protected:
         inhalt = Datenbank::Aufnahme_Dekodieren(datei.readAll(), 0);
         KwTest::Aufnahme_Bauer a;
         a.bd = inhalt.Aufnahme;
-        Definition::Aktueller_Patient = inhalt.Patient;
-        Zeigen(a, inhalt.Konfiguration);
+        Zeigen(a, inhalt.Konfiguration, inhalt.Patient);
     }
     QString drucker, ausgabe;
     QTemporaryDir programm;

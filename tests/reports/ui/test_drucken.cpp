@@ -2,6 +2,7 @@
 // job it receives, straight or through the preview, and the failures of a job.
 #include "platform/print/DruckSim.h"
 #include "reports/core/Ausgabe.h"
+#include "reports/core/Fusszeile.h"
 #include "reports/ui/Drucken.h"
 #include "reports/ui/Export.h"
 #include "reports/ui/MyPreview.h"
@@ -42,8 +43,7 @@ protected:
         inhalt = Datenbank::Aufnahme_Dekodieren(datei.readAll(), 0);
         KwTest::Aufnahme_Bauer a;
         a.bd = inhalt.Aufnahme;
-        Definition::Aktueller_Patient = inhalt.Patient;
-        Zeigen(a, inhalt.Konfiguration);
+        Zeigen(a, inhalt.Konfiguration, inhalt.Patient);
         Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
         w.Ausdruck_Teile.Statistik = true;
         w.PapierFormat = "Letter";
@@ -82,7 +82,7 @@ TEST_F(Drucken, StraightToThePrinterTheJobIsTheReportAsPdfOnTheChosenPaperAndBin
     const QString text = Text(a.Daten);
     EXPECT_TRUE(text.contains(inhalt.Patient.Name.Getrimmt()));
     EXPECT_TRUE(text.contains(fenster->Beschriftung("TxtMITTELSys").trimmed()));
-    EXPECT_TRUE(text.contains(Definition::Fusszeile_Text.left(15))) << "the footer line was built";
+    EXPECT_TRUE(text.contains(Berichte::Fusszeile(fenster->Aufnahme()).left(15))) << "the footer line was built";
 }
 
 TEST_F(Drucken, ThroughThePreviewItsPrintButtonSendsTheJobAndItsCloseBoxNone) {
@@ -173,7 +173,7 @@ TEST_F(Drucken, ADisabledPartBoxNeverPrintsAndKeepsItsTickForTheNextRecording) {
         {"blood pressure", bd, true}, {"SpO2 only", spo2, false}, {"blood pressure again", bd, true}};
     for (const Schritt& s : schritte) {
         SCOPED_TRACE(s.was);
-        Zeigen(s.aufnahme, inhalt.Konfiguration);
+        Zeigen(s.aufnahme, inhalt.Konfiguration, inhalt.Patient);
         const size_t vorher = dienst->Auftraege.size();
         KwTest::Drucken_Klicken(d);
         ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
@@ -190,7 +190,7 @@ TEST_F(Drucken, ADisabledPartBoxNeverPrintsAndKeepsItsTickForTheNextRecording) {
     }
 
     // SpO2 only with nothing but the histograms ticked: the button stays off, and a job says why
-    Zeigen(spo2, inhalt.Konfiguration);
+    Zeigen(spo2, inhalt.Konfiguration, inhalt.Patient);
     d.FormShow(false);
     d.Ausdruck_Boxen->Statistik->click();
     EXPECT_FALSE(d.Taste_Drucken->isEnabled());
