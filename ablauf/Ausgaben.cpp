@@ -58,10 +58,11 @@ void GDT_Antwort(const Berichte::TAnzeige& a) {
 
 QString PDF_Export(Berichte::TAnzeige a) {
     Fusszeile_Setzen(a);
+    const Einstellungen_Modell::Berichtsteile teile = Einstellungen_Modell::PDF_Export_Teile();
+    a.Mit_Fehlmessungen = teile.Mit_Fehlmessungen;
     const QString pfad = Exportpfad(a, QStringLiteral(".PDF"));
     Oberflaeche::Warten_Waehrend warten(Bitte_Warten());
-    Berichte::PDF_Erzeugen(pfad, a, Einstellungen_Modell::PDF_Export_Teile(),
-                           Einstellungen_Modell::Programm_Verzeichnis());
+    Berichte::PDF_Erzeugen(pfad, a, teile, Einstellungen_Modell::Programm_Verzeichnis());
     return pfad;
 }
 

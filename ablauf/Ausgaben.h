@@ -28,7 +28,7 @@ void GDT_Antwort(const Berichte::TAnzeige& a);
 
 // The PDF export once its dialog was confirmed: the footer of the recording shown, the export name of its
 // patient copy and start (Berichte::PDF_Dateiname, ".PDF") in the export directory, and the PDF of the
-// PDF settings' parts. Returns the path written.
+// PDF settings' parts with their failed-measurement choice. Returns the path written.
 QString PDF_Export(Berichte::TAnzeige a);
 
 // The single-values table as a text file under the export name (".TXT") in the export directory.

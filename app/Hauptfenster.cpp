@@ -143,8 +143,6 @@ void THauptfenster::FormCreate() {
 
 THauptfenster::~THauptfenster() {
     // FormDestroy
-    Definition::Aktuelle_Aufnahme.Messwerte.clear();
-    Definition::Aktuelle_Aufnahme.Messwerte.shrink_to_fit();
     Fehlerschutz::Anzeige_Setzen(nullptr);
 }
 
@@ -241,8 +239,6 @@ void THauptfenster::Auswerten(double aufnahme_zeitpunkt) {
                                                          aufnahme_zeitpunkt);
     } else {
         Status_Setzen(Statusfeld::Taetigkeit, T("MELDUNG", "Patient_Suchen"));
-        Definition::Aktuelle_Oxi_Aufnahme.Messwerte.clear();
-        Definition::Aktuelle_Aufnahme.Messwerte.clear();
         if (Form_PatientSuchen->Anzeigen() == Oberflaeche::Ergebnis::Abbruch) {
             Status_Setzen(Statusfeld::Patient_Name, QString());
             Status_Setzen(Statusfeld::Patient_ID, QString());

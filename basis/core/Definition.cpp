@@ -8,8 +8,6 @@ namespace Definition {
 uint8_t Programmzustand = 0;
 
 Patient_Satz Aktueller_Patient;
-TAufnahme Aktuelle_Aufnahme;
-TOxi_Aufnahme Aktuelle_Oxi_Aufnahme;
 BD_Konfiguration Aktuelle_Konfiguration;
 std::vector<Patient_Satz> Patienten_Liste;
 
@@ -19,11 +17,6 @@ QString Datenbank_Pfad;
 QString Programm_Pfad;
 QString Sprachdatei_Name;
 QString PDF_Pfad;
-QString Aufnahme_PDF_Datei;
-uint8_t Vorschau_Beendet = 0;
-uint8_t Mit_Fehlmessungen = 0;
-QString Fusszeile_Text;
-QString Aufnahme_Titel;
 int32_t Druck_Schrifthoehe = 0;
 QString Drucker_Name;
 QString Papier_Format;
@@ -33,7 +26,6 @@ std::vector<double> Stunde_Ende;
 int32_t HID_Geraet = 0;
 std::atomic<uint32_t> SpO2_Fortschritt_Max{0};
 std::atomic<uint32_t> SpO2_Fortschritt_Pos{0};
-QString SpO2_Datei_Name;
 
 int32_t Spalte_Zeit, Spalte_Systole, Spalte_Diastole, Spalte_MD, Spalte_HF, Spalte_Fehler, Spalte_Anzahl,
     Spalte_Bemerkungen, Spalte_SpO2, Spalte_Entsaettigung;
@@ -48,8 +40,6 @@ const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Definition"), &Globa
 void Globale_Zuruecksetzen() {
     Programmzustand = 0;
     Aktueller_Patient = {};
-    Aktuelle_Aufnahme = {};
-    Aktuelle_Oxi_Aufnahme = {};
     Aktuelle_Konfiguration = {};
     Patienten_Liste.clear();
     Datumsformat_Text.clear();
@@ -58,11 +48,6 @@ void Globale_Zuruecksetzen() {
     Programm_Pfad.clear();
     Sprachdatei_Name.clear();
     PDF_Pfad.clear();
-    Aufnahme_PDF_Datei.clear();
-    Vorschau_Beendet = 0;
-    Mit_Fehlmessungen = 0;
-    Fusszeile_Text.clear();
-    Aufnahme_Titel.clear();
     Druck_Schrifthoehe = 0;
     Drucker_Name.clear();
     Papier_Format.clear();
@@ -72,7 +57,6 @@ void Globale_Zuruecksetzen() {
     HID_Geraet = 0;
     SpO2_Fortschritt_Max = 0;
     SpO2_Fortschritt_Pos = 0;
-    SpO2_Datei_Name.clear();
     Spalte_Zeit = 0;
     Spalte_Systole = 1;
     Spalte_Diastole = 2;

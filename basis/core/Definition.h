@@ -27,8 +27,6 @@ extern uint8_t Programmzustand;
 
 // ---- the shared records ----------------------------------------------------------------------------
 extern Patient_Satz Aktueller_Patient;
-extern TAufnahme Aktuelle_Aufnahme;
-extern TOxi_Aufnahme Aktuelle_Oxi_Aufnahme;
 extern BD_Konfiguration Aktuelle_Konfiguration;
 extern std::vector<Patient_Satz> Patienten_Liste;
 
@@ -39,11 +37,6 @@ extern QString Datenbank_Pfad;    // database, recording and lock files
 extern QString Programm_Pfad;     // program directory, no trailing separator
 extern QString Sprachdatei_Name;  // current language file, no directory
 extern QString PDF_Pfad;
-extern QString Aufnahme_PDF_Datei;
-extern uint8_t Vorschau_Beendet;
-extern uint8_t Mit_Fehlmessungen;
-extern QString Fusszeile_Text;
-extern QString Aufnahme_Titel;
 extern int32_t Druck_Schrifthoehe;
 extern QString Drucker_Name;
 extern QString Papier_Format;
@@ -53,7 +46,6 @@ extern std::vector<double> Stunde_Ende;
 extern int32_t HID_Geraet;
 extern std::atomic<uint32_t> SpO2_Fortschritt_Max; // written by the USB poll thread
 extern std::atomic<uint32_t> SpO2_Fortschritt_Pos; // written by the USB poll thread
-extern QString SpO2_Datei_Name;
 
 // Column numbers of the evaluation tables.
 extern int32_t Spalte_Zeit;

@@ -34,15 +34,6 @@ void Stammdaten(const std::optional<Rekorder_Stammdaten_Satz>& s) {
         Rekorder_Stammdaten = *s;
 }
 
-void Download(TDownload&& d) {
-    if (d.Messwerte)
-        Definition::Aktuelle_Aufnahme.Messwerte = std::move(*d.Messwerte);
-    if (d.Proben)
-        HID::Oxi_Download_Uebernehmen(Definition::Aktuelle_Oxi_Aufnahme, std::move(*d.Proben));
-    else if (!d.SpO2_Fehlt.isEmpty())
-        Definition::Aktuelle_Oxi_Aufnahme.Messwerte.clear();
-}
-
 } // namespace Uebernehmen
 
 } // namespace Rekorder

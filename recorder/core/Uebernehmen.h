@@ -21,9 +21,6 @@ void Firmware(const TFirmware& f, bool einlesen);
 void Geraetetexte(const std::optional<TGeraetetexte>& t);
 // Rekorder_Stammdaten when a block arrived.
 void Stammdaten(const std::optional<Rekorder_Stammdaten_Satz>& s);
-// The measurements into Aktuelle_Aufnahme and the samples into Aktuelle_Oxi_Aufnahme, each kept as it
-// was when none came; samples that failed (SpO2_Fehlt) leave Aktuelle_Oxi_Aufnahme without any.
-void Download(TDownload&& d);
 } // namespace Uebernehmen
 
 } // namespace Rekorder

@@ -37,7 +37,7 @@ struct TAnzeige {
     QString Fusszeile;                 // the footer line of the recording (Berichte::Fusszeile)
     std::array<QString, 6> Kopfzeilen; // letterhead lines of the settings
 
-    // Print options of the run.
+    // Print options of the run (the outputs set them from the settings' parts they print).
     bool Mit_Fehlmessungen = false; // the single-values table with failed measurements
     bool Farbig = true;             // charts in colour, else black and white
     int Druck_Schrifthoehe = 8;     // font height of chart texts in print, chart pixels

@@ -16,11 +16,16 @@ namespace Berichte_Fenster {
 // The preview's zoom in percent for a screen of that width in pixels.
 int Vorschau_Zoom(int bildschirmbreite);
 
+// How a print run ended.
+enum class TDruck_Ende {
+    Abgebrochen,          // the dialog was cancelled
+    Ausgefuehrt,          // sent to the printer, or the preview left by its own buttons
+    Vorschau_Geschlossen, // the preview left by its close box, Esc or "x"
+};
+
 // Runs the dialog; after OK the preview (Ausdruck_mit_Vorschau) or the job of what the window shows, its
-// footer that of its open recording. The preview
-// covers `haupt` (may be null). Vorschau_Beendet is 1 unless a preview was closed by its close box, Esc
-// or "x". Returns false when the dialog was cancelled.
-bool Drucken(const TForm_Auswertung& f, TForm_PrintDlg& dialog, QWidget* haupt);
+// footer that of its open recording. The preview covers `haupt` (may be null).
+TDruck_Ende Drucken(const TForm_Auswertung& f, TForm_PrintDlg& dialog, QWidget* haupt);
 
 // The print run to the printer: the PDF of the print parts for what is shown, sent to the dialog's queue
 // with its paper and bin. Returns the job's number.

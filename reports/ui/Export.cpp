@@ -38,7 +38,6 @@ Berichte::TAnzeige Anzeige(const TForm_Auswertung& f) {
     a.Aufnahme_Titel = f.Beschriftung(QStringLiteral("Aufnahme_Beginn"));
     a.Fusszeile = Berichte::Fusszeile(f.Aufnahme());
     a.Kopfzeilen = Einstellungen_Modell::Kopfzeilen();
-    a.Mit_Fehlmessungen = Definition::Mit_Fehlmessungen != 0;
     a.Farbig = Einstellungen_Modell::Ausdruck_Teile().Farbe;
     if (Definition::Druck_Schrifthoehe != 0)
         a.Druck_Schrifthoehe = Definition::Druck_Schrifthoehe;

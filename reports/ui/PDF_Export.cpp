@@ -65,5 +65,4 @@ void TForm_PDF_Export::Taste_Drucken_Freigeben() {
 void TForm_PDF_Export::Taste_DruckenClick() {
     const Einstellungen_Modell::Berichtsteile t = PDF_Export_Boxen->Ticks();
     Einstellungen_Modell::Bearbeiten().PDF_Export_Teile = t;
-    Definition::Mit_Fehlmessungen = t.Mit_Fehlmessungen ? 1 : 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The PDF export dialog: the report parts to put into the PDF file. It opens with the parts it had and
 // those the settings tick, and its OK copies every tick back into the settings (for the rest of the run;
-// saving them is the settings window's business) and sets Mit_Fehlmessungen.
+// saving them is the settings window's business).
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/Teileboxen.h"
 

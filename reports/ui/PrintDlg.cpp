@@ -302,7 +302,6 @@ void TForm_PrintDlg::Auswahl_Pruefen() {
 void TForm_PrintDlg::Taste_DruckenClick() {
     const Einstellungen_Modell::Berichtsteile t = Ausdruck_Boxen->Ticks();
     Einstellungen_Modell::Bearbeiten().Ausdruck_Teile = t;
-    Definition::Mit_Fehlmessungen = t.Mit_Fehlmessungen ? 1 : 0;
 }
 
 Einstellungen_Modell::Berichtsteile TForm_PrintDlg::Teile() const {

@@ -3,7 +3,7 @@
 // it had and those the settings tick, the printer, paper and bin last chosen (Drucker_Name, Papier_Format,
 // Papier_Zufuhr of the settings, which follow every change made here, also a cancelled one), and its OK
 // copies every tick back into the settings (for the rest of the run; saving them is the settings window's
-// business) and sets Mit_Fehlmessungen.
+// business).
 //
 // Paper and bin are kept by their keywords, which stay the same whatever language the system speaks; the
 // lists show their names. A paper or bin stored under a name (as older versions kept them) is found by

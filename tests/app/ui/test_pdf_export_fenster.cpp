@@ -95,7 +95,6 @@ TEST_F(PDF_Dialog, OpensWithItsOwnAndTheSettingsTicksAndOkCopiesThemBack) {
     EXPECT_TRUE(nachher.PDF_Export_Teile.Histogramme);
     EXPECT_TRUE(nachher.PDF_Export_Teile.Histogramm_Gesamt);
     EXPECT_FALSE(nachher.PDF_Export_Teile.Histogramm_Tagphase);
-    EXPECT_EQ(Definition::Mit_Fehlmessungen, 1);
 }
 
 namespace {

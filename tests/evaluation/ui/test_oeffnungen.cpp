@@ -258,8 +258,8 @@ TEST_F(Oeffnungen, TheComparisonDateListFitsTheRecordingsOfEachOpening) {
 }
 
 // Closing the evaluation lets go of what its opening built: the result, both tables, every chart's points
-// (a comparison recording's among them) and the measurements and samples of the current slots; the next
-// opening reads its recording again.
+// (a comparison recording's among them) and the open recording with its measurements and samples; the
+// next opening reads its recording again.
 TEST_F(Oeffnungen, ClosingLetsGoOfEverythingTheOpeningBuilt) {
     const Aufnahme_Bauer zweite = Kombiniert(-3);
     const auto schreiben = [](const QString& pfad, const QByteArray& inhalt) {

@@ -204,11 +204,11 @@ TEST_F(Seriell, TheDownloadIsReadWholeAndMarksTheRecorderReadOut) {
     const QDateTime beginn(QDate(2026, 3, 5), QTime(21, 30, 10));
     modell.Messreihe_Erzeugen(beginn, 3);
     modell.Messreihe_Erzeugen(beginn.addDays(1), 1500, 1); // 10.5 KiB: beyond the 8 KiB packet buffer
-    Definition::Aktuelle_Aufnahme.Messwerte.resize(7);     // a recording held before is replaced
     EXPECT_TRUE(link.Rekorder_Enthaelt_Daten());
-    Rekorder::Uebernehmen::Download(link.Messwerte_Einlesen());
-    ASSERT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), 1503);
-    const auto& m = Definition::Aktuelle_Aufnahme.Messwerte;
+    const Rekorder::TDownload download = link.Messwerte_Einlesen();
+    ASSERT_TRUE(download.Messwerte);
+    ASSERT_EQ(download.Messwerte->size(), 1503u);
+    const auto& m = *download.Messwerte;
     EXPECT_EQ(DatumZeit::Millisekunden(m[1].Zeit),
               DatumZeit::Millisekunden(DatumZeit::Kodieren(QDate(2026, 3, 5), 21, 45, 10)));
     EXPECT_EQ(m[1].Systole, modell.Messreihen[0].Messwerte[1].Systole_Code);
@@ -218,13 +218,11 @@ TEST_F(Seriell, TheDownloadIsReadWholeAndMarksTheRecorderReadOut) {
               DatumZeit::Millisekunden(DatumZeit::Kodieren(QDate(2026, 3, 7), 22, 29, 10)));
     EXPECT_TRUE(link.Rekorder_Ausgelesen());
 
-    // an empty recorder: nothing replaces the recording held
+    // an empty recorder: an empty download
     ASSERT_TRUE(link.Rekorder_Loeschen());
     EXPECT_FALSE(link.Rekorder_Enthaelt_Daten());
     const Rekorder::TDownload leer = link.Messwerte_Einlesen();
     EXPECT_TRUE(leer.Leer());
-    Rekorder::Uebernehmen::Download(Rekorder::TDownload(leer));
-    EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), 1503);
     EXPECT_TRUE(dialog.Meldungen().empty());
 }
 

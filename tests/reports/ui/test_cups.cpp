@@ -178,7 +178,7 @@ TEST_F(Druckserver, DruckenSendsTheReportAsPdfOnTheChosenPaperFromTheChosenBin) 
     w.PapierZufuhr = oben.Text;
     TForm_PrintDlg d;
     QTimer::singleShot(0, &d, [&d] { d.Taste_Drucken->click(); });
-    ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
+    ASSERT_NE(Berichte_Fenster::Drucken(*fenster, d, nullptr), Berichte_Fenster::TDruck_Ende::Abgebrochen);
     EXPECT_EQ(d.Papierzufuhr->currentText(), oben.Text);
 
     // the same report as the PDF export writes, for comparison
@@ -236,7 +236,7 @@ TEST_F(Druckserver, TheChosenBinIsTheOneThePrinterIsToldToTake) {
             KwTest::Drucken_Klicken(d, [](TForm_MyPreview& v) { v.Taste_Drucker->click(); });
         else
             KwTest::Drucken_Klicken(d);
-        ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
+        ASSERT_NE(Berichte_Fenster::Drucken(*fenster, d, nullptr), Berichte_Fenster::TDruck_Ende::Abgebrochen);
         EXPECT_EQ(d.Papierzufuhr->currentText(), f.zeigt);
         const int auftrag = Letzter_Auftrag(drucker);
         ASSERT_GT(auftrag, vorher) << "no job";

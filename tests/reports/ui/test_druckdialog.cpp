@@ -539,7 +539,6 @@ TEST_F(Druckdialog, TicksComeFromTheSettingsAndOkCopiesThemBack) {
     EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Teile.Einzelwerte_Tabelle);
     EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Teile.Mit_Fehlmessungen);
     EXPECT_TRUE(Einstellungen_Modell::Werte().Ausdruck_Teile.Histogramm_Tagphase);
-    EXPECT_EQ(Definition::Mit_Fehlmessungen, 1);
 }
 
 TEST(Vorschau_Zoom, FollowsTheScreenWidth) {

@@ -71,8 +71,7 @@ TEST_F(Drucken, StraightToThePrinterTheJobIsTheReportAsPdfOnTheChosenPaperAndBin
     Einstellungen_Modell::Bearbeiten().Ausdruck_Teile.Vorschau = false;
     TForm_PrintDlg d;
     KwTest::Drucken_Klicken(d);
-    ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
-    EXPECT_EQ(Definition::Vorschau_Beendet, 1);
+    ASSERT_EQ(Berichte_Fenster::Drucken(*fenster, d, nullptr), Berichte_Fenster::TDruck_Ende::Ausgefuehrt);
     ASSERT_EQ(dienst->Auftraege.size(), 1u);
     const Druck::TSim_Dienst::Auftrag& a = dienst->Auftraege[0];
     EXPECT_EQ(a.Drucker, "Buero");
@@ -94,15 +93,14 @@ TEST_F(Drucken, ThroughThePreviewItsPrintButtonSendsTheJobAndItsCloseBoxNone) {
         EXPECT_EQ(v.Seite(), 1);
         v.Taste_Drucker->click();
     });
-    ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
+    ASSERT_EQ(Berichte_Fenster::Drucken(*fenster, d, nullptr), Berichte_Fenster::TDruck_Ende::Ausgefuehrt);
     EXPECT_GT(seiten, 0);
-    EXPECT_EQ(Definition::Vorschau_Beendet, 1);
     ASSERT_EQ(dienst->Auftraege.size(), 1u);
     EXPECT_TRUE(dienst->Auftraege[0].Daten.startsWith("%PDF-"));
 
     KwTest::Drucken_Klicken(d, [](TForm_MyPreview& v) { v.close(); });
-    ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
-    EXPECT_EQ(Definition::Vorschau_Beendet, 0);
+    ASSERT_EQ(Berichte_Fenster::Drucken(*fenster, d, nullptr),
+              Berichte_Fenster::TDruck_Ende::Vorschau_Geschlossen);
     EXPECT_EQ(dienst->Auftraege.size(), 1u);
 }
 
@@ -176,7 +174,7 @@ TEST_F(Drucken, ADisabledPartBoxNeverPrintsAndKeepsItsTickForTheNextRecording) {
         Zeigen(s.aufnahme, inhalt.Konfiguration, inhalt.Patient);
         const size_t vorher = dienst->Auftraege.size();
         KwTest::Drucken_Klicken(d);
-        ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
+        ASSERT_NE(Berichte_Fenster::Drucken(*fenster, d, nullptr), Berichte_Fenster::TDruck_Ende::Abgebrochen);
         ASSERT_EQ(dienst->Auftraege.size(), vorher + 1);
         const int erwartet = seiten_von(s.histogramm);
         // with blood pressure the histogram pages count; without, the reports leave them out as well
@@ -206,8 +204,7 @@ TEST_F(Drucken, ADisabledPartBoxNeverPrintsAndKeepsItsTickForTheNextRecording) {
 TEST_F(Drucken, CancellingPrintsNothing) {
     TForm_PrintDlg d;
     QTimer::singleShot(0, &d, [&d] { d.Taste_Abbruch->click(); });
-    EXPECT_FALSE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
-    EXPECT_EQ(Definition::Vorschau_Beendet, 1);
+    EXPECT_EQ(Berichte_Fenster::Drucken(*fenster, d, nullptr), Berichte_Fenster::TDruck_Ende::Abgebrochen);
     EXPECT_TRUE(dienst->Auftraege.empty());
 }
 
