@@ -42,7 +42,8 @@ void PDF_Rendern(Berichte::TAnzeige a, const QString& pfad) {
 }
 
 void GDT_Antwort(const Berichte::TAnzeige& a) {
-    const GDT::Antwort_Daten d = GDT::Antwort_Daten::Aus_Auswertung(*a.Ergebnis, a.Aufnahme->Patient, a.Befund);
+    const GDT::Antwort_Daten d =
+        GDT::Antwort_Daten::Aus_Auswertung(*a.Ergebnis, a.Aufnahme->Patient, a.Befund);
     try {
         GDT::GDT_Export_Ausfuehren(d, a.Aufnahme->Pdf, [&a](const QString& pfad) { PDF_Rendern(a, pfad); });
     } catch (const GDT::EFileExist& f) {
@@ -72,7 +73,8 @@ QString Text_Export(const Berichte::TAnzeige& a) {
     const bool spo2 = art == Auswertung::Art::BD_Mit_SpO2 || art == Auswertung::Art::Nur_SpO2;
     const QString pfad = Exportpfad(a, QStringLiteral(".TXT"));
     Berichte::Einzelwerte_Exportieren(
-        pfad, *a.Einzelwerte, Berichte::Textlayout(spo2, a.Aufnahme->Aufnahme.Anzahl(), a.Aufnahme->Proben.Anzahl()));
+        pfad, *a.Einzelwerte,
+        Berichte::Textlayout(spo2, a.Aufnahme->Aufnahme.Anzahl(), a.Aufnahme->Proben.Anzahl()));
     return pfad;
 }
 

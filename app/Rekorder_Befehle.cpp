@@ -56,8 +56,9 @@ Ablauf::TFenster Fenster() {
     f.Patient_Auswaehlen = [&h] { return h.Patient_Auswaehlen(); };
     f.Konfiguration = [] { return Form_BD_Konfig->Konfiguration_Waehlen(); };
     f.Auswertung_Oeffnen = [](Datenbank::Offene_Aufnahme aufnahme, int index) {
-        return Form_Auswertung->Oeffnen(std::move(aufnahme), index,
-                                        {Einstellungen_Modell::GDT_Aktiv(), Einstellungen_Modell::PDF_Export_Aktiv()});
+        return Form_Auswertung->Oeffnen(
+            std::move(aufnahme), index,
+            {Einstellungen_Modell::GDT_Aktiv(), Einstellungen_Modell::PDF_Export_Aktiv()});
     };
     return f;
 }

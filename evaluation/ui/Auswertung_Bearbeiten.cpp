@@ -205,7 +205,8 @@ void TForm_Auswertung::Taste_SpeichernClick() {
         ~Am_Ende() { f->Speichern_Freigeben(); }
     } am_ende{this};
     if (SpO2_Parameter_Geaendert) {
-        aufnahme_.Proben = Datenbank::SpO2_Neu_Schreiben(Datenbank::SpO2_Pfad(aufnahme_.Vex), aufnahme_.Proben);
+        aufnahme_.Proben =
+            Datenbank::SpO2_Neu_Schreiben(Datenbank::SpO2_Pfad(aufnahme_.Vex), aufnahme_.Proben);
         SpO2_Parameter_Geaendert = false;
     }
     if (Messwerte_Geaendert || Tagphase_Geaendert || Befund->document()->isModified()) {

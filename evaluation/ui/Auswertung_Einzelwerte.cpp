@@ -40,9 +40,9 @@ void TForm_Auswertung::Einzelwerte_Erzeugen() {
 }
 
 void TForm_Auswertung::Einzelwerte_Anzeigen() {
-    einzelwerte_ = Auswertung::Einzelwerte_Tabelle(aufnahme_.Aufnahme, aufnahme_.Proben, aufnahme_.Konfiguration,
-                                                   ergebnis_, parameter_,
-                                                   Auswertung::Tabellen_Texte::Aus_Sprachdatei());
+    einzelwerte_ =
+        Auswertung::Einzelwerte_Tabelle(aufnahme_.Aufnahme, aufnahme_.Proben, aufnahme_.Konfiguration,
+                                        ergebnis_, parameter_, Auswertung::Tabellen_Texte::Aus_Sprachdatei());
     const Auswertung::Spaltenplan& s = einzelwerte_.Spalten();
     Auswertung_Intern::Spalten_Veroeffentlichen(s);
     const bool mit_spo2 =

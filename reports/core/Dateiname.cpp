@@ -45,7 +45,8 @@ TExportname Exportname(const QString& id, const QString& name, const QString& vo
 }
 
 QString PDF_Dateiname(const Definition::Patient_Satz& p, double beginn, const QString& erweiterung) {
-    return Exportname(p.ID.Text(), p.Name.Text(), p.Vorname.Text(), beginn, Jetzt(), Computername(), erweiterung)
+    return Exportname(p.ID.Text(), p.Name.Text(), p.Vorname.Text(), beginn, Jetzt(), Computername(),
+                      erweiterung)
         .Dateiname();
 }
 

@@ -347,7 +347,8 @@ Geoeffnet Vergleichsaufnahme_Oeffnen(const QString& pfad) {
     return Oeffnen(vergleich, pfad, Vergleich_Dateidatum, false);
 }
 
-Offene_Aufnahme Offene_Aufnahme::Gelesen(const QString& vex, const Geoeffnet& offen, Gelesene_Aufnahme gelesen) {
+Offene_Aufnahme Offene_Aufnahme::Gelesen(const QString& vex, const Geoeffnet& offen,
+                                         Gelesene_Aufnahme gelesen) {
     Offene_Aufnahme a;
     a.Patient = gelesen.Daten.Patient;
     a.Aufnahme = std::move(gelesen.Daten.Aufnahme);

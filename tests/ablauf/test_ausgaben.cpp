@@ -51,9 +51,7 @@ protected:
         fall->anzeige.Befund = QStringLiteral("Nächtliche Absenkung erhalten, Tagesmittel normoton.");
         fall->anzeige.Fusszeile = QStringLiteral("footer of an earlier recording");
     }
-    QString Fusszeile() const {
-        return Berichte::Fusszeile(fall->offen);
-    }
+    QString Fusszeile() const { return Berichte::Fusszeile(fall->offen); }
     // Every part of the open recording's footer is on the page, and nothing of the stale one.
     void Fusszeile_Pruefen(const QString& text) const {
         const QString seite = text.simplified();
@@ -148,7 +146,8 @@ TEST_F(Ausgaben_Test, PdfAndTextExportWriteIntoTheExportDirectory) {
     const QString name = QFileInfo(pdf).fileName();
     EXPECT_TRUE(name.startsWith("P^REPORT_")) << name.toStdString();
     EXPECT_TRUE(name.contains(QStringLiteral("^1_%1^").arg(fall->patient.ID.Getrimmt())));
-    EXPECT_TRUE(name.contains(QStringLiteral("^1_70417^HYPNOS^Subject 70417_20161227092300_"))) << name.toStdString();
+    EXPECT_TRUE(name.contains(QStringLiteral("^1_70417^HYPNOS^Subject 70417_20161227092300_")))
+        << name.toStdString();
     int status = -1;
     Ausfuehren("qpdf", {"--check", pdf}, &status);
     EXPECT_EQ(status, 0);

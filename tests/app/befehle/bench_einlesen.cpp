@@ -49,11 +49,12 @@ void Einlesen_24h_USB(benchmark::State& state) {
         // the patient block and device texts, read before the download
         Rekorder::TKennung kennung = Rekorder::Kennung_Lesen(o, firmware);
         kennung.Gelesen = false; // the benchmark remembers no read-out in the settings
-        const Ablauf::Ergebnis e = Ablauf::Herunterladen_Und_Speichern(o, patient, kennung,
-                                                                       Ablauf::TRekorderwerte::Veroeffentlicht());
+        const Ablauf::Ergebnis e = Ablauf::Herunterladen_Und_Speichern(
+            o, patient, kennung, Ablauf::TRekorderwerte::Veroeffentlicht());
         const QString vex = e.vex;
         Datenbank::Aufnahme_Schliessen();
-        if (vex.isEmpty() || e.aufnahme.Aufnahme.Anzahl() != kMessungen || e.aufnahme.Proben.Anzahl() != kProben) {
+        if (vex.isEmpty() || e.aufnahme.Aufnahme.Anzahl() != kMessungen ||
+            e.aufnahme.Proben.Anzahl() != kProben) {
             state.SkipWithError(QStringLiteral("read-out incomplete: %1 %2 %3")
                                     .arg(vex)
                                     .arg(e.aufnahme.Aufnahme.Anzahl())

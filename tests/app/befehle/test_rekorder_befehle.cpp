@@ -826,6 +826,10 @@ void Gespeichert_Ohne(Rekorder_Befehle_Test& t, QStringList dateien,
         EXPECT_TRUE(gesehen[0].contains(M("MELDUNG", k))) << k << ": " << gesehen[0].toStdString();
     EXPECT_EQ(Gespeichert_Lesen(vex).Aufnahme.Anzahl(), 100);
 }
+// The first recording stored, as the store reads it back.
+Definition::TAufnahme Erste_Aufnahme(Rekorder_Befehle_Test& t) {
+    return Gespeichert_Lesen(t.Datei(QStringLiteral("Patient_4711_1.VEX"))).Aufnahme;
+}
 // Whether the program remembers a read-out of this recorder as not stored.
 bool Nicht_Gespeichert_Gemerkt() {
     return !Rekorder::Auslesungen::Keine();
@@ -971,7 +975,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
                   [](Rekorder_Befehle_Test& t) {
                       Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Batterietyp"});
-                      EXPECT_EQ(Gespeichert_Lesen(t.Datei(QStringLiteral("Patient_4711_1.VEX"))).Aufnahme.Versions_Zeile.Text(),
+                      EXPECT_EQ(Erste_Aufnahme(t).Versions_Zeile.Text(),
                                 QStringLiteral("2.0 21  ").leftJustified(20));
                       EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
                       EXPECT_EQ(t.patient_bei_auswertung, "Meier, "); // the timeout cleared it meanwhile
@@ -990,7 +994,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Rekorder_Befehle_Test& t) {
                       Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Konfiguration"});
                       EXPECT_EQ(Aktuelle_Konfiguration, BD_Konfiguration{});
-                      EXPECT_EQ(Gespeichert_Lesen(t.Datei(QStringLiteral("Patient_4711_1.VEX"))).Aufnahme.Konfig_Zeile.Text().mid(15, 1), " ");
+                      EXPECT_EQ(Erste_Aufnahme(t).Konfig_Zeile.Text().mid(15, 1), " ");
                   }},
         // the battery reply comes 3.5 s late, ahead of the configuration reply: the battery type is
         // missing, the configuration is the recorder's
@@ -1010,7 +1014,7 @@ INSTANTIATE_TEST_SUITE_P(
                           << t.Meldungstexte()[0].toStdString();
                       Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Batterietyp"});
                       EXPECT_EQ(Aktuelle_Konfiguration, t.modell.Konfiguration);
-                      EXPECT_EQ(Gespeichert_Lesen(t.Datei(QStringLiteral("Patient_4711_1.VEX"))).Aufnahme.Konfig_Zeile.Text().mid(15, 1), "3"); // options of entry 1
+                      EXPECT_EQ(Erste_Aufnahme(t).Konfig_Zeile.Text().mid(15, 1), "3"); // options of entry 1
                   }},
         Stoerfall{"DeviceTextsUnansweredSerial",
                   false,
@@ -1025,7 +1029,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
                   [](Rekorder_Befehle_Test& t) {
                       Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Geraetetexte"});
-                      EXPECT_EQ(Gespeichert_Lesen(t.Datei(QStringLiteral("Patient_4711_1.VEX"))).Aufnahme.Konfig_Zeile.Text().mid(4, 11), QString(11, ' '));
+                      EXPECT_EQ(Erste_Aufnahme(t).Konfig_Zeile.Text().mid(4, 11), QString(11, ' '));
                   }},
         Stoerfall{"IdentityQueryUnansweredUsb",
                   true,

@@ -156,9 +156,9 @@ protected:
         d.Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("3.0 14"));
         if (!a.oxi.Messwerte.empty())
             d.SpO2_Beginn = a.oxi.Messwerte.front().Zeit;
-        const QString vex =
-            Datenbank::Aufnahme_Speichern(daten.Datei(Datenbank::Patient_Praefix(id) + QStringLiteral("_9.VEX")), d)
-                .Pfad;
+        const QString vex = Datenbank::Aufnahme_Speichern(
+                                daten.Datei(Datenbank::Patient_Praefix(id) + QStringLiteral("_9.VEX")), d)
+                                .Pfad;
         if (mit_spo2)
             Datenbank::SpO2_Speichern(Datenbank::SpO2_Pfad(vex), a.oxi, {});
         Datenbank::Aufnahme_Schliessen();

@@ -34,7 +34,8 @@ protected:
     }
 
     // The open recording of the records, as an opening hands it to the window.
-    static Datenbank::Offene_Aufnahme Offen(const Aufnahme_Bauer& a, const Definition::BD_Konfiguration& konfig = {},
+    static Datenbank::Offene_Aufnahme Offen(const Aufnahme_Bauer& a,
+                                            const Definition::BD_Konfiguration& konfig = {},
                                             const Definition::Patient_Satz& patient = {}) {
         Datenbank::Offene_Aufnahme o;
         o.Patient = patient;

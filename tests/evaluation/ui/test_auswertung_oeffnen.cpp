@@ -43,7 +43,8 @@ protected:
             d.Aufnahme.Messwerte = {m};
         }
         Datenbank::Aufnahme_Speichern(
-            daten.Datei(Datenbank::Patient_Praefix(QStringLiteral("7")) + QStringLiteral("_%1.VEX").arg(n)), d);
+            daten.Datei(Datenbank::Patient_Praefix(QStringLiteral("7")) + QStringLiteral("_%1.VEX").arg(n)),
+            d);
         Datenbank::Aufnahme_Schliessen();
     }
     void Patient_Im_Status() {

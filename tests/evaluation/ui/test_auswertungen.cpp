@@ -165,7 +165,8 @@ TEST_F(AuswertungenTest, OpeningARecordingKeepsItOpenOnlyDuringTheEvaluation) {
             EXPECT_EQ(offen.Pdf, "Patient_7_1.PDF");
             ASSERT_EQ(offen.Aufnahme.Anzahl(), 1);
             EXPECT_EQ(offen.Aufnahme.Messwerte[0].Zeit, Zeit(1, 8));
-            EXPECT_EQ(Form_Auswertung->Beschriftung(QStringLiteral("Aufnahme_Beginn")), "01.03.2024  (08:00)");
+            EXPECT_EQ(Form_Auswertung->Beschriftung(QStringLiteral("Aufnahme_Beginn")),
+                      "01.03.2024  (08:00)");
             EXPECT_EQ(Form_Auswertung->Tag, 1);
             EXPECT_TRUE(Form_Main->Taste_Drucken->isEnabled());
             EXPECT_FALSE(Form_Auswertung->Taste_Speichern->isHidden());

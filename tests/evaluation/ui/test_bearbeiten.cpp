@@ -85,7 +85,8 @@ protected:
     void Oeffnen(const QString& befund = {}) {
         const Datenbank::Geoeffnet offen = Datenbank::Aufnahme_Oeffnen(vex);
         ASSERT_TRUE(offen.Schreibbar);
-        Datenbank::Offene_Aufnahme a = Datenbank::Offene_Aufnahme::Gelesen(vex, offen, Datenbank::Aufnahme_Lesen(false));
+        Datenbank::Offene_Aufnahme a =
+            Datenbank::Offene_Aufnahme::Gelesen(vex, offen, Datenbank::Aufnahme_Lesen(false));
         Datenbank::SpO2_Geladen spo = Datenbank::SpO2_Laden(vex);
         ASSERT_EQ(spo.Datei, Datenbank::SpO2_Datei::Geladen);
         a.Proben = std::move(spo.Oxi);
@@ -366,7 +367,7 @@ TEST_F(Bearbeitung, EscOnTheSaveQuestionKeepsTheEditsAndSavingStillWorks) {
         fenster->Taste_Speichern->click();
         EXPECT_FALSE(Ausstehend());
         Datenbank::Aufnahme_Schliessen();
-            Oeffnen();
+        Oeffnen();
         EXPECT_EQ(fenster->Befund->toPlainText(), befund);
         EXPECT_EQ(L("TagPhase_Von"), tag_von);
         EXPECT_EQ(fenster->Oxi_Dauer_Entsaettigung->text(), dauer);

@@ -236,7 +236,8 @@ TEST_F(Druckserver, TheChosenBinIsTheOneThePrinterIsToldToTake) {
             KwTest::Drucken_Klicken(d, [](TForm_MyPreview& v) { v.Taste_Drucker->click(); });
         else
             KwTest::Drucken_Klicken(d);
-        ASSERT_NE(Berichte_Fenster::Drucken(*fenster, d, nullptr), Berichte_Fenster::TDruck_Ende::Abgebrochen);
+        ASSERT_NE(Berichte_Fenster::Drucken(*fenster, d, nullptr),
+                  Berichte_Fenster::TDruck_Ende::Abgebrochen);
         EXPECT_EQ(d.Papierzufuhr->currentText(), f.zeigt);
         const int auftrag = Letzter_Auftrag(drucker);
         ASSERT_GT(auftrag, vorher) << "no job";

@@ -81,7 +81,8 @@ TEST_F(Drucken, StraightToThePrinterTheJobIsTheReportAsPdfOnTheChosenPaperAndBin
     const QString text = Text(a.Daten);
     EXPECT_TRUE(text.contains(inhalt.Patient.Name.Getrimmt()));
     EXPECT_TRUE(text.contains(fenster->Beschriftung("TxtMITTELSys").trimmed()));
-    EXPECT_TRUE(text.contains(Berichte::Fusszeile(fenster->Aufnahme()).left(15))) << "the footer line was built";
+    EXPECT_TRUE(text.contains(Berichte::Fusszeile(fenster->Aufnahme()).left(15)))
+        << "the footer line was built";
 }
 
 TEST_F(Drucken, ThroughThePreviewItsPrintButtonSendsTheJobAndItsCloseBoxNone) {
@@ -174,7 +175,8 @@ TEST_F(Drucken, ADisabledPartBoxNeverPrintsAndKeepsItsTickForTheNextRecording) {
         Zeigen(s.aufnahme, inhalt.Konfiguration, inhalt.Patient);
         const size_t vorher = dienst->Auftraege.size();
         KwTest::Drucken_Klicken(d);
-        ASSERT_NE(Berichte_Fenster::Drucken(*fenster, d, nullptr), Berichte_Fenster::TDruck_Ende::Abgebrochen);
+        ASSERT_NE(Berichte_Fenster::Drucken(*fenster, d, nullptr),
+                  Berichte_Fenster::TDruck_Ende::Abgebrochen);
         ASSERT_EQ(dienst->Auftraege.size(), vorher + 1);
         const int erwartet = seiten_von(s.histogramm);
         // with blood pressure the histogram pages count; without, the reports leave them out as well

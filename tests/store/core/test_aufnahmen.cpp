@@ -86,8 +86,7 @@ TEST_F(AufnahmenTest, NewRecordingTakesTheNextFreeNumberAndNeverOverwrites) {
     Golden::Schreiben(Datei("Patient_7_4.SPO"), "verwaist");
     Aufnahme_Daten aufnahme = Aufnahme_Fuellen(QStringLiteral("Patient_7_3"));
     aufnahme.Befund = QStringLiteral("Befund neu");
-    const Gespeicherte_Aufnahme gespeichert =
-        Aufnahme_Speichern(Datei("Patient_7_3.VEX"), aufnahme);
+    const Gespeicherte_Aufnahme gespeichert = Aufnahme_Speichern(Datei("Patient_7_3.VEX"), aufnahme);
     const QString pfad = gespeichert.Pfad;
     EXPECT_EQ(pfad, Datei("Patient_7_5.VEX"));
     EXPECT_EQ(Golden::Lesen(Datei("Patient_7_3.VEX")), "alt");
@@ -238,8 +237,7 @@ TEST_F(AufnahmenTest, StoringKilledMidwayLeavesNoRecordingUnderARealName) {
               -SIGKILL);
     EXPECT_EQ(Letzte_Aufnahmenummer(Datei("Patient_7")), -1);
     Aufnahme_Daten aufnahme = Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
-    ASSERT_EQ(Aufnahme_Speichern(Datei("Patient_7_1.VEX"), aufnahme).Pfad,
-              Datei("Patient_7_1.VEX"));
+    ASSERT_EQ(Aufnahme_Speichern(Datei("Patient_7_1.VEX"), aufnahme).Pfad, Datei("Patient_7_1.VEX"));
     Aufnahme_Schliessen();
     EXPECT_EQ(Im_Kind([&] {
                   TOxi_Aufnahme oxi;
