@@ -1,8 +1,8 @@
-#include "ablauf/Einlesen.h"
+#include "ablauf/Auslesung_Speichern.h"
+#include "ablauf/Oeffnen.h"
 
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID_Download.h"
-#include "recorder/core/Rekorder_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
@@ -63,32 +63,19 @@ QString Konfigurationszeile(const TRekorderwerte& w) {
 
 } // namespace
 
-TRekorderwerte TRekorderwerte::Veroeffentlicht() {
+TRekorderwerte TRekorderwerte::Gelesen(const Rekorder::TKennung& kennung,
+                                       const Rekorder::TFirmware& gefunden) {
     TRekorderwerte w;
-    w.Firmware = Rekorder::Firmware_Version;
-    w.Batterietyp = Rekorder::Batterietyp_Text;
-    w.Geraetetyp = Rekorder::Geraetetyp_Text;
-    w.Geraetenummer = Rekorder::Geraetenummer_Text;
-    w.Konfiguration = Aktuelle_Konfiguration;
-    w.SpO2_Einstellungen = Rekorder::SpO2_Konfiguration;
-    w.Geraeteinfo = Rekorder::Geraeteinfo;
-    return w;
-}
-
-TRekorderwerte TRekorderwerte::Gehalten(const Rekorder::TKennung& kennung, TRekorderwerte vorher) {
-    TRekorderwerte w = std::move(vorher);
     w.Firmware = kennung.Firmware.Version;
     w.Geraetetyp = kennung.Geraetetyp;
     w.Geraetenummer = kennung.Geraetenummer;
     // the USB firmware answer brings the recorder's configuration and SpO2 settings
-    if (kennung.Firmware.Konfiguration)
-        w.Konfiguration = *kennung.Firmware.Konfiguration;
-    w.SpO2 = kennung.Firmware.SpO2;
-    if (w.SpO2)
-        w.SpO2_Einstellungen = *w.SpO2;
-    w.Stammdaten.reset();
-    if (kennung.Gelesen)
-        w.Stammdaten = kennung.Stammdaten;
+    const auto& k = kennung.Firmware.Konfiguration ? kennung.Firmware.Konfiguration : gefunden.Konfiguration;
+    if (k)
+        w.Konfiguration = *k;
+    const auto& s = kennung.Firmware.SpO2 ? kennung.Firmware.SpO2 : gefunden.SpO2;
+    if (s)
+        w.SpO2 = *s;
     return w;
 }
 
@@ -100,7 +87,7 @@ TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kenn
     TRekorderwerte& w = a.Werte;
     const Rekorder::TAuslesung_Art art = o.Auslesung();
     Rekorder::Auslesungen::Merken(kennung);
-    Rekorder::TDownload download = o.Messwerte_Einlesen(true, w.SpO2_Einstellungen);
+    Rekorder::TDownload download = o.Messwerte_Einlesen(true, w.SpO2);
     // series with a bad start date: told once the download is over, their measurements taken
     for (int r : download.Fehlerhafte_Serien)
         Oberflaeche::Dialog_Anzeigen(Rekorder::Download::Serie_Fehlerhaft(r), Oberflaeche::Fehler,
@@ -130,16 +117,13 @@ TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kenn
         w.Konfiguration = *konfiguration;
     }
     if (art.Nachlesen) {
-        // the configuration and SpO2 settings of the read-out's start stay when the refresh fails
+        // the firmware and configuration of the read-out's start stay when the refresh fails
         Rekorder::TFirmware f;
         if (Nachher([&] { f = o.Firmware_Lesen(); })) {
             if (!f.Version.isEmpty())
                 w.Firmware = f.Version;
             if (f.Konfiguration)
                 w.Konfiguration = *f.Konfiguration;
-            // settings the refresh did not bring stay those of the read-out's start
-            if (f.SpO2)
-                w.SpO2 = f.SpO2;
         }
         std::optional<Rekorder::TGeraeteinfo> identitaet;
         Nachher([&] { identitaet = o.Geraeteinfo_Lesen(); });
@@ -211,21 +195,6 @@ Datenbank::Offene_Aufnahme Offene_Aufnahme(Datenbank::Aufnahme_Daten d, TGespeic
     return o;
 }
 
-void Veroeffentlichen(const TAuslesung& a, const Datenbank::Offene_Aufnahme& offen) {
-    const TRekorderwerte& w = a.Werte;
-    Rekorder::Firmware_Version = w.Firmware;
-    Rekorder::Batterietyp_Text = w.Batterietyp;
-    Rekorder::Geraetetyp_Text = w.Geraetetyp;
-    Rekorder::Geraetenummer_Text = w.Geraetenummer;
-    Rekorder::Geraeteinfo = w.Geraeteinfo;
-    if (w.Stammdaten)
-        Rekorder::Rekorder_Stammdaten = *w.Stammdaten;
-    if (w.SpO2 && Programmzustand == Zustand::Einlesen)
-        Rekorder::SpO2_Konfiguration = *w.SpO2;
-    Aktuelle_Konfiguration = offen.Konfiguration;
-    Aktueller_Patient = offen.Patient;
-}
-
 Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Patient_Satz& patient, const QString& kennung) {
     if (a.Leer())
         return {};
@@ -236,7 +205,7 @@ Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Patient_Satz& patient, con
     TGespeichert g =
         Speichern(Datenbank_Pfad + QChar('/') + name + QStringLiteral(".VEX"), d, Proben_Bilden(a), Vorgaben(a));
     Datenbank::Offene_Aufnahme offen = Offene_Aufnahme(std::move(d), std::move(g));
-    Veroeffentlichen(a, offen);
+    Veroeffentlichen(offen);
     // samples left in the recorder keep it remembered
     if (a.SpO2_Fehlt.isEmpty())
         Rekorder::Auslesungen::Erledigt(kennung);
@@ -246,9 +215,10 @@ Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Patient_Satz& patient, con
 }
 
 Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const Patient_Satz& patient,
-                                     const Rekorder::TKennung& kennung, const TRekorderwerte& vorher) {
-    return Auslesung_Ablegen(Herunterladen(o, kennung.Schluessel(), TRekorderwerte::Gehalten(kennung, vorher)),
-                             patient, kennung.Schluessel());
+                                     const Rekorder::TKennung& kennung) {
+    return Auslesung_Ablegen(
+        Herunterladen(o, kennung.Schluessel(), TRekorderwerte::Gelesen(kennung, o.Gefunden())), patient,
+        kennung.Schluessel());
 }
 
 } // namespace Ablauf

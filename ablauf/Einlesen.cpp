@@ -1,12 +1,11 @@
 #include "ablauf/Einlesen.h"
 
+#include "ablauf/Auslesung_Speichern.h"
 #include "ablauf/Befehl.h"
 
 #include "recorder/core/Auslesungen.h"
-#include "recorder/core/Rekorder_Suche.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
-#include "recorder/core/Uebernehmen.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
@@ -66,29 +65,31 @@ bool Nochmal_Lesen(Rekorder::TRekorder_Operationen& o, const Rekorder::TKennung&
     return true;
 }
 
-// What the recorder answered before the storing, published as the command ends when no stored
-// read-out was (which publishes it with the recording).
-struct Antworten_Am_Ende {
-    std::optional<Rekorder::TFirmware> firmware;
-    bool einlesen = false; // the program state as the firmware answer came
-    std::optional<Rekorder::Rekorder_Stammdaten_Satz> stammdaten;
+// The measuring configuration the USB recorder's firmware answers brought (the search's, then the
+// read-out's), which becomes the held configuration as the command ends when no read-out was stored (a
+// stored one publishes the recording's). Only for a command run in the program state Einlesen, as the
+// main window's command frame runs it.
+struct Konfiguration_Am_Ende {
+    std::optional<BD_Konfiguration> konfiguration;
+    bool einlesen = Programmzustand == Zustand::Einlesen;
     bool gespeichert = false;
-    ~Antworten_Am_Ende() {
-        if (gespeichert)
-            return;
-        if (firmware)
-            Rekorder::Uebernehmen::Firmware(*firmware, einlesen);
-        Rekorder::Uebernehmen::Stammdaten(stammdaten);
+    void Antwort(const Rekorder::TFirmware& f) {
+        if (f.Konfiguration)
+            konfiguration = f.Konfiguration;
+    }
+    ~Konfiguration_Am_Ende() {
+        if (!gespeichert && einlesen && konfiguration)
+            Aktuelle_Konfiguration = *konfiguration;
     }
 };
 
 // Stores the read-out `a` of the recorder `kennung` for the patient (added to the database when new)
 // and opens the evaluation on it.
 void Speichern_Und_Oeffnen(const TFenster& f, const TAuslesung& a, const Patient_Satz& patient,
-                           const Rekorder::TKennung& kennung, Antworten_Am_Ende& antworten) {
+                           const Rekorder::TKennung& kennung, Konfiguration_Am_Ende& am_ende) {
     const Datenbank::Patient_Stelle stelle = Patient_Ablegen(patient);
     Ergebnis e = Auslesung_Ablegen(a, stelle.Patient, kennung.Schluessel());
-    antworten.gespeichert = true;
+    am_ende.gespeichert = true;
     Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
     // a query that timed out after the downloads cleared the patient's panels
     Patient_Zeigen(f, e.patient);
@@ -116,13 +117,12 @@ void Speichern_Und_Oeffnen(const TFenster& f, const TAuslesung& a, const Patient
 // the user is asked for the patient: what is stored for the patient chosen is what was read from the
 // recorder the question was about, whatever is connected by the time the choice is made.
 void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f, const Befehl_Ende& befehl) {
-    const TRekorderwerte vorher = TRekorderwerte::Veroeffentlicht();
-    Antworten_Am_Ende antworten;
+    Konfiguration_Am_Ende am_ende;
     Rekorder::TFirmware firmware = o.Gefunden();
+    am_ende.Antwort(firmware);
     if (o.Auslesung().Status_Mit_Firmware) {
         firmware = o.Firmware_Lesen();
-        antworten.firmware = firmware;
-        antworten.einlesen = Programmzustand == Zustand::Einlesen;
+        am_ende.Antwort(firmware);
     }
     if (!o.Rekorder_Enthaelt_Daten()) {
         f.Status_Setzen(Statusfeld::Firmware, QString());
@@ -131,7 +131,6 @@ void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f, co
         return;
     }
     const Rekorder::TKennung kennung = Rekorder::Kennung_Lesen(o, firmware);
-    antworten.stammdaten = kennung.Stammdaten;
     std::optional<Patient_Satz> patient;
     if (!Rekorder::Kein_Patient(kennung.Stammdaten)) {
         patient = Patient_Aus_Rekorder(kennung.Stammdaten);
@@ -141,7 +140,8 @@ void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f, co
     }
     if (!Nochmal_Lesen(o, kennung))
         return;
-    const TAuslesung a = Herunterladen(o, kennung.Schluessel(), TRekorderwerte::Gehalten(kennung, vorher));
+    const TAuslesung a =
+        Herunterladen(o, kennung.Schluessel(), TRekorderwerte::Gelesen(kennung, o.Gefunden()));
     if (a.Leer()) {
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
                                      Oberflaeche::Tasten::OK);
@@ -154,20 +154,19 @@ void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f, co
             return;
         Patient_Zeigen(f, *patient);
     }
-    Speichern_Und_Oeffnen(f, a, *patient, kennung, antworten);
+    Speichern_Und_Oeffnen(f, a, *patient, kennung, am_ende);
 }
 
 } // namespace
 
 Patient_Satz Patient_Aus_Rekorder(const Rekorder::Rekorder_Stammdaten_Satz& s) {
     Patient_Satz p;
-    p.Name.Setzen_Aufgefuellt(s.Name.Text());
-    p.Vorname.Setzen_Aufgefuellt(s.Vorname.Text());
-    p.ID.Setzen_Aufgefuellt(s.ID.Text());
-    p.Geburtsdatum.Setzen_Aufgefuellt(s.Geburtsdatum.Text());
-    p.Geschlecht.Setzen_Aufgefuellt(s.Geschlecht.Text());
-    p.Groesse.Setzen_Aufgefuellt(s.Groesse.Text());
-    p.Gewicht.Setzen_Aufgefuellt(s.Gewicht.Text());
+    // the block's fields and the patient's pair up in the one list of both
+    Rekorder::Patientenfelder(p, [&](auto&... ziel) {
+        Rekorder::Patientenfelder(s, [&](const auto&... quelle) {
+            (ziel.Setzen_Aufgefuellt(quelle.Text()), ...);
+        });
+    });
     p.Fueller_Setzen();
     return p;
 }
@@ -202,15 +201,12 @@ void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
         o, f,
         {Statusfeld::Patient_Name, Statusfeld::Patient_ID, Statusfeld::Taetigkeit, Statusfeld::Firmware});
     f.Status_Meldung_Setzen(Statusfeld::Taetigkeit, "Rekorder_Einlesen");
-    SpO2_Fortschritt_Max = 0;
-    SpO2_Fortschritt_Pos = 0;
     Anschluss_Vorbereiten(o);
     if (!Datenbank_Vorhanden())
         return;
     if (!Rekorder_Verbinden(o, Oberflaeche::Information))
         return;
-    if (Rekorder::Schnittstellen_Status.Anzahl_Rekorder == 1)
-        Rekorder_Auslesen(o, f, ende);
+    Rekorder_Auslesen(o, f, ende);
 }
 
 } // namespace Ablauf

@@ -3,6 +3,7 @@
 // program fills these in once its windows exist (app/Rekorder_Befehle.cpp); tests put in their own.
 // A window that lets the user choose returns the choice; the flow carries it and publishes it itself.
 // Main thread.
+#include "recorder/core/Auslesungen.h"
 #include "recorder/core/Verbindung.h"
 #include "basis/core/Records.h"
 #include "store/core/Aufnahmen.h"
@@ -26,8 +27,9 @@ struct TFenster {
     // The main window's patient choice: the search with its status panels (the activity while it runs,
     // the patient's panels cleared when cancelled); the patient chosen, nothing when none was.
     std::function<std::optional<Definition::Patient_Satz>()> Patient_Auswaehlen;
-    // The recorder's configuration window before programming it: its result and what it filled in.
-    std::function<Rekorder::TKonfiguration_Lauf()> Konfiguration;
+    // The recorder's configuration window before programming the recorder `rekorder` (who it is and the
+    // link it was read over): its result and what it filled in.
+    std::function<Rekorder::TKonfiguration_Lauf(const Rekorder::TKennung& rekorder)> Konfiguration;
     // The evaluation's opening routine on the recording just stored (open in the store's current slot,
     // of the patient at this index of the database), which it takes for its run; its modal result.
     std::function<int(Datenbank::Offene_Aufnahme aufnahme, int index)> Auswertung_Oeffnen;

@@ -28,9 +28,10 @@ struct TGeoeffnet {
 // throws (EDatei_Fehler, EDatei_Beschaedigt), nothing opened; a .SPO that cannot be read does not.
 TGeoeffnet Aufnahme_Oeffnen(const QString& pfad);
 
-// What the rest of the program reads of an opened recording, published once by the opening: its patient
-// copy as the current patient (Aktueller_Patient) and its configuration as the one held for programming
-// a recorder (Aktuelle_Konfiguration). The recording itself is not published: it is in the value.
+// What the rest of the program reads of an open recording, published once by the flow that opened or
+// stored it (the opening here, the storing of a read-out): its patient copy as the current patient
+// (Aktueller_Patient) and its configuration as the one held for programming a recorder
+// (Aktuelle_Konfiguration). The recording itself is not published: it is in the value.
 void Veroeffentlichen(const Datenbank::Offene_Aufnahme& a);
 
 // What opening asks of the windows: the evaluation window on the recording opened, which it takes for

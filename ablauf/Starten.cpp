@@ -2,7 +2,6 @@
 
 #include "ablauf/Befehl.h"
 #include "recorder/core/Auslesungen.h"
-#include "recorder/core/Rekorder_Suche.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
@@ -31,8 +30,10 @@ bool Nicht_Gespeichert(const Rekorder::TKennung& kennung) {
 // The erasing of the recorder `kennung`: a recorder without data, or read out and stored, is erased at
 // once; otherwise the user is asked, and the recorder must still be that one when the answer is yes.
 // True when erased. Its remembered read-out is forgotten only when the user said yes for it.
-bool Loeschen(Rekorder::TRekorder_Operationen& o, const Rekorder::TKennung& kennung, TStart& s) {
-    s.Firmware = o.Firmware_Lesen().Version;
+bool Loeschen(Rekorder::TRekorder_Operationen& o, const Rekorder::TKennung& kennung) {
+    // the firmware is asked again ahead of the status queries (over USB it brings the has-data and
+    // read-out flags afresh)
+    (void)o.Firmware_Lesen();
     bool loeschen = !o.Rekorder_Enthaelt_Daten();
     if (!loeschen && o.Rekorder_Ausgelesen())
         loeschen = !Nicht_Gespeichert(kennung);
@@ -78,18 +79,14 @@ TProgrammierung TProgrammierung::Gewaehlt(const Definition::Patient_Satz& patien
 void Veroeffentlichen(const TStart& s) {
     if (s.Patient)
         Definition::Aktueller_Patient = *s.Patient;
-    if (s.Wahl) {
+    if (s.Wahl)
         Definition::Aktuelle_Konfiguration = s.Wahl->Konfiguration;
-        Rekorder::SpO2_Konfiguration = s.Wahl->SpO2;
-    }
-    if (s.Firmware)
-        Rekorder::Firmware_Version = *s.Firmware;
 }
 
 bool Rekorder_Vorbereiten(Rekorder::TRekorder_Operationen& o, const TFenster& f,
                           const Rekorder::TKennung& kennung, TStart& s) {
     o.Vorbereiten();
-    const Rekorder::TKonfiguration_Lauf lauf = f.Konfiguration();
+    const Rekorder::TKonfiguration_Lauf lauf = f.Konfiguration(kennung);
     if (lauf.Wahl)
         s.Wahl = lauf.Wahl;
     if (lauf.Ergebnis != Oberflaeche::Ergebnis::OK || !lauf.Wahl)
@@ -98,16 +95,14 @@ bool Rekorder_Vorbereiten(Rekorder::TRekorder_Operationen& o, const TFenster& f,
     if (!o.Vorhanden())
         Rekorder::Derselbe_Pruefen(o, kennung);
     o.Vorbereiten({}, true);
-    const Rekorder::TFirmware firmware = o.Firmware_Lesen();
-    s.Firmware = firmware.Version;
-    if (!firmware.Beantwortet &&
+    if (!o.Firmware_Lesen().Beantwortet &&
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Rekorder_mit_PC_verbinden"), Oberflaeche::Information,
                                      Oberflaeche::Tasten::OK | Oberflaeche::Tasten::Abbruch) !=
             Oberflaeche::Ergebnis::OK)
         return false;
     // the configuration window (and the question to connect it) let the recorder be swapped
     Rekorder::Derselbe_Pruefen(o, kennung);
-    return Loeschen(o, kennung, s);
+    return Loeschen(o, kennung);
 }
 
 void Rekorder_Programmieren(Rekorder::TRekorder_Operationen& o, const TProgrammierung& p) {

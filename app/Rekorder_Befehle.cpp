@@ -5,7 +5,6 @@
 #include "evaluation/ui/Auswertung.h"
 #include "platform/core/Schnittstellen.h"
 #include "recorder/core/HID.h"
-#include "recorder/core/Rekorder_Suche.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "recorder/ui/BDKonfig.h"
 #include "app/Hauptfenster.h"
@@ -54,7 +53,7 @@ Ablauf::TFenster Fenster() {
     f.Status_Meldung_Setzen = [&h](int panel, const char* schluessel) { h.Status_Meldung_Setzen(panel, schluessel); };
     f.Patient_Suchen = [] { return Form_PatientSuchen->Patient_Waehlen(); };
     f.Patient_Auswaehlen = [&h] { return h.Patient_Auswaehlen(); };
-    f.Konfiguration = [] { return Form_BD_Konfig->Konfiguration_Waehlen(); };
+    f.Konfiguration = [](const Rekorder::TKennung& k) { return Form_BD_Konfig->Konfiguration_Waehlen(k); };
     f.Auswertung_Oeffnen = [](Datenbank::Offene_Aufnahme aufnahme, int index) {
         return Form_Auswertung->Oeffnen(
             std::move(aufnahme), index,
@@ -118,8 +117,6 @@ void Schnittstellen_Pruefen() {
     for (const QString& p : jetzt) {
         if (E().ports.contains(p))
             continue;
-        Rekorder::Schnittstellen_Status.Angekommen = 1;
-        Rekorder::Schnittstellen_Status.Port = p;
         QStringList alle = Einstellungen_Modell::Anschluesse();
         if (!alle.contains(p)) {
             alle.append(p);
@@ -128,12 +125,7 @@ void Schnittstellen_Pruefen() {
         if (TForm_Einstellungen* f = Form_Einstellungen)
             f->Anschluss_Angekommen(p);
     }
-    for (const QString& p : E().ports)
-        if (!jetzt.contains(p)) {
-            // the port lists keep it until the settings list the ports again
-            Rekorder::Schnittstellen_Status.Angekommen = 0;
-            Rekorder::Schnittstellen_Status.Port = p;
-        }
+    // a port gone stays in the port lists until the settings list the ports again
     E().ports = jetzt;
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/core/Cp1252.h"
 #include "recorder/core/HID_Download.h"
-#include "recorder/core/Rekorder_Daten.h"
 #include "basis/core/Definition.h"
 
 namespace HID {
@@ -48,10 +47,7 @@ std::optional<TKonfiguration_Antwort> HID_Konfiguration_Lesen() {
     const std::optional<TBericht> b = Eine_Antwort(Code::Konfiguration_Lesen);
     if (!b)
         return std::nullopt;
-    TKonfiguration_Antwort a = Konfiguration_Auswerten(*b);
-    Rekorder::Datenstatus = a.Datenstatus;
-    Rekorder::Auslesestatus = a.Auslesestatus;
-    return a;
+    return Konfiguration_Auswerten(*b);
 }
 
 std::optional<Rekorder::TGeraeteinfo> HID_Geraeteinfo_Lesen() {

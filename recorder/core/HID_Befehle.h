@@ -22,8 +22,8 @@ bool HID_Konfiguration_Schreiben(const Definition::BD_Konfiguration& konfigurati
 bool HID_SpO2_Einstellungen_Schreiben(const Rekorder::TSpO2_Konfiguration& spo2);
 bool HID_Speicher_Loeschen();                                                   // 0x07
 bool HID_Uhrzeit_Setzen(const QDateTime& jetzt = QDateTime::currentDateTime()); // 0x08
-// 0x0A: firmware, has-data and read-out flags (also kept as Datenstatus, Auslesestatus; the USB link
-// answers from the answer it got, HID_Operationen.h), the SpO2 settings and the measuring configuration.
+// 0x0A: firmware, has-data and read-out flags (the USB link keeps them from the answer it got,
+// HID_Operationen.h), the SpO2 settings and the measuring configuration.
 std::optional<TKonfiguration_Antwort> HID_Konfiguration_Lesen();
 std::optional<Rekorder::TGeraeteinfo> HID_Geraeteinfo_Lesen(); // 0x0B
 // 0x13-0x19: one field of the patient.

@@ -1,6 +1,7 @@
 #pragma once
 // The records only the USB recorder fills: its identity and the SpO2 settings that travel with the
-// measuring configuration. Main thread only.
+// measuring configuration. Values only: the operations return them (Verbindung.h) and the commands carry
+// them.
 #include "platform/core/ShortString.h"
 
 #include <cstdint>
@@ -29,11 +30,5 @@ struct TSpO2_Konfiguration {
     uint8_t Mit_BD = 0;
     bool operator==(const TSpO2_Konfiguration&) const = default;
 };
-
-extern TGeraeteinfo Geraeteinfo;
-extern TSpO2_Konfiguration SpO2_Konfiguration;
-
-// Puts both back to their start values (program start, and between tests).
-void HID_Daten_Zuruecksetzen();
 
 } // namespace Rekorder

@@ -2,7 +2,6 @@
 
 #include "platform/hid/Waechter.h"
 #include "recorder/core/HID_Befehle.h"
-#include "recorder/core/Rekorder_Daten.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
@@ -134,9 +133,16 @@ std::optional<TGeraeteinfo> TRekorder_USB::Geraeteinfo_Lesen() {
     return HID::HID_Geraeteinfo_Lesen();
 }
 
-TDownload TRekorder_USB::Messwerte_Einlesen(bool spo2_fehlt_melden,
-                                            const std::optional<TSpO2_Konfiguration>& spo2) {
-    const TSpO2_Konfiguration einstellungen = spo2.value_or(SpO2_Konfiguration);
+TDownload TRekorder_USB::Messwerte_Einlesen(bool spo2_fehlt_melden, const TSpO2_Konfiguration& spo2) {
+    const TSpO2_Konfiguration einstellungen = spo2;
+    // the SpO2 download's progress shows in this download's wait window only: gone as it ends, however
+    // it ends, so no later wait window takes it for its own
+    struct Fortschritt_Beenden {
+        ~Fortschritt_Beenden() {
+            Definition::SpO2_Fortschritt_Max = 0;
+            Definition::SpO2_Fortschritt_Pos = 0;
+        }
+    } fortschritt_beenden;
     Oberflaeche::Warten_Waehrend warten(Download::Wartetext());
     Messdaten::Ergebnis e = Schritt([] { return Messdaten::Zerlegen(HID::HID_Blutdruck_Daten_Lesen()); });
     Download::Vollstaendig_Pruefen(e);

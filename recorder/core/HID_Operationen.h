@@ -4,7 +4,7 @@
 // recorder acknowledges its command. The recorder's has-data and read-out flags come with the answer to
 // the firmware query (0x0A); it takes no power-supply type and has no battery type, clock read-back,
 // configuration query nor device-number query (0x28 brings the number with the type; the configuration
-// and SpO2 settings come with 0x0A, and a read-out takes them: Uebernehmen::Firmware).
+// and SpO2 settings come with 0x0A, and a read-out takes them from its answer).
 //
 // The has-data and read-out flags answer only for the recorder whose 0x0A answer brought them, and only
 // until the next query: a recorder opened since, or one whose last query failed, is asked (again) when
@@ -61,12 +61,12 @@ public:
     // 0x0B.
     std::optional<TGeraeteinfo> Geraeteinfo_Lesen() override;
     // The blood-pressure download through the download parser, then the SpO2 download taken with the
-    // SpO2 settings given (spo2), or those held (SpO2_Konfiguration); the download is returned only when both
-    // are whole. A failing SpO2 download after a complete blood-pressure download with measurements fails the
-    // whole download, unless the caller lets it pass (spo2_fehlt_melden): it then gets the measurements
+    // SpO2 settings given (spo2), its progress shown in the download's wait window (SpO2_Fortschritt_Max,
+    // SpO2_Fortschritt_Pos: both 0 again once the download ends); the download is returned only when both
+    // are whole. A failing SpO2 download after a complete blood-pressure download with measurements fails
+    // the whole download, unless the caller lets it pass (spo2_fehlt_melden): it then gets the measurements
     // without any sample and the failure's text in SpO2_Fehlt.
-    TDownload Messwerte_Einlesen(bool spo2_fehlt_melden = false,
-                                 const std::optional<TSpO2_Konfiguration>& spo2 = std::nullopt) override;
+    TDownload Messwerte_Einlesen(bool spo2_fehlt_melden, const TSpO2_Konfiguration& spo2) override;
 
 private:
     // Runs a step; a failure (an exception, or a result that is false or empty) after the recorder it

@@ -1,12 +1,9 @@
 #pragma once
-// What the recorder link read from the recorder, published for the rest of the program: the patient
-// block stored in the recorder and the result values of the recorder's replies (serial and USB alike).
-// The callers of the recorder operations set them from what the operations return (Uebernehmen.h);
-// only the status bytes (Datenstatus, Loeschstatus, Auslesestatus) are the links' own. Main thread only.
-// Rekorder::Zuruecksetzen puts everything back to its start value.
+// The records of what a recorder holds, as both links read and write it: the patient block with the one
+// list of its seven fields, and the layout of the clock reply. Values only, nothing program-wide: the
+// recorder operations return them (Verbindung.h) and the commands carry them as values.
 #include "platform/core/ShortString.h"
 
-#include <QByteArray>
 #include <array>
 #include <cstdint>
 
@@ -49,16 +46,5 @@ constexpr int Sekunden = 32, Minuten = 34, Stunden = 36, Zusatz = 38, Tag = 39, 
 
 // The clock reply: 0-31 the configuration, 32-44 the clock digits.
 using Uhrzeit_Antwort = std::array<uint8_t, 45>;
-
-extern Rekorder_Stammdaten_Satz Rekorder_Stammdaten;
-extern QByteArray Firmware_Version;   // 2 characters
-extern QByteArray Datenstatus;        // 2 bytes: 00 00 = no data
-extern QByteArray Loeschstatus;       // 2 bytes: 01 01 = erasing failed
-extern uint8_t Auslesestatus;         // serial: 255 = not yet read out
-extern QByteArray Batterietyp_Text;   // 2 raw bytes, 00 00 or 01 01
-extern QByteArray Geraetetyp_Text;    // device type text
-extern QByteArray Geraetenummer_Text; // device number text
-
-void Zuruecksetzen();
 
 } // namespace Rekorder

@@ -114,9 +114,8 @@ public:
     [[nodiscard]] std::optional<TGeraeteinfo> Geraeteinfo_Lesen() override {
         return Verbindung().Geraeteinfo_Lesen();
     }
-    [[nodiscard]] TDownload
-    Messwerte_Einlesen(bool spo2_fehlt_melden = false,
-                       const std::optional<TSpO2_Konfiguration>& spo2 = std::nullopt) override {
+    [[nodiscard]] TDownload Messwerte_Einlesen(bool spo2_fehlt_melden,
+                                               const TSpO2_Konfiguration& spo2) override {
         return Verbindung().Messwerte_Einlesen(spo2_fehlt_melden, spo2);
     }
     // The protocol idle and the port taken go to the serial link whichever link is in force (a search

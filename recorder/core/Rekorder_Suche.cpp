@@ -1,8 +1,6 @@
 #include "recorder/core/Rekorder_Suche.h"
 
-#include "platform/core/Globaler_Zustand.h"
 #include "platform/core/Schnittstellen.h"
-#include "recorder/core/Uebernehmen.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
@@ -17,8 +15,6 @@
 using Text::T;
 
 namespace Rekorder {
-
-TSchnittstellen_Status Schnittstellen_Status;
 
 namespace {
 
@@ -38,9 +34,7 @@ TFirmware Anfragen(TRekorder_Operationen& o, const QString& port) {
         s.Anschluss_Setzen(port);
         s.Oeffnen();
     }
-    const TFirmware f = s.Firmware_Lesen();
-    Uebernehmen::Firmware(f);
-    return f;
+    return s.Firmware_Lesen();
 }
 
 // The candidates in their order, each device once: a port given twice (both ports of the two-port
@@ -81,7 +75,6 @@ namespace {
 Suche Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten, TFirmware& firmware) {
     TRekorder_Seriell& s = o.Seriell();
     int anzahl = 0;
-    Schnittstellen_Status.Anzahl_Rekorder = 0;
     QString gefunden;
     Suche ergebnis = Suche::Keiner;
     {
@@ -99,11 +92,9 @@ Suche Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten, TFir
                 ++anzahl;
             }
         }
-        Schnittstellen_Status.Anzahl_Rekorder = anzahl;
         if (anzahl < 2 && !gefunden.isEmpty()) {
             firmware = Anfragen(o, gefunden);
             if (firmware.Beantwortet) {
-                Schnittstellen_Status.Anzahl_Rekorder = 1;
                 ergebnis = Suche::Gefunden;
             } else {
                 s.Schliessen();
@@ -128,16 +119,12 @@ Suche Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandida
 }
 
 Suche Rekorder_Suchen(TRekorder_Operationen& o) {
-    Schnittstellen_Status.Anzahl_Rekorder = 0;
     // a search chooses the link anew: the USB recorder while it is open, else a serial port
     o.Freigeben();
     if (o.Weg() == Transport::USB) {
-        Schnittstellen_Status.Anzahl_Rekorder = 1;
         o.Festlegen();
         // the firmware shows as it does after the serial probe, which asks for it
-        const TFirmware firmware = o.Firmware_Lesen();
-        Uebernehmen::Firmware(firmware);
-        o.Festlegen(firmware); // the same recorder, now with the answer it was found with
+        o.Festlegen(o.Firmware_Lesen()); // the same recorder, now with the answer it was found with
         return Suche::Gefunden;
     }
     // the panel shows the port this search finds, else nothing: not the port of an earlier search while
@@ -161,23 +148,13 @@ Suche Rekorder_Suchen(TRekorder_Operationen& o) {
     } else {
         port = Einstellungen_Modell::Anschluss();
         // a port held by another program or without permission is tried, and its opening reports it
-        if (Schnittstelle_Vorhanden(port, true) && (firmware = Anfragen(o, port)).Beantwortet) {
-            Schnittstellen_Status.Anzahl_Rekorder = 1;
+        if (Schnittstelle_Vorhanden(port, true) && (firmware = Anfragen(o, port)).Beantwortet)
             ergebnis = Suche::Gefunden;
-        }
     }
     Verbindung_Zeigen(o, ergebnis == Suche::Gefunden ? port : QString());
     if (ergebnis == Suche::Gefunden)
         o.Festlegen(firmware);
     return ergebnis;
 }
-
-void Suche_Zuruecksetzen() {
-    Schnittstellen_Status = {};
-}
-
-namespace {
-const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Rekorder_Suche"), &Suche_Zuruecksetzen);
-} // namespace
 
 } // namespace Rekorder

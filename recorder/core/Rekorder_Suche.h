@@ -8,23 +8,14 @@
 // answering recorder is found and its port stays open. A port another program holds or that may not be
 // opened is skipped by the scan over several ports; the single chosen port reports it as a port error.
 // A successful search fixes the transport of the running command (over USB the recorder open) with the
-// firmware answer of the recorder found (TRekorder_Operationen::Gefunden).
+// firmware answer of the recorder found (TRekorder_Operationen::Gefunden), which the command carries on;
+// the search itself publishes nothing, beyond the status panels.
 #include "recorder/core/Rekorder_Operationen.h"
 
 #include <QString>
 #include <QStringList>
-#include <cstdint>
-#include <functional>
 
 namespace Rekorder {
-
-// Serial-port events and the result of the last search.
-struct TSchnittstellen_Status {
-    uint8_t Angekommen = 0; // 1: the last serial-port event was an arrival, 0 a removal
-    QString Port;           // the port of the last serial-port event
-    int32_t Anzahl_Rekorder = 0;
-};
-extern TSchnittstellen_Status Schnittstellen_Status;
 
 // The answer of a search: exactly one recorder found, none, the user asked to search again (one pass
 // only), or the user gave up with several recorders.
@@ -41,8 +32,5 @@ Suche Rekorder_Suchen(TRekorder_Operationen& o);
 // One pass over the candidates: Gefunden, Keiner, Nochmal (the user asked to search again) or Aufgegeben.
 // A device given twice (by the same name or two names of it) is probed once.
 Suche Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten);
-
-// Back to the start state (program start, between tests).
-void Suche_Zuruecksetzen();
 
 } // namespace Rekorder

@@ -2,7 +2,6 @@
 
 #include "platform/core/Uhr.h"
 #include "recorder/core/Antworten.h"
-#include "recorder/core/Rekorder_Daten.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
@@ -292,6 +291,7 @@ bool TRekorder_Seriell::Rekorder_Enthaelt_Daten() {
 }
 
 bool TRekorder_Seriell::Rekorder_Ausgelesen() {
+    Auslesestatus.reset();
     Senden(0x09, P::Auslesestatus, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Auslesestatus);
     return Auslesestatus == kAusgelesen;
 }
@@ -393,7 +393,7 @@ std::optional<QByteArray> TRekorder_Seriell::Geraetenummer_Lesen() {
     return antwort_.Text.value_or(QByteArray());
 }
 
-TDownload TRekorder_Seriell::Messwerte_Einlesen(bool, const std::optional<TSpO2_Konfiguration>&) {
+TDownload TRekorder_Seriell::Messwerte_Einlesen(bool, const TSpO2_Konfiguration&) {
     Oberflaeche::Warten_Waehrend warten(Download::Wartetext());
     Senden(0x05, P::Download, P::Frist_Download_ms, Rahmen::Download);
     Messdaten::Ergebnis e = antwort_.Download ? std::move(*antwort_.Download) : Messdaten::Ergebnis{};

@@ -70,6 +70,13 @@ public:
     int64_t Sende_Zeitpunkt = 0; // Uhr::Jetzt_ms() when the command was sent (download: of the last byte)
     int64_t Antwort_Frist = Protokoll::Frist_ms;
 
+    // The status replies as they came, this link's own record of them (the operations answer from them):
+    // has-data and erase two bytes each (00 00: no data, erased), read-out one byte (0: read out). Each is
+    // emptied as its query is sent, so a query without a reply leaves nothing of an earlier one.
+    QByteArray Datenstatus;
+    QByteArray Loeschstatus;
+    std::optional<uint8_t> Auslesestatus;
+
     // ---- the port --------------------------------------------------------------------------------
     // The port as the settings store it (Einstellungen_Modell::Anschluss()), a name under /dev or a path.
     void Anschluss_Setzen(const QString& port);
@@ -112,9 +119,9 @@ public:
     std::optional<Definition::BD_Konfiguration> Konfiguration_Lesen() override;
     std::optional<TGeraetetexte> Geraetetyp_Lesen() override;
     std::optional<QByteArray> Geraetenummer_Lesen() override;
-    // Measurements only: no samples, SpO2_Fehlt empty.
+    // Measurements only: no samples, SpO2_Fehlt empty; the SpO2 settings are not used.
     TDownload Messwerte_Einlesen(bool spo2_fehlt_melden = false,
-                                 const std::optional<TSpO2_Konfiguration>& spo2 = std::nullopt) override;
+                                 const TSpO2_Konfiguration& spo2 = {}) override;
     void Vorbereiten(const QString& anschluss = {}, bool oeffnen = false) override;
     void Beenden() noexcept override { Schliessen(); }
 

@@ -5,13 +5,14 @@
 // one link when it finds the recorder and keeps it to its end (Rekorder_Operationen.h); nothing below
 // this interface asks which kind of recorder it talks to.
 //
-// Every read operation returns what it read; no operation writes the recorder's result values
-// (Rekorder_Daten.h, HID_Daten.h) or the shared records. The caller publishes what it got there
-// (Uebernehmen.h), so the windows and the rest of the program read them as before. Only the
-// status bytes of the has-data, read-out and erase replies stay the links' own record. Both links wait for
-// their replies with Oberflaeche::Auf_Antwort_Warten: timers and device notices run, user input waits,
-// and a reply that keeps the program waiting brings up the wait window, which an unanswered one leaves
-// up until the message that reports it. Main thread.
+// Every read operation returns what it read, as a value (Rekorder_Daten.h, HID_Daten.h); no operation
+// writes a program-wide value but the USB SpO2 download its progress for the wait window
+// (SpO2_Fortschritt_Max, SpO2_Fortschritt_Pos). The commands carry what they got to where it is used and
+// publish what the rest of the program reads once, as they end (the flows in ablauf/). The has-data,
+// read-out and erase replies stay each link's own record, the operations answering from them as true or
+// false. Both links wait for their replies with Oberflaeche::Auf_Antwort_Warten: timers and device
+// notices run, user input waits, and a reply that keeps the program waiting brings up the wait window,
+// which an unanswered one leaves up until the message that reports it. Main thread.
 //
 // Failures: no reply raises Definition::ETimeOut (the serial firmware query, the port probe, ends
 // without one); a value written that is not taken raises EWrite_BDKonfig / EWrite_Stammdaten; a link's
@@ -50,7 +51,7 @@ struct TGeraetetexte {
 // Konfiguration_Schreiben writes.
 struct TKonfiguration_Wahl {
     Definition::BD_Konfiguration Konfiguration;
-    TSpO2_Konfiguration SpO2; // USB; over the serial link the settings held, unchanged
+    TSpO2_Konfiguration SpO2; // USB; none over the serial link, which sends none
     // The power supply chosen: true rechargeable, false battery, nothing when neither was.
     std::optional<bool> Akku;
 };
@@ -115,8 +116,8 @@ public:
     // The operations with a body here are those a recorder may lack: without the command they send
     // nothing and answer "nothing" (an empty optional), so what the caller holds stays.
     //
-    // The firmware query; status panel 3 shows a version that arrived. The caller's Firmware_Version
-    // is empty when no version arrived.
+    // The firmware query; status panel 3 shows a version that arrived. TFirmware::Version is empty when
+    // none arrived.
     [[nodiscard]] virtual TFirmware Firmware_Lesen() = 0;
     virtual bool Rekorder_Enthaelt_Daten() = 0;
     // True only for the status that says "read out"; any other value counts as not read out, so unread
@@ -148,9 +149,9 @@ public:
     [[nodiscard]] virtual std::optional<TGeraeteinfo> Geraeteinfo_Lesen() { return std::nullopt; }
     // The download under the wait window. A download whose measurements do not match their count is
     // refused (FEHLER/Messdaten_unvollstaendig). spo2_fehlt_melden: see TRekorder_USB. spo2: the SpO2
-    // settings the samples are read with (USB); none: those held (SpO2_Konfiguration).
+    // settings the samples are read with (USB: the recorder's, from its firmware answer).
     [[nodiscard]] virtual TDownload Messwerte_Einlesen(bool spo2_fehlt_melden,
-                                                       const std::optional<TSpO2_Konfiguration>& spo2) = 0;
+                                                       const TSpO2_Konfiguration& spo2) = 0;
 
     // The steps around a command that only the serial link takes; empty over USB.
     //

@@ -4,7 +4,10 @@
 // power supply, the two recorder options and the SpO2 hours and sampling. "Starten" checks the intervals
 // (gaps, overlaps, more than 200 measurements) and fills in the configuration and, for the USB recorder,
 // the SpO2 settings, which the start sequence sends: the run returns them (Konfiguration_Waehlen), built on
-// the held configuration (Aktuelle_Konfiguration, SpO2_Konfiguration) and written nowhere else.
+// the held configuration (Aktuelle_Konfiguration, whose recorder byte of each entry stays) and written
+// nowhere else. What the window offers follows the recorder it is run for, handed to the run: its link
+// (the SpO2 settings and the power supply of the USB recorder) and its firmware (the options and the
+// lowest pump pressure of a serial recorder).
 //
 // The controls show the measuring configuration of the settings (Einstellungen_Modell) and give it back
 // at the end of every run, so the settings store saves what was chosen last.
@@ -12,6 +15,7 @@
 //   BDKonfig.cpp           construction and texts
 //   BDKonfig_Handler.cpp   the run, the preparation for the connected recorder, the row editors,
 //                          defaults and "Starten"
+#include "recorder/core/Auslesungen.h"
 #include "recorder/core/Messintervalle.h"
 #include "recorder/core/Verbindung.h"
 #include "basis/ui/Eingebettet.h"
@@ -73,12 +77,10 @@ public:
     int Firmware_Nummer = 0;
     int Messungen_Gesamt = 0;
 
-    // The run: its result (1 start, 2 cancel, 0 the program closes) and what its last "Starten" filled
-    // in. The controls go back to the settings on every path.
-    Rekorder::TKonfiguration_Lauf Konfiguration_Waehlen();
-    // The run as a window of its own: Konfiguration_Waehlen, then what was filled in becomes the held
-    // configuration (Aktuelle_Konfiguration, SpO2_Konfiguration). Its result.
-    int Anzeigen();
+    // The run for the recorder `rekorder` (who it is and the link it was read over, TKennung::Weg): its
+    // result (1 start, 2 cancel, 0 the program closes) and what its last "Starten" filled in. The
+    // controls go back to the settings on every path.
+    Rekorder::TKonfiguration_Lauf Konfiguration_Waehlen(const Rekorder::TKennung& rekorder);
 
     // handlers
     void Anzahl_Berechnen(int zeile);
@@ -92,12 +94,16 @@ public:
 
     // The rows in use (1..4) as the interval-count buttons choose them.
     int Zeilen_Benutzt() const;
-    static bool USB_Rekorder();
+    // The run is for the USB recorder.
+    bool USB_Rekorder() const { return weg_ == Rekorder::Transport::USB; }
 
 protected:
     void FormShow() override;
 
 private:
+    // The window runs only through Konfiguration_Waehlen, which tells it the recorder.
+    using TEingebettetes_Formular::Anzeigen;
+
     void Erzeugen_Auswahl();
     void Erzeugen_Blutdruck();
     void Erzeugen_SpO2();
@@ -108,6 +114,9 @@ private:
     void Aus_Einstellungen();
     void In_Einstellungen() const;
 
+    // The recorder of this run: its link and its firmware version.
+    Rekorder::Transport weg_ = Rekorder::Transport::Seriell;
+    QByteArray firmware_;
     // What the last "Starten" of this run filled in.
     std::optional<Rekorder::TKonfiguration_Wahl> wahl_;
 };

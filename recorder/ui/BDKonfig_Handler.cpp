@@ -1,8 +1,6 @@
 #include "recorder/ui/BDKonfig.h"
 
 #include "platform/ui/UpDown.h"
-#include "recorder/core/HID_Daten.h"
-#include "recorder/core/Rekorder_Daten.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
@@ -39,10 +37,6 @@ void Waehlen(QRadioButton* r, bool an) {
 
 } // namespace
 
-bool TForm_BD_Konfig::USB_Rekorder() {
-    return Definition::HID_Geraet > 0;
-}
-
 int TForm_BD_Konfig::Zeilen_Benutzt() const {
     for (int k = 3; k >= 0; --k)
         if (MI_Anzahl[size_t(k)]->isChecked())
@@ -52,7 +46,9 @@ int TForm_BD_Konfig::Zeilen_Benutzt() const {
 
 // ---- the run ----------------------------------------------------------------------------------------------
 
-Rekorder::TKonfiguration_Lauf TForm_BD_Konfig::Konfiguration_Waehlen() {
+Rekorder::TKonfiguration_Lauf TForm_BD_Konfig::Konfiguration_Waehlen(const Rekorder::TKennung& rekorder) {
+    weg_ = rekorder.Weg;
+    firmware_ = rekorder.Firmware.Version;
     wahl_.reset();
     Aus_Einstellungen();
     // What the window shows at its end is the choice, whichever way it is left: into the settings at once,
@@ -73,15 +69,6 @@ Rekorder::TKonfiguration_Lauf TForm_BD_Konfig::Konfiguration_Waehlen() {
     } zurueck{this};
     const int ergebnis = TEingebettetes_Formular::Anzeigen();
     return {ergebnis, std::exchange(wahl_, std::nullopt)};
-}
-
-int TForm_BD_Konfig::Anzeigen() {
-    const Rekorder::TKonfiguration_Lauf lauf = Konfiguration_Waehlen();
-    if (lauf.Wahl) {
-        Definition::Aktuelle_Konfiguration = lauf.Wahl->Konfiguration;
-        Rekorder::SpO2_Konfiguration = lauf.Wahl->SpO2;
-    }
-    return lauf.Ergebnis;
 }
 
 void TForm_BD_Konfig::Aus_Einstellungen() {
@@ -164,7 +151,7 @@ void TForm_BD_Konfig::FormShow() {
         Akku->setEnabled(true);
         Batterie->setEnabled(true);
         // a firmware text that is no number is an old firmware
-        Firmware_Nummer = MI::Firmware_Nummer(Rekorder::Firmware_Version);
+        Firmware_Nummer = MI::Firmware_Nummer(firmware_);
         const bool optionen = Firmware_Nummer >= MI::kFirmware_Mit_Optionen;
         Taste_TagNacht_Aktivieren->setEnabled(optionen);
         Messergebnis_anzeigen->setEnabled(optionen);
@@ -314,8 +301,7 @@ void TForm_BD_Konfig::Taste_StartenClick() {
     if (Akku->isChecked() || Batterie->isChecked())
         akku = Akku->isChecked();
     // built on the held configuration: the recorder's bytes of each entry stay
-    Rekorder::TKonfiguration_Wahl wahl{Definition::Aktuelle_Konfiguration, Rekorder::SpO2_Konfiguration,
-                                       akku};
+    Rekorder::TKonfiguration_Wahl wahl{Definition::Aktuelle_Konfiguration, {}, akku};
     MI::Eintraege_Fuellen(
         wahl.Konfiguration, zeilen,
         optionen ? MI::Optionen(Taste_TagNacht_Aktivieren->isChecked(), Messergebnis_anzeigen->isChecked())

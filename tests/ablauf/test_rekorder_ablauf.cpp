@@ -56,6 +56,7 @@ struct Fenster_Attrappe {
     QString gewaehlt;
     // What the configuration window chooses, and its answer.
     BD_Konfiguration konfiguration;
+    Rekorder::TSpO2_Konfiguration spo2;
     int konfiguration_antwort = E::OK;
 
     int patient_suchen = 0, patient_auswaehlen = 0, konfiguration_gezeigt = 0;
@@ -100,13 +101,13 @@ struct Fenster_Attrappe {
             ++patient_auswaehlen;
             return Waehlen();
         };
-        f.Konfiguration = [this] {
+        f.Konfiguration = [this](const Rekorder::TKennung&) {
             ++konfiguration_gezeigt;
             if (bei_konfiguration)
                 std::exchange(bei_konfiguration, nullptr)();
             Rekorder::TKonfiguration_Lauf lauf{konfiguration_antwort, std::nullopt};
             if (konfiguration_antwort == E::OK)
-                lauf.Wahl = Rekorder::TKonfiguration_Wahl{konfiguration, Rekorder::SpO2_Konfiguration, true};
+                lauf.Wahl = Rekorder::TKonfiguration_Wahl{konfiguration, spo2, true};
             return lauf;
         };
         f.Auswertung_Oeffnen = [this](Datenbank::Offene_Aufnahme aufnahme, int index) {
@@ -159,8 +160,7 @@ void Wie_Im_Rekorder(const std::vector<Messwert_Satz>& ist, const Simulator::TMe
 }
 
 // Program state of a command for the time of the call, as the main window's command frame sets it (the
-// flows leave it to their caller; over USB the recorder's configuration and SpO2 settings are taken only
-// while reading out).
+// flows leave it to their caller; a state changed from outside ends the command).
 struct Befehlszustand {
     explicit Befehlszustand(uint8_t z) { Programmzustand = z; }
     ~Befehlszustand() { Programmzustand = Zustand::Leerlauf; }
@@ -404,6 +404,29 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
 // A series whose start date the recorder got wrong is told once the download is over, as an error of
 // its own and before what the recording lacks; its measurements are stored with the others and the
 // evaluation opens on them.
+// The patient a recorder holds goes whole into the patient added to the database and into the recording:
+// each of the seven fields of its block into the field of the same name.
+TEST_P(Einlesen_Ueber, ThePatientAddedTakesEveryFieldOfTheRecordersBlock) {
+    Mit_Daten(5);
+    const char* const felder[] = {"4711", "Meier", "Eva", "01.02.1950", "2", "170", "70,5"};
+    for (int i = 0; i < 7; ++i)
+        modell.Stammdaten_Feld_Setzen(i, felder[i]);
+    Einlesen();
+    ASSERT_TRUE(Meldungen().isEmpty()) << Meldungen().join('|').toStdString();
+    const std::optional<Datenbank::Patient_Stelle> db = Datenbank::Patient_Finden(fenster.datenbank, "4711");
+    ASSERT_TRUE(db);
+    const Gelesen g = Lesen(daten.Datei(QStringLiteral("Patient_4711_1.VEX")));
+    for (const Patient_Satz* p : {&db->Patient, &g.patient}) {
+        EXPECT_EQ(p->ID.Getrimmt(), "4711");
+        EXPECT_EQ(p->Name.Getrimmt(), "Meier");
+        EXPECT_EQ(p->Vorname.Getrimmt(), "Eva");
+        EXPECT_EQ(p->Geburtsdatum.Getrimmt(), "01.02.1950");
+        EXPECT_EQ(p->Geschlecht.Getrimmt(), "2");
+        EXPECT_EQ(p->Groesse.Getrimmt(), "170");
+        EXPECT_EQ(p->Gewicht.Getrimmt(), "70,5");
+    }
+}
+
 TEST_P(Einlesen_Ueber, ASeriesWithABadStartDateIsToldAfterTheDownloadAndStored) {
     const bool usb = GetParam() == Weg::USB;
     Mit_Daten(2);
@@ -756,7 +779,7 @@ TEST_P(Starten_Ueber, ProgramsTheRecorderOnlyWhenTheConfigurationIsConfirmed) {
     fenster.gewaehlt = QStringLiteral("P-77");
     fenster.konfiguration.Eintrag[0] = {6, 21, 15, 0, 0, 3, 125, 0};
     fenster.konfiguration.Eintrag[1] = {22, 5, 30, 0, 0, 3, 120, 0};
-    Rekorder::SpO2_Konfiguration = {22, 6, 4, 1};
+    fenster.spo2 = {22, 6, 4, 1};
 
     fenster.konfiguration_antwort = E::Abbruch;
     const TRekorder_Modell vorher = modell;

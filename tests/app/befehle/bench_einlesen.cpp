@@ -7,9 +7,8 @@
 #include "recorder/core/HID.h"
 #include "recorder/core/HID_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
-#include "recorder/core/Uebernehmen.h"
 #include "recorder/sim/Sim_HID.h"
-#include "ablauf/Einlesen.h"
+#include "ablauf/Auslesung_Speichern.h"
 #include "basis/core/Definition.h"
 #include "store/core/Aufnahmen.h"
 
@@ -45,12 +44,10 @@ void Einlesen_24h_USB(benchmark::State& state) {
         o.Festlegen();
         // the read-out begins with it: the SpO2 settings come from the recorder
         const Rekorder::TFirmware firmware = o.Firmware_Lesen();
-        Rekorder::Uebernehmen::Firmware(firmware);
         // the patient block and device texts, read before the download
         Rekorder::TKennung kennung = Rekorder::Kennung_Lesen(o, firmware);
         kennung.Gelesen = false; // the benchmark remembers no read-out in the settings
-        const Ablauf::Ergebnis e = Ablauf::Herunterladen_Und_Speichern(
-            o, patient, kennung, Ablauf::TRekorderwerte::Veroeffentlicht());
+        const Ablauf::Ergebnis e = Ablauf::Herunterladen_Und_Speichern(o, patient, kennung);
         const QString vex = e.vex;
         Datenbank::Aufnahme_Schliessen();
         if (vex.isEmpty() || e.aufnahme.Aufnahme.Anzahl() != kMessungen ||

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
                 else
                     Melden(sperrdatei);
             });
-            k.Anzeigen();
+            (void)k.Konfiguration_Waehlen(Rekorder::TKennung{});
         }
         if (gewaehlt)
             Melden(sperrdatei);

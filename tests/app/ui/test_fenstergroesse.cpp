@@ -443,7 +443,8 @@ TEST_F(Fenstergroesse, EveryPanelKeepsItsButtonsInSightAndScrollsTheRestAtTheSma
 
         // the configuration window for a serial and for the USB recorder (with its SpO2 hours)
         for (const int32_t usb : {0, 1}) {
-            HID_Geraet = usb;
+            Rekorder::TKennung rekorder;
+            rekorder.Weg = usb ? Rekorder::Transport::USB : Rekorder::Transport::Seriell;
             gesehen = false;
             Sobald(Form_BD_Konfig->AktFormular, [&] {
                 if (usb && !Form_BD_Konfig->Mit_SpO2->isChecked())
@@ -455,10 +456,9 @@ TEST_F(Fenstergroesse, EveryPanelKeepsItsButtonsInSightAndScrollsTheRestAtTheSma
                 Form_BD_Konfig->Taste_Abbruch->click();
             });
             Groesse(kGross);
-            Form_BD_Konfig->Anzeigen();
+            (void)Form_BD_Konfig->Konfiguration_Waehlen(rekorder);
             EXPECT_TRUE(gesehen);
         }
-        HID_Geraet = 0;
 
         // the recordings list of the patient shown
         ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("70417")), 0);

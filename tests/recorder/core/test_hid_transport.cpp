@@ -92,7 +92,6 @@ void Sobald(std::function<bool()> bedingung, std::function<void()> aktion) {
 class HID_Transport : public ::testing::Test {
 protected:
     void SetUp() override {
-        Rekorder::Zuruecksetzen();
         g_zeitgeber = std::make_unique<QObject>();
         vorher_ = Hid::Backend_Setzen(bus_);
         HID::HID_Initialisierung();
@@ -179,7 +178,7 @@ TEST_F(HID_Transport, AnswersAreTakenOnlyWhenAccepted) {
     const std::optional<HID::TKonfiguration_Antwort> k = HID::HID_Konfiguration_Lesen();
     ASSERT_TRUE(k);
     EXPECT_EQ(k->Firmware_Version, "27"); // the 0x0B report was no answer
-    EXPECT_EQ(Rekorder::Datenstatus, QByteArray("\1\1", 2));
+    EXPECT_EQ(k->Datenstatus, QByteArray("\1\1", 2));
     EXPECT_EQ(Definition::Aktuelle_Konfiguration.Eintrag[0].Von, 6); // returned, not published
 
     const std::optional<Rekorder::Rekorder_Stammdaten_Satz> s = HID::HID_Stammdaten_Lesen();

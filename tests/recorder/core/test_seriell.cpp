@@ -5,7 +5,6 @@
 #include "recorder/core/Antworten.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/core/Seriell.h"
-#include "recorder/core/Uebernehmen.h"
 #include "recorder/sim/Seriell_Simulator.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Sprache.h"
@@ -105,7 +104,7 @@ TEST_F(Seriell, ReadingOperationsSendTheirCommandAndTakeTheirReply) {
          }},
         {"has data (none)", [&] { EXPECT_FALSE(link.Rekorder_Enthaelt_Daten()); }, 0x06, [] {}},
         {"read out (not yet)", [&] { EXPECT_FALSE(link.Rekorder_Ausgelesen()); }, 0x09,
-         [] { EXPECT_EQ(Rekorder::Auslesestatus, 255); }},
+         [&] { EXPECT_EQ(link.Auslesestatus, 255); }},
         {"patient block", [&] { stammdaten = link.Stammdaten_Lesen(); }, 0x20,
          [&] {
              ASSERT_TRUE(stammdaten);
@@ -205,10 +204,10 @@ TEST_F(Seriell, TheDownloadIsReadWholeAndMarksTheRecorderReadOut) {
     modell.Messreihe_Erzeugen(beginn, 3);
     modell.Messreihe_Erzeugen(beginn.addDays(1), 1500, 1); // 10.5 KiB: beyond the 8 KiB packet buffer
     EXPECT_TRUE(link.Rekorder_Enthaelt_Daten());
-    const Rekorder::TDownload download = link.Messwerte_Einlesen();
-    ASSERT_TRUE(download.Messwerte);
-    ASSERT_EQ(download.Messwerte->size(), 1503u);
-    const auto& m = *download.Messwerte;
+    const Rekorder::TDownload d = link.Messwerte_Einlesen();
+    ASSERT_TRUE(d.Messwerte);
+    ASSERT_EQ(d.Messwerte->size(), 1503u);
+    const auto& m = *d.Messwerte;
     EXPECT_EQ(DatumZeit::Millisekunden(m[1].Zeit),
               DatumZeit::Millisekunden(DatumZeit::Kodieren(QDate(2026, 3, 5), 21, 45, 10)));
     EXPECT_EQ(m[1].Systole, modell.Messreihen[0].Messwerte[1].Systole_Code);
@@ -218,11 +217,12 @@ TEST_F(Seriell, TheDownloadIsReadWholeAndMarksTheRecorderReadOut) {
               DatumZeit::Millisekunden(DatumZeit::Kodieren(QDate(2026, 3, 7), 22, 29, 10)));
     EXPECT_TRUE(link.Rekorder_Ausgelesen());
 
-    // an empty recorder: an empty download
+    // an empty recorder: no measurements at all, not an empty list of them
     ASSERT_TRUE(link.Rekorder_Loeschen());
     EXPECT_FALSE(link.Rekorder_Enthaelt_Daten());
     const Rekorder::TDownload leer = link.Messwerte_Einlesen();
     EXPECT_TRUE(leer.Leer());
+    EXPECT_FALSE(leer.Messwerte);
     EXPECT_TRUE(dialog.Meldungen().empty());
 }
 
@@ -231,7 +231,7 @@ TEST_F(Seriell, AnErasedRecorderHoldsNoPatientAndAFailedEraseIsReported) {
     modell.Stammdaten_Feld_Setzen(0, "4711");
     modell.Loeschen_Schlaegt_Fehl = true;
     EXPECT_FALSE(link.Rekorder_Loeschen());
-    EXPECT_EQ(Rekorder::Loeschstatus, B({1, 1}));
+    EXPECT_EQ(link.Loeschstatus, B({1, 1}));
     EXPECT_TRUE(link.Rekorder_Enthaelt_Daten());
 
     modell.Loeschen_Schlaegt_Fehl = false;
@@ -309,11 +309,10 @@ TEST_F(Seriell, AReplyLeftFromAnEarlierCommandIsNeverTakenForTheNext) {
     Warten_ms(20);
     EXPECT_EQ(sim.Gesendet(), KwTest::Antwort("21"));
     EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
-    EXPECT_TRUE(Rekorder::Firmware_Version.isEmpty());
     sim.Stoerung.Verspaetung_ms = 0;
     // a has-data reply has the firmware reply's length; the stale one must not answer it
     EXPECT_FALSE(link.Rekorder_Enthaelt_Daten());
-    EXPECT_EQ(Rekorder::Datenstatus, B({0, 0}));
+    EXPECT_EQ(link.Datenstatus, B({0, 0}));
 }
 
 // The recorder answers in order: a reply that missed its limit comes ahead of the reply to the next
@@ -339,7 +338,7 @@ TEST_F(Seriell, ALateReplyArrivingAfterTheNextCommandIsNeverTakenForIt) {
          [&] { EXPECT_FALSE(link.Firmware_Lesen().Beantwortet); },
          [&] {
              EXPECT_FALSE(link.Rekorder_Enthaelt_Daten());
-             EXPECT_EQ(Rekorder::Datenstatus, B({0, 0}));
+             EXPECT_EQ(link.Datenstatus, B({0, 0}));
          },
          0x06},
         // later than twice its limit: it arrives together with the configuration reply
@@ -463,7 +462,6 @@ TEST_F(Seriell, APortThatWentAwayIsToldByItsName) {
 
 TEST_F(Seriell, APacketNobodyWaitsForAndTheWatchdogWhenIdleChangeNothing) {
     link.DataPacketPacket(KwTest::Antwort("99"));
-    EXPECT_TRUE(Rekorder::Firmware_Version.isEmpty());
     link.Sende_Zeitpunkt = uhr.Jetzt() - 100'000;
     for (uint8_t z : {Rekorder::Protokoll::Leerlauf, Rekorder::Protokoll::Verarbeitet}) {
         link.Protokoll_Zustand = z;

@@ -10,7 +10,6 @@
 #include "recorder/core/HID_Operationen.h"
 #include "recorder/core/Messdaten.h"
 #include "recorder/core/Rekorder_Daten.h"
-#include "recorder/core/Uebernehmen.h"
 #include "recorder/sim/Sim_HID.h"
 #include "basis/core/Definition.h"
 #include "tests/support/Support.h"
@@ -28,7 +27,6 @@ namespace {
 class Sim_HID : public ::testing::Test {
 protected:
     void SetUp() override {
-        Rekorder::Zuruecksetzen();
         vorher_ = Hid::Backend_Setzen(bus_);
         HID::HID_Initialisierung();
         rekorder_ = std::make_shared<TSim_HID_Rekorder>(modell_, *bus_);
@@ -96,14 +94,10 @@ TEST_F(Sim_HID, ProgrammingSessionReachesTheRecorder) {
     ASSERT_TRUE(info);
     EXPECT_EQ(info->Text_A.Text(), "KARDILON DUO");
 
-    // what the user set survives the query of the start sequence; a read-out takes the recorder's
-    Rekorder::SpO2_Konfiguration = {1, 2, 3, 0};
-    Rekorder::Uebernehmen::Firmware(usb_.Firmware_Lesen());
-    EXPECT_EQ(Rekorder::SpO2_Konfiguration, (Rekorder::TSpO2_Konfiguration{1, 2, 3, 0}));
-    Definition::Programmzustand = Definition::Zustand::Einlesen;
-    Rekorder::Uebernehmen::Firmware(usb_.Firmware_Lesen());
-    EXPECT_EQ(Rekorder::SpO2_Konfiguration, (Rekorder::TSpO2_Konfiguration{22, 6, 300, 1}));
-    EXPECT_EQ(Definition::Aktuelle_Konfiguration, k);
+    // the firmware answer brings the SpO2 settings and the configuration the recorder holds
+    const Rekorder::TFirmware danach = usb_.Firmware_Lesen();
+    EXPECT_EQ(danach.SpO2, (Rekorder::TSpO2_Konfiguration{22, 6, 300, 1}));
+    EXPECT_EQ(danach.Konfiguration, k);
 }
 
 TEST_F(Sim_HID, BloodPressureOverUsbEqualsTheSerialDownload) {
@@ -117,8 +111,9 @@ TEST_F(Sim_HID, BloodPressureOverUsbEqualsTheSerialDownload) {
     ASSERT_EQ(ueber_seriell.Messwerte.size(), 95u);
 
     Definition::Programmzustand = Definition::Zustand::Einlesen;
-    Rekorder::SpO2_Konfiguration.Abtastrate = 1;
-    const Rekorder::TDownload d = usb_.Messwerte_Einlesen();
+    Rekorder::TSpO2_Konfiguration spo2;
+    spo2.Abtastrate = 1;
+    const Rekorder::TDownload d = usb_.Messwerte_Einlesen(false, spo2);
     EXPECT_FALSE(d.Leer());
     EXPECT_EQ(d.Messwerte, ueber_seriell.Messwerte);
     EXPECT_TRUE(modell_.Ausgelesen);
@@ -133,9 +128,10 @@ TEST_F(Sim_HID, SpO2DownloadWithItsTimeLine) {
     rekorder_->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 31), QTime(6, 0, 0)), 7);
     rekorder_->SpO2_Reihen[0].Proben[5].Puls = 400; // implausible: dropped, its time still passes
     Definition::Programmzustand = Definition::Zustand::Einlesen;
-    Rekorder::Uebernehmen::Firmware(usb_.Firmware_Lesen());
-    const std::optional<Definition::TOxi_Aufnahme> spo2 =
-        HID::HID_SpO2_Daten_Lesen(Rekorder::SpO2_Konfiguration);
+    // the samples are read with the SpO2 settings the firmware answer brings
+    const std::optional<Rekorder::TSpO2_Konfiguration> einstellungen = usb_.Firmware_Lesen().SpO2;
+    ASSERT_TRUE(einstellungen);
+    const std::optional<Definition::TOxi_Aufnahme> spo2 = HID::HID_SpO2_Daten_Lesen(*einstellungen);
     ASSERT_TRUE(spo2);
     const Definition::TOxi_Aufnahme& o = *spo2;
     ASSERT_EQ(o.Anzahl(), 36);
@@ -163,11 +159,11 @@ TEST_F(Sim_HID, FaultSwitches) {
     EXPECT_THROW(usb_.Firmware_Lesen(), ETimeOut);
     rekorder_->Stoerung = {};
     rekorder_->Stoerung.Abbrechen_Nach = 5;
-    EXPECT_THROW(HID::HID_SpO2_Daten_Lesen(Rekorder::SpO2_Konfiguration), ETimeOut);
+    EXPECT_THROW(HID::HID_SpO2_Daten_Lesen({}), ETimeOut);
     rekorder_->Stoerung = {};
     EXPECT_TRUE(usb_.Firmware_Lesen().Beantwortet); // the recorder answers again
     rekorder_->Stoerung.Abziehen_Nach = 4;
-    EXPECT_THROW(HID::HID_SpO2_Daten_Lesen(Rekorder::SpO2_Konfiguration), ETimeOut);
+    EXPECT_THROW(HID::HID_SpO2_Daten_Lesen({}), ETimeOut);
     EXPECT_TRUE(bus_->Aufzaehlen().empty());
 }
 

@@ -2,8 +2,6 @@
 // answers, the records it fills for a serial and a USB recorder, and its run loop; the order of the rows
 // and the defaults in the program's main window.
 #include "platform/ui/UpDown.h"
-#include "recorder/core/HID_Daten.h"
-#include "recorder/core/Rekorder_Daten.h"
 #include "recorder/ui/BDKonfig.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
@@ -38,7 +36,7 @@ struct Fall {
     std::vector<int> antworten;
     std::vector<std::pair<int, const char*>> meldungen; // type and key
     int ergebnis;                                       // of the run (1 start, 0 the window stays open)
-    std::function<void(TForm_BD_Konfig&)> pruefen;
+    std::function<void(TForm_BD_Konfig&, const Rekorder::TKonfiguration_Wahl&)> pruefen;
 };
 
 class Konfig : public ::testing::TestWithParam<Fall> {
@@ -46,6 +44,16 @@ protected:
     void SetUp() override { KwTest::Sprachdateien_Aus_Quelle(); }
     KwTest::ScriptedDialog dialog;
 };
+
+// The recorder a run is for: over the serial link with this firmware, or the USB recorder.
+Rekorder::TKennung Rekorder_Fuer(bool usb, const QByteArray& firmware = "21") {
+    Rekorder::TKennung k;
+    k.Gelesen = true;
+    k.Weg = usb ? Rekorder::Transport::USB : Rekorder::Transport::Seriell;
+    k.Firmware.Beantwortet = true;
+    k.Firmware.Version = firmware;
+    return k;
+}
 
 void Einstellen(const Zeilen& zeilen) {
     Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
@@ -63,8 +71,6 @@ TEST_P(Konfig, StartenChecksAndFills) {
     dialog.Alle_Erwarten();
     for (int a : f.antworten)
         dialog.Antworten({a});
-    HID_Geraet = f.usb ? 1 : 0;
-    Rekorder::Firmware_Version = f.firmware;
     Einstellen(f.zeilen);
     for (auto& e : Aktuelle_Konfiguration.Eintrag)
         e.Rekorder_Byte = 0x42;
@@ -78,9 +84,12 @@ TEST_P(Konfig, StartenChecksAndFills) {
         if (ergebnis == 0)
             fenster.Taste_Abbruch->click(); // the window stayed open
     });
-    const int lauf = fenster.Anzeigen();
+    const Rekorder::TKonfiguration_Lauf lauf =
+        fenster.Konfiguration_Waehlen(Rekorder_Fuer(f.usb, f.firmware));
     EXPECT_EQ(ergebnis, f.ergebnis);
-    EXPECT_EQ(lauf, f.ergebnis == 0 ? O::Ergebnis::Abbruch : f.ergebnis);
+    EXPECT_EQ(lauf.Ergebnis, f.ergebnis == 0 ? O::Ergebnis::Abbruch : f.ergebnis);
+    ASSERT_TRUE(lauf.Wahl); // "Starten" filled it in, also where a question kept the window open
+    const Rekorder::TKonfiguration_Wahl& wahl = *lauf.Wahl;
     ASSERT_EQ(dialog.Meldungen().size(), f.meldungen.size());
     for (size_t i = 0; i < f.meldungen.size(); ++i) {
         EXPECT_EQ(dialog.Meldungen()[i].typ, f.meldungen[i].first);
@@ -90,20 +99,20 @@ TEST_P(Konfig, StartenChecksAndFills) {
                         QStringLiteral("Neue_Texte"), QString::fromLatin1(f.meldungen[i].second))))
             << dialog.Meldungen()[i].text.toStdString();
     }
-    for (const auto& e : Aktuelle_Konfiguration.Eintrag)
+    for (const auto& e : wahl.Konfiguration.Eintrag)
         EXPECT_EQ(e.Rekorder_Byte, 0x42);
     if (f.pruefen)
-        f.pruefen(fenster);
+        f.pruefen(fenster, wahl);
 }
 
-const auto tag_und_nacht = [](TForm_BD_Konfig& k) {
+const auto tag_und_nacht = [](TForm_BD_Konfig& k, const Rekorder::TKonfiguration_Wahl& wahl) {
     EXPECT_EQ(k.Anzahl[0]->text().trimmed(), "64");
     EXPECT_EQ(k.Anzahl[1]->text().trimmed(), "16");
     EXPECT_EQ(k.Messungen_Gesamt, 80);
     EXPECT_TRUE(k.Infozeile->text().contains("80"));
-    EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[0], (BD_Konfig_Eintrag{6, 21, 15, 0x42, 0, 3, 125, 0}));
-    EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[1], (BD_Konfig_Eintrag{22, 5, 30, 0x42, 0, 3, 125, 0}));
-    EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[2], (BD_Konfig_Eintrag{0, 0, 0, 0x42, 0, 0, 0, 0}));
+    EXPECT_EQ(wahl.Konfiguration.Eintrag[0], (BD_Konfig_Eintrag{6, 21, 15, 0x42, 0, 3, 125, 0}));
+    EXPECT_EQ(wahl.Konfiguration.Eintrag[1], (BD_Konfig_Eintrag{22, 5, 30, 0x42, 0, 3, 125, 0}));
+    EXPECT_EQ(wahl.Konfiguration.Eintrag[2], (BD_Konfig_Eintrag{0, 0, 0, 0x42, 0, 0, 0, 0}));
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
              {O::Ergebnis::Nein},
              {{O::Warnung, "Zu_viele_Messungen"}},
              0,
-             [](TForm_BD_Konfig& k) { EXPECT_EQ(k.Messungen_Gesamt, 720); }},
+             [](TForm_BD_Konfig& k, const auto&) { EXPECT_EQ(k.Messungen_Gesamt, 720); }},
         Fall{"PartOfTheDayAsksAboutTheGap",
              false,
              "21",
@@ -162,11 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              {},
              1,
-             [](TForm_BD_Konfig& k) {
+             [](TForm_BD_Konfig& k, const Rekorder::TKonfiguration_Wahl& wahl) {
                  EXPECT_EQ(k.UpDown_MaxPumpdruck[0]->Position(), 200);
                  EXPECT_FALSE(k.UpDown_MaxPumpdruck[0]->Position_Setzen(190));
-                 EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[0].MaxPumpdruck, 100);
-                 EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[0].Optionen, 0);
+                 EXPECT_EQ(wahl.Konfiguration.Eintrag[0].MaxPumpdruck, 100);
+                 EXPECT_EQ(wahl.Konfiguration.Eintrag[0].Optionen, 0);
                  EXPECT_TRUE(k.Gruppe_Messung_SpO2->isHidden());
              }},
         Fall{"FirmwareTextNotANumberIsOld",
@@ -177,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              {},
              1,
-             [](TForm_BD_Konfig& k) {
+             [](TForm_BD_Konfig& k, const auto&) {
                  EXPECT_EQ(k.Firmware_Nummer, 0);
                  EXPECT_EQ(k.Min_Pumpdruck, 200);
              }},
@@ -189,9 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              {},
              1,
-             [](TForm_BD_Konfig&) {
-                 EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[0].Optionen, 2);
-                 EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[0].MaxPumpdruck, 90);
+             [](TForm_BD_Konfig&, const Rekorder::TKonfiguration_Wahl& wahl) {
+                 EXPECT_EQ(wahl.Konfiguration.Eintrag[0].Optionen, 2);
+                 EXPECT_EQ(wahl.Konfiguration.Eintrag[0].MaxPumpdruck, 90);
              }},
         Fall{"UsbSpO2OnlyIsNotChecked",
              true,
@@ -201,9 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              {},
              1,
-             [](TForm_BD_Konfig&) {
-                 EXPECT_EQ(Rekorder::SpO2_Konfiguration, (Rekorder::TSpO2_Konfiguration{22, 5, 5, 0}));
-                 EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[0].Von, 8);
+             [](TForm_BD_Konfig&, const Rekorder::TKonfiguration_Wahl& wahl) {
+                 EXPECT_EQ(wahl.SpO2, (Rekorder::TSpO2_Konfiguration{22, 5, 5, 0}));
+                 EXPECT_EQ(wahl.Konfiguration.Eintrag[0].Von, 8);
              }},
         Fall{"UsbSpO2WithoutSamplingTakesTheDefault",
              true,
@@ -213,9 +222,9 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              {},
              1,
-             [](TForm_BD_Konfig& k) {
-                 EXPECT_EQ(Rekorder::SpO2_Konfiguration.Abtastrate, 2);
-                 EXPECT_EQ(Rekorder::SpO2_Konfiguration.Mit_BD, 1);
+             [](TForm_BD_Konfig& k, const Rekorder::TKonfiguration_Wahl& wahl) {
+                 EXPECT_EQ(wahl.SpO2.Abtastrate, 2);
+                 EXPECT_EQ(wahl.SpO2.Mit_BD, 1);
                  EXPECT_FALSE(k.Batterie->isEnabled());
                  EXPECT_TRUE(k.Akku->isChecked());
              }}),
@@ -224,14 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Konfig_Lauf, TheChoiceGoesBackToTheSettingsAndClosingEndsWithZero) {
     KwTest::Sprachdateien_Aus_Quelle();
     Einstellen({{6, 21, 15, 250}, {22, 5, 30, 250}});
-    Rekorder::Firmware_Version = "21";
     TForm_BD_Konfig fenster;
     QTimer::singleShot(0, [&] {
         fenster.UpDown_Messabstand[0]->Hoch();
         fenster.MI_Anzahl[0]->click(); // one row: 06:00-05:59
         Programmzustand = Zustand::Beenden;
     });
-    EXPECT_EQ(fenster.Anzeigen(), 0);
+    EXPECT_EQ(fenster.Konfiguration_Waehlen(Rekorder_Fuer(false)).Ergebnis, 0);
     const Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Werte();
     EXPECT_EQ(w.Intervall[0].Messabstand, 16u);
     EXPECT_EQ(w.Intervall[0].MI, 1u);
@@ -243,8 +251,10 @@ TEST(Konfig_Lauf, TheChoiceGoesBackToTheSettingsAndClosingEndsWithZero) {
 // The window where users meet it: in the program's main window, run as the start sequence runs it.
 class Konfig_Im_Programm : public KwTest::Programmfenster {
 protected:
-    // Runs the window; bedienen acts once it shows. A window still open afterwards is cancelled.
-    int Zeigen(const std::function<void(TForm_BD_Konfig&)>& bedienen) {
+    // Runs the window for a serial recorder of firmware 21 or for the USB recorder; bedienen acts once it
+    // shows. A window still open afterwards is cancelled.
+    Rekorder::TKonfiguration_Lauf Zeigen(const std::function<void(TForm_BD_Konfig&)>& bedienen,
+                                         bool usb = false) {
         TForm_BD_Konfig& k = *Form_BD_Konfig;
         QTimer t;
         t.setInterval(0);
@@ -257,7 +267,7 @@ protected:
                 k.Taste_Abbruch->click();
         });
         t.start();
-        return k.Anzeigen();
+        return k.Konfiguration_Waehlen(Rekorder_Fuer(usb));
     }
 };
 
@@ -290,14 +300,15 @@ TEST_F(Konfig_Im_Programm, StartenWalksTheRowsFromRowOne) {
          2},
     };
     dialog.Alle_Erwarten();
-    Rekorder::Firmware_Version = "21";
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.fall);
         const size_t vorher = dialog.Meldungen().size();
         for (int a : f.antworten)
             dialog.Antworten({a});
         Einstellen(f.zeilen);
-        EXPECT_EQ(Zeigen([](TForm_BD_Konfig& k) { k.Taste_Starten->click(); }), f.ergebnis);
+        const Rekorder::TKonfiguration_Lauf lauf =
+            Zeigen([](TForm_BD_Konfig& k) { k.Taste_Starten->click(); });
+        EXPECT_EQ(lauf.Ergebnis, f.ergebnis);
         ASSERT_EQ(dialog.Meldungen().size(), vorher + size_t(f.meldungen));
         for (size_t i = vorher; i < dialog.Meldungen().size(); ++i) {
             EXPECT_EQ(dialog.Meldungen()[i].typ, O::Warnung);
@@ -305,9 +316,10 @@ TEST_F(Konfig_Im_Programm, StartenWalksTheRowsFromRowOne) {
                 Sprache::Text_Lesen(QStringLiteral("MELDUNG"), QStringLiteral("MessLuecke_Vorhanden"))));
         }
         // the entries in the order of the rows, whatever was answered
+        ASSERT_TRUE(lauf.Wahl);
         for (size_t k = 0; k < f.zeilen.size(); ++k) {
-            EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[k].Von, f.zeilen[k][0]);
-            EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[k].Bis, f.zeilen[k][1]);
+            EXPECT_EQ(lauf.Wahl->Konfiguration.Eintrag[k].Von, f.zeilen[k][0]);
+            EXPECT_EQ(lauf.Wahl->Konfiguration.Eintrag[k].Bis, f.zeilen[k][1]);
         }
     }
 }
@@ -317,7 +329,6 @@ TEST_F(Konfig_Im_Programm, StartenWalksTheRowsFromRowOne) {
 TEST_F(Konfig_Im_Programm, DefaultWithSpO2UntickedGivesTheSpO2Defaults) {
     for (const bool spo2_vorher : {false, true}) {
         SCOPED_TRACE(spo2_vorher ? "SpO2 ticked" : "SpO2 unticked");
-        HID_Geraet = 1;
         Einstellen({{8, 19, 15, 250}});
         Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
         w.Mit_SpO = spo2_vorher;
@@ -325,22 +336,25 @@ TEST_F(Konfig_Im_Programm, DefaultWithSpO2UntickedGivesTheSpO2Defaults) {
         w.SpO_Bis = 9;
         bool gruppe_vorher = true;
         QString abtastung, von, bis;
-        EXPECT_EQ(Zeigen([&](TForm_BD_Konfig& k) {
-                      gruppe_vorher = !k.Gruppe_Messung_SpO2->isHidden();
-                      k.Taste_Standard->click();
-                      EXPECT_TRUE(k.Mit_SpO2->isChecked());
-                      EXPECT_FALSE(k.Gruppe_Messung_SpO2->isHidden());
-                      abtastung = k.SpO_Abtastrate->currentText();
-                      von = k.SpO_Von->text();
-                      bis = k.SpO_Bis->text();
-                      k.Taste_Starten->click();
-                  }),
-                  1);
+        const Rekorder::TKonfiguration_Lauf lauf = Zeigen(
+            [&](TForm_BD_Konfig& k) {
+                gruppe_vorher = !k.Gruppe_Messung_SpO2->isHidden();
+                k.Taste_Standard->click();
+                EXPECT_TRUE(k.Mit_SpO2->isChecked());
+                EXPECT_FALSE(k.Gruppe_Messung_SpO2->isHidden());
+                abtastung = k.SpO_Abtastrate->currentText();
+                von = k.SpO_Von->text();
+                bis = k.SpO_Bis->text();
+                k.Taste_Starten->click();
+            },
+            true);
+        EXPECT_EQ(lauf.Ergebnis, 1);
         EXPECT_EQ(gruppe_vorher, spo2_vorher);
         EXPECT_EQ(abtastung, "2");
         EXPECT_EQ(von, "22:00");
         EXPECT_EQ(bis, "05:59");
-        EXPECT_EQ(Rekorder::SpO2_Konfiguration, (Rekorder::TSpO2_Konfiguration{22, 5, 2, 1}));
+        ASSERT_TRUE(lauf.Wahl);
+        EXPECT_EQ(lauf.Wahl->SpO2, (Rekorder::TSpO2_Konfiguration{22, 5, 2, 1}));
     }
 }
 

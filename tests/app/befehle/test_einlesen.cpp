@@ -1,0 +1,272 @@
+// "Einlesen" from the main window's button: the recording stored for the recorder's patient (or the one
+// chosen) and opened, and a read-out that was not stored remembered until it is.
+#include "tests/app/befehle/Rekorder_Befehle_Test.h"
+
+#include <QLabel>
+
+namespace Befehle_Test {
+namespace {
+
+// ---- "Einlesen"
+// ----------------------------------------------------------------------------------------------
+
+class Einlesen_Ueber : public Rekorder_Befehle_Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Einlesen_Ueber, StoresANewPatientsRecordingAndOpensItsEvaluation) {
+    const bool usb = GetParam();
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 12, 40)), 40);
+    TRekorder_Modell kopie = modell;
+    const Messdaten::Ergebnis erwartet =
+        Messdaten::Zerlegen(QByteArray(1, '\x02') + kopie.Download_Inhalt() + QByteArray("\x03\x0d", 2));
+    if (usb) {
+        USB_Einstecken();
+        rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 300);
+    }
+    // the program still holds the recording name of another patient's evaluation
+    Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(QStringLiteral("Patient_12_3"));
+
+    haupt->Taste_Einlesen->click();
+
+    EXPECT_TRUE(Meldungstexte().isEmpty()) << Meldungstexte().join('|').toStdString();
+    const int index = KwTest::Patient_Laden(datenbank, QStringLiteral("4711"));
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Meier");
+    // the new patient's record carries its own file prefix
+    EXPECT_EQ(Aktueller_Patient.Dateiname.Text(), QStringLiteral("Patient_4711").leftJustified(30));
+    const QString vex = daten.Datei(QStringLiteral("Patient_4711_1.VEX"));
+    EXPECT_EQ(auswertung_gezeigt, vex);
+    EXPECT_FALSE(Datenbank::Aufnahme_Offen()); // closed when the evaluation ended
+    EXPECT_EQ(Aufnahmen(), usb ? QStringList({"Patient_4711_1.SPO", "Patient_4711_1.VEX"})
+                               : QStringList({"Patient_4711_1.VEX"}));
+
+    const Datenbank::Aufnahme_Daten gelesen = Gespeichert_Lesen(vex);
+    EXPECT_EQ(gelesen.Aufnahme.Messwerte, erwartet.Messwerte);
+    EXPECT_EQ(gelesen.Aufnahme.Titel.Getrimmt(), "KARDILON-Aufnahme");
+    EXPECT_EQ(gelesen.Aufnahme.Versions_Zeile.Text().left(8), usb ? "3.0 21  " : "2.0 21  ");
+    // day phase 06:00-21:59, device type and number, options of entry 1 (none), minutes
+    const QString konfig = gelesen.Aufnahme.Konfig_Zeile.Text();
+    EXPECT_EQ(konfig.left(4), "0621");
+    EXPECT_EQ(konfig.mid(4, 6), QString::fromLatin1(modell.Geraetetyp));
+    if (!usb) {
+        EXPECT_EQ(konfig.mid(10, 5), QString::fromLatin1(modell.Geraetenummer));
+    }
+    EXPECT_EQ(konfig.mid(16, 4), "0059");
+    if (usb) {
+        const Datenbank::SpO2_Geladen spo = Datenbank::SpO2_Laden(vex);
+        ASSERT_EQ(spo.Datei, Datenbank::SpO2_Datei::Geladen);
+        ASSERT_EQ(spo.Oxi.Anzahl(), 300);
+        for (size_t i = 0; i < 300; ++i)
+            ASSERT_EQ(spo.Oxi.Messwerte[i].SpO2, rekorder->SpO2_Reihen[0].Proben[i].SpO2) << i;
+        EXPECT_EQ(spo.Oxi.Text_A.Getrimmt(), "KARDILON DUO");
+    }
+    EXPECT_TRUE(modell.Ausgelesen);
+    EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
+}
+
+// A download over either link returns what it read (the caller takes the download over), and a second
+// download of the same recorder brings the same again.
+TEST_P(Einlesen_Ueber, ADownloadReturnsWhatItReadAndLeavesTheHeldRecordingAlone) {
+    const bool usb = GetParam();
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 12, 40)), 40);
+    TRekorder_Modell kopie = modell;
+    const Messdaten::Ergebnis erwartet =
+        Messdaten::Zerlegen(QByteArray(1, '\x02') + kopie.Download_Inhalt() + QByteArray("\x03\x0d", 2));
+    ASSERT_EQ(erwartet.Messwerte.size(), 40u);
+    if (usb) {
+        USB_Einstecken();
+        rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 300);
+    }
+    Programmzustand = Zustand::Einlesen;
+    Rekorder::TRekorder_Operationen& o = Rekorder_Befehle::Operationen();
+    ASSERT_EQ(Rekorder::Rekorder_Suchen(o), Rekorder::Suche::Gefunden);
+    // the read-out takes the SpO2 settings the recorder's firmware answer brought
+    ASSERT_EQ(bool(o.Gefunden().SpO2), usb);
+    const Rekorder::TSpO2_Konfiguration spo2 = o.Gefunden().SpO2.value_or(Rekorder::TSpO2_Konfiguration{});
+    for (int mal = 1; mal <= 2; ++mal) {
+        SCOPED_TRACE(mal);
+        const Rekorder::TDownload d = o.Messwerte_Einlesen(true, spo2);
+        ASSERT_TRUE(d.Messwerte);
+        EXPECT_EQ(*d.Messwerte, erwartet.Messwerte);
+        ASSERT_EQ(bool(d.Proben), usb);
+        EXPECT_EQ(usb ? d.Proben->Anzahl() : 300, 300);
+        EXPECT_TRUE(d.SpO2_Fehlt.isEmpty());
+    }
+    o.Seriell().Schliessen();
+    o.Freigeben();
+    Programmzustand = Zustand::Leerlauf;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rekorder, Einlesen_Ueber, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "Usb" : "Serial"; });
+
+TEST_F(Rekorder_Befehle_Test, EinlesenKeepsTheStoredPatientAndNumbersOnAfterTheLast) {
+    Aktueller_Patient = Patient(QStringLiteral("4711"), QStringLiteral("Stored"), QStringLiteral("Name"));
+    Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank, Aktueller_Patient).Patient;
+    Messwert_Satz m;
+    m.Zeit = 46000.5;
+    m.Systole = 120;
+    m.Diastole = 80;
+    Datenbank::Aufnahme_Daten d;
+    d.Patient = Aktueller_Patient;
+    d.Aufnahme.Messwerte.assign(1, m);
+    for (int n = 1; n <= 4; ++n) {
+        Datenbank::Aufnahme_Speichern(daten.Datei(QStringLiteral("Patient_4711_%1.VEX").arg(n)), d);
+        Datenbank::Aufnahme_Schliessen();
+    }
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Recorder"));
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5);
+    haupt->Taste_Einlesen->click();
+    EXPECT_EQ(auswertung_gezeigt, daten.Datei(QStringLiteral("Patient_4711_5.VEX")));
+    EXPECT_EQ(Gespeichert_Lesen(auswertung_gezeigt).Patient.Name.Getrimmt(), "Stored");
+    Datenbank::Datenbank_Laden(datenbank);
+    int gefunden = 0;
+    for (const Patient_Satz& p : Patienten_Liste)
+        gefunden += p.ID.Getrimmt() == "4711";
+    EXPECT_EQ(gefunden, 1);
+}
+
+TEST_F(Rekorder_Befehle_Test, EinlesenOfARecorderWithoutPatientStoresForTheChosenOne) {
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5); // ID stays ten 0xFF
+    Aktueller_Patient = Patient(QStringLiteral("W2"), QStringLiteral("Wahl"), QStringLiteral("Ina"));
+    Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank, Aktueller_Patient).Patient;
+    gewaehlt = Aktueller_Patient;
+    haupt->Taste_Einlesen->click();
+    ASSERT_FALSE(dialog.Meldungen().empty());
+    EXPECT_TRUE(dialog.Meldungen()[0].text.startsWith(M("MELDUNG", "keine_Patientendaten_im_Rekorder")));
+    EXPECT_EQ(auswertung_gezeigt, daten.Datei(QStringLiteral("Patient_W2_1.VEX")));
+}
+
+TEST_F(Rekorder_Befehle_Test, EinlesenOfAnEmptyRecorderStoresNothing) {
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+    haupt->Taste_Einlesen->click();
+    EXPECT_EQ(Meldungstexte(), QStringList{M("MELDUNG", "Der_Rekorder_enthält_keine_Daten")});
+    EXPECT_TRUE(Aufnahmen().isEmpty());
+}
+
+// The SpO2 download's progress belongs to the download's wait window: once a USB read-out is over,
+// whether its SpO2 download was whole or broke off, the program's next wait window shows its own text.
+TEST_F(Rekorder_Befehle_Test, AWaitWindowAfterAUsbReadOutShowsItsOwnText) {
+    dialog.Alle_Erwarten();
+    for (const bool abgebrochen : {false, true}) {
+        SCOPED_TRACE(abgebrochen ? "the SpO2 download broke off" : "the SpO2 download was whole");
+        if (!rekorder)
+            USB_Einstecken();
+        Mit_Daten(modell);
+        modell.Ausgelesen = false;
+        rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 2000);
+        if (abgebrochen) {
+            rekorder->Stoerung.Abziehen_Bei = 0x05;
+            rekorder->Stoerung.Abziehen_Nach = 20;
+        }
+        auswertung_gezeigt.clear();
+        haupt->Taste_Einlesen->click();
+        ASSERT_FALSE(auswertung_gezeigt.isEmpty()) << Meldungstexte().join('|').toStdString();
+        Form_BitteWarten->Zeigen(QStringLiteral("PDF export"));
+        Form_BitteWarten->BitteWarten_Zeitgeber();
+        EXPECT_EQ(Form_BitteWarten->Titel->text(), "PDF export");
+        EXPECT_TRUE(Form_BitteWarten->Cipo->isHidden());
+        Form_BitteWarten->Schliessen();
+    }
+}
+
+// A read-out that failed after its download (the recorder then calls itself read out): "Starten" asks
+// before erasing, as for data never read out, and "Einlesen" does not call the recorder read out, until a
+// read-out of it is stored.
+class Nicht_Gespeichert_Ueber : public Rekorder_Befehle_Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Nicht_Gespeichert_Ueber, IsNeverErasedWithoutAskingUntilStored) {
+    if (GetParam())
+        USB_Einstecken();
+    Mit_Daten(modell);
+    dialog.Alle_Erwarten();
+    auto neue_meldungen = [this, n = size_t(0)]() mutable {
+        QStringList l;
+        for (; n < dialog.Meldungen().size(); ++n)
+            l.append(dialog.Meldungen()[n].text);
+        return l;
+    };
+    {
+        Dateigroesse_Grenze voll(4000);
+        haupt->Taste_Einlesen->click();
+    }
+    ASSERT_EQ(neue_meldungen().size(), 1); // the file error
+    ASSERT_TRUE(Aufnahmen().isEmpty());
+    ASSERT_TRUE(modell.Ausgelesen);
+    // kept in the settings store for the program's next run
+    EXPECT_EQ(
+        Einstellungen_Speicher::Oeffnen()->value(QStringLiteral("Offene_Auslesungen")).toStringList().size(),
+        1);
+
+    Patient_Waehlen(Patient(QStringLiteral("P1"), QStringLiteral("Pat"), QStringLiteral("Eva")));
+    dialog.Antworten({E::Nein});
+    haupt->Taste_Messung_starten->click();
+    QStringList l = neue_meldungen();
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_TRUE(l[0].startsWith(M("MELDUNG", "Das_Gerät_enhaelt_Daten")));
+    EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("4711"));
+    EXPECT_TRUE(modell.Hat_Daten());
+
+    haupt->Taste_Einlesen->click();
+    EXPECT_TRUE(neue_meldungen().isEmpty()); // no "already read out"
+    EXPECT_EQ(auswertung_gezeigt, Datei(QStringLiteral("Patient_4711_1.VEX")));
+    EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
+
+    KwTest::Patient_Laden(datenbank, QStringLiteral("P1"));
+    haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
+    haupt->Taste_Messung_starten->click();
+    EXPECT_EQ(neue_meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
+    EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("P1"));
+}
+
+// The device texts failed during the read-out and answer at the start (or the other way round): the
+// recorder cannot be told from the one remembered, so the start asks.
+TEST_F(Rekorder_Befehle_Test, ARecorderWhoseDeviceTextsFailedOnceStillCountsAsNotStored) {
+    Mit_Daten(modell);
+    dialog.Alle_Erwarten();
+    for (bool texte_beim_einlesen : {false, true}) {
+        SCOPED_TRACE(texte_beim_einlesen);
+        sim.Stoerung.Stumm = texte_beim_einlesen ? std::vector<uint8_t>{} : std::vector<uint8_t>{0x23, 0x25};
+        {
+            Dateigroesse_Grenze voll(4000);
+            haupt->Taste_Einlesen->click();
+        }
+        ASSERT_TRUE(Aufnahmen().isEmpty());
+        sim.Stoerung.Stumm = texte_beim_einlesen ? std::vector<uint8_t>{0x23, 0x25} : std::vector<uint8_t>{};
+        haupt->Status_Setzen(Statusfeld::Patient_Name, QStringLiteral("Pat"));
+        const size_t vorher = dialog.Meldungen().size();
+        dialog.Antworten({E::Nein});
+        haupt->Taste_Messung_starten->click();
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
+        EXPECT_TRUE(dialog.Meldungen().back().text.startsWith(M("MELDUNG", "Das_Gerät_enhaelt_Daten")));
+        EXPECT_TRUE(modell.Hat_Daten());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rekorder, Nicht_Gespeichert_Ueber, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "Usb" : "Serial"; });
+
+// The practice stored "47/11"; the recorder was started for "4711". Both would store as
+// "Patient_4711_n": the read-out adds no patient and stores nothing, and says whose names they are.
+TEST_F(Rekorder_Befehle_Test, EinlesenRefusesAPatientWhoseRecordingsWouldShareAnotherPatientsFileNames) {
+    Aktueller_Patient = Patient(QStringLiteral("47/11"), QStringLiteral("Stored"), QStringLiteral("Name"));
+    Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank, Aktueller_Patient).Patient;
+    QFile f(datenbank);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray vorher = f.readAll();
+    f.close();
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5);
+    dialog.Erwarten(Oberflaeche::Fehler);
+    haupt->Taste_Einlesen->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.contains(QStringLiteral("Stored, Name (ID 47/11)")))
+        << dialog.Meldungen()[0].text.toStdString();
+    EXPECT_TRUE(Aufnahmen().isEmpty());
+    EXPECT_TRUE(auswertung_gezeigt.isEmpty());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher);
+}
+
+} // namespace
+} // namespace Befehle_Test
