@@ -6,7 +6,6 @@
 #include "reports/core/Textexport.h"
 #include "gdt/Antwort.h"
 #include "gdt/GDT_Fehler.h"
-#include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Text.h"
@@ -19,14 +18,15 @@ QString Bitte_Warten() {
     return Text::T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick");
 }
 
-QString Exportpfad(const QString& erweiterung) {
-    return Einstellungen_Modell::PDF_Verzeichnis() + QChar('/') + Berichte::PDF_Dateiname(erweiterung);
+// The export name of the recording shown: its patient copy and its start as evaluated.
+QString Exportpfad(const Berichte::TAnzeige& a, const QString& erweiterung) {
+    return Einstellungen_Modell::PDF_Verzeichnis() + QChar('/') +
+           Berichte::PDF_Dateiname(a.Aufnahme->Patient, a.Ergebnis->Statistik_Gesamt.Beginn, erweiterung);
 }
 
-// The footer line of the current recording, published and carried by the report run.
+// The footer line of the recording shown, carried by the report run.
 void Fusszeile_Setzen(Berichte::TAnzeige& a) {
-    Berichte::Fusszeile_Erstellen();
-    a.Fusszeile = Definition::Fusszeile_Text;
+    a.Fusszeile = Berichte::Fusszeile(*a.Aufnahme);
 }
 
 } // namespace
@@ -41,10 +41,11 @@ void PDF_Rendern(Berichte::TAnzeige a, const QString& pfad) {
     Berichte::PDF_Erzeugen(pfad, a, teile, Einstellungen_Modell::Programm_Verzeichnis());
 }
 
-void GDT_Antwort(const Berichte::TAnzeige& a, const QString& pdf_name) {
-    const GDT::Antwort_Daten d = GDT::Antwort_Daten::Aus_Auswertung(*a.Ergebnis, *a.Patient, a.Befund);
+void GDT_Antwort(const Berichte::TAnzeige& a) {
+    const GDT::Antwort_Daten d =
+        GDT::Antwort_Daten::Aus_Auswertung(*a.Ergebnis, a.Aufnahme->Patient, a.Befund);
     try {
-        GDT::GDT_Export_Ausfuehren(d, pdf_name, [&a](const QString& pfad) { PDF_Rendern(a, pfad); });
+        GDT::GDT_Export_Ausfuehren(d, a.Aufnahme->Pdf, [&a](const QString& pfad) { PDF_Rendern(a, pfad); });
     } catch (const GDT::EFileExist& f) {
         Oberflaeche::Dialog_Anzeigen(f.Message(), Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
         return;
@@ -58,11 +59,11 @@ void GDT_Antwort(const Berichte::TAnzeige& a, const QString& pdf_name) {
 
 QString PDF_Export(Berichte::TAnzeige a) {
     Fusszeile_Setzen(a);
-    a.Mit_Fehlmessungen = Einstellungen_Modell::PDF_Export_Teile().Mit_Fehlmessungen;
-    const QString pfad = Exportpfad(QStringLiteral(".PDF"));
+    const Einstellungen_Modell::Berichtsteile teile = Einstellungen_Modell::PDF_Export_Teile();
+    a.Mit_Fehlmessungen = teile.Mit_Fehlmessungen;
+    const QString pfad = Exportpfad(a, QStringLiteral(".PDF"));
     Oberflaeche::Warten_Waehrend warten(Bitte_Warten());
-    Berichte::PDF_Erzeugen(pfad, a, Einstellungen_Modell::PDF_Export_Teile(),
-                           Einstellungen_Modell::Programm_Verzeichnis());
+    Berichte::PDF_Erzeugen(pfad, a, teile, Einstellungen_Modell::Programm_Verzeichnis());
     return pfad;
 }
 
@@ -70,9 +71,10 @@ QString Text_Export(const Berichte::TAnzeige& a) {
     Oberflaeche::Warten_Waehrend warten(Bitte_Warten());
     const Auswertung::Art art = a.Ergebnis->Aufnahme_Art;
     const bool spo2 = art == Auswertung::Art::BD_Mit_SpO2 || art == Auswertung::Art::Nur_SpO2;
-    const QString pfad = Exportpfad(QStringLiteral(".TXT"));
-    Berichte::Einzelwerte_Exportieren(pfad, *a.Einzelwerte,
-                                      Berichte::Textlayout(spo2, a.Aufnahme->Anzahl(), a.Oxi->Anzahl()));
+    const QString pfad = Exportpfad(a, QStringLiteral(".TXT"));
+    Berichte::Einzelwerte_Exportieren(
+        pfad, *a.Einzelwerte,
+        Berichte::Textlayout(spo2, a.Aufnahme->Aufnahme.Anzahl(), a.Aufnahme->Proben.Anzahl()));
     return pfad;
 }
 

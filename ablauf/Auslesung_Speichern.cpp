@@ -1,4 +1,5 @@
 #include "ablauf/Auslesung_Speichern.h"
+#include "ablauf/Oeffnen.h"
 
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID_Download.h"
@@ -181,14 +182,17 @@ TGespeichert Speichern(const QString& vex, const Datenbank::Aufnahme_Daten& d, c
     return g;
 }
 
-void Veroeffentlichen(Datenbank::Aufnahme_Daten d, TGespeichert g) {
-    Aktuelle_Konfiguration = d.Konfiguration;
-    Aktuelle_Aufnahme = std::move(d.Aufnahme);
-    Aktueller_Patient = g.Patient;
-    Aktuelle_Oxi_Aufnahme = std::move(g.Proben);
-    SpO2_Datei_Name = g.Spo;
-    Aufnahme_PDF_Datei = Datenbank::PDF_Name(g.Vex);
-    Datenbank::Befund_Text.clear();
+Datenbank::Offene_Aufnahme Offene_Aufnahme(Datenbank::Aufnahme_Daten d, TGespeichert g) {
+    Datenbank::Offene_Aufnahme o;
+    o.Patient = std::move(g.Patient);
+    o.Aufnahme = std::move(d.Aufnahme);
+    o.Konfiguration = d.Konfiguration;
+    o.Proben = std::move(g.Proben);
+    o.Vex = g.Vex;
+    o.Spo = g.Spo;
+    o.Pdf = Datenbank::PDF_Name(g.Vex);
+    o.Schreibbar = true;
+    return o;
 }
 
 Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Patient_Satz& patient, const QString& kennung) {
@@ -202,13 +206,14 @@ Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Patient_Satz& patient, con
     TGespeichert g =
         Speichern(Einstellungen_Modell::Datenbank_Verzeichnis() + QChar('/') + name + QStringLiteral(".VEX"),
                   d, Proben_Bilden(a), Vorgaben(a));
-    const QString vex = g.Vex;
-    const Patient_Satz gespeichert = g.Patient;
-    Veroeffentlichen(std::move(d), std::move(g));
+    Datenbank::Offene_Aufnahme offen = Offene_Aufnahme(std::move(d), std::move(g));
+    Veroeffentlichen(offen);
     // samples left in the recorder keep it remembered
     if (a.SpO2_Fehlt.isEmpty())
         Rekorder::Auslesungen::Erledigt(kennung);
-    return {vex, a.Fehlt, gespeichert};
+    const QString vex = offen.Vex;
+    const Patient_Satz gespeichert = offen.Patient;
+    return {vex, a.Fehlt, gespeichert, std::move(offen)};
 }
 
 Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const Patient_Satz& patient,

@@ -18,7 +18,8 @@
 //
 // The recorder's values go from the command's own reads (TRekorderwerte::Gelesen) through the download
 // into the recording; nothing here reads a program-wide value but the settings (day phase, SpO2
-// evaluation settings) and the database path, and only Veroeffentlichen writes program-wide values.
+// evaluation settings) and the database path, and only Veroeffentlichen (Oeffnen.h) writes program-wide
+// values.
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
@@ -94,10 +95,10 @@ struct TGespeichert {
 TGespeichert Speichern(const QString& vex, const Datenbank::Aufnahme_Daten& d,
                        const Definition::TOxi_Aufnahme& proben, const Datenbank::SpO2_Vorgaben& vorgaben);
 
-// The one place a stored read-out goes into the program-wide values: the current recording, patient,
-// configuration, samples and their file, the PDF name and the findings text (empty).
-// The recording and the samples are moved into the program-wide records.
-void Veroeffentlichen(Datenbank::Aufnahme_Daten d, TGespeichert g);
+// The stored read-out as the open recording the evaluation takes: the recording as built, the patient
+// copy and the samples as stored, no findings, its files (the PDF name of the .VEX), writable.
+// The recording and the samples are moved into it.
+Datenbank::Offene_Aufnahme Offene_Aufnahme(Datenbank::Aufnahme_Daten d, TGespeichert g);
 
 struct Ergebnis {
     // The new .VEX, which stays open as the current recording (the caller closes it); empty when the
@@ -107,9 +108,12 @@ struct Ergebnis {
     QStringList fehlt;
     // The patient copy as stored.
     Definition::Patient_Satz patient;
+    // The recording stored, for the evaluation (Offene_Aufnahme); empty with vex.
+    Datenbank::Offene_Aufnahme aufnahme;
 };
 
-// Builds, stores under "Patient_<cleaned ID>_<next number>.VEX" and publishes the read-out `a` for the
+// Builds, stores under "Patient_<cleaned ID>_<next number>.VEX" and publishes (Veroeffentlichen of
+// Oeffnen.h, as an opened recording is: its patient copy and configuration) the read-out `a` for the
 // patient (as the database holds it); nothing when it is empty. kennung: the identity the read-out is
 // remembered under (TKennung::Schluessel), forgotten once everything the recorder held is stored.
 Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Definition::Patient_Satz& patient,

@@ -104,9 +104,8 @@ void Speichern_Und_Oeffnen(const TFenster& f, const TAuslesung& a, const Patient
         T("Neue_Texte_2", "Die_Messwerte_werden_berechnet") +
         kCRLF + T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
     const QString status = f.Status(Statusfeld::Taetigkeit);
-    Aufnahme_Titel.clear();
     Oberflaeche::Nachrichten_Verarbeiten();
-    if (f.Auswertung_Oeffnen(stelle.Index) == Oberflaeche::Ergebnis::Abbruch) {
+    if (f.Auswertung_Oeffnen(std::move(e.aufnahme), stelle.Index) == Oberflaeche::Ergebnis::Abbruch) {
         f.Status_Setzen(Statusfeld::Taetigkeit, status);
         f.Status_Setzen(Statusfeld::Firmware, QString());
     }

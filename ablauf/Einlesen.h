@@ -25,9 +25,9 @@
 // What the command reads of the recorder (the search's firmware answer, the identity, the downloads and
 // the queries after them) and the patient chosen are carried as values from the first query to the
 // store; nothing published by an earlier command is read. The program-wide values are written once, as
-// the command ends: with the stored read-out (Veroeffentlichen, Auslesung_Speichern.h; the recording's
-// caption Aufnahme_Titel emptied for the evaluation to set) before the evaluation opens; when the command
-// ends without one, only the measuring configuration the USB recorder's firmware answers brought becomes
+// the command ends: with the stored read-out (Auslesung_Ablegen, Auslesung_Speichern.h) before the
+// evaluation opens, which takes the stored recording itself as a value (Datenbank::Offene_Aufnahme);
+// when the command ends without one, only the measuring configuration the USB recorder's firmware answers brought becomes
 // the held configuration (Aktuelle_Konfiguration, which the configuration window builds on). On its way
 // the command writes only what must outlast it: the memory of the read-out not yet stored
 // (Rekorder::Auslesungen), the patient added to the database and the recording's files; the USB link's

@@ -6,6 +6,7 @@
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/Verbindung.h"
 #include "basis/core/Records.h"
+#include "store/core/Aufnahmen.h"
 
 #include <QString>
 #include <functional>
@@ -33,9 +34,9 @@ struct TFenster {
     // The recorder's configuration window before programming the recorder `rekorder` (who it is and the
     // link it was read over): its result and what it filled in.
     std::function<Rekorder::TKonfiguration_Lauf(const Rekorder::TKennung& rekorder)> Konfiguration;
-    // The evaluation's opening routine on the recording just stored (the current recording, of the
-    // patient at this index of the database), writable; its modal result.
-    std::function<int(int index)> Auswertung_Oeffnen;
+    // The evaluation's opening routine on the recording just stored (open in the store's current slot,
+    // of the patient at this index of the database), which it takes for its run; its modal result.
+    std::function<int(Datenbank::Offene_Aufnahme aufnahme, int index)> Auswertung_Oeffnen;
 };
 
 } // namespace Ablauf

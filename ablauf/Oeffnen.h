@@ -3,10 +3,12 @@
 // practice software asked for) to the evaluation window and back. Widget-free: messages and the wait
 // window go through Oberflaeche, the evaluation window through the one call of TOeffnen_Fenster.
 //
-// The steps, in order: the recording is opened as the current recording (read/write, or read-only when
-// another workstation writes it) and read with its findings; its .SPO is loaded (an unreadable one is
-// told, and the recording is shown without samples); a read-only recording is told; what was read is
-// published once; the evaluation window runs; the recording is closed on every path.
+// The steps, in order: the recording is opened in the store's current slot (read/write, or read-only
+// when another workstation writes it) and read with its findings into one value, the open recording
+// (Datenbank::Offene_Aufnahme); its .SPO is loaded into it (an unreadable one is told, and the recording
+// is shown without samples); a read-only recording is told; the patient copy and the configuration are
+// published (Veroeffentlichen); the evaluation window runs on the value, which it keeps for its run; the
+// recording is closed on every path.
 #include "basis/core/Records.h"
 #include "store/core/Aufnahmen.h"
 
@@ -15,31 +17,27 @@
 
 namespace Ablauf {
 
-// One recording opened and read: the recording, its samples, whether it may be written and its files.
-// The recording stays open as the current recording until the caller closes it.
+// One recording opened and read: the open recording, and what could not be read of it.
+// The file stays open in the store's current slot until the caller closes it.
 struct TGeoeffnet {
-    Datenbank::Gelesene_Aufnahme Aufnahme; // with its findings text
-    Definition::TOxi_Aufnahme Proben;      // the .SPO's samples; none without a readable .SPO
-    QString SpO2_Fehler;                   // the message of a .SPO that could not be read; else empty
-    bool Schreibbar = false;               // false: another workstation writes it
-    QString Vex;                           // the recording's path
-    QString Spo;                           // the .SPO's path when there is one; else empty
-    QString Pdf;                           // the name of its PDF report, opened read/write; else empty
+    Datenbank::Offene_Aufnahme Aufnahme; // with its findings; the PDF name only when writable
+    QString SpO2_Fehler;                 // the message of a .SPO that could not be read; else empty
 };
 
 // Opens and reads the recording at the path, its samples with it. A .VEX that cannot be opened or read
 // throws (EDatei_Fehler, EDatei_Beschaedigt), nothing opened; a .SPO that cannot be read does not.
 TGeoeffnet Aufnahme_Oeffnen(const QString& pfad);
 
-// The one place an opened recording goes into the program-wide values: the current recording, patient,
-// configuration and findings text, the samples (Mit_BD and Laufzeit as held, which no file stores) and
-// the .SPO's path; the PDF name only when it was opened read/write.
-void Veroeffentlichen(TGeoeffnet g);
+// What the rest of the program reads of an open recording, published once by the flow that opened or
+// stored it (the opening here, the storing of a read-out): its patient copy as the current patient
+// (Aktueller_Patient) and its configuration as the one held for programming a recorder
+// (Aktuelle_Konfiguration). The recording itself is not published: it is in the value.
+void Veroeffentlichen(const Datenbank::Offene_Aufnahme& a);
 
-// What opening asks of the windows: the evaluation window on the recording just published, writable or
-// not; its modal result.
+// What opening asks of the windows: the evaluation window on the recording opened, which it takes for
+// its run; its modal result.
 struct TOeffnen_Fenster {
-    std::function<int(bool schreibbar)> Auswertung_Zeigen;
+    std::function<int(Datenbank::Offene_Aufnahme)> Auswertung_Zeigen;
 };
 
 // The whole opening, from the path to the evaluation's end, with the wait window while reading; the

@@ -36,19 +36,22 @@ void Exporte_Anbinden(THauptfenster& haupt, TForm_Auswertung& auswertung, TForm_
                      Fehlerschutz::Geschuetzt([&haupt, &auswertung] {
                          struct Nachher {
                              THauptfenster& h;
+                             bool vorschau_geschlossen = false;
                              ~Nachher() {
                                  // the printer, paper and bin chosen are kept at once, also after an error
                                  Fehlerschutz::Ausfuehren([] {
                                      namespace ES = Einstellungen_Speicher;
                                      ES::Druckwahl_Speichern(*ES::Oeffnen(), Einstellungen_Modell::Werte());
                                  });
-                                 if (Definition::Vorschau_Beendet == 0)
+                                 if (vorschau_geschlossen)
                                      QTimer::singleShot(0, &h,
                                                         [haupt = &h] { haupt->Schliessen_Nach_Vorschau(); });
                              }
                          } nachher{haupt};
                          Ausgabe_Laeuft laeuft(haupt, L::Drucken);
-                         Berichte_Fenster::Drucken(auswertung, *Form_PrintDlg, &haupt);
+                         nachher.vorschau_geschlossen =
+                             Berichte_Fenster::Drucken(auswertung, *Form_PrintDlg, &haupt) ==
+                             Berichte_Fenster::TDruck_Ende::Vorschau_Geschlossen;
                      }));
     QObject::connect(auswertung.Taste_Text_Export, &QPushButton::clicked, &auswertung,
                      Fehlerschutz::Geschuetzt([&auswertung] {

@@ -48,7 +48,7 @@ int64_t Anwendung_Aktiviert(THauptfenster& haupt) {
 // afterwards, also after an error.
 void Taste_GDT_ExportClick(TForm_Main& haupt, const TForm_Auswertung& f) {
     Ausgabe_Laeuft laeuft(haupt, Ausgaben_Angebot::Lauf::GDT);
-    Ablauf::GDT_Antwort(Berichte_Fenster::Anzeige(f), Definition::Aufnahme_PDF_Datei);
+    Ablauf::GDT_Antwort(Berichte_Fenster::Anzeige(f));
 }
 
 } // namespace

@@ -144,8 +144,6 @@ void THauptfenster::FormCreate() {
 
 THauptfenster::~THauptfenster() {
     // FormDestroy
-    Definition::Aktuelle_Aufnahme.Messwerte.clear();
-    Definition::Aktuelle_Aufnahme.Messwerte.shrink_to_fit();
     Fehlerschutz::Anzeige_Setzen(nullptr);
 }
 
@@ -239,8 +237,6 @@ void THauptfenster::Auswerten(double aufnahme_zeitpunkt) {
         Form_PatientSuchen->Patient_Auswertungen_Oeffnen(gewaehlt->ID.Getrimmt(), aufnahme_zeitpunkt);
     } else {
         Status_Setzen(Statusfeld::Taetigkeit, T("MELDUNG", "Patient_Suchen"));
-        Definition::Aktuelle_Oxi_Aufnahme.Messwerte.clear();
-        Definition::Aktuelle_Aufnahme.Messwerte.clear();
         if (Form_PatientSuchen->Anzeigen() == Oberflaeche::Ergebnis::Abbruch)
             Auswahl_Setzen(std::nullopt);
         Status_Setzen(Statusfeld::Taetigkeit, QString());

@@ -56,9 +56,10 @@ Ablauf::TFenster Fenster() {
     f.Patient_Suchen = [] { return Form_PatientSuchen->Patient_Waehlen(); };
     f.Patient_Auswaehlen = [&h] { return h.Patient_Auswaehlen(); };
     f.Konfiguration = [](const Rekorder::TKennung& k) { return Form_BD_Konfig->Konfiguration_Waehlen(k); };
-    f.Auswertung_Oeffnen = [](int index) {
+    f.Auswertung_Oeffnen = [](Datenbank::Offene_Aufnahme aufnahme, int index) {
         return Form_Auswertung->Oeffnen(
-            index, {true, Einstellungen_Modell::GDT_Aktiv(), Einstellungen_Modell::PDF_Export_Aktiv()});
+            std::move(aufnahme), index,
+            {Einstellungen_Modell::GDT_Aktiv(), Einstellungen_Modell::PDF_Export_Aktiv()});
     };
     return f;
 }

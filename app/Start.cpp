@@ -75,17 +75,17 @@ void Fenster_Erzeugen(Fensterliste& liste) {
     liste.Erzeugen(Form_Einstellungen, haupt);
     Einstellungen_Laden(*Form_Einstellungen);
     Form_AuswertungenBearbeiten->Auswertung_Zeigen =
-        [](const TForm_AuswertungenBearbeiten::Auswertung_Oeffnung& o) {
+        [](Datenbank::Offene_Aufnahme aufnahme, const TForm_AuswertungenBearbeiten::Auswertung_Oeffnung& o) {
             if (!Form_Auswertung)
                 return Oberflaeche::Ergebnis::Abbruch;
             if (o.Aus_Liste)
                 Form_Auswertung->Vergleich_Liste_Setzen(o.Liste, o.Gewaehlt);
-            return Form_Auswertung->Oeffnen(o.Tag, {o.Schreibbar, o.GDT, o.PDF});
+            return Form_Auswertung->Oeffnen(std::move(aufnahme), o.Tag, {o.GDT, o.PDF});
         };
-    Form_AuswertungenBearbeiten->Auswertung_Oeffnen = [](const QString& pfad,
-                                                         const std::function<int(bool)>& zeigen) {
-        return Ablauf::Aufnahme_Auswerten(pfad, {zeigen});
-    };
+    Form_AuswertungenBearbeiten->Auswertung_Oeffnen =
+        [](const QString& pfad, const std::function<int(Datenbank::Offene_Aufnahme)>& zeigen) {
+            return Ablauf::Aufnahme_Auswerten(pfad, {zeigen});
+        };
     Exporte_Anbinden(*static_cast<THauptfenster*>(haupt), *Form_Auswertung, *Form_PDF_Export);
     GDT_Anbinden(*static_cast<THauptfenster*>(haupt), *Form_Auswertung);
     Rekorder_Befehle::Anbinden(*static_cast<THauptfenster*>(haupt));

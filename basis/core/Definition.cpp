@@ -8,18 +8,11 @@ namespace Definition {
 uint8_t Programmzustand = 0;
 
 Patient_Satz Aktueller_Patient;
-TAufnahme Aktuelle_Aufnahme;
-TOxi_Aufnahme Aktuelle_Oxi_Aufnahme;
 BD_Konfiguration Aktuelle_Konfiguration;
 
-QString Aufnahme_PDF_Datei;
-uint8_t Vorschau_Beendet = 0;
-QString Fusszeile_Text;
-QString Aufnahme_Titel;
 int32_t HID_Geraet = 0;
 std::atomic<uint32_t> SpO2_Fortschritt_Max{0};
 std::atomic<uint32_t> SpO2_Fortschritt_Pos{0};
-QString SpO2_Datei_Name;
 
 namespace {
 struct Start {
@@ -31,17 +24,10 @@ const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Definition"), &Globa
 void Globale_Zuruecksetzen() {
     Programmzustand = 0;
     Aktueller_Patient = {};
-    Aktuelle_Aufnahme = {};
-    Aktuelle_Oxi_Aufnahme = {};
     Aktuelle_Konfiguration = {};
-    Aufnahme_PDF_Datei.clear();
-    Vorschau_Beendet = 0;
-    Fusszeile_Text.clear();
-    Aufnahme_Titel.clear();
     HID_Geraet = 0;
     SpO2_Fortschritt_Max = 0;
     SpO2_Fortschritt_Pos = 0;
-    SpO2_Datei_Name.clear();
 }
 
 namespace {

@@ -1,9 +1,10 @@
 #pragma once
 // The program-wide state that is left, and the program's exception classes. The state: what the user is
-// doing (Programmzustand), the published copy of the recording open for evaluation and the names and
-// texts of its outputs, how the print preview was left, the USB recorder open, and the progress of an
-// SpO2 download. The settings are not here (Einstellungen_Modell holds them), nor the selected patient
-// (the main window holds it, TForm_Main::Auswahl). All of it is touched on the main thread only.
+// doing (Programmzustand), the published copy of the patient and configuration of the recording last
+// opened or read out, the USB recorder open, and the progress of an SpO2 download. The settings are not
+// here (Einstellungen_Modell holds them), nor the selected patient (the main window holds it,
+// TForm_Main::Auswahl), nor the open recording (a value, Datenbank::Offene_Aufnahme, handed from its
+// opening to the evaluation and its outputs). All of it is touched on the main thread only.
 #include "basis/core/Records.h"
 
 #include <QByteArray>
@@ -28,20 +29,13 @@ extern uint8_t Programmzustand;
 
 // ---- the recording open for evaluation: published as it is opened or read out ---------------------
 extern Patient_Satz Aktueller_Patient;
-extern TAufnahme Aktuelle_Aufnahme;
-extern TOxi_Aufnahme Aktuelle_Oxi_Aufnahme;
 extern BD_Konfiguration Aktuelle_Konfiguration;
 
 // ---- values one part of the program leaves for another ----------------------------------------------
-extern QString Aufnahme_PDF_Datei; // the open recording's PDF name, for the GDT answer
-extern uint8_t Vorschau_Beendet;   // 0: the print preview was left by its close box, Esc or "x"
-extern QString Fusszeile_Text;     // the open recording's report footer
-extern QString Aufnahme_Titel;     // the caption of the open recording's start, for the reports
-extern int32_t HID_Geraet;         // the number the USB recorder was opened under; 0 while none is open
+extern int32_t HID_Geraet; // the number the USB recorder was opened under; 0 while none is open
 // The SpO2 download's progress (samples expected, samples decoded), shown by the wait window.
 extern std::atomic<uint32_t> SpO2_Fortschritt_Max;
 extern std::atomic<uint32_t> SpO2_Fortschritt_Pos;
-extern QString SpO2_Datei_Name; // the open recording's .SPO file
 
 // Puts every value of this header back to its start value (program start, and between tests).
 void Globale_Zuruecksetzen();

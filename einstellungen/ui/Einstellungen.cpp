@@ -114,9 +114,6 @@ void TForm_Einstellungen::FormShow() {
     Registry_Initialisieren();
     Sprache_Index_Bei_Anzeige = Sprache->currentIndex();
     Label_Info->setText(QStringLiteral("VELTRONA kardilon"));
-    const auto& oxi = Definition::Aktuelle_Oxi_Aufnahme;
-    oxi_bei_anzeige_ = {oxi.Basislinie, oxi.Schwankung, oxi.Dauer_Entsaettigung};
-    oxi_geaendert_ = false;
     Taste_Speichern->setEnabled(false);
 }
 
@@ -384,20 +381,13 @@ void TForm_Einstellungen::Taste_AbbruchClick() {
         if (antwort != Oberflaeche::Ergebnis::Nein)
             return; // Esc or the frame's close box: back to the page with its edits
     }
-    // nothing of the cancelled edits stays in force: the stored values are back in the controls, the
-    // language of the time the page was shown, and the current SpO2 recording's parameters
+    // nothing of the cancelled edits stays in force: the stored values are back in the controls, and the
+    // language of the time the page was shown
     const bool sprache = Sprache_Geaendert;
     Registry_Initialisieren();
     if (sprache) {
         Sprache_Geaendert = false;
         InitForms::Texte_Alle_Formulare();
-    }
-    if (oxi_geaendert_) {
-        auto& oxi = Definition::Aktuelle_Oxi_Aufnahme;
-        oxi.Basislinie = oxi_bei_anzeige_[0];
-        oxi.Schwankung = oxi_bei_anzeige_[1];
-        oxi.Dauer_Entsaettigung = oxi_bei_anzeige_[2];
-        oxi_geaendert_ = false;
     }
     ModalResult_Setzen(Oberflaeche::Ergebnis::Abbruch);
 }

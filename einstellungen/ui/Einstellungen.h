@@ -312,7 +312,4 @@ private:
     // The two GDT codes (device, practice software) as the load or the last edit left them: a key that
     // leaves a code as it was changes nothing.
     std::array<QString, 2> kuerzel_bisher_;
-    // The SpO2 parameters of the current SpO2 recording when the page was shown (restored on cancel).
-    std::array<uint8_t, 3> oxi_bei_anzeige_{};
-    bool oxi_geaendert_ = false;
 };

@@ -191,14 +191,11 @@ bool Im_Bereich(const Steuerelemente::TUpDown* u, int v) {
 }
 } // namespace
 
-// The SpO2 parameters also change the current SpO2 recording at once (its evaluation follows them);
-// a cancel puts the recording's values back.
+// The SpO2 parameters within their ranges.
 bool TForm_Einstellungen::UpDown_Oxi_BasislinieChangingEx(int v) {
     if (!Im_Bereich(UpDown_Oxi_Basislinie, v))
         return false;
     Aenderung();
-    Definition::Aktuelle_Oxi_Aufnahme.Basislinie = static_cast<uint8_t>(v);
-    oxi_geaendert_ = true;
     return true;
 }
 
@@ -206,8 +203,6 @@ bool TForm_Einstellungen::UpDown_Oxi_SchwankungChangingEx(int v) {
     if (!Im_Bereich(UpDown_Oxi_Schwankung, v))
         return false;
     Aenderung();
-    Definition::Aktuelle_Oxi_Aufnahme.Schwankung = static_cast<uint8_t>(v);
-    oxi_geaendert_ = true;
     return true;
 }
 
@@ -215,8 +210,6 @@ bool TForm_Einstellungen::UpDown_Oxi_Dauer_EntsaettigungChangingEx(int v) {
     if (!Im_Bereich(UpDown_Oxi_Dauer_Entsaettigung, v))
         return false;
     Aenderung();
-    Definition::Aktuelle_Oxi_Aufnahme.Dauer_Entsaettigung = static_cast<uint8_t>(v);
-    oxi_geaendert_ = true;
     return true;
 }
 

@@ -4,8 +4,8 @@
 // analysis, each as figures and as the texts the evaluation window and the reports show.
 //
 // Auswerten computes all of it from the records alone; Tagphase_Anwenden recomputes what depends on the
-// day phase after the user changed it. Neither touches a window, a file or a global; Veroeffentlichen
-// (Globale.h) hands a result to the program-wide names.
+// day phase after the user changed it. Neither touches a window, a file or a global; whoever shows a
+// result hands it on as a value (the evaluation window to the reports and the outputs).
 #include "evaluation/core/Regeln.h"
 #include "platform/core/Format.h"
 #include "basis/core/Records.h"

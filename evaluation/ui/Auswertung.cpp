@@ -2,7 +2,6 @@
 #include "evaluation/ui/Auswertung.h"
 
 #include "chart/ChartWidget.h"
-#include "evaluation/core/Globale.h"
 #include "evaluation/ui/Tabellen_Modell.h"
 #include "platform/core/Arbeitsspeicher.h"
 #include "platform/ui/Eingabefeld.h"
@@ -210,14 +209,16 @@ void Ausgaben_Anbieten(const Ausgaben_Angebot& angebot) {
 
 } // namespace
 
-int TForm_Auswertung::Oeffnen(int tag, const Oeffnung& o) {
-    Taste_Speichern->setVisible(o.Schreibbar);
-    Taste_Speichern->setEnabled(false);
-    Taste_Loeschen->setVisible(o.Schreibbar);
-    Befund->setEnabled(o.Schreibbar);
+int TForm_Auswertung::Oeffnen(Datenbank::Offene_Aufnahme aufnahme, int tag, const Oeffnung& o) {
+    const bool schreibbar = aufnahme.Schreibbar;
     // a recording without measurements and samples is shown empty, with nothing to print or export
-    const bool leer = Aktuelle_Aufnahme.Messwerte.empty() && Aktuelle_Oxi_Aufnahme.Messwerte.empty();
-    Ausgaben_Anbieten({!leer, !leer && o.Schreibbar && o.GDT, !leer && o.Schreibbar && o.PDF});
+    const bool leer = aufnahme.Aufnahme.Messwerte.empty() && aufnahme.Proben.Messwerte.empty();
+    Aufnahme_Setzen(std::move(aufnahme));
+    Taste_Speichern->setVisible(schreibbar);
+    Taste_Speichern->setEnabled(false);
+    Taste_Loeschen->setVisible(schreibbar);
+    Befund->setEnabled(schreibbar);
+    Ausgaben_Anbieten({!leer, !leer && schreibbar && o.GDT, !leer && schreibbar && o.PDF});
     struct Zuruecknehmen {
         TForm_Auswertung* f;
         ~Zuruecknehmen() {
@@ -234,15 +235,17 @@ int TForm_Auswertung::Oeffnen(int tag, const Oeffnung& o) {
     return Anzeigen();
 }
 
-// What the opening built goes when its run ends: the next opening reads its recording again and builds
-// everything from nothing, so nothing of a closed recording is kept. The samples of a week take tens of
-// MB in the current slot and as many again in the chart points.
+void TForm_Auswertung::Aufnahme_Setzen(Datenbank::Offene_Aufnahme aufnahme) {
+    aufnahme_ = std::move(aufnahme);
+    Befund->setPlainText(aufnahme_.Befund);
+}
+
+// The recording and what the opening built go when its run ends: the next opening reads its recording
+// again and builds everything from nothing, so nothing of a closed recording is kept. The samples of a
+// week take tens of MB in the recording and as many again in the chart points.
 void TForm_Auswertung::Freigeben() {
     Anzeige_Leeren();
-    // the measurements and samples of the current slots; their headers (the recorder's SpO2 settings
-    // among them) stay, as the commands that clear the slots before reading leave them
-    std::vector<Messwert_Satz>().swap(Aktuelle_Aufnahme.Messwerte);
-    std::vector<Oxi_Messwert_Satz>().swap(Aktuelle_Oxi_Aufnahme.Messwerte);
+    aufnahme_ = Datenbank::Offene_Aufnahme{};
     Arbeitsspeicher::Zurueckgeben();
 }
 
@@ -250,17 +253,17 @@ void TForm_Auswertung::Freigeben() {
 
 // The opening build: the day phase preset from the recording, nothing pending yet.
 void TForm_Auswertung::FormShow() {
-    tagphase_ = Auswertung::Tagphase_Voreinstellen(Aktuelle_Aufnahme.Konfig_Zeile.Text());
+    tagphase_ = Auswertung::Tagphase_Voreinstellen(aufnahme_.Aufnahme.Konfig_Zeile.Text());
     // outside the patient search the comparison offers the open patient's other recordings
     if (Programmzustand != Zustand::Auswerten_Suche)
-        Vergleich_Liste_Fuellen(Aktueller_Patient.ID.Text());
+        Vergleich_Liste_Fuellen(aufnahme_.Patient.ID.Text());
     Aenderungen_Verwerfen();
     Aufbauen();
 }
 
 // Every build after the opening keeps the day phase shown, edited or not, and whatever is pending.
 void TForm_Auswertung::Aufbauen() {
-    const Art art = Auswertung::Art_Der_Aufnahme(Aktuelle_Aufnahme, Aktuelle_Oxi_Aufnahme);
+    const Art art = Auswertung::Art_Der_Aufnahme(aufnahme_.Aufnahme, aufnahme_.Proben);
     const bool mit_bd = Mit_BD(art);
     const bool mit_spo2 = art == Art::BD_Mit_SpO2 || art == Art::Nur_SpO2;
     // The whole build takes a fraction of a second even for a day of samples, so it lets no events in
@@ -276,16 +279,15 @@ void TForm_Auswertung::Aufbauen() {
     par = Auswertung::Parameter{};
     const auto gw = Einstellungen_Modell::Grenzwerte();
     par.Grenzen = {gw.Tag_Systole, gw.Tag_Diastole, gw.Nacht_Systole, gw.Nacht_Diastole};
-    par.SpO2 = Auswertung::SpO2_Parameter::Aus_Aufnahme(Aktuelle_Oxi_Aufnahme);
+    par.SpO2 = Auswertung::SpO2_Parameter::Aus_Aufnahme(aufnahme_.Proben);
     par.Tagphase_Einstellungen = {Einstellungen_Modell::Tagphase_Von(), Einstellungen_Modell::Tagphase_Bis()};
     par.Datumsformat = Einstellungen_Modell::Datumsformat_Text();
     par.Zeitformat = Einstellungen_Modell::Zeitformat_Text();
     par.Sprache = Auswertung::Texte::Aus_Sprachdatei();
     schritt();
 
-    ergebnis_ = Auswertung::Auswerten(Aktuelle_Aufnahme, Aktuelle_Oxi_Aufnahme, par, tagphase_);
+    ergebnis_ = Auswertung::Auswerten(aufnahme_.Aufnahme, aufnahme_.Proben, par, tagphase_);
     tagphase_ = ergebnis_.Tagphase_Fenster; // an invalid phase became the settings' one
-    Auswertung::Veroeffentlichen(ergebnis_);
     schritt();
 
     // layout of the overview and the SpO2 charts for the kind of recording
@@ -306,7 +308,6 @@ void TForm_Auswertung::Aufbauen() {
     schritt();
 
     Titel2_Text = T("Form_Ausdruck", "Titel2_Zusammenfassung");
-    Aufnahme_Titel = Beschriftung(QStringLiteral("Aufnahme_Beginn"));
 
     PageControl1->setTabVisible(PageControl1->indexOf(Seite_Histogramme), mit_bd);
     Oxi_waehrend_BD_Messung->setVisible(mit_bd);
@@ -352,7 +353,7 @@ void TForm_Auswertung::Anzeige_Leeren() {
 }
 
 void TForm_Auswertung::Statuszeile_Firmware() {
-    const QString fw = Aktuelle_Aufnahme.Versions_Zeile.Text().mid(4, 2);
+    const QString fw = aufnahme_.Aufnahme.Versions_Zeile.Text().mid(4, 2);
     Statuszeile_Setzen(Statusfeld::Firmware,
                        fw.trimmed().isEmpty() ? QString() : QStringLiteral("FW: ") + fw);
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The evaluation window: statistics, tables, charts and the findings of the open recording.
 //
-// FormShow is the evaluation pipeline: it evaluates the current recording once (Auswertung::Auswerten,
-// then the recording's day phase with Tagphase_Anwenden), hands the result to the program-wide names
-// (Veroeffentlichen) and shows it. The window computes nothing itself: its captions, table cells and
-// chart points are read from that result, so the reports read the same figures through Ergebnis(),
-// Einzelwerte() and Stundenmittelwerte(), the captions by their label names (Beschriftung) and build
-// their own charts from Diagrammquelle().
+// The window works on one value, the open recording (Datenbank::Offene_Aufnahme): an opening hands it
+// in (Oeffnen), the window keeps it for its run, edits it (measurements, comments, day phase, SpO2
+// parameters, findings), saves it and hands it to the outputs (Aufnahme()); it goes when the run ends.
+//
+// FormShow is the evaluation pipeline: it evaluates the open recording once (Auswertung::Auswerten,
+// then the recording's day phase with Tagphase_Anwenden) and shows the result. The window computes
+// nothing itself: its captions, table cells and chart points are read from that result, so the reports
+// read the same figures through Ergebnis(), Einzelwerte() and Stundenmittelwerte(), the captions by
+// their label names (Beschriftung) and build their own charts from Diagrammquelle().
 //
 // The class is split over several sources by concern:
 //   Auswertung.cpp               construction of pages and bottom bar, the run, the pipeline, layout by kind
@@ -23,6 +26,7 @@
 #include "evaluation/core/Vergleich.h"
 #include "evaluation/diagramme/Diagramme.h"
 #include "basis/ui/Eingebettet.h"
+#include "store/core/Aufnahmen.h"
 
 #include <QHash>
 #include <QPoint>
@@ -68,6 +72,8 @@ public:
     ~TForm_Auswertung() override;
 
     // ---- what the window shows, for the reports and exports ----------------------------------------------
+    // The open recording as it stands (edits included); empty outside a run.
+    const Datenbank::Offene_Aufnahme& Aufnahme() const { return aufnahme_; }
     const Auswertung::Ergebnis& Ergebnis() const { return ergebnis_; }
     const Auswertung::Einzelwerte_Tabelle& Einzelwerte() const { return einzelwerte_; }
     const Auswertung::Stundenmittel_Tabelle& Stundenmittelwerte() const { return stundenmittel_; }
@@ -87,19 +93,18 @@ public:
     // The chart widget of a chart of the builder.
     Chart::TChartWidget* Diagramm(Diagramme::TDiagramm d) const;
 
-    // How a recording is opened: for writing (save and delete offered), and which outputs the main window
-    // offers while it is shown.
+    // Which outputs the main window offers while a recording is shown (a writable one only).
     struct Oeffnung {
-        bool Schreibbar = true;
         bool GDT = false;
         bool PDF = false;
     };
     // Every opening of a recording, from the recordings list, a read-out or a request of the practice
-    // software: the recording is in the current slots. Starts on the single values' chart with every
-    // sub-page on its first page, offers printing and the exports (none for a recording without
-    // measurements and samples), runs the window and, when it ends, takes the outputs back and lets go of
-    // what the opening built (Freigeben).
-    int Oeffnen(int tag, const Oeffnung& o);
+    // software: the window takes the open recording for its run (save and delete offered when it is
+    // writable). Starts on the single values' chart with every sub-page on its first page, offers
+    // printing and the exports (none for a recording without measurements and samples), runs the window
+    // and, when it ends, takes the outputs back and lets go of the recording and of what the opening
+    // built (Freigeben).
+    int Oeffnen(Datenbank::Offene_Aufnahme aufnahme, int tag, const Oeffnung& o);
 
     // ---- pages ---------------------------------------------------------------------------------------
     QTabWidget* PageControl1;
@@ -202,9 +207,13 @@ public:
     // Deletes the measurement of the selected single-values row (asks first).
     void Taste_LoeschenClick();
 
-    // The run: the recording's findings text into the editor, then the pipeline (FormShow); what was not
-    // saved is dropped when the run ends.
+    // The run on the recording taken (Aufnahme_Setzen): the pipeline (FormShow), then the window's loop;
+    // what was not saved is dropped when the run ends.
     int Anzeigen();
+
+    // Takes the open recording the next build shows, its findings text into the editor; what the window
+    // held before goes. The opening does this before its run.
+    void Aufnahme_Setzen(Datenbank::Offene_Aufnahme aufnahme);
 
     // The pipeline at the opening of a recording: presets the day phase from the recording and clears the
     // change flags, then builds every page.
@@ -244,8 +253,8 @@ private:
     // pipeline steps
     void Aufbauen(); // every page from the current records, parameters and day phase
     void Anzeige_Leeren();
-    // At the end of an opening: what it built (result, tables, chart points, comparison) and the
-    // measurements and samples of the current slots.
+    // At the end of an opening: what it built (result, tables, chart points, comparison) and the open
+    // recording.
     void Freigeben();
     void Uebersicht_Anordnen(bool mit_spo2);
     void Uebersicht_Masse_Erneuern();
@@ -300,6 +309,7 @@ private:
     void Vergleich_Zeigen(Auswertung::Vergleich_Ergebnis v);
     void Schwelle_Zeichnen(Chart::TChartWidget* chart, QPainter& p, const QRect& flaeche);
 
+    Datenbank::Offene_Aufnahme aufnahme_; // the open recording of the run
     Auswertung::Ergebnis ergebnis_;
     Auswertung::Parameter parameter_;
     int lupe_breite_ = 120;

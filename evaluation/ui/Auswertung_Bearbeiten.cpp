@@ -6,7 +6,6 @@
 // changes it, and a rebuild for another edit keeps it. Nothing pending is ever dropped by a rebuild; only
 // a successful write clears what it wrote, and only the end of the run drops what was not saved.
 #include "chart/ChartWidget.h"
-#include "evaluation/core/Globale.h"
 #include "evaluation/ui/Auswertung.h"
 #include "platform/ui/UpDown.h"
 #include "basis/core/Definition.h"
@@ -48,7 +47,7 @@ void TForm_Auswertung::Bearbeitung_Verbinden() {
         ud->OnChangingEx = [this, ud, edit, feld](int v) {
             bool erlaubt = false;
             Fehlerschutz::Ausfuehren(
-                [&] { erlaubt = Oxi_Parameter_ChangingEx(ud, edit, Aktuelle_Oxi_Aufnahme.*feld, v); });
+                [&] { erlaubt = Oxi_Parameter_ChangingEx(ud, edit, aufnahme_.Proben.*feld, v); });
             return erlaubt;
         };
         edit->setValidator(
@@ -122,8 +121,7 @@ bool TForm_Auswertung::UpDown_NachtPhase_BisChangingEx(int v) {
 // The re-split: what depends on the day phase is computed anew and shown; the rest stays.
 void TForm_Auswertung::TagPhase_VonChange(const Auswertung::Tagphase& phase) {
     tagphase_ = phase;
-    Auswertung::Tagphase_Anwenden(ergebnis_, Aktuelle_Aufnahme, Aktuelle_Oxi_Aufnahme, parameter_, phase);
-    Auswertung::Veroeffentlichen(ergebnis_);
+    Auswertung::Tagphase_Anwenden(ergebnis_, aufnahme_.Aufnahme, aufnahme_.Proben, parameter_, phase);
     Statistik_Anzeigen();
     TagNacht_Analyse_Anzeigen();
     Uebersicht_Masse_Erneuern();
@@ -151,7 +149,7 @@ bool TForm_Auswertung::Oxi_Parameter_ChangingEx(Steuerelemente::TUpDown* ud, QLi
 }
 
 void TForm_Auswertung::Oxi_waehrend_BD_MessungClick() {
-    Aktuelle_Oxi_Aufnahme.Waehrend_BD_Messung = Oxi_waehrend_BD_Messung->isChecked() ? 1 : 0;
+    aufnahme_.Proben.Waehrend_BD_Messung = Oxi_waehrend_BD_Messung->isChecked() ? 1 : 0;
     SpO2_Neu_Berechnen();
 }
 
@@ -196,8 +194,9 @@ void TForm_Auswertung::Speichern_Freigeben() {
     Taste_Speichern->setEnabled(Aenderungen_Ausstehend());
 }
 
-// The .SPO first, then the .VEX once with the measurements, the day phase and the findings text. Each
-// write replaces its file as a whole; a flag is cleared only after its file was written.
+// The .SPO first, then the .VEX once with the measurements, the day phase and the findings text, each
+// from the open recording into its own files. Each write replaces its file as a whole; a flag is cleared
+// only after its file was written.
 void TForm_Auswertung::Taste_SpeichernClick() {
     if (Taste_Speichern->isHidden())
         return; // opened read-only: nothing can be written
@@ -206,16 +205,16 @@ void TForm_Auswertung::Taste_SpeichernClick() {
         ~Am_Ende() { f->Speichern_Freigeben(); }
     } am_ende{this};
     if (SpO2_Parameter_Geaendert) {
-        Aktuelle_Oxi_Aufnahme =
-            Datenbank::SpO2_Neu_Schreiben(Datenbank::SpO2_Pfad(Datenbank::Aufnahme_Pfad()), Aktuelle_Oxi_Aufnahme);
+        aufnahme_.Proben =
+            Datenbank::SpO2_Neu_Schreiben(Datenbank::SpO2_Pfad(aufnahme_.Vex), aufnahme_.Proben);
         SpO2_Parameter_Geaendert = false;
     }
     if (Messwerte_Geaendert || Tagphase_Geaendert || Befund->document()->isModified()) {
         if (Tagphase_Geaendert)
-            Aktuelle_Aufnahme.Konfig_Zeile.Setzen(
-                Auswertung::Tagphase_In_Konfig_Zeile(Aktuelle_Aufnahme.Konfig_Zeile.Text(), tagphase_));
-        Datenbank::Befund_Text = Befund->toPlainText();
-        Datenbank::Aufnahme_Neu_Schreiben(Datenbank::Aktuelle_Aufnahme_Daten());
+            aufnahme_.Aufnahme.Konfig_Zeile.Setzen(
+                Auswertung::Tagphase_In_Konfig_Zeile(aufnahme_.Aufnahme.Konfig_Zeile.Text(), tagphase_));
+        aufnahme_.Befund = Befund->toPlainText();
+        Datenbank::Aufnahme_Neu_Schreiben(aufnahme_);
         Messwerte_Geaendert = false;
         Tagphase_Geaendert = false;
         Befund->document()->setModified(false);
@@ -244,7 +243,6 @@ void TForm_Auswertung::Aenderungen_Verwerfen() {
 }
 
 int TForm_Auswertung::Anzeigen() {
-    Befund->setPlainText(Datenbank::Befund_Text);
     // the next opening reads the files again: what was not saved ends with this run
     struct Verwerfen {
         TForm_Auswertung* f;
@@ -264,7 +262,7 @@ void TForm_Auswertung::Seiten_Tasten() {
 }
 
 void TForm_Auswertung::Schwelle_Zeichnen(Chart::TChartWidget* chart, QPainter& p, const QRect& flaeche) {
-    const int y = chart->chart().LeftAxis().CalcPosValue(Auswertung::Entsaettigung_Schwelle);
+    const int y = chart->chart().LeftAxis().CalcPosValue(ergebnis_.Entsaettigung.Schwelle);
     if (y < flaeche.top() || y > flaeche.bottom())
         return;
     p.setPen(QColor(Qt::red));

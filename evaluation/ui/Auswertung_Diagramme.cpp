@@ -206,8 +206,8 @@ TChartWidget* TForm_Auswertung::Diagramm(Diagramme::TDiagramm d) const {
 Diagramme::TQuelle TForm_Auswertung::Diagrammquelle() const {
     Diagramme::TQuelle q;
     q.Ergebnis = &ergebnis_;
-    q.Aufnahme = &Definition::Aktuelle_Aufnahme;
-    q.Oxi = &Definition::Aktuelle_Oxi_Aufnahme;
+    q.Aufnahme = &aufnahme_.Aufnahme;
+    q.Oxi = &aufnahme_.Proben;
     q.Grenzen = parameter_.Grenzen;
     q.Waehrend_BD_Messung = parameter_.SpO2.Waehrend_BD_Messung;
     q.Lupe = lupe_;

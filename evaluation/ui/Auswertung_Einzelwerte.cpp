@@ -15,8 +15,6 @@
 
 using Auswertung::Art;
 using Auswertung_Intern::TTabellen_Modell;
-using Definition::Aktuelle_Aufnahme;
-using Definition::Aktuelle_Oxi_Aufnahme;
 
 namespace {
 
@@ -42,9 +40,8 @@ void TForm_Auswertung::Einzelwerte_Erzeugen() {
 }
 
 void TForm_Auswertung::Einzelwerte_Anzeigen() {
-    using namespace Definition;
     einzelwerte_ =
-        Auswertung::Einzelwerte_Tabelle(Aktuelle_Aufnahme, Aktuelle_Oxi_Aufnahme, Aktuelle_Konfiguration,
+        Auswertung::Einzelwerte_Tabelle(aufnahme_.Aufnahme, aufnahme_.Proben, aufnahme_.Konfiguration,
                                         ergebnis_, parameter_, Auswertung::Tabellen_Texte::Aus_Sprachdatei());
     const Auswertung::Spaltenplan& s = einzelwerte_.Spalten();
     const bool mit_spo2 =
@@ -70,11 +67,10 @@ void TForm_Auswertung::Einzelwerte_Anzeigen() {
     else if (ergebnis_.Aufnahme_Art != Art::Leer) {
         quelle.schreibbar = s.Bemerkungen;
         // the editor holds the comment alone, never the texts the row adds to it
-        quelle.bearbeiten = [tabelle](int zeile) -> QString {
+        const Definition::TAufnahme* bd = &aufnahme_.Aufnahme;
+        quelle.bearbeiten = [tabelle, bd](int zeile) -> QString {
             const size_t i = static_cast<size_t>(tabelle->Index(zeile));
-            return i < Aktuelle_Aufnahme.Messwerte.size()
-                       ? Aktuelle_Aufnahme.Messwerte[i].Bemerkung.Text().trimmed()
-                       : QString();
+            return i < bd->Messwerte.size() ? bd->Messwerte[i].Bemerkung.Text().trimmed() : QString();
         };
         quelle.schreiben = [this](int zeile, const QString& text) { Bemerkung_Speichern(zeile, text); };
     }
@@ -84,12 +80,12 @@ void TForm_Auswertung::Einzelwerte_Anzeigen() {
             return false;
         const size_t a = static_cast<size_t>(tabelle->Index(zeile)),
                      b = static_cast<size_t>(tabelle->Index(zeile - 1));
-        auto intervall = [nur_spo2](size_t i) -> int {
+        auto intervall = [this, nur_spo2](size_t i) -> int {
+            const auto& oxi = aufnahme_.Proben.Messwerte;
+            const auto& bd = aufnahme_.Aufnahme.Messwerte;
             if (nur_spo2)
-                return i < Aktuelle_Oxi_Aufnahme.Messwerte.size()
-                           ? Aktuelle_Oxi_Aufnahme.Messwerte[i].Messintervall
-                           : 0;
-            return i < Aktuelle_Aufnahme.Messwerte.size() ? Aktuelle_Aufnahme.Messwerte[i].Messintervall : 0;
+                return i < oxi.size() ? oxi[i].Messintervall : 0;
+            return i < bd.size() ? bd[i].Messintervall : 0;
         };
         return intervall(a) > 1 && intervall(a) != intervall(b);
     };
@@ -127,7 +123,7 @@ void TForm_Auswertung::Einzelwerte_Anzeigen() {
 // A comment typed into a measurement's row: stored in the measurement, padded to its 80 characters, and the
 // row made as high as what it now shows; the file follows with the next save.
 void TForm_Auswertung::Bemerkung_Speichern(int zeile, const QString& text) {
-    auto& messungen = Aktuelle_Aufnahme.Messwerte;
+    auto& messungen = aufnahme_.Aufnahme.Messwerte;
     const size_t i = static_cast<size_t>(einzelwerte_.Index(zeile));
     if (i >= messungen.size())
         return;
@@ -145,7 +141,7 @@ void TForm_Auswertung::Bemerkung_Speichern(int zeile, const QString& text) {
 // Deletes the measurement of the selected row, after asking; the last measurement stays. Everything is
 // computed anew without it, and the same row (or the new last one) is selected again.
 void TForm_Auswertung::Taste_LoeschenClick() {
-    auto& messungen = Aktuelle_Aufnahme.Messwerte;
+    auto& messungen = aufnahme_.Aufnahme.Messwerte;
     const QModelIndex aktuell = Tabelle_EinzelWerte->currentIndex();
     const QModelIndexList gewaehlt = Tabelle_EinzelWerte->selectionModel()->selectedRows();
     const int zeile = (gewaehlt.size() == 1 ? gewaehlt.front().row() : aktuell.row()) + 1;

@@ -3,7 +3,6 @@
 // comes from a scan that only reads the files; a chosen recording is opened in the store's comparison
 // slot, read, evaluated and shown, and closed again; nothing of it stays program-wide.
 #include "chart/ChartWidget.h"
-#include "evaluation/core/Globale.h"
 #include "evaluation/ui/Auswertung.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"

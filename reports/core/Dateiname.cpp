@@ -1,9 +1,7 @@
 #include "reports/core/Dateiname.h"
 
-#include "evaluation/core/Globale.h"
 #include "platform/core/DatumZeit.h"
 #include "platform/core/Format.h"
-#include "basis/core/Definition.h"
 #include "store/core/Aufnahmen.h"
 
 #include <QSysInfo>
@@ -46,10 +44,9 @@ TExportname Exportname(const QString& id, const QString& name, const QString& vo
     return n;
 }
 
-QString PDF_Dateiname(const QString& erweiterung) {
-    const Definition::Patient_Satz& p = Definition::Aktueller_Patient;
-    return Exportname(p.ID.Text(), p.Name.Text(), p.Vorname.Text(), Auswertung::Statistik_Gesamt.Beginn,
-                      Jetzt(), Computername(), erweiterung)
+QString PDF_Dateiname(const Definition::Patient_Satz& p, double beginn, const QString& erweiterung) {
+    return Exportname(p.ID.Text(), p.Name.Text(), p.Vorname.Text(), beginn, Jetzt(), Computername(),
+                      erweiterung)
         .Dateiname();
 }
 

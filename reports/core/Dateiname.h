@@ -4,6 +4,8 @@
 // with both times as "yyyyMMddHHmmss". Every part taken from patient data or the computer is cleaned like
 // a recording file name (Datenbank::Dateiname_Bereinigen: no path separator, no character a file name
 // cannot hold, no control character), so the name always stays inside the export directory.
+#include "basis/core/Records.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -27,9 +29,9 @@ struct TExportname {
 TExportname Exportname(const QString& id, const QString& name, const QString& vorname, double beginn,
                        double jetzt, const QString& computer, const QString& erweiterung);
 
-// The export file name of the current patient and recording (Aktueller_Patient, Statistik_Gesamt.Beginn)
+// The export file name of a recording's patient copy and start (its evaluation's Statistik_Gesamt.Beginn)
 // at the current time on this computer.
-QString PDF_Dateiname(const QString& erweiterung);
+QString PDF_Dateiname(const Definition::Patient_Satz& patient, double beginn, const QString& erweiterung);
 
 // This computer's name; "Computer" when the system gives none.
 QString Computername();

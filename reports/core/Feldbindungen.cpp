@@ -65,7 +65,7 @@ void Kopffelder(Feldliste& f, const TAnzeige& a) {
     f.T("Gewicht", L("Form_Ausdruck", "Gewicht"));
     f.T("Messung", L("Form_Ausdruck", "Messung"));
     const Definition::Patient_Satz leer;
-    const Definition::Patient_Satz& p = a.Patient ? *a.Patient : leer;
+    const Definition::Patient_Satz& p = a.Aufnahme ? a.Aufnahme->Patient : leer;
     f.T("Patient_Name", Format(QStringLiteral("%-s, %-s"), {p.Name.Getrimmt(), p.Vorname.Getrimmt()}));
     f.T("Patient_ID", Format(QStringLiteral("%10s"), {p.ID.Getrimmt()}));
     f.T("Patient_Geburtsdatum", Format(QStringLiteral("%10s"), {p.Geburtsdatum.Getrimmt()}));
@@ -178,99 +178,95 @@ Feldliste Zusammenfassung(const TAnzeige& a) {
     return f;
 }
 
-// The statistics of one phase (day or night) under the field names of that phase.
-void Phasenstatistik(Feldliste& f, const char* phase, const Auswertung::Statistik_Texte& s) {
-    const auto n = [&](const char* muster) {
-        return QString::fromLatin1(muster).replace(QChar('@'), QLatin1String(phase));
+// The field names of one statistics block: the whole recording's or a phase's.
+struct Statistikblock {
+    const char* txt;    // values "Txt<txt>MinSys": empty for the whole recording, else the phase
+    const char* label;  // labels "Label_<label>_Systole", titles "Titel_<label>_Minimum"
+    const char* titel;  // the block's title field, captioned like the window's tab of its page
+    const char* seite;  // that tab
+    const char* anzahl; // the number of valid measurements
+    bool zeiten;        // with the times of the lowest and highest pressures (the phases only)
+};
+constexpr Statistikblock kGesamt{
+    "", "GSt", "Titel_Gesamtstatistik", "Seite_GesamtStatistik", "Txt_Erfolgreich", false};
+constexpr Statistikblock kTag{
+    "Tag", "Tag", "Titel_Statistik_Tagphase", "Seite_Statistik_Tagphase", "TxtTagErfolgreich", true};
+constexpr Statistikblock kNacht{
+    "Nacht", "Nacht", "Titel_Statistik_Nachtphase", "Seite_Statistik_Nachtphase", "TxtNachtErfolgreich",
+    true};
+
+// The blood-pressure statistics of one block: its title, the count, and minimum, mean, maximum and
+// standard deviation of each quantity under their labels.
+void Statistik(Feldliste& f, const Statistikblock& b, const Auswertung::Statistik_Texte& s) {
+    const auto txt = [&b](const char* wert) {
+        return QStringLiteral("Txt") + QLatin1String(b.txt) + QLatin1String(wert);
+    };
+    const auto beschriftung = [&b](const char* art, const char* was) {
+        return QLatin1String(art) + QChar('_') + QLatin1String(b.label) + QChar('_') + QLatin1String(was);
     };
     const QString mmhg = QStringLiteral(" [mmHg]");
-    f.T(n("Titel_Statistik_@phase"), L("Form_Auswertung", n("Seite_Statistik_@phase")));
-    f.T(n("Txt@Erfolgreich"), s.N);
-    f.T(n("Label_@_Systole"), L("Form_Auswertung", "Label_Systole") + mmhg);
-    f.T(n("Label_@_Diastole"), L("Form_Auswertung", "Label_Diastole") + mmhg);
-    f.T(n("Label_@_MD"), L("Form_Auswertung", "Label_MD") + mmhg);
-    f.T(n("Label_@_HF"), L("Form_Auswertung", "Label_HF") + QStringLiteral(" [min-1]"));
-    f.T(n("Titel_@_Minimum"), L("Form_Auswertung", "Label_Min"));
-    f.T(n("Txt@MinSys"), s.Sys.Minimum);
-    f.T(n("Txt@KlSysDatum"), s.Kl_Sys_Datum);
-    f.T(n("Txt@MinDia"), s.Dia.Minimum);
-    f.T(n("Txt@KlDiaDatum"), s.Kl_Dia_Datum);
-    f.T(n("Txt@MinMD"), s.MD.Minimum);
-    f.T(n("Txt@MinHF"), s.HF.Minimum);
-    f.T(n("Titel_@_MW"), L("Form_Auswertung", "Label_Mittel"));
-    f.T(n("Txt@MWSys"), s.Sys.Mittelwert);
-    f.T(n("Txt@MWDia"), s.Dia.Mittelwert);
-    f.T(n("Txt@MWMD"), s.MD.Mittelwert);
-    f.T(n("Txt@MWHF"), s.HF.Mittelwert);
-    f.T(n("Titel_@_Maximum"), L("Form_Auswertung", "Label_Max"));
-    f.T(n("Txt@MaxSys"), s.Sys.Maximum);
-    f.T(n("Txt@GrSysDatum"), s.Gr_Sys_Datum);
-    f.T(n("Txt@MaxDia"), s.Dia.Maximum);
-    f.T(n("Txt@GrDiaDatum"), s.Gr_Dia_Datum);
-    f.T(n("Txt@MaxMD"), s.MD.Maximum);
-    f.T(n("Txt@MaxHF"), s.HF.Maximum);
-    f.T(n("Titel_@_SD"), L("Form_Auswertung", "Label_StdAbw"));
-    f.T(n("Txt@StdAbwSys"), s.Sys.StdAbw);
-    f.T(n("Txt@StdAbwDia"), s.Dia.StdAbw);
-    f.T(n("Txt@StdAbwMD"), s.MD.StdAbw);
-    f.T(n("Txt@StdAbwHF"), s.HF.StdAbw);
+    f.T(b.titel, L("Form_Auswertung", b.seite));
+    f.T(b.anzahl, s.N);
+    f.T(beschriftung("Label", "Systole"), L("Form_Auswertung", "Label_Systole") + mmhg);
+    f.T(beschriftung("Label", "Diastole"), L("Form_Auswertung", "Label_Diastole") + mmhg);
+    f.T(beschriftung("Label", "MD"), L("Form_Auswertung", "Label_MD") + mmhg);
+    f.T(beschriftung("Label", "HF"), L("Form_Auswertung", "Label_HF") + QStringLiteral(" [min-1]"));
+    f.T(beschriftung("Titel", "Minimum"), L("Form_Auswertung", "Label_Min"));
+    f.T(txt("MinSys"), s.Sys.Minimum);
+    if (b.zeiten)
+        f.T(txt("KlSysDatum"), s.Kl_Sys_Datum);
+    f.T(txt("MinDia"), s.Dia.Minimum);
+    if (b.zeiten)
+        f.T(txt("KlDiaDatum"), s.Kl_Dia_Datum);
+    f.T(txt("MinMD"), s.MD.Minimum);
+    f.T(txt("MinHF"), s.HF.Minimum);
+    f.T(beschriftung("Titel", "MW"), L("Form_Auswertung", "Label_Mittel"));
+    f.T(txt("MWSys"), s.Sys.Mittelwert);
+    f.T(txt("MWDia"), s.Dia.Mittelwert);
+    f.T(txt("MWMD"), s.MD.Mittelwert);
+    f.T(txt("MWHF"), s.HF.Mittelwert);
+    f.T(beschriftung("Titel", "Maximum"), L("Form_Auswertung", "Label_Max"));
+    f.T(txt("MaxSys"), s.Sys.Maximum);
+    if (b.zeiten)
+        f.T(txt("GrSysDatum"), s.Gr_Sys_Datum);
+    f.T(txt("MaxDia"), s.Dia.Maximum);
+    if (b.zeiten)
+        f.T(txt("GrDiaDatum"), s.Gr_Dia_Datum);
+    f.T(txt("MaxMD"), s.MD.Maximum);
+    f.T(txt("MaxHF"), s.HF.Maximum);
+    f.T(beschriftung("Titel", "SD"), L("Form_Auswertung", "Label_StdAbw"));
+    f.T(txt("StdAbwSys"), s.Sys.StdAbw);
+    f.T(txt("StdAbwDia"), s.Dia.StdAbw);
+    f.T(txt("StdAbwMD"), s.MD.StdAbw);
+    f.T(txt("StdAbwHF"), s.HF.StdAbw);
 }
 
-void SpO2_Statistik(Feldliste& f, const char* phase, const Auswertung::Statistik_Texte& s) {
-    const auto n = [&](const char* muster) {
-        return QString::fromLatin1(muster).replace(QChar('@'), QLatin1String(phase));
+// The SpO2 statistics of one block.
+void SpO2_Statistik(Feldliste& f, const Statistikblock& b, const Auswertung::Statistik_Texte& s) {
+    const auto txt = [&b](const char* wert) {
+        return QStringLiteral("Txt") + QLatin1String(b.txt) + QLatin1String(wert);
     };
-    f.T(n("Label_@_SpO2"), QStringLiteral("SpO2 [%]"));
-    f.T(n("Txt@MinSpO2"), s.SpO2.Minimum);
-    f.T(n("Txt@MWSpO2"), s.SpO2.Mittelwert);
-    f.T(n("Txt@MaxSpO2"), s.SpO2.Maximum);
-    f.T(n("Txt@StdAbwSpO2"), s.SpO2.StdAbw);
+    f.T(QStringLiteral("Label_") + QLatin1String(b.label) + QStringLiteral("_SpO2"),
+        QStringLiteral("SpO2 [%]"));
+    f.T(txt("MinSpO2"), s.SpO2.Minimum);
+    f.T(txt("MWSpO2"), s.SpO2.Mittelwert);
+    f.T(txt("MaxSpO2"), s.SpO2.Maximum);
+    f.T(txt("StdAbwSpO2"), s.SpO2.StdAbw);
 }
 
 Feldliste Gesamtstatistik(const TAnzeige& a) {
     const Auswertung::Ergebnis& e = E(a);
-    const Auswertung::Statistik_Texte& g = e.Texte_Gesamt;
     Feldliste f;
     Kopffelder(f, a);
-    const QString mmhg = QStringLiteral(" [mmHg]");
     f.T("Titel_Statistik", L("Form_Einstellungen", "Ausdruck_Statistik"));
     f.T("Titel2_Gesamtstatistik", Titel2(a));
-    f.T("Titel_Gesamtstatistik", L("Form_Auswertung", "Seite_GesamtStatistik"));
-    f.T("Txt_Erfolgreich", g.N);
-    f.T("Label_GSt_Systole", L("Form_Auswertung", "Label_Systole") + mmhg);
-    f.T("Label_GSt_Diastole", L("Form_Auswertung", "Label_Diastole") + mmhg);
-    f.T("Label_GSt_MD", L("Form_Auswertung", "Label_MD") + mmhg);
-    f.T("Label_GSt_HF", L("Form_Auswertung", "Label_HF") + QStringLiteral(" [min-1]"));
-    f.T("Titel_GSt_Minimum", L("Form_Auswertung", "Label_Min"));
-    f.T("TxtMinSys", g.Sys.Minimum);
-    f.T("TxtMinDia", g.Dia.Minimum);
-    f.T("TxtMinMD", g.MD.Minimum);
-    f.T("TxtMinHF", g.HF.Minimum);
-    f.T("Titel_GSt_MW", L("Form_Auswertung", "Label_Mittel"));
-    f.T("TxtMWSys", g.Sys.Mittelwert);
-    f.T("TxtMWDia", g.Dia.Mittelwert);
-    f.T("TxtMWMD", g.MD.Mittelwert);
-    f.T("TxtMWHF", g.HF.Mittelwert);
-    f.T("Titel_GSt_Maximum", L("Form_Auswertung", "Label_Max"));
-    f.T("TxtMaxSys", g.Sys.Maximum);
-    f.T("TxtMaxDia", g.Dia.Maximum);
-    f.T("TxtMaxMD", g.MD.Maximum);
-    f.T("TxtMaxHF", g.HF.Maximum);
-    f.T("Titel_GSt_SD", L("Form_Auswertung", "Label_StdAbw"));
-    f.T("TxtStdAbwSys", g.Sys.StdAbw);
-    f.T("TxtStdAbwDia", g.Dia.StdAbw);
-    f.T("TxtStdAbwMD", g.MD.StdAbw);
-    f.T("TxtStdAbwHF", g.HF.StdAbw);
-    Phasenstatistik(f, "Tag", e.Texte_Tag);
-    Phasenstatistik(f, "Nacht", e.Texte_Nacht);
+    Statistik(f, kGesamt, e.Texte_Gesamt);
+    Statistik(f, kTag, e.Texte_Tag);
+    Statistik(f, kNacht, e.Texte_Nacht);
     Fussfelder(f, a);
-    f.T("Label_GSt_SpO2", QStringLiteral("SpO2 [%]"));
-    f.T("TxtMinSpO2", g.SpO2.Minimum);
-    f.T("TxtMWSpO2", g.SpO2.Mittelwert);
-    f.T("TxtMaxSpO2", g.SpO2.Maximum);
-    f.T("TxtStdAbwSpO2", g.SpO2.StdAbw);
-    SpO2_Statistik(f, "Tag", e.Texte_Tag);
-    SpO2_Statistik(f, "Nacht", e.Texte_Nacht);
+    SpO2_Statistik(f, kGesamt, e.Texte_Gesamt);
+    SpO2_Statistik(f, kTag, e.Texte_Tag);
+    SpO2_Statistik(f, kNacht, e.Texte_Nacht);
     return f;
 }
 
@@ -433,17 +429,17 @@ std::shared_ptr<Bericht::TDatenverbindung> Einzelwerte(const TAnzeige& a) {
     const int zeilen = t && !werte.isEmpty() ? t->RowCount() : 1;
     Tabellenbindung::Auslassen auslassen;
     if (!a.Mit_Fehlmessungen && t) {
-        if (art == TTabellenart::SpO2 && a.Oxi) {
+        if (art == TTabellenart::SpO2 && a.Aufnahme) {
             // an error row (a sample without SpO2 that carries a status); a reading with a module code
             // is a reading
-            const Definition::TOxi_Aufnahme* oxi = a.Oxi;
+            const Definition::TOxi_Aufnahme* oxi = &a.Aufnahme->Proben;
             auslassen = [t, oxi](int z) {
                 const int32_t i = t->Index(z);
                 return i >= 0 && i < oxi->Anzahl() &&
                        !Auswertung::Probe_Liefert_Werte(oxi->Messwerte[static_cast<size_t>(i)]);
             };
         } else if (art != TTabellenart::SpO2 && a.Aufnahme) {
-            const Definition::TAufnahme* bd = a.Aufnahme;
+            const Definition::TAufnahme* bd = &a.Aufnahme->Aufnahme;
             auslassen = [t, bd](int z) {
                 const int32_t i = t->Index(z);
                 return i >= 0 && i < bd->Anzahl() &&
@@ -519,8 +515,8 @@ const Eintrag kBindungen[] = {
 } // namespace
 
 TTabellenart Tabellenart(const TAnzeige& a) {
-    const int bd = a.Aufnahme ? a.Aufnahme->Anzahl() : 0;
-    const int oxi = a.Oxi ? a.Oxi->Anzahl() : 0;
+    const int bd = a.Aufnahme ? a.Aufnahme->Aufnahme.Anzahl() : 0;
+    const int oxi = a.Aufnahme ? a.Aufnahme->Proben.Anzahl() : 0;
     if (bd > 0)
         return oxi > 0 ? TTabellenart::Beide : TTabellenart::Blutdruck;
     return oxi > 0 ? TTabellenart::SpO2 : TTabellenart::Keine;

@@ -1,7 +1,6 @@
 #include "reports/core/Fusszeile.h"
 
 #include "platform/core/Format.h"
-#include "basis/core/Definition.h"
 
 namespace Berichte {
 
@@ -69,8 +68,8 @@ QString Fusszeile(const Definition::TAufnahme& a, const Definition::BD_Konfigura
                                  batterie, optionen, intervalle});
 }
 
-void Fusszeile_Erstellen() {
-    Definition::Fusszeile_Text = Fusszeile(Definition::Aktuelle_Aufnahme, Definition::Aktuelle_Konfiguration);
+QString Fusszeile(const Datenbank::Offene_Aufnahme& aufnahme) {
+    return Fusszeile(aufnahme.Aufnahme, aufnahme.Konfiguration);
 }
 
 } // namespace Berichte

@@ -3,6 +3,7 @@
 // recording gives (recorder type and number, firmware, battery type, options, measuring intervals), each
 // empty or starting with "| ".
 #include "basis/core/Records.h"
+#include "store/core/Aufnahmen.h"
 
 #include <QString>
 
@@ -15,8 +16,7 @@ QString Fusszeile(const Definition::TAufnahme& aufnahme, const Definition::BD_Ko
 // maximum pump pressure is not 0), empty otherwise.
 QString Messintervall_Text(const Definition::BD_Konfig_Eintrag& eintrag);
 
-// Sets Definition::Fusszeile_Text from the current recording (Aktuelle_Aufnahme, Aktuelle_Konfiguration);
-// the print command and the PDF rendering call it before a run.
-void Fusszeile_Erstellen();
+// The line for the recording shown (its recording and configuration); every report run takes it.
+QString Fusszeile(const Datenbank::Offene_Aufnahme& aufnahme);
 
 } // namespace Berichte

@@ -3,7 +3,6 @@
 #include "evaluation/ui/Auswertung.h"
 #include "platform/print/Drucker.h"
 #include "reports/core/Ausgabe.h"
-#include "reports/core/Fusszeile.h"
 #include "reports/core/Feldbindungen.h"
 #include "reports/ui/Export.h"
 #include "reports/ui/MyPreview.h"
@@ -85,17 +84,15 @@ int Auftrag_Senden(const Berichte::TAnzeige& a, const TForm_PrintDlg& dialog) {
     }
 }
 
-bool Drucken(const TForm_Auswertung& f, TForm_PrintDlg& dialog, QWidget* haupt) {
-    Definition::Vorschau_Beendet = 1;
+TDruck_Ende Drucken(const TForm_Auswertung& f, TForm_PrintDlg& dialog, QWidget* haupt) {
     if (dialog.Anzeigen(Histogrammseite(f)) != Oberflaeche::Ergebnis::OK)
-        return false;
-    Berichte::Fusszeile_Erstellen();
+        return TDruck_Ende::Abgebrochen;
     Oberflaeche::Nachrichten_Verarbeiten();
     Berichte::TAnzeige a = Anzeige(f);
     a.Mit_Fehlmessungen = Einstellungen_Modell::Ausdruck_Teile().Mit_Fehlmessungen;
     if (!Einstellungen_Modell::Ausdruck_Teile().Vorschau) {
         Auftrag_Senden(a, dialog);
-        return true;
+        return TDruck_Ende::Ausgefuehrt;
     }
     std::shared_ptr<const Bericht::TDokument> dokument;
     {
@@ -114,11 +111,10 @@ bool Drucken(const TForm_Auswertung& f, TForm_PrintDlg& dialog, QWidget* haupt) 
     else
         vorschau.move(0, 0);
     vorschau.Drucken = [&a, &dialog] { Auftrag_Senden(a, dialog); };
-    Definition::Vorschau_Beendet = 0;
     const QScreen* schirm = QGuiApplication::primaryScreen();
     vorschau.Vorschau_Starten(std::move(dokument), Vorschau_Zoom(schirm ? schirm->geometry().width() : 0));
     vorschau.exec();
-    return true;
+    return vorschau.Mit_Tasten_Verlassen() ? TDruck_Ende::Ausgefuehrt : TDruck_Ende::Vorschau_Geschlossen;
 }
 
 } // namespace Berichte_Fenster

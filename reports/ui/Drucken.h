@@ -1,5 +1,5 @@
 #pragma once
-// The main window's "Drucken": the print dialog, the footer line, then the preview or the printer. The
+// The main window's "Drucken": the print dialog, then the preview or the printer. The
 // printout is the same PDF the export writes (Berichte::PDF_Erzeugen with the print parts), written into
 // a temporary file and sent to the chosen queue on the chosen paper from the chosen bin; the preview
 // shows the pages of that run. Failures are thrown for the error display of the caller's guard: a
@@ -16,10 +16,16 @@ namespace Berichte_Fenster {
 // The preview's zoom in percent for a screen of that width in pixels.
 int Vorschau_Zoom(int bildschirmbreite);
 
-// Runs the dialog; after OK the footer, then the preview (Ausdruck_mit_Vorschau) or the job. The preview
-// covers `haupt` (may be null). Vorschau_Beendet is 1 unless a preview was closed by its close box, Esc
-// or "x". Returns false when the dialog was cancelled.
-bool Drucken(const TForm_Auswertung& f, TForm_PrintDlg& dialog, QWidget* haupt);
+// How a print run ended.
+enum class TDruck_Ende {
+    Abgebrochen,          // the dialog was cancelled
+    Ausgefuehrt,          // sent to the printer, or the preview left by its own buttons
+    Vorschau_Geschlossen, // the preview left by its close box, Esc or "x"
+};
+
+// Runs the dialog; after OK the preview (Ausdruck_mit_Vorschau) or the job of what the window shows, its
+// footer that of its open recording. The preview covers `haupt` (may be null).
+TDruck_Ende Drucken(const TForm_Auswertung& f, TForm_PrintDlg& dialog, QWidget* haupt);
 
 // The print run to the printer: the PDF of the print parts for what is shown, sent to the dialog's queue
 // with its paper and bin. Returns the job's number.

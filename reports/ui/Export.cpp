@@ -1,6 +1,7 @@
 #include "reports/ui/Export.h"
 
 #include "evaluation/ui/Auswertung.h"
+#include "reports/core/Fusszeile.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 
@@ -23,9 +24,7 @@ QString Tabtext(QWidget* seite) {
 
 Berichte::TAnzeige Anzeige(const TForm_Auswertung& f) {
     Berichte::TAnzeige a;
-    a.Patient = &Definition::Aktueller_Patient;
-    a.Aufnahme = &Definition::Aktuelle_Aufnahme;
-    a.Oxi = &Definition::Aktuelle_Oxi_Aufnahme;
+    a.Aufnahme = &f.Aufnahme();
     a.Ergebnis = &f.Ergebnis();
     a.Einzelwerte = &f.Einzelwerte();
     a.Stundenmittelwerte = &f.Stundenmittelwerte();
@@ -36,8 +35,8 @@ Berichte::TAnzeige Anzeige(const TForm_Auswertung& f) {
     a.Befund = f.Befund ? f.Befund->toPlainText() : QString();
     const Auswertung::Art art = f.Ergebnis().Aufnahme_Art;
     a.SpO2_Sichtbar = art == Auswertung::Art::BD_Mit_SpO2 || art == Auswertung::Art::Nur_SpO2;
-    a.Aufnahme_Titel = Definition::Aufnahme_Titel;
-    a.Fusszeile = Definition::Fusszeile_Text;
+    a.Aufnahme_Titel = f.Beschriftung(QStringLiteral("Aufnahme_Beginn"));
+    a.Fusszeile = Berichte::Fusszeile(f.Aufnahme());
     a.Kopfzeilen = Einstellungen_Modell::Kopfzeilen();
     a.Farbig = Einstellungen_Modell::Ausdruck_Teile().Farbe;
     if (Einstellungen_Modell::In_Kraft().Druck_Schrifthoehe != 0)

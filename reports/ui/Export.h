@@ -1,13 +1,15 @@
 #pragma once
 // What the evaluation window shows, as the one value the reports and the outputs (ablauf/Ausgaben.h)
-// take: read from the window and the current slots in one call.
+// take: read from the window and the open recording it holds, in one call.
 #include "reports/core/Anzeige.h"
 
 class TForm_Auswertung;
 
 namespace Berichte_Fenster {
 
-// What the window shows, for the reports' field bindings; whether the single-values table lists failed
+// What the window shows, for the reports' field bindings: the open recording (pointed to, so the window
+// must stay on it while the report runs), the result, the tables, the findings text as typed, the
+// caption of the recording's start and its footer line; whether the single-values table lists failed
 // measurements is the caller's, from the parts it renders.
 Berichte::TAnzeige Anzeige(const TForm_Auswertung& f);
 

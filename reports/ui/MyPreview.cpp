@@ -188,16 +188,21 @@ void TForm_MyPreview::Taste_DruckerClick() {
     if (Drucken)
         Drucken();
     Oberflaeche::Nachrichten_Verarbeiten();
-    Definition::Vorschau_Beendet = 1;
+    mit_tasten_ = true;
     done(Oberflaeche::Ergebnis::OK);
 }
 
 void TForm_MyPreview::Taste_AbbruchClick() {
-    Definition::Vorschau_Beendet = 1;
+    mit_tasten_ = true;
     done(Oberflaeche::Ergebnis::Abbruch);
 }
 
-// The close box: the window closes, Vorschau_Beendet stays as it is.
+void TForm_MyPreview::showEvent(QShowEvent* e) {
+    mit_tasten_ = false;
+    QDialog::showEvent(e);
+}
+
+// The close box: the window closes, not by its own buttons.
 void TForm_MyPreview::reject() {
     done(Oberflaeche::Ergebnis::Abbruch);
 }

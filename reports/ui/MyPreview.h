@@ -1,8 +1,8 @@
 #pragma once
 // The report preview: the pages of a print run, one at a time, with paging, zoom, printing and its keys.
 // A page is drawn (Bericht::Seite_Zeichnen) only while it is shown, so a report of 1,800 pages opens as
-// fast as one of a single page. Vorschau_Beendet tells the print command how the window was left: 1 by
-// its own buttons (Taste_Abbruch, Taste_Drucker), 0 by its close box, Esc or "x".
+// fast as one of a single page. Mit_Tasten_Verlassen tells the print command how the window was left: by
+// its own buttons (Taste_Abbruch, Taste_Drucker), or by its close box, Esc or "x".
 #include "platform/report/Seiten.h"
 
 #include <QDialog>
@@ -39,6 +39,10 @@ public:
     // Shows the document's first page at the zoom in percent.
     void Vorschau_Starten(std::shared_ptr<const Bericht::TDokument> dokument, int zoom);
 
+    // The window was last left by its own buttons (Taste_Abbruch, Taste_Drucker); false while it is
+    // shown, and after it was left by its close box, Esc or "x".
+    bool Mit_Tasten_Verlassen() const { return mit_tasten_; }
+
     int Seite() const { return seite_; } // 1-based; 0 without pages
     int Seitenzahl() const;
     int Zoom() const { return zoom_; }
@@ -60,6 +64,7 @@ public:
 protected:
     // FormKeyDown, then FormKeyPress for the keys it leaves.
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void reject() override;
 
 private:
@@ -71,4 +76,5 @@ private:
     TSeitenflaeche* flaeche_;
     int seite_ = 0;
     int zoom_ = 100;
+    bool mit_tasten_ = false;
 };

@@ -29,8 +29,6 @@ using DateiSperre::Zugriff;
 
 namespace Datenbank {
 
-QString Befund_Text;
-
 namespace {
 
 struct Slot {
@@ -349,19 +347,24 @@ Geoeffnet Vergleichsaufnahme_Oeffnen(const QString& pfad) {
     return Oeffnen(vergleich, pfad, Vergleich_Dateidatum, false);
 }
 
-Aufnahme_Daten Aktuelle_Aufnahme_Daten() {
-    Aufnahme_Daten d{Aktueller_Patient, Aktuelle_Aufnahme, Aktuelle_Konfiguration, Befund_Text, std::nullopt};
-    if (!Aktuelle_Oxi_Aufnahme.Messwerte.empty())
-        d.SpO2_Beginn = Aktuelle_Oxi_Aufnahme.Messwerte.front().Zeit;
-    return d;
+Offene_Aufnahme Offene_Aufnahme::Gelesen(const QString& vex, const Geoeffnet& offen,
+                                         Gelesene_Aufnahme gelesen) {
+    Offene_Aufnahme a;
+    a.Patient = gelesen.Daten.Patient;
+    a.Aufnahme = std::move(gelesen.Daten.Aufnahme);
+    a.Konfiguration = gelesen.Daten.Konfiguration;
+    a.Befund = std::move(gelesen.Daten.Befund);
+    a.Vex = vex;
+    a.Pdf = offen.PDF_Datei;
+    a.Schreibbar = offen.Schreibbar;
+    return a;
 }
 
-void Aufnahme_Veroeffentlichen(Gelesene_Aufnahme gelesen) {
-    Aktuelle_Aufnahme = std::move(gelesen.Daten.Aufnahme);
-    Aktueller_Patient = gelesen.Daten.Patient;
-    Aktuelle_Konfiguration = gelesen.Daten.Konfiguration;
-    if (gelesen.Befund_Gelesen)
-        Befund_Text = std::move(gelesen.Daten.Befund);
+Aufnahme_Daten Offene_Aufnahme::Daten() const {
+    Aufnahme_Daten d{Patient, Aufnahme, Konfiguration, Befund, std::nullopt};
+    if (!Proben.Messwerte.empty())
+        d.SpO2_Beginn = Proben.Messwerte.front().Zeit;
+    return d;
 }
 
 Gelesene_Aufnahme Aufnahme_Lesen(bool befund_ueberspringen) {
@@ -468,6 +471,13 @@ void Aufnahme_Neu_Schreiben(const Aufnahme_Daten& daten) {
     Befund_Merken(pfad, befund, befund_vorher_unlesbar && daten.Befund.isEmpty());
 }
 
+void Aufnahme_Neu_Schreiben(const Offene_Aufnahme& offen) {
+    // only into the file this value is: the one open in the current slot
+    if (!aktuell.datei.Offen() || aktuell.datei.Pfad() != offen.Vex)
+        throw EDatei_Fehler::Schreiben(offen.Vex, EBADF);
+    Aufnahme_Neu_Schreiben(offen.Daten());
+}
+
 SpO2_Geladen SpO2_Laden(const QString& vex_pfad, TOxi_Aufnahme oxi) {
     return SpO2_Laden_In(vex_pfad, std::move(oxi), true);
 }
@@ -558,7 +568,6 @@ void Aufnahme_Loeschen(const QString& vex_pfad) {
 void Aufnahmen_Zuruecksetzen() {
     aktuell = Slot{};
     vergleich = Slot{};
-    Befund_Text.clear();
     befund_vorher.clear();
     befund_vorher_unlesbar = false;
     befund_pfad.clear();

@@ -15,10 +15,11 @@
 //
 // Records in, records out: the writes take the record they write (the recording, the samples) and the
 // reads and loads hand back the record read, with the file names a caller needs (the PDF name of an
-// opened or stored recording). Nothing here writes a program-wide slot; a caller publishes what it
-// takes, the current recording through Aufnahme_Veroeffentlichen. What the store keeps itself is only
-// what guards its own files: the open slots, their file dates, which .SPO was loaded and the findings
-// stream last read (so a rewrite goes only into the files that were opened and keeps the stream).
+// opened or stored recording). Nothing here writes a program-wide slot. The recording open for
+// evaluation is one value (Offene_Aufnahme), which its opening builds from these reads and a save writes
+// back through the current slot. What the store keeps itself is only what guards its own files: the open
+// slots, their file dates, which .SPO was loaded and the findings stream last read (so a rewrite goes
+// only into the files that were opened and keeps the stream).
 #include "basis/core/Records.h"
 #include "basis/core/Vorgaben.h"
 #include "store/core/Fehler.h"
@@ -79,11 +80,6 @@ QString SpO2_Pfad(const QString& vex_pfad);
 // The earlier of the file's creation and last-write time as local date-time; 0 when not found.
 double Dateidatum_Ermitteln(const QString& datei);
 
-// ---- the findings text of the current recording ----------------------------------------------------
-// What the evaluation window shows and edits; lines separated by "\n". Published from a recording
-// read with its findings (Aufnahme_Veroeffentlichen); what the writes take as Befund.
-extern QString Befund_Text;
-
 // ---- a recording as the store writes and reads it ----------------------------------------------------
 struct Aufnahme_Daten {
     Definition::Patient_Satz Patient; // the file's own copy of the patient record
@@ -95,20 +91,11 @@ struct Aufnahme_Daten {
     std::optional<double> SpO2_Beginn;
 };
 
-// The record of the published current recording (Aktueller_Patient, Aktuelle_Aufnahme,
-// Aktuelle_Konfiguration, Befund_Text and the first sample of Aktuelle_Oxi_Aufnahme): what the
-// evaluation writes back.
-Aufnahme_Daten Aktuelle_Aufnahme_Daten();
-
 struct Gelesene_Aufnahme {
     Aufnahme_Daten Daten; // Befund empty when it was skipped
     bool Befund_Gelesen = false;
     double Beginn = 0; // the first measurement's time, or the stored start when there is none
 };
-
-// The one place a read recording goes into the program-wide slots: Aktuelle_Aufnahme,
-// Aktueller_Patient, Aktuelle_Konfiguration and, when it was read, Befund_Text.
-void Aufnahme_Veroeffentlichen(Gelesene_Aufnahme gelesen);
 
 // The header of the recording file at the path (recording without findings, patient copy,
 // configuration, start), read without opening it as the current or the comparison recording: for the
@@ -147,6 +134,32 @@ bool Aufnahme_Offen();
 bool Aufnahme_Schreibbar();
 QString Aufnahme_Pfad(); // path of the open current recording; empty when none
 
+// ---- the recording open for evaluation ------------------------------------------------------------
+// One recording as the evaluation holds it from its opening to its end: what was read of it (or stored
+// by a read-out), its samples and which files it is. The opening of a recording and the read-out build
+// it; the evaluation window takes it for its run, edits it, saves it (Aufnahme_Neu_Schreiben) and hands
+// it to every output; it goes when the run ends. The file itself stays open in the current slot while
+// the value lives (so another workstation sees it in use), and a save writes through that slot.
+struct Offene_Aufnahme {
+    Definition::Patient_Satz Patient; // the file's own copy of the patient record
+    Definition::TAufnahme Aufnahme;
+    Definition::BD_Konfiguration Konfiguration; // the measuring configuration the recording was made with
+    QString Befund;                             // findings text, lines separated by "\n"
+    Definition::TOxi_Aufnahme Proben;           // the .SPO's samples; none without a readable .SPO
+    QString Vex;                                // the recording's path: the file open in the current slot
+    QString Spo;                                // the .SPO's path when there is one; else empty
+    QString Pdf;                                // the name its PDF report takes when writable; else empty
+    bool Schreibbar = false;                    // false: read-only, another workstation writes it
+
+    // The record a save writes: patient copy, recording, configuration and findings, and the time of
+    // the first sample (the start of a recording without measurements).
+    Aufnahme_Daten Daten() const;
+
+    // The recording at `vex` as it was opened into the current slot (`offen`) and read with its
+    // findings (`gelesen`, whose recording is moved in); no samples yet.
+    static Offene_Aufnahme Gelesen(const QString& vex, const Geoeffnet& offen, Gelesene_Aufnahme gelesen);
+};
+
 struct Gespeicherte_Aufnahme {
     QString Pfad;                     // the file actually created
     Definition::Patient_Satz Patient; // the patient copy as stored: birth date in file form, Dateiname
@@ -163,6 +176,9 @@ Gespeicherte_Aufnahme Aufnahme_Speichern(const QString& pfad, const Aufnahme_Dat
 // workstation, or a database directory swapped during a network outage) throws EAufnahme_Ersetzt and
 // nothing is written.
 void Aufnahme_Neu_Schreiben(const Aufnahme_Daten& daten);
+// The open recording saved: its record written as above into its file, which must be the one open in
+// the current slot (read/write); any other throws EDatei_Fehler and nothing is written.
+void Aufnahme_Neu_Schreiben(const Offene_Aufnahme& offen);
 
 // Loads the recording's .SPO into the record `oxi` (its samples replaced; Mit_BD and Laufzeit, which
 // no file stores, kept) and returns it: for the current recording with its parameters repaired, and

@@ -143,9 +143,7 @@ void TForm_AuswertungenBearbeiten::Taste_AuswaehlenClick() {
                                      Oberflaeche::Tasten::OK);
         return;
     }
-    const QString eintrag = gewaehlt.front()->text();
-    Aufnahme_Titel = Aufnahmeliste::Titel(eintrag);
-    Auswertung_Laden(Aufnahmeliste::Datei(eintrag));
+    Auswertung_Laden(Aufnahmeliste::Datei(gewaehlt.front()->text()));
 }
 
 bool TForm_AuswertungenBearbeiten::Loeschen(const QString& datei) {

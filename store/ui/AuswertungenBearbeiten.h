@@ -2,6 +2,7 @@
 // The recordings list of a patient: the patient's data (read-only) and the patient's recordings,
 // newest first, to open one for evaluation or to delete some.
 #include "basis/ui/Eingebettet.h"
+#include "store/core/Aufnahmen.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,26 +39,25 @@ public:
     // when the evaluation ends, also when reading or evaluating fails.
     void Auswertung_Laden(const QString& datei);
 
-    // One run of the evaluation window for the recording in the current slots: the patient's record
-    // index, the recordings list it was chosen from with the chosen row (Aus_Liste: opened from the
-    // patient search), whether it may be written and which exports are offered.
+    // One run of the evaluation window for an open recording: the patient's record index, the
+    // recordings list it was chosen from with the chosen row (Aus_Liste: opened from the patient
+    // search) and which exports are offered.
     struct Auswertung_Oeffnung {
         int Tag = -1;
         bool Aus_Liste = false;
         QStringList Liste;
         int Gewaehlt = -1;
-        bool Schreibbar = true;
         bool GDT = false;
         bool PDF = false;
     };
-    // Runs the evaluation window and returns its modal result; tied by the program, which knows the
-    // window.
-    std::function<int(const Auswertung_Oeffnung&)> Auswertung_Zeigen;
-    // The opening of the recording at the path: tied by the program to its opening flow, which opens,
-    // reads and publishes the recording, calls `zeigen` with whether it may be written (this panel then
-    // runs the evaluation window) and closes the recording again on every path; its result is the
-    // evaluation window's. Unset, Auswertung_Laden opens nothing.
-    std::function<int(const QString& pfad, const std::function<int(bool schreibbar)>& zeigen)>
+    // Runs the evaluation window on the open recording, which it takes for its run, and returns its
+    // modal result; tied by the program, which knows the window.
+    std::function<int(Datenbank::Offene_Aufnahme, const Auswertung_Oeffnung&)> Auswertung_Zeigen;
+    // The opening of the recording at the path: tied by the program to its opening flow, which opens and
+    // reads the recording, calls `zeigen` with it (this panel then runs the evaluation window) and closes
+    // it again on every path; its result is the evaluation window's. Unset, Auswertung_Laden opens
+    // nothing.
+    std::function<int(const QString& pfad, const std::function<int(Datenbank::Offene_Aufnahme)>& zeigen)>
         Auswertung_Oeffnen;
 
     void ListeAuswertungenClick();

@@ -35,12 +35,11 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
     if (!Auswertung_Oeffnen)
         return;
     const QString pfad = Einstellungen_Modell::Datenbank_Verzeichnis() + QChar('/') + datei;
-    // the opening flow reads and publishes the recording, then runs the evaluation window through this
-    Auswertung_Oeffnen(pfad, [this](bool schreibbar) {
+    // the opening flow reads the recording, then runs the evaluation window on it through this
+    Auswertung_Oeffnen(pfad, [this](Datenbank::Offene_Aufnahme aufnahme) {
         const QString status = Form_Main ? Form_Main->Status(Statusfeld::Taetigkeit) : QString();
         Auswertung_Oeffnung o;
         o.Tag = Tag;
-        o.Schreibbar = schreibbar;
         o.GDT = Fensterhilfen::GDT_Export_Aktiv();
         o.PDF = Fensterhilfen::PDF_Export_Aktiv();
         if (Programmzustand == Zustand::Auswerten_Suche) {
@@ -58,7 +57,8 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
             ~Liste_Zurueck() { liste->setVisible(sichtbar); }
         } zurueck{AktFormular, !AktFormular->isHidden()};
         AktFormular->hide();
-        const int r = Auswertung_Zeigen ? Auswertung_Zeigen(o) : Oberflaeche::Ergebnis::Abbruch;
+        const int r =
+            Auswertung_Zeigen ? Auswertung_Zeigen(std::move(aufnahme), o) : Oberflaeche::Ergebnis::Abbruch;
         if (Auswertung_Zeigen && r == Oberflaeche::Ergebnis::Abbruch && Form_Main) {
             Form_Main->Status_Setzen(Statusfeld::Taetigkeit, status);
             Form_Main->Status_Setzen(Statusfeld::Firmware, QString());

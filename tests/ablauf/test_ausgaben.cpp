@@ -4,7 +4,6 @@
 #include "tests/reports/core/Berichtsfall.h"
 
 #include "ablauf/Ausgaben.h"
-#include "evaluation/core/Globale.h"
 #include "platform/core/Format.h"
 #include "reports/core/Fusszeile.h"
 #include "gdt/Antwort.h"
@@ -38,8 +37,8 @@ int Seiten(const QString& pdf) {
     return -1;
 }
 
-// A real recording in the current slots, evaluated as the window shows it, with the layout files of the
-// program directory and a findings text.
+// A real recording opened, evaluated as the window shows it, with the layout files of the program
+// directory and a findings text.
 class Ausgaben_Test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,19 +47,13 @@ protected:
             Lesen(QStringLiteral(KW_SHARED_DATA_DIR "/abpm-hypnos/Patient_70417_1.VEX")), 0);
         ASSERT_GT(inhalt.Aufnahme.Anzahl(), 0);
         fall = std::make_unique<KwTest::Berichtsfall>(inhalt.Aufnahme, inhalt.Patient, inhalt.Konfiguration);
-        Definition::Aktueller_Patient = inhalt.Patient;
-        Definition::Aktuelle_Aufnahme = inhalt.Aufnahme;
-        Definition::Aktuelle_Konfiguration = inhalt.Konfiguration;
-        Auswertung::Veroeffentlichen(fall->ergebnis);
         Einstellungen_Modell::In_Kraft_Bearbeiten().Programm_Verzeichnis =
             QStringLiteral(KW_BINARY_DIR "/bin");
         fall->anzeige.Befund = QStringLiteral("Nächtliche Absenkung erhalten, Tagesmittel normoton.");
         fall->anzeige.Fusszeile = QStringLiteral("footer of an earlier recording");
     }
-    QString Fusszeile() const {
-        return Berichte::Fusszeile(Definition::Aktuelle_Aufnahme, Definition::Aktuelle_Konfiguration);
-    }
-    // Every part of the current recording's footer is on the page, and nothing of the stale one.
+    QString Fusszeile() const { return Berichte::Fusszeile(fall->offen); }
+    // Every part of the open recording's footer is on the page, and nothing of the stale one.
     void Fusszeile_Pruefen(const QString& text) const {
         const QString seite = text.simplified();
         for (const QString& teil : Fusszeile().split('|'))
@@ -83,8 +76,9 @@ TEST_F(Ausgaben_Test, GdtAnswerWritesTheRecordOfWhatIsShownAndItsReport) {
     w.GDT_Daten_PDF_Export = w.GDT_Daten_Zusammenfassung = w.GDT_Daten_Tabelle = w.GDT_Daten_Befund = true;
     w.PDF_Export_Teile = {};
     const QString pdf_name = QStringLiteral("Patient_70417_1.PDF");
+    fall->offen.Pdf = pdf_name;
 
-    Ablauf::GDT_Antwort(fall->anzeige, pdf_name);
+    Ablauf::GDT_Antwort(fall->anzeige);
 
     const QByteArray bytes = Lesen(dir.Datei("KARDEDV1.GDT"));
     GDT::Antwort_Daten d =
@@ -101,7 +95,6 @@ TEST_F(Ausgaben_Test, GdtAnswerWritesTheRecordOfWhatIsShownAndItsReport) {
     const QString text = Ausfuehren("pdftotext", {"-layout", dir.Datei(pdf_name), "-"});
     EXPECT_EQ(Seiten(dir.Datei(pdf_name)), 1) << "the summary alone";
     Fusszeile_Pruefen(text);
-    EXPECT_EQ(Definition::Fusszeile_Text, Fusszeile());
     ASSERT_EQ(dialog.Meldungen().size(), 1u);
     EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Information);
 }
@@ -117,14 +110,17 @@ TEST_F(Ausgaben_Test, GdtAnswerRefusedIsToldAndWritesNothing) {
     dialog.Erwarten(Oberflaeche::Fehler);
 
     w.GDT_Daten_Verzeichnis = dir.Pfad();
-    Ablauf::GDT_Antwort(fall->anzeige, QStringLiteral("Patient_70417_1.PDF"));
+    fall->offen.Pdf = QStringLiteral("Patient_70417_1.PDF");
+    Ablauf::GDT_Antwort(fall->anzeige);
     const QByteArray erste = Lesen(dir.Datei("KARDEDV1.GDT"));
-    Ablauf::GDT_Antwort(fall->anzeige, QStringLiteral("Patient_70417_2.PDF"));
+    fall->offen.Pdf = QStringLiteral("Patient_70417_2.PDF");
+    Ablauf::GDT_Antwort(fall->anzeige);
     EXPECT_EQ(Lesen(dir.Datei("KARDEDV1.GDT")), erste);
     EXPECT_FALSE(QFile::exists(dir.Datei("Patient_70417_2.PDF")));
 
     w.GDT_Daten_Verzeichnis = dir.Pfad() + QChar('/') + QString(1000, QChar('a'));
-    Ablauf::GDT_Antwort(fall->anzeige, QStringLiteral("Patient_70417_1.PDF"));
+    fall->offen.Pdf = QStringLiteral("Patient_70417_1.PDF");
+    Ablauf::GDT_Antwort(fall->anzeige);
 
     ASSERT_EQ(dialog.Meldungen().size(), 3u);
     EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Information);
@@ -135,8 +131,8 @@ TEST_F(Ausgaben_Test, GdtAnswerRefusedIsToldAndWritesNothing) {
     EXPECT_EQ(dialog.Meldungen()[2].text, GDT::EPfad_Zu_Lang::Neu().Message());
 }
 
-// The PDF export writes the PDF settings' parts under the export name of the current patient, with the
-// current recording's footer; the text export beside it holds every row of the single-values table.
+// The PDF export writes the PDF settings' parts under the export name of the open recording's patient
+// copy and start, with its footer; the text export beside it holds every row of the single-values table.
 TEST_F(Ausgaben_Test, PdfAndTextExportWriteIntoTheExportDirectory) {
     Einstellungen_Modell::In_Kraft_Bearbeiten().PDF_Verzeichnis = dir.Pfad();
     Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
@@ -151,6 +147,8 @@ TEST_F(Ausgaben_Test, PdfAndTextExportWriteIntoTheExportDirectory) {
     const QString name = QFileInfo(pdf).fileName();
     EXPECT_TRUE(name.startsWith("P^REPORT_")) << name.toStdString();
     EXPECT_TRUE(name.contains(QStringLiteral("^1_%1^").arg(fall->patient.ID.Getrimmt())));
+    EXPECT_TRUE(name.contains(QStringLiteral("^1_70417^HYPNOS^Subject 70417_20161227092300_")))
+        << name.toStdString();
     int status = -1;
     Ausfuehren("qpdf", {"--check", pdf}, &status);
     EXPECT_EQ(status, 0);

@@ -50,8 +50,8 @@ protected:
     }
 };
 
-// What an opening hands back: the recording, its samples, whether it may be written and its files; the
-// program-wide values stay as they were until it is published.
+// What an opening hands back: the open recording with its samples, whether it may be written and its
+// files; the program-wide values stay as they were until it is published.
 TEST_F(OeffnenTest, AnOpeningHandsBackTheRecordingItsSamplesAndFiles) {
     struct Fall {
         const char* was;
@@ -86,26 +86,25 @@ TEST_F(OeffnenTest, AnOpeningHandsBackTheRecordingItsSamplesAndFiles) {
             fremd = DateiSperre::Datei::Oeffnen(vex, DateiSperre::Zugriff::Lesen_Schreiben,
                                                 DateiSperre::Freigabe::Nur_Lesen);
         Aktueller_Patient.Name.Setzen_Aufgefuellt(QStringLiteral("held"));
-        Aufnahme_PDF_Datei = QStringLiteral("held.PDF");
 
         const Ablauf::TGeoeffnet g = Ablauf::Aufnahme_Oeffnen(vex);
-        EXPECT_EQ(g.Vex, vex);
-        EXPECT_EQ(g.Schreibbar, f.schreibbar);
-        EXPECT_EQ(g.Pdf, QString::fromLatin1(f.pdf));
-        EXPECT_EQ(g.Spo, f.mit_spo ? spo : QString());
-        EXPECT_EQ(g.Proben.Anzahl(), f.proben_gelesen);
+        const Datenbank::Offene_Aufnahme& a = g.Aufnahme;
+        EXPECT_EQ(a.Vex, vex);
+        EXPECT_EQ(a.Schreibbar, f.schreibbar);
+        EXPECT_EQ(a.Pdf, QString::fromLatin1(f.pdf));
+        EXPECT_EQ(a.Spo, f.mit_spo ? spo : QString());
+        EXPECT_EQ(a.Proben.Anzahl(), f.proben_gelesen);
         if (f.proben_gelesen > 0) {
-            EXPECT_EQ(g.Proben.Basislinie, 96) << "repaired on loading";
+            EXPECT_EQ(a.Proben.Basislinie, 96) << "repaired on loading";
         }
         EXPECT_EQ(!g.SpO2_Fehler.isEmpty(), f.spo_fehler);
         EXPECT_TRUE(g.SpO2_Fehler.isEmpty() || g.SpO2_Fehler.contains(QStringLiteral("Patient_7_1.SPO")));
-        EXPECT_EQ(g.Aufnahme.Daten.Aufnahme.Anzahl(), 4);
-        EXPECT_EQ(g.Aufnahme.Daten.Befund, "Befund");
-        EXPECT_EQ(g.Aufnahme.Daten.Patient.Name.Getrimmt(), "Sieben 1");
+        EXPECT_EQ(a.Aufnahme.Anzahl(), 4);
+        EXPECT_EQ(a.Befund, "Befund");
+        EXPECT_EQ(a.Patient.Name.Getrimmt(), "Sieben 1");
         EXPECT_EQ(Datenbank::Aufnahme_Pfad(), vex) << "stays open for the evaluation";
         EXPECT_EQ(Datenbank::Aufnahme_Schreibbar(), f.schreibbar);
         EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "held") << "nothing published yet";
-        EXPECT_EQ(Aufnahme_PDF_Datei, "held.PDF");
         Datenbank::Aufnahme_Schliessen();
     }
 }
@@ -122,36 +121,20 @@ TEST_F(OeffnenTest, ADamagedRecordingThrowsAndLeavesNothingOpen) {
     EXPECT_FALSE(Datenbank::Aufnahme_Offen());
 }
 
-// Publishing puts the whole opening into the program-wide values: a recording without samples after one
-// with samples shows none; the PDF name follows only a recording opened read/write.
-TEST_F(OeffnenTest, PublishingTakesTheWholeOpening) {
-    const QString mit = Speichern(1, 4, 3, QStringLiteral("eins"));
-    const QString ohne = Speichern(2, 2, 0);
-    Aktuelle_Oxi_Aufnahme.Mit_BD = 1; // not stored in files: as held
-    Ablauf::Veroeffentlichen(Ablauf::Aufnahme_Oeffnen(mit));
+// Publishing puts the opening's patient copy and measuring configuration into the program-wide values;
+// the recording, its samples, findings and files stay in the value alone.
+TEST_F(OeffnenTest, PublishingTakesThePatientCopyAndTheConfiguration) {
+    const QString vex = Speichern(1, 4, 3, QStringLiteral("eins"));
+    Ablauf::TGeoeffnet g = Ablauf::Aufnahme_Oeffnen(vex);
     Datenbank::Aufnahme_Schliessen();
-    EXPECT_EQ(Aktuelle_Aufnahme.Anzahl(), 4);
-    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 3);
-    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Mit_BD, 1);
+    g.Aufnahme.Konfiguration.Eintrag[0].Messabstand = 20;
+    Ablauf::Veroeffentlichen(g.Aufnahme);
     EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Sieben 1");
-    EXPECT_EQ(Datenbank::Befund_Text, "eins");
-    EXPECT_EQ(SpO2_Datei_Name, Datenbank::SpO2_Pfad(mit));
-    EXPECT_EQ(Aufnahme_PDF_Datei, "Patient_7_1.PDF");
-
-    DateiSperre::Datei fremd = DateiSperre::Datei::Oeffnen(ohne, DateiSperre::Zugriff::Lesen_Schreiben,
-                                                           DateiSperre::Freigabe::Nur_Lesen);
-    Ablauf::Veroeffentlichen(Ablauf::Aufnahme_Oeffnen(ohne));
-    Datenbank::Aufnahme_Schliessen();
-    EXPECT_EQ(Aktuelle_Aufnahme.Anzahl(), 2);
-    EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 0);
-    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Sieben 2");
-    EXPECT_EQ(Datenbank::Befund_Text, "");
-    EXPECT_EQ(SpO2_Datei_Name, "");
-    EXPECT_EQ(Aufnahme_PDF_Datei, "Patient_7_1.PDF") << "read-only: the PDF name stays";
+    EXPECT_EQ(Aktuelle_Konfiguration, g.Aufnahme.Konfiguration);
 }
 
-// The whole opening: the evaluation window sees the recording published and open, its messages come
-// first, and the recording is closed afterwards, whatever the window answers.
+// The whole opening: the evaluation window takes the recording read, open in the current slot, its
+// messages come first, and the recording is closed afterwards, whatever the window answers.
 TEST_F(OeffnenTest, TheEvaluationRunsOnThePublishedRecordingWhichIsClosedAfterwards) {
     const QString vex = Speichern(1, 4, 3);
     struct Fall {
@@ -179,17 +162,17 @@ TEST_F(OeffnenTest, TheEvaluationRunsOnThePublishedRecordingWhichIsClosedAfterwa
             fremd = DateiSperre::Datei::Oeffnen(vex, DateiSperre::Zugriff::Lesen_Schreiben,
                                                 DateiSperre::Freigabe::Nur_Lesen);
         const size_t vorher = dialog.Meldungen().size();
-        Aktuelle_Aufnahme = {};
-        Aktuelle_Oxi_Aufnahme = {};
         std::optional<bool> gezeigt;
         int proben = -1, messungen = -1;
-        QString offen;
+        QString offen, genannt, patient;
         Ablauf::TOeffnen_Fenster fenster;
-        fenster.Auswertung_Zeigen = [&](bool schreibbar) {
-            gezeigt = schreibbar;
-            messungen = Aktuelle_Aufnahme.Anzahl();
-            proben = Aktuelle_Oxi_Aufnahme.Anzahl();
+        fenster.Auswertung_Zeigen = [&](Datenbank::Offene_Aufnahme a) {
+            gezeigt = a.Schreibbar;
+            messungen = a.Aufnahme.Anzahl();
+            proben = a.Proben.Anzahl();
+            genannt = a.Vex;
             offen = Datenbank::Aufnahme_Pfad();
+            patient = Aktueller_Patient.Name.Getrimmt();
             return f.antwort;
         };
         EXPECT_EQ(Ablauf::Aufnahme_Auswerten(vex, fenster), f.antwort);
@@ -197,7 +180,9 @@ TEST_F(OeffnenTest, TheEvaluationRunsOnThePublishedRecordingWhichIsClosedAfterwa
         EXPECT_EQ(*gezeigt, !f.fremd_schreibend);
         EXPECT_EQ(messungen, 4);
         EXPECT_EQ(proben, f.spo_beschaedigt ? 0 : 3);
+        EXPECT_EQ(genannt, vex);
         EXPECT_EQ(offen, vex);
+        EXPECT_EQ(patient, "Sieben 1") << "published before the window runs";
         EXPECT_FALSE(Datenbank::Aufnahme_Offen());
         std::vector<int> typen;
         for (size_t i = vorher; i < dialog.Meldungen().size(); ++i)

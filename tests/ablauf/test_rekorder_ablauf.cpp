@@ -65,6 +65,7 @@ struct Fenster_Attrappe {
         int index;
         QString pfad;         // the current recording while the evaluation is open
         QString patient_name; // status panel 0 meanwhile
+        Datenbank::Offene_Aufnahme aufnahme; // the recording the evaluation took
     };
     std::vector<Auswertung> auswertungen;
     // Runs when the flow shows the recorder's patient (between the patient block and the download).
@@ -121,8 +122,9 @@ struct Fenster_Attrappe {
                 lauf.Wahl = Rekorder::TKonfiguration_Wahl{konfiguration, spo2, true};
             return lauf;
         };
-        f.Auswertung_Oeffnen = [this](int index) {
-            auswertungen.push_back({index, Datenbank::Aufnahme_Pfad(), status[Statusfeld::Patient_Name]});
+        f.Auswertung_Oeffnen = [this](Datenbank::Offene_Aufnahme aufnahme, int index) {
+            auswertungen.push_back(
+                {index, Datenbank::Aufnahme_Pfad(), status[Statusfeld::Patient_Name], std::move(aufnahme)});
             return E::Abbruch; // left with cancel
         };
         return f;
@@ -138,7 +140,6 @@ struct Gelesen {
 };
 
 Gelesen Lesen(const QString& vex) {
-    Aktuelle_Oxi_Aufnahme = {};
     EXPECT_TRUE(Datenbank::Aufnahme_Oeffnen(vex).Schreibbar);
     const Datenbank::Aufnahme_Daten d = Datenbank::Aufnahme_Lesen(false).Daten;
     Datenbank::Aufnahme_Schliessen();
@@ -340,7 +341,13 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
     EXPECT_EQ(fenster.auswertungen[0].index, index);
     EXPECT_EQ(fenster.auswertungen[0].pfad, vex1);
     EXPECT_EQ(fenster.auswertungen[0].patient_name, "Meier, Eva");
-    EXPECT_EQ(Aufnahme_PDF_Datei, "Patient_4711_1.PDF"); // what the GDT answer names its report after
+    // what the evaluation takes: the recording stored, writable, the PDF its GDT answer names
+    const Datenbank::Offene_Aufnahme& offen = fenster.auswertungen[0].aufnahme;
+    EXPECT_EQ(offen.Vex, vex1);
+    EXPECT_TRUE(offen.Schreibbar);
+    EXPECT_EQ(offen.Pdf, "Patient_4711_1.PDF");
+    EXPECT_EQ(offen.Patient.Name.Getrimmt(), "Meier");
+    EXPECT_TRUE(offen.Befund.isEmpty());
     EXPECT_FALSE(Datenbank::Aufnahme_Offen());
     EXPECT_TRUE(Rekorder::Auslesungen::Keine()); // everything it held is stored
     EXPECT_FALSE(link.Offen());
@@ -470,23 +477,20 @@ protected:
     Weg Transport() const override { return Weg::USB; }
 };
 
-// The recording opened before the read-out (its samples' reserved fields, its start) leaves nothing in
-// the new files; what the program holds afterwards is what was stored.
+// The new files take their reserved fields and start from the read-out alone; what the evaluation takes
+// is what was stored.
 TEST_F(Einlesen_Usb, TheNewFilesTakeNothingOfTheRecordingOpenedBefore) {
     Mit_Daten(0);
     rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 120);
-    Aktuelle_Aufnahme.Beginn = 12345.5;
-    Aktuelle_Oxi_Aufnahme.Unbenutzt = 7;
-    Aktuelle_Oxi_Aufnahme.Reserve_Text[1].Setzen(QStringLiteral("fremd"));
-    Aktuelle_Oxi_Aufnahme.Reserve_Zahl = {1, 2, 3};
 
     Einlesen();
 
     ASSERT_EQ(Aufnahmen(), QStringList({"Patient_4711_1.SPO", "Patient_4711_1.VEX"}));
-    const TOxi_Aufnahme gehalten = Aktuelle_Oxi_Aufnahme;
-    const TAufnahme aufnahme = Aktuelle_Aufnahme;
+    ASSERT_EQ(fenster.auswertungen.size(), 1u);
+    const TOxi_Aufnahme gehalten = fenster.auswertungen[0].aufnahme.Proben;
+    const TAufnahme aufnahme = fenster.auswertungen[0].aufnahme.Aufnahme;
     const QString vex = daten.Datei(QStringLiteral("Patient_4711_1.VEX"));
-    Aktuelle_Oxi_Aufnahme = {};
+    EXPECT_EQ(fenster.auswertungen[0].aufnahme.Spo, Datenbank::SpO2_Pfad(vex));
     const Datenbank::SpO2_Geladen spo = Datenbank::SpO2_Laden(vex);
     ASSERT_EQ(spo.Datei, Datenbank::SpO2_Datei::Geladen);
     const TOxi_Aufnahme& gespeichert = spo.Oxi;

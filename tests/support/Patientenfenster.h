@@ -78,25 +78,21 @@ protected:
 
     // Stores recording n of a patient with one measurement at `beginn`; returns its path.
     QString Aufnahme(const QString& id, int n, double beginn) {
-        const Definition::Patient_Satz vorher = Definition::Aktueller_Patient;
-        Definition::Aktueller_Patient = Patient(QStringLiteral("Rec"), QStringLiteral("Ord"), id);
-        Definition::TAufnahme& a = Definition::Aktuelle_Aufnahme;
-        a = Definition::TAufnahme{};
-        a.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("3.0"));
+        Datenbank::Aufnahme_Daten d;
+        d.Patient = Patient(QStringLiteral("Rec"), QStringLiteral("Ord"), id);
+        d.Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("3.0"));
         Definition::Messwert_Satz m;
         m.Zeit = beginn;
         m.Systole = 120;
         m.Diastole = 80;
         m.MD = 93;
         m.HF = 70;
-        a.Messwerte = {m};
-        const QString pfad = Datenbank::Aufnahme_Speichern(daten.Datei(Datenbank::Patient_Praefix(id) +
-                                                                       QStringLiteral("_%1.VEX").arg(n)),
-                                                           Datenbank::Aktuelle_Aufnahme_Daten())
-                                 .Pfad;
+        d.Aufnahme.Messwerte = {m};
+        const QString pfad =
+            Datenbank::Aufnahme_Speichern(
+                daten.Datei(Datenbank::Patient_Praefix(id) + QStringLiteral("_%1.VEX").arg(n)), d)
+                .Pfad;
         Datenbank::Aufnahme_Schliessen();
-        a = Definition::TAufnahme{};
-        Definition::Aktueller_Patient = vorher;
         return pfad;
     }
     QString SpO2_Datei(const QString& vex) {

@@ -329,7 +329,17 @@ inline const auto nichts_gespeichert = [](Rekorder_Befehle_Test& t) {
     EXPECT_TRUE(t.Aufnahmen().isEmpty()) << t.Aufnahmen().join(' ').toStdString();
     EXPECT_TRUE(t.auswertung_gezeigt.isEmpty());
 };
-// The read-out was stored and evaluated; the stored recording is loaded into the current records, and the
+// The recording stored at the path, as the store reads it back.
+inline Datenbank::Aufnahme_Daten Gespeichert_Lesen(const QString& vex) {
+    Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
+    EXPECT_TRUE(Datenbank::Aufnahme_Oeffnen(vex).Schreibbar);
+    return Datenbank::Aufnahme_Lesen(false).Daten;
+}
+// The first recording stored, as the store reads it back.
+inline Definition::TAufnahme Erste_Aufnahme(Rekorder_Befehle_Test& t) {
+    return Gespeichert_Lesen(t.Datei(QStringLiteral("Patient_4711_1.VEX"))).Aufnahme;
+}
+// The read-out was stored and evaluated; the stored recording holds its 100 measurements, and the
 // message after storing names each of `fehlt` (MELDUNG keys).
 inline void Gespeichert_Ohne(Rekorder_Befehle_Test& t, QStringList dateien,
                       std::initializer_list<const char*> fehlt) {
@@ -340,11 +350,7 @@ inline void Gespeichert_Ohne(Rekorder_Befehle_Test& t, QStringList dateien,
     ASSERT_FALSE(gesehen.isEmpty());
     for (const char* k : fehlt)
         EXPECT_TRUE(gesehen[0].contains(M("MELDUNG", k))) << k << ": " << gesehen[0].toStdString();
-    Aktuelle_Aufnahme = {};
-    ASSERT_TRUE(Datenbank::Aufnahme_Oeffnen(vex).Schreibbar);
-    Datenbank::Aufnahme_Veroeffentlichen(Datenbank::Aufnahme_Lesen(false));
-    Datenbank::Aufnahme_Schliessen();
-    EXPECT_EQ(Aktuelle_Aufnahme.Anzahl(), 100);
+    EXPECT_EQ(Gespeichert_Lesen(vex).Aufnahme.Anzahl(), 100);
 }
 // Whether the program remembers a read-out of this recorder as not stored.
 inline bool Nicht_Gespeichert_Gemerkt() {

@@ -49,14 +49,15 @@ void Einlesen_24h_USB(benchmark::State& state) {
         // the patient block and device texts, read before the download
         Rekorder::TKennung kennung = Rekorder::Kennung_Lesen(o, firmware);
         kennung.Gelesen = false; // the benchmark remembers no read-out in the settings
-        const QString vex = Ablauf::Herunterladen_Und_Speichern(o, patient, kennung).vex;
+        const Ablauf::Ergebnis e = Ablauf::Herunterladen_Und_Speichern(o, patient, kennung);
+        const QString vex = e.vex;
         Datenbank::Aufnahme_Schliessen();
-        if (vex.isEmpty() || Definition::Aktuelle_Aufnahme.Anzahl() != kMessungen ||
-            Definition::Aktuelle_Oxi_Aufnahme.Anzahl() != kProben) {
+        if (vex.isEmpty() || e.aufnahme.Aufnahme.Anzahl() != kMessungen ||
+            e.aufnahme.Proben.Anzahl() != kProben) {
             state.SkipWithError(QStringLiteral("read-out incomplete: %1 %2 %3")
                                     .arg(vex)
-                                    .arg(Definition::Aktuelle_Aufnahme.Anzahl())
-                                    .arg(Definition::Aktuelle_Oxi_Aufnahme.Anzahl())
+                                    .arg(e.aufnahme.Aufnahme.Anzahl())
+                                    .arg(e.aufnahme.Proben.Anzahl())
                                     .toStdString()
                                     .c_str());
             break;

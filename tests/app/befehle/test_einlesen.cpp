@@ -40,37 +40,32 @@ TEST_P(Einlesen_Ueber, StoresANewPatientsRecordingAndOpensItsEvaluation) {
     EXPECT_EQ(Aufnahmen(), usb ? QStringList({"Patient_4711_1.SPO", "Patient_4711_1.VEX"})
                                : QStringList({"Patient_4711_1.VEX"}));
 
-    Aktuelle_Aufnahme = {};
-    Aktuelle_Oxi_Aufnahme = {};
-    ASSERT_TRUE(Datenbank::Aufnahme_Oeffnen(vex).Schreibbar);
-    Datenbank::Aufnahme_Veroeffentlichen(Datenbank::Aufnahme_Lesen(false));
-    EXPECT_EQ(Aktuelle_Aufnahme.Messwerte, erwartet.Messwerte);
-    EXPECT_EQ(Aktuelle_Aufnahme.Titel.Getrimmt(), "KARDILON-Aufnahme");
-    EXPECT_EQ(Aktuelle_Aufnahme.Versions_Zeile.Text().left(8), usb ? "3.0 21  " : "2.0 21  ");
+    const Datenbank::Aufnahme_Daten gelesen = Gespeichert_Lesen(vex);
+    EXPECT_EQ(gelesen.Aufnahme.Messwerte, erwartet.Messwerte);
+    EXPECT_EQ(gelesen.Aufnahme.Titel.Getrimmt(), "KARDILON-Aufnahme");
+    EXPECT_EQ(gelesen.Aufnahme.Versions_Zeile.Text().left(8), usb ? "3.0 21  " : "2.0 21  ");
     // day phase 06:00-21:59, device type and number, options of entry 1 (none), minutes
-    const QString konfig = Aktuelle_Aufnahme.Konfig_Zeile.Text();
+    const QString konfig = gelesen.Aufnahme.Konfig_Zeile.Text();
     EXPECT_EQ(konfig.left(4), "0621");
     EXPECT_EQ(konfig.mid(4, 6), QString::fromLatin1(modell.Geraetetyp));
     if (!usb) {
         EXPECT_EQ(konfig.mid(10, 5), QString::fromLatin1(modell.Geraetenummer));
     }
     EXPECT_EQ(konfig.mid(16, 4), "0059");
-    Datenbank::Aufnahme_Schliessen();
     if (usb) {
-        Datenbank::SpO2_Geladen spo = Datenbank::SpO2_Laden(vex);
+        const Datenbank::SpO2_Geladen spo = Datenbank::SpO2_Laden(vex);
         ASSERT_EQ(spo.Datei, Datenbank::SpO2_Datei::Geladen);
-        Aktuelle_Oxi_Aufnahme = std::move(spo.Oxi);
-        ASSERT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 300);
+        ASSERT_EQ(spo.Oxi.Anzahl(), 300);
         for (size_t i = 0; i < 300; ++i)
-            ASSERT_EQ(Aktuelle_Oxi_Aufnahme.Messwerte[i].SpO2, rekorder->SpO2_Reihen[0].Proben[i].SpO2) << i;
-        EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Text_A.Getrimmt(), "KARDILON DUO");
+            ASSERT_EQ(spo.Oxi.Messwerte[i].SpO2, rekorder->SpO2_Reihen[0].Proben[i].SpO2) << i;
+        EXPECT_EQ(spo.Oxi.Text_A.Getrimmt(), "KARDILON DUO");
     }
     EXPECT_TRUE(modell.Ausgelesen);
     EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
 }
 
-// A download over either link returns what it read: the recording the program holds stays as it is (the
-// caller takes the download over), and a second download of the same recorder brings the same again.
+// A download over either link returns what it read (the caller takes the download over), and a second
+// download of the same recorder brings the same again.
 TEST_P(Einlesen_Ueber, ADownloadReturnsWhatItReadAndLeavesTheHeldRecordingAlone) {
     const bool usb = GetParam();
     modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 12, 40)), 40);
@@ -82,10 +77,6 @@ TEST_P(Einlesen_Ueber, ADownloadReturnsWhatItReadAndLeavesTheHeldRecordingAlone)
         USB_Einstecken();
         rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 300);
     }
-    Aktuelle_Aufnahme.Messwerte.resize(7);
-    Aktuelle_Oxi_Aufnahme.Messwerte.resize(3);
-    const TAufnahme bd = Aktuelle_Aufnahme;
-    const TOxi_Aufnahme oxi = Aktuelle_Oxi_Aufnahme;
     Programmzustand = Zustand::Einlesen;
     Rekorder::TRekorder_Operationen& o = Rekorder_Befehle::Operationen();
     ASSERT_EQ(Rekorder::Rekorder_Suchen(o), Rekorder::Suche::Gefunden);
@@ -100,8 +91,6 @@ TEST_P(Einlesen_Ueber, ADownloadReturnsWhatItReadAndLeavesTheHeldRecordingAlone)
         ASSERT_EQ(bool(d.Proben), usb);
         EXPECT_EQ(usb ? d.Proben->Anzahl() : 300, 300);
         EXPECT_TRUE(d.SpO2_Fehlt.isEmpty());
-        EXPECT_EQ(Aktuelle_Aufnahme, bd);
-        EXPECT_EQ(Aktuelle_Oxi_Aufnahme, oxi);
     }
     o.Seriell().Schliessen();
     o.Freigeben();
@@ -118,20 +107,18 @@ TEST_F(Rekorder_Befehle_Test, EinlesenKeepsTheStoredPatientAndNumbersOnAfterTheL
     m.Zeit = 46000.5;
     m.Systole = 120;
     m.Diastole = 80;
-    Aktuelle_Aufnahme.Messwerte.assign(1, m);
+    Datenbank::Aufnahme_Daten d;
+    d.Patient = Aktueller_Patient;
+    d.Aufnahme.Messwerte.assign(1, m);
     for (int n = 1; n <= 4; ++n) {
-        Datenbank::Aufnahme_Speichern(daten.Datei(QStringLiteral("Patient_4711_%1.VEX").arg(n)),
-                                      Datenbank::Aktuelle_Aufnahme_Daten());
+        Datenbank::Aufnahme_Speichern(daten.Datei(QStringLiteral("Patient_4711_%1.VEX").arg(n)), d);
         Datenbank::Aufnahme_Schliessen();
     }
     Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Recorder"));
     modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5);
     haupt->Taste_Einlesen->click();
     EXPECT_EQ(auswertung_gezeigt, daten.Datei(QStringLiteral("Patient_4711_5.VEX")));
-    Datenbank::Aufnahme_Oeffnen(auswertung_gezeigt);
-    Datenbank::Aufnahme_Veroeffentlichen(Datenbank::Aufnahme_Lesen(false));
-    Datenbank::Aufnahme_Schliessen();
-    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Stored");
+    EXPECT_EQ(Gespeichert_Lesen(auswertung_gezeigt).Patient.Name.Getrimmt(), "Stored");
     int gefunden = 0;
     for (const Patient_Satz& p : Datenbank::Datenbank_Laden(datenbank))
         gefunden += p.ID.Getrimmt() == "4711";

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
                   [](Rekorder_Befehle_Test& t) {
                       Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Batterietyp"});
-                      EXPECT_EQ(Aktuelle_Aufnahme.Versions_Zeile.Text(),
+                      EXPECT_EQ(Erste_Aufnahme(t).Versions_Zeile.Text(),
                                 QStringLiteral("2.0 21  ").leftJustified(20));
                       EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
                       EXPECT_EQ(t.patient_bei_auswertung, "Meier, "); // the timeout cleared it meanwhile
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Rekorder_Befehle_Test& t) {
                       Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Konfiguration"});
                       EXPECT_EQ(Aktuelle_Konfiguration, BD_Konfiguration{});
-                      EXPECT_EQ(Aktuelle_Aufnahme.Konfig_Zeile.Text().mid(15, 1), " ");
+                      EXPECT_EQ(Erste_Aufnahme(t).Konfig_Zeile.Text().mid(15, 1), " ");
                   }},
         // the battery reply comes 3.5 s late, ahead of the configuration reply: the battery type is
         // missing, the configuration is the recorder's
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                           << t.Meldungstexte()[0].toStdString();
                       Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Batterietyp"});
                       EXPECT_EQ(Aktuelle_Konfiguration, t.modell.Konfiguration);
-                      EXPECT_EQ(Aktuelle_Aufnahme.Konfig_Zeile.Text().mid(15, 1), "3"); // options of entry 1
+                      EXPECT_EQ(Erste_Aufnahme(t).Konfig_Zeile.Text().mid(15, 1), "3"); // options of entry 1
                   }},
         Stoerfall{"DeviceTextsUnansweredSerial",
                   false,
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
                   [](Rekorder_Befehle_Test& t) {
                       Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Geraetetexte"});
-                      EXPECT_EQ(Aktuelle_Aufnahme.Konfig_Zeile.Text().mid(4, 11), QString(11, ' '));
+                      EXPECT_EQ(Erste_Aufnahme(t).Konfig_Zeile.Text().mid(4, 11), QString(11, ' '));
                   }},
         Stoerfall{"IdentityQueryUnansweredUsb",
                   true,
@@ -244,8 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Datenbank::SpO2_Geladen spo =
                           Datenbank::SpO2_Laden(t.Datei(QStringLiteral("Patient_4711_1.VEX")));
                       ASSERT_EQ(spo.Datei, Datenbank::SpO2_Datei::Geladen);
-                      Aktuelle_Oxi_Aufnahme = std::move(spo.Oxi);
-                      EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 200);
+                      EXPECT_EQ(spo.Oxi.Anzahl(), 200);
                       EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
                   }},
         // pulled out during the SpO2 download: the complete measurements are stored without any sample,

@@ -260,14 +260,11 @@ TEST_F(EinstellungenTest, LimitsSpO2ParametersBoxesAndCodes) {
     EXPECT_EQ(f->Grenzwert_Tagphase_Bis->text(), "250");
     EXPECT_EQ(f->Grenzwert_Tag_Systole(), 250);
 
-    // SpO2 parameters go into the current SpO2 recording at once, within their ranges
-    Definition::Aktuelle_Oxi_Aufnahme.Basislinie = 95;
+    // SpO2 parameters within their ranges
     EXPECT_TRUE(f->UpDown_Oxi_Basislinie->Position_Setzen(90));
-    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Basislinie, 90);
     EXPECT_FALSE(f->UpDown_Oxi_Basislinie->Position_Setzen(101));
     EXPECT_FALSE(f->UpDown_Oxi_Schwankung->Position_Setzen(21));
     EXPECT_TRUE(f->UpDown_Oxi_Dauer_Entsaettigung->Position_Setzen(30));
-    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Dauer_Entsaettigung, 30);
     EXPECT_EQ(f->Oxi_Dauer_Entsaettigung->text(), "30");
 
     // boxes and their dependants
@@ -341,7 +338,6 @@ TEST_F(EinstellungenTest, SaveWritesAndAppliesAndAFailedSaveKeepsThePageOpen) {
 }
 
 TEST_F(EinstellungenTest, CancelPutsTheStoredValuesBackAtOnce) {
-    Definition::Aktuelle_Oxi_Aufnahme.Basislinie = 95;
     f->Sprache->setCurrentIndex(1);
     const int ergebnis = Anzeigen([&] {
         f->UpDown_GWTagVon->Position_Setzen(100);
@@ -363,7 +359,6 @@ TEST_F(EinstellungenTest, CancelPutsTheStoredValuesBackAtOnce) {
     EXPECT_EQ(f->Tagphase_Bis(), 1319);
     EXPECT_EQ(Phasen_Texte(), (std::vector<QString>{"06:00", "21:59", "22:00", "05:59"}));
     EXPECT_EQ(f->Oxi_Basislinie_Wert(), 96);
-    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Basislinie, 95);
     EXPECT_FALSE(f->PDF_Export_Ist_Aktiv());
     EXPECT_EQ(Einstellungen_Modell::In_Kraft().Sprachdatei, "ENGLISH.TXT");
     EXPECT_EQ(Form_Main->Taste_Messung_starten->text(), "&Start");

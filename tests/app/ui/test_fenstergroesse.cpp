@@ -151,21 +151,18 @@ protected:
             a.Messung(KwTest::Z(8 + h % 16, 5, 0, h / 16), 115 + h % 30, 70 + h % 15, 60 + h % 20);
         for (int m = 0; mit_spo2 && m < 24 * 60; ++m)
             a.Probe(KwTest::Z(8, 0, 0) + m / 1440.0, 90 + m % 9, 60 + m % 25);
-        const Patient_Satz vorher = Aktueller_Patient;
-        Aktueller_Patient = Patient(QStringLiteral("Rec"), QStringLiteral("Ord"), id);
-        Aktuelle_Aufnahme = a.bd;
-        Aktuelle_Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("3.0 14"));
-        Aktuelle_Oxi_Aufnahme = a.oxi;
+        Datenbank::Aufnahme_Daten d;
+        d.Patient = Patient(QStringLiteral("Rec"), QStringLiteral("Ord"), id);
+        d.Aufnahme = a.bd;
+        d.Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("3.0 14"));
+        if (!a.oxi.Messwerte.empty())
+            d.SpO2_Beginn = a.oxi.Messwerte.front().Zeit;
         const QString vex = Datenbank::Aufnahme_Speichern(
-                                daten.Datei(Datenbank::Patient_Praefix(id) + QStringLiteral("_9.VEX")),
-                                Datenbank::Aktuelle_Aufnahme_Daten())
+                                daten.Datei(Datenbank::Patient_Praefix(id) + QStringLiteral("_9.VEX")), d)
                                 .Pfad;
         if (mit_spo2)
-            Datenbank::SpO2_Speichern(Datenbank::SpO2_Pfad(vex), Aktuelle_Oxi_Aufnahme, {});
+            Datenbank::SpO2_Speichern(Datenbank::SpO2_Pfad(vex), a.oxi, {});
         Datenbank::Aufnahme_Schliessen();
-        Aktuelle_Aufnahme = TAufnahme{};
-        Aktuelle_Oxi_Aufnahme = TOxi_Aufnahme{};
-        Aktueller_Patient = vorher;
     }
     static void Fuellt_Den_Wirt(const char* wann) {
         EXPECT_EQ(Form_Auswertung->AktFormular->geometry(), Form_Main->Panel_Main->rect()) << wann;

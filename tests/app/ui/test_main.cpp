@@ -263,14 +263,12 @@ TEST_F(MainTest, EvaluateSaysWhenTheDatabaseIsAwayAndWorksWithOneThatReplacedIt)
 
 TEST_F(MainTest, EvaluateRunsTheSearchAndCancelClearsThePatient) {
     Datenbank_Anlegen();
-    Definition::Aktuelle_Aufnahme.Messwerte.resize(3);
     Form_Main->Status_Setzen(1, QStringLiteral("alt"));
     Danach([&] {
         EXPECT_EQ(Definition::Programmzustand, Z::Auswerten_Suche);
         EXPECT_FALSE(Form_PatientSuchen->AktFormular->isHidden());
         EXPECT_EQ(Form_Main->Status(2), "Patient search");
         EXPECT_FALSE(Form_Main->Taste_Auswerten->isEnabled());
-        EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), 0);
         Form_PatientSuchen->Taste_Abbruch->click();
     });
     Form_Main->Taste_Auswerten->click();

@@ -121,8 +121,7 @@ TEST_F(Exporte, PdfAndTextExportOfARealRecordingShownInTheWindow) {
     const Datenbank::Aufnahme_Inhalt inhalt = Datenbank::Aufnahme_Dekodieren(datei.readAll(), 0);
     KwTest::Aufnahme_Bauer a;
     a.bd = inhalt.Aufnahme;
-    Definition::Aktueller_Patient = inhalt.Patient;
-    Zeigen(a, inhalt.Konfiguration);
+    Zeigen(a, inhalt.Konfiguration, inhalt.Patient);
     fenster->Befund->setPlainText(QStringLiteral("Normotone Werte, keine Therapie."));
     Einstellungen_Modell::Bearbeiten().PDF_Export_Teile.Statistik = true;
 
@@ -228,8 +227,9 @@ TEST_F(Exporte, EveryPictureIsTheSameWhetherItsPageWasShownOrNot) {
     for (int s = 0; s < 6 * 3600; s += 4)
         a.Probe(KwTest::Z(22, 0) + s / 86400.0, s % 900 < 60 ? 86 : 95, 60 + (s / 120) % 20);
     a.oxi.Abtastrate = 4;
-    Definition::Aktueller_Patient.Name.Setzen(QStringLiteral("Muster"));
-    Zeigen(a);
+    Definition::Patient_Satz patient;
+    patient.Name.Setzen(QStringLiteral("Muster"));
+    Zeigen(a, {}, patient);
     Einstellungen_Modell::Berichtsteile alle;
     alle.Zusammenfassung = alle.Einzelwerte_Grafik = alle.Einzelwerte_Tabelle =
         alle.Stundenmittelwerte_Grafik = alle.Stundenmittelwerte_Tabelle = alle.Statistik = alle.Histogramme =

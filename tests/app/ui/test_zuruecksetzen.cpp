@@ -1,6 +1,5 @@
 // One reset of the program-wide state: every module registers its reset, and the test programs run all of
 // them around every test, so whatever one test leaves behind, the next starts from a fresh state.
-#include "evaluation/core/Globale.h"
 #include "platform/core/Globaler_Zustand.h"
 #include "platform/core/Uhr.h"
 #include "basis/core/Definition.h"
@@ -20,13 +19,11 @@ void Eigene_Anzeige(std::exception_ptr) {}
 // Leaves something behind in every module.
 void Alles_Veraendern() {
     Definition::Programmzustand = Definition::Zustand::Auswerten_Patient;
-    Definition::Aktuelle_Oxi_Aufnahme.Basislinie = 90;
+    Definition::Aktuelle_Konfiguration.Eintrag[0].Messabstand = 90;
     Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = QStringLiteral("/anderswo");
     Einstellungen_Modell::Bearbeiten().Oxi_Basislinie = 90;
     Einstellungen_Modell::Anschluesse_Setzen({QStringLiteral("ttyUSB0")});
     Einstellungen_Modell::Geladen_Setzen(true);
-    Auswertung::Entsaettigung_Schwelle = 7;
-    Auswertung::Statistik_Gesamt.Anzahl = 3;
     Uhr::Quelle_Setzen([] { return int64_t{42}; });
     Oberflaeche::Dialog_Setzen([](const QString&, int, uint16_t) { return Oberflaeche::Ergebnis::Ja; });
     Fehlerschutz::Anzeige_Setzen(&Eigene_Anzeige);
@@ -36,13 +33,11 @@ void Alles_Veraendern() {
 
 void Frisch_Pruefen() {
     EXPECT_EQ(Definition::Programmzustand, 0);
-    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Basislinie, Definition::TOxi_Aufnahme{}.Basislinie);
+    EXPECT_EQ(Definition::Aktuelle_Konfiguration, Definition::BD_Konfiguration{});
     EXPECT_TRUE(Einstellungen_Modell::Datenbank_Verzeichnis().isEmpty());
     EXPECT_EQ(Einstellungen_Modell::Werte(), Einstellungen_Speicher::Standardwerte(QString()));
     EXPECT_TRUE(Einstellungen_Modell::Anschluesse().isEmpty());
     EXPECT_FALSE(Einstellungen_Modell::Geladen());
-    EXPECT_EQ(Auswertung::Entsaettigung_Schwelle, 0);
-    EXPECT_EQ(Auswertung::Statistik_Gesamt.Anzahl, 0);
     EXPECT_NE(Uhr::Jetzt_ms(), 42);
     // no dialog installed: the message box answers cancel
     EXPECT_EQ(Oberflaeche::Dialog_Anzeigen(QStringLiteral("?"), Oberflaeche::Bestaetigung,
@@ -62,7 +57,7 @@ void Frisch_Pruefen() {
 TEST(Zuruecksetzen, EveryModuleRegistersItsReset) {
     const QStringList module = Globaler_Zustand::Module();
     for (const char* m : {"Uhr", "Definition", "Einstellungen_Modell", "Oberflaeche", "Fehlerschutz",
-                          "InitForms", "Auswertung", "Datenbank"})
+                          "InitForms", "Datenbank"})
         EXPECT_TRUE(module.contains(QLatin1String(m))) << m;
 }
 

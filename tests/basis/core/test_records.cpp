@@ -152,10 +152,10 @@ TEST(Records, EveryRawRecordReadsBackItsOwnBytes) {
 
 TEST(Globals, ResetRestoresStartValues) {
     Programmzustand = 3;
-    Aktuelle_Aufnahme.Messwerte.resize(3);
+    Aktuelle_Konfiguration.Eintrag[0].Messabstand = 15;
     SpO2_Fortschritt_Max = 10;
     Globale_Zuruecksetzen();
     EXPECT_EQ(Programmzustand, 0);
-    EXPECT_EQ(Aktuelle_Aufnahme.Anzahl(), 0);
+    EXPECT_EQ(Aktuelle_Konfiguration, BD_Konfiguration{});
     EXPECT_EQ(SpO2_Fortschritt_Max.load(), 0u);
 }

@@ -1,5 +1,4 @@
 #include "tests/support/Aufnahme_Bauer.h"
-#include "evaluation/core/Globale.h"
 #include "basis/core/Definition.h"
 
 #include <gtest/gtest.h>
@@ -215,20 +214,9 @@ TEST(Statistik, LeereAufnahmeBerechnetNichts) {
     EXPECT_EQ(e.Statistik_Tag, Statistik_Satz{});
 }
 
-// Nothing of an earlier recording survives in the shared names.
-TEST(Statistik, VeroeffentlichenErsetztAllesVorige) {
-    Aufnahme_Bauer a;
-    a.Messung(Z(10, 5), 130, 85).Messung(Z(23, 5), 120, 75);
-    a.Probe(Z(10, 6), 90).Probe(Z(10, 7), 96);
-    Veroeffentlichen(a.Auswerten());
-    EXPECT_EQ(Auswertung::Statistik_Gesamt.Gueltig, 2);
-    EXPECT_EQ(Auswertung::Entsaettigung_Schwelle, 92);
-
+// A recording without anything in it has no desaturation.
+TEST(Statistik, EineLeereAufnahmeHatKeineEntsaettigung) {
     Aufnahme_Bauer leer;
-    Veroeffentlichen(leer.Auswerten());
-    EXPECT_EQ(Auswertung::Statistik_Gesamt, Statistik_Satz{});
-    EXPECT_EQ(Auswertung::Statistik_Nacht, Statistik_Satz{});
-    EXPECT_EQ(Auswertung::Entsaettigung_Schwelle, 0);
     EXPECT_TRUE(leer.Auswerten().Entsaettigung.Ereignisse.empty());
 }
 

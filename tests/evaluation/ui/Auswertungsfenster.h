@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace KwTest {
@@ -32,13 +33,31 @@ protected:
         Programmfenster::TearDown();
     }
 
-    // Shows a recording as the callers do: the records in the current slots, then the pipeline.
-    void Zeigen(const Aufnahme_Bauer& a, const Definition::BD_Konfiguration& konfig = {}) {
-        Definition::Aktuelle_Aufnahme = a.bd;
-        Definition::Aktuelle_Oxi_Aufnahme = a.oxi;
-        Definition::Aktuelle_Konfiguration = konfig;
+    // The open recording of the records, as an opening hands it to the window.
+    static Datenbank::Offene_Aufnahme Offen(const Aufnahme_Bauer& a,
+                                            const Definition::BD_Konfiguration& konfig = {},
+                                            const Definition::Patient_Satz& patient = {}) {
+        Datenbank::Offene_Aufnahme o;
+        o.Patient = patient;
+        o.Aufnahme = a.bd;
+        o.Proben = a.oxi;
+        o.Konfiguration = konfig;
+        o.Schreibbar = true;
+        return o;
+    }
+    // Shows a recording as the opening builds it: the window takes it, then the pipeline.
+    void Zeigen(const Aufnahme_Bauer& a, const Definition::BD_Konfiguration& konfig = {},
+                const Definition::Patient_Satz& patient = {}) {
+        fenster->Aufnahme_Setzen(Offen(a, konfig, patient));
         fenster->FormShow();
         QApplication::processEvents();
+    }
+    // The open recording changed as `aendern` says and shown anew, as another opening of it would.
+    void Aendern(const std::function<void(Datenbank::Offene_Aufnahme&)>& aendern) {
+        Datenbank::Offene_Aufnahme o = fenster->Aufnahme();
+        aendern(o);
+        fenster->Aufnahme_Setzen(std::move(o));
+        fenster->FormShow();
     }
     QString L(const char* name) const { return fenster->Beschriftung(QLatin1String(name)); }
     static int Punkte(const Chart::TChartSeries* s) { return s->Count(); }

@@ -76,12 +76,21 @@ struct Umgebung {
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }
-    // The recording from its files into the current slots, as the store reads it.
-    void Laden() const {
+    // The recording from its files, as the store reads it for an opening.
+    Datenbank::Offene_Aufnahme Laden() const {
         auto inhalt = Datenbank::Aufnahme_Dekodieren(Lesen(vex), 0);
-        Definition::Aktuelle_Aufnahme = std::move(inhalt.Aufnahme);
-        Definition::Aktuelle_Konfiguration = inhalt.Konfiguration;
-        Definition::Aktuelle_Oxi_Aufnahme = Datenbank::SpO2_Dekodieren(Lesen(spo));
+        Datenbank::Offene_Aufnahme a;
+        a.Aufnahme = std::move(inhalt.Aufnahme);
+        a.Konfiguration = inhalt.Konfiguration;
+        a.Proben = Datenbank::SpO2_Dekodieren(Lesen(spo));
+        a.Vex = vex;
+        a.Spo = spo;
+        return a;
+    }
+    // The recording into the window, then its opening build.
+    void Zeigen() const {
+        fenster->Aufnahme_Setzen(Laden());
+        fenster->FormShow();
     }
 };
 
@@ -93,8 +102,7 @@ Umgebung& U() {
 void Fenster_Oeffnen_24h(benchmark::State& state) {
     Umgebung& u = U();
     for (auto _ : state) {
-        u.Laden();
-        u.fenster->FormShow();
+        u.Zeigen();
         benchmark::DoNotOptimize(u.fenster->LineSeries5->Count());
     }
 }
@@ -119,8 +127,7 @@ void Fuenfmal_Oeffnen_24h(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < 5; ++i) {
             const auto t0 = std::chrono::steady_clock::now();
-            u.Laden();
-            u.fenster->FormShow();
+            u.Zeigen();
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
             if (i == 0) {
@@ -148,12 +155,11 @@ BENCHMARK(Fuenfmal_Oeffnen_24h)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void Nur_Berechnung_24h(benchmark::State& state) {
     Umgebung& u = U();
-    u.Laden();
+    const Datenbank::Offene_Aufnahme a = u.Laden();
     Auswertung::Parameter par;
-    par.SpO2 = Auswertung::SpO2_Parameter::Aus_Aufnahme(Definition::Aktuelle_Oxi_Aufnahme);
+    par.SpO2 = Auswertung::SpO2_Parameter::Aus_Aufnahme(a.Proben);
     for (auto _ : state) {
-        Auswertung::Ergebnis e =
-            Auswertung::Auswerten(Definition::Aktuelle_Aufnahme, Definition::Aktuelle_Oxi_Aufnahme, par, {});
+        Auswertung::Ergebnis e = Auswertung::Auswerten(a.Aufnahme, a.Proben, par, {});
         benchmark::DoNotOptimize(e);
     }
 }
@@ -163,8 +169,7 @@ BENCHMARK(Nur_Berechnung_24h)->Unit(benchmark::kMillisecond);
 // re-split, the statistics and analysis captions, the histograms and the limit lines. Goal: one frame.
 void Tagphase_Bearbeiten_24h(benchmark::State& state) {
     Umgebung& u = U();
-    u.Laden();
-    u.fenster->FormShow();
+    u.Zeigen();
     bool hoch = true;
     for (auto _ : state) {
         hoch ? u.fenster->UpDown_TagPhase_Von->Hoch() : u.fenster->UpDown_TagPhase_Von->Runter();
@@ -179,8 +184,7 @@ BENCHMARK(Tagphase_Bearbeiten_24h)->Unit(benchmark::kMillisecond);
 // An SpO2 baseline click (96 <-> 97): the whole evaluation built anew. Goal: below opening the recording.
 void SpO2_Parameter_24h(benchmark::State& state) {
     Umgebung& u = U();
-    u.Laden();
-    u.fenster->FormShow();
+    u.Zeigen();
     bool hoch = true;
     for (auto _ : state) {
         hoch ? u.fenster->UpDown_Oxi_Basislinie->Hoch() : u.fenster->UpDown_Oxi_Basislinie->Runter();
@@ -195,8 +199,7 @@ BENCHMARK(SpO2_Parameter_24h)->Unit(benchmark::kMillisecond);
 // One repaint of a sub-page of the single values.
 void Neuzeichnen(benchmark::State& state, bool tabelle) {
     Umgebung& u = U();
-    u.Laden();
-    u.fenster->FormShow();
+    u.Zeigen();
     u.fenster->PageControl1->setCurrentWidget(u.fenster->Seite_Einzelwerte);
     QWidget* seite = tabelle ? u.fenster->Seite_Tabelle_Einzelwerte : u.fenster->Seite_Grafik_Einzelwerte;
     u.fenster->PageControl2->setCurrentWidget(seite);

@@ -32,22 +32,20 @@ protected:
     TForm_AuswertungenBearbeiten* L() const { return Form_AuswertungenBearbeiten; }
     // Recording n of patient 7 with the given version line and, unless leer, one measurement.
     void Aufnahme_Mit(int n, const QString& version, bool leer) {
-        const Patient_Satz vorher = Aktueller_Patient;
-        Aktueller_Patient = Patient(QStringLiteral("Rec"), QStringLiteral("Ord"), QStringLiteral("7"));
-        Aktuelle_Aufnahme = TAufnahme{};
-        Aktuelle_Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(version);
+        Datenbank::Aufnahme_Daten d;
+        d.Patient = Patient(QStringLiteral("Rec"), QStringLiteral("Ord"), QStringLiteral("7"));
+        d.Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(version);
         if (!leer) {
             Messwert_Satz m;
             m.Zeit = Zeit(1, 8);
             m.Systole = 120;
             m.Diastole = 80;
-            Aktuelle_Aufnahme.Messwerte = {m};
+            d.Aufnahme.Messwerte = {m};
         }
         Datenbank::Aufnahme_Speichern(
             daten.Datei(Datenbank::Patient_Praefix(QStringLiteral("7")) + QStringLiteral("_%1.VEX").arg(n)),
-            Datenbank::Aktuelle_Aufnahme_Daten());
+            d);
         Datenbank::Aufnahme_Schliessen();
-        Aktueller_Patient = vorher;
     }
     void Patient_Im_Status() {
         ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("7")), 0);

@@ -160,9 +160,14 @@ TEST_F(AuswertungenTest, OpeningARecordingKeepsItOpenOnlyDuringTheEvaluation) {
             EXPECT_TRUE(L()->AktFormular->isHidden());
             EXPECT_EQ(Datenbank::Aufnahme_Pfad(), r1);
             EXPECT_TRUE(Datenbank::Aufnahme_Schreibbar());
-            ASSERT_EQ(Aktuelle_Aufnahme.Anzahl(), 1);
-            EXPECT_EQ(Aktuelle_Aufnahme.Messwerte[0].Zeit, Zeit(1, 8));
-            EXPECT_EQ(Aufnahme_Titel, "01.03.2024  (08:00)");
+            const Datenbank::Offene_Aufnahme& offen = Form_Auswertung->Aufnahme();
+            EXPECT_EQ(offen.Vex, r1);
+            EXPECT_TRUE(offen.Schreibbar);
+            EXPECT_EQ(offen.Pdf, "Patient_7_1.PDF");
+            ASSERT_EQ(offen.Aufnahme.Anzahl(), 1);
+            EXPECT_EQ(offen.Aufnahme.Messwerte[0].Zeit, Zeit(1, 8));
+            EXPECT_EQ(Form_Auswertung->Beschriftung(QStringLiteral("Aufnahme_Beginn")),
+                      "01.03.2024  (08:00)");
             EXPECT_EQ(Form_Auswertung->Tag, 1);
             EXPECT_TRUE(Form_Main->Taste_Drucken->isEnabled());
             EXPECT_FALSE(Form_Auswertung->Taste_Speichern->isHidden());
@@ -220,12 +225,8 @@ TEST_F(AuswertungenTest, ADamagedRecordingIsReportedAndClosedOnEveryPath) {
         // the list names the damaged file and shows the readable one
         EXPECT_EQ(Eintraege(), QStringList{E("02.03.2024  (08:00)", "Patient_7_2.VEX")});
         EXPECT_TRUE(Meldungstexte().join(' ').contains(r1));
-        // the failed opening leaves the open patient, recording and findings as they were
-        Datenbank::Befund_Text = QStringLiteral("findings shown before");
-        auto stand = [] {
-            return std::tuple(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration,
-                              Datenbank::Befund_Text);
-        };
+        // the failed opening leaves the current patient and configuration as they were
+        auto stand = [] { return std::tuple(Aktueller_Patient, Aktuelle_Konfiguration); };
         const auto vorher = stand();
         Fehlerschutz::Ausfuehren([&] { L()->Auswertung_Laden(QStringLiteral("Patient_7_1.VEX")); });
         EXPECT_TRUE(stand() == vorher);
@@ -280,8 +281,8 @@ TEST_F(AuswertungenTest, ADamagedSpO2FileIsReportedAndTheRecordingShownWithoutIt
         Nur_Waehlen({0});
         Sobald(Form_Auswertung->AktFormular, [&] {
             EXPECT_EQ(Datenbank::Aufnahme_Pfad(), r1);
-            EXPECT_EQ(Aktuelle_Aufnahme.Anzahl(), 1);
-            EXPECT_EQ(Aktuelle_Oxi_Aufnahme.Anzahl(), 0);
+            EXPECT_EQ(Form_Auswertung->Aufnahme().Aufnahme.Anzahl(), 1);
+            EXPECT_EQ(Form_Auswertung->Aufnahme().Proben.Anzahl(), 0);
             ASSERT_EQ(dialog.Meldungen().size(), 1u);
             EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Fehler);
             EXPECT_TRUE(dialog.Meldungen()[0].text.contains(QDir::toNativeSeparators(spo)))
@@ -406,11 +407,8 @@ TEST_F(AuswertungenTest, ListingLeavesTheCurrentRecordingAlone) {
         DateiSperre::Datei::Oeffnen(zwei, DateiSperre::Zugriff::Lesen_Schreiben, DateiSperre::Freigabe::Nur_Lesen);
     ASSERT_TRUE(fremd.Offen());
     Patient_Im_Status();
-    Aktuelle_Aufnahme.Titel.Setzen_Aufgefuellt(QStringLiteral("shown"));
-    Aktuelle_Aufnahme.Messwerte.resize(2);
-    Aktuelle_Aufnahme.Messwerte[1].Systole = 140;
     Aktuelle_Konfiguration.Eintrag[0].Messabstand = 42;
-    const auto stand = [] { return std::tuple(Aktuelle_Aufnahme, Aktuelle_Konfiguration, Aktueller_Patient); };
+    const auto stand = [] { return std::tuple(Aktuelle_Konfiguration, Aktueller_Patient); };
     const auto vorher = stand();
     bool gleich = false;
     Sobald(L()->AktFormular, [&] {

@@ -1,6 +1,5 @@
 // Editing an evaluation: the day phase with its re-split, the SpO2 parameters with their rebuild, what a
 // save writes into the files, and what leaving the window or the program asks while changes are pending.
-#include "evaluation/core/Globale.h"
 #include "store/core/Aufnahmeliste.h"
 #include "evaluation/ui/Tabellen_Modell.h"
 #include "platform/ui/UpDown.h"
@@ -84,23 +83,30 @@ protected:
     }
 
     // As the recordings list opens a recording: files into the slots, Save offered, the opening build.
-    void Oeffnen() {
-        ASSERT_TRUE(Datenbank::Aufnahme_Oeffnen(vex).Schreibbar);
-        Datenbank::Aufnahme_Veroeffentlichen(Datenbank::Aufnahme_Lesen(false));
+    void Oeffnen(const QString& befund = {}) {
+        const Datenbank::Geoeffnet offen = Datenbank::Aufnahme_Oeffnen(vex);
+        ASSERT_TRUE(offen.Schreibbar);
+        Datenbank::Offene_Aufnahme a =
+            Datenbank::Offene_Aufnahme::Gelesen(vex, offen, Datenbank::Aufnahme_Lesen(false));
         Datenbank::SpO2_Geladen spo = Datenbank::SpO2_Laden(vex);
         ASSERT_EQ(spo.Datei, Datenbank::SpO2_Datei::Geladen);
-        Definition::Aktuelle_Oxi_Aufnahme = std::move(spo.Oxi);
+        a.Proben = std::move(spo.Oxi);
+        a.Spo = this->spo;
+        if (!befund.isEmpty())
+            a.Befund = befund;
         fenster->Taste_Speichern->show();
-        fenster->Befund->setPlainText(Datenbank::Befund_Text);
+        fenster->Aufnahme_Setzen(std::move(a));
         fenster->FormShow();
     }
+    const Definition::TAufnahme& Gezeigt() const { return fenster->Aufnahme().Aufnahme; }
+    const Definition::TOxi_Aufnahme& Proben() const { return fenster->Aufnahme().Proben; }
 
     // What a fresh evaluation with this day phase shows.
     Ergebnis Neu(const Tagphase& p) const {
         Auswertung::Parameter par;
-        par.SpO2 = SpO2_Parameter::Aus_Aufnahme(Definition::Aktuelle_Oxi_Aufnahme);
+        par.SpO2 = SpO2_Parameter::Aus_Aufnahme(Proben());
         par.Sprache = Texte::Aus_Sprachdatei();
-        return Auswerten(Definition::Aktuelle_Aufnahme, Definition::Aktuelle_Oxi_Aufnahme, par, p);
+        return Auswerten(Gezeigt(), Proben(), par, p);
     }
 
     static void Klicks(Steuerelemente::TUpDown* ud, int n) {
@@ -140,7 +146,6 @@ TEST_F(Bearbeitung, DayStartEditResplitsEveryFigure) {
     EXPECT_EQ(e.Tagphase_Fenster, (Tagphase{420, 21 * 60 + 59}));
     EXPECT_EQ(e.Statistik_Tag, neu.Statistik_Tag);
     EXPECT_EQ(e.Statistik_Nacht, neu.Statistik_Nacht);
-    EXPECT_EQ(Auswertung::Statistik_Nacht, neu.Statistik_Nacht); // published for the reports
     EXPECT_EQ(L("TxtAnzahlNachtPhase"), neu.Analyse.Nacht.Anzahl);
     EXPECT_EQ(L("TxtSysDiaTagPhase"), neu.Analyse.Tag.SysDia);
     EXPECT_EQ(L("Vergleich_Tabelle_BD_Nachtphase"), neu.Analyse.Nacht.SysDia);
@@ -201,8 +206,8 @@ TEST_F(Bearbeitung, SpO2ParameterRebuildKeepsTheEditedDayPhase) {
     Klicks(fenster->UpDown_TagPhase_Von, 6);
     Klicks(fenster->UpDown_Oxi_Basislinie, 1);
 
-    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Basislinie, 97);
-    EXPECT_EQ(Auswertung::Entsaettigung_Schwelle, 93);
+    EXPECT_EQ(Proben().Basislinie, 97);
+    EXPECT_EQ(fenster->Ergebnis().Entsaettigung.Schwelle, 93);
     EXPECT_EQ(fenster->Oxi_Basislinie->text(), "97");
     EXPECT_TRUE(fenster->SpO2_Parameter_Geaendert);
     EXPECT_TRUE(fenster->Tagphase_Geaendert);
@@ -214,15 +219,15 @@ TEST_F(Bearbeitung, SpO2ParameterRebuildKeepsTheEditedDayPhase) {
     // typed: out of range refused, the edit shows the value in force when left; in range taken
     fenster->Oxi_Basislinie->setText(QStringLiteral("120"));
     Taste(fenster->Oxi_Basislinie, Qt::Key_Return);
-    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Basislinie, 97);
+    EXPECT_EQ(Proben().Basislinie, 97);
     EXPECT_EQ(fenster->Oxi_Basislinie->text(), "97");
     fenster->Oxi_Schwankung->setText(QStringLiteral("6"));
     Taste(fenster->Oxi_Schwankung, Qt::Key_Enter);
-    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Schwankung, 6);
-    EXPECT_EQ(Auswertung::Entsaettigung_Schwelle, 91);
+    EXPECT_EQ(Proben().Schwankung, 6);
+    EXPECT_EQ(fenster->Ergebnis().Entsaettigung.Schwelle, 91);
 
     fenster->Oxi_waehrend_BD_Messung->click();
-    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Waehrend_BD_Messung, 1);
+    EXPECT_EQ(Proben().Waehrend_BD_Messung, 1);
     EXPECT_EQ(fenster->Ergebnis().Tagphase_Fenster.Beginn, 420);
 }
 
@@ -245,10 +250,9 @@ TEST_F(Bearbeitung, SaveWritesTheFilesAndTheNextOpeningShowsTheEdits) {
                               Datenbank::Befund_Schreiben("Kontrolle in 3 Monaten")));
     Definition::TOxi_Aufnahme oxi = Datenbank::SpO2_Dekodieren(Lesen(spo));
     EXPECT_EQ(oxi.Basislinie, 97);
-    EXPECT_EQ(Lesen(spo), Datenbank::SpO2_Kodieren(Definition::Aktuelle_Oxi_Aufnahme));
+    EXPECT_EQ(Lesen(spo), Datenbank::SpO2_Kodieren(Proben()));
 
     Datenbank::Aufnahme_Schliessen();
-    Definition::Aktuelle_Oxi_Aufnahme = {};
     Oeffnen();
     EXPECT_EQ(L("TagPhase_Von"), "06:30");
     EXPECT_EQ(L("TagPhase_Bis"), "22:59");
@@ -364,7 +368,6 @@ TEST_F(Bearbeitung, EscOnTheSaveQuestionKeepsTheEditsAndSavingStillWorks) {
         fenster->Taste_Speichern->click();
         EXPECT_FALSE(Ausstehend());
         Datenbank::Aufnahme_Schliessen();
-        Definition::Aktuelle_Oxi_Aufnahme = {};
         Oeffnen();
         EXPECT_EQ(fenster->Befund->toPlainText(), befund);
         EXPECT_EQ(L("TagPhase_Von"), tag_von);
@@ -384,7 +387,8 @@ TEST_F(Bearbeitung, ReadOnlyRecordingAsksNothing) {
 
 // The run shows the recording's findings text and ends with nothing pending, whatever was not saved.
 TEST_F(Bearbeitung, TheRunShowsTheFindingsAndDropsWhatWasNotSaved) {
-    Datenbank::Befund_Text = QStringLiteral("Befund vom Vortag");
+    Datenbank::Aufnahme_Schliessen();
+    Oeffnen(QStringLiteral("Befund vom Vortag"));
     QString gezeigt;
     QTimer::singleShot(0, [&] {
         gezeigt = fenster->Befund->toPlainText();
@@ -444,7 +448,7 @@ TEST_F(Bearbeitung, DeleteMeasurementRecountsAndKeepsTheSelection) {
 
         const bool geloescht = f.antwort == Oberflaeche::Ergebnis::Ja;
         const int n = geloescht ? 8 : 9;
-        EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), n) << f.was;
+        EXPECT_EQ(Gezeigt().Anzahl(), n) << f.was;
         EXPECT_EQ(fenster->Einzelwerte().RowCount(), n + 1) << f.was;
         EXPECT_EQ(fenster->Ergebnis().Statistik_Gesamt.Anzahl, n) << f.was;
         EXPECT_EQ(L("TxtAnzahlNachtPhase"), Neu({420, 21 * 60 + 59}).Analyse.Nacht.Anzahl) << f.was;
@@ -452,7 +456,7 @@ TEST_F(Bearbeitung, DeleteMeasurementRecountsAndKeepsTheSelection) {
         EXPECT_TRUE(fenster->Tagphase_Geaendert) << f.was;
         EXPECT_EQ(L("TagPhase_Von"), "07:00") << f.was;
         EXPECT_EQ(fenster->Tabelle_EinzelWerte->currentIndex().row(), f.danach_zeile) << f.was;
-        const auto& m = Definition::Aktuelle_Aufnahme.Messwerte;
+        const auto& m = Gezeigt().Messwerte;
         EXPECT_NEAR(m[static_cast<size_t>(f.danach_zeile)].Zeit, f.danach_zeit, 1e-9) << f.was;
     }
     // the file loses the measurement with the save
@@ -463,17 +467,16 @@ TEST_F(Bearbeitung, DeleteMeasurementRecountsAndKeepsTheSelection) {
 }
 
 TEST_F(Bearbeitung, TheLastMeasurementCannotBeDeleted) {
-    Definition::Aktuelle_Aufnahme.Messwerte.resize(2);
-    fenster->FormShow();
+    Aendern([](Datenbank::Offene_Aufnahme& a) { a.Aufnahme.Messwerte.resize(2); });
     fenster->PageControl1->setCurrentWidget(fenster->Seite_Einzelwerte);
     fenster->PageControl2->setCurrentWidget(fenster->Seite_Tabelle_Einzelwerte);
     fenster->Tabelle_EinzelWerte->selectRow(0);
     dialog.Antworten({Oberflaeche::Ergebnis::Ja});
     fenster->Taste_Loeschen->click();
-    EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), 1);
+    EXPECT_EQ(Gezeigt().Anzahl(), 1);
     EXPECT_EQ(dialog.Meldungen().size(), 1u);
     fenster->Taste_Loeschen->click(); // nothing to ask about
-    EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), 1);
+    EXPECT_EQ(Gezeigt().Anzahl(), 1);
     EXPECT_EQ(dialog.Meldungen().size(), 1u);
 }
 
@@ -511,8 +514,6 @@ TEST_F(Bearbeitung, ADeletedMeasurementLeavesEveryChart) {
     pruefen("saved");
     QImage bilder[Diagramme::kAnzahl];
     Datenbank::Aufnahme_Schliessen();
-    Definition::Aktuelle_Aufnahme = {};
-    Definition::Aktuelle_Oxi_Aufnahme = {};
     Oeffnen();
     pruefen("opened again");
     for (int i = 0; i < Diagramme::kAnzahl; ++i)
@@ -554,7 +555,7 @@ TEST_F(Bearbeitung, CommentTypedIntoTheTable) {
     Taste(feld, Qt::Key_Return);
     QApplication::processEvents(); // the table takes the text after the editor handled the key
 
-    const QString gespeichert = Definition::Aktuelle_Aufnahme.Messwerte[1].Bemerkung.Text();
+    const QString gespeichert = Gezeigt().Messwerte[1].Bemerkung.Text();
     EXPECT_EQ(gespeichert.size(), 80);
     EXPECT_EQ(gespeichert.trimmed(), QStringLiteral("Schwindel  Ruhe \u00e9"));
     EXPECT_TRUE(fenster->Messwerte_Geaendert);
@@ -568,25 +569,26 @@ TEST_F(Bearbeitung, CommentTypedIntoTheTable) {
 
 // The red line marks the first row of a later download series; an SpO2-only table takes no comments.
 TEST_F(Bearbeitung, SeriesMarkAndSpO2OnlyTable) {
-    auto& m = Definition::Aktuelle_Aufnahme.Messwerte;
-    const uint8_t serien[9] = {1, 1, 1, 2, 2, 2, 3, 3, 3};
-    for (size_t i = 0; i < m.size(); ++i)
-        m[i].Messintervall = serien[i];
-    fenster->FormShow();
+    Aendern([](Datenbank::Offene_Aufnahme& a) {
+        auto& m = a.Aufnahme.Messwerte;
+        const uint8_t serien[9] = {1, 1, 1, 2, 2, 2, 3, 3, 3};
+        for (size_t i = 0; i < m.size(); ++i)
+            m[i].Messintervall = serien[i];
+    });
     std::vector<int> markiert;
     for (int r = 1; r < fenster->Einzelwerte().RowCount(); ++r)
         if (Modell(*fenster)->Serienbeginn(r))
             markiert.push_back(r);
     EXPECT_EQ(markiert, (std::vector<int>{4, 7}));
 
-    for (auto& x : m)
-        x.Messintervall = 1;
-    fenster->FormShow();
+    Aendern([](Datenbank::Offene_Aufnahme& a) {
+        for (auto& x : a.Aufnahme.Messwerte)
+            x.Messintervall = 1;
+    });
     for (int r = 1; r < fenster->Einzelwerte().RowCount(); ++r)
         EXPECT_FALSE(Modell(*fenster)->Serienbeginn(r)) << r;
 
-    Definition::Aktuelle_Aufnahme.Messwerte.clear();
-    fenster->FormShow();
+    Aendern([](Datenbank::Offene_Aufnahme& a) { a.Aufnahme.Messwerte.clear(); });
     const int spalte = fenster->Einzelwerte().Spalten().Bemerkungen;
     EXPECT_FALSE(Modell(*fenster)->flags(Modell(*fenster)->index(0, spalte)) & Qt::ItemIsEditable);
 }
@@ -792,7 +794,7 @@ TEST_F(Vergleichsseite, TwoRecordingsOfOnePatientSideBySide) {
     EXPECT_EQ(Dateien(), (QStringList{"Patient_7_3.VEX", "Patient_7_2.VEX"})); // newest first
     EXPECT_EQ(fenster->Datum_Vergleich_2->count(), 2);
 
-    const int anzahl = Definition::Aktuelle_Aufnahme.Anzahl();
+    const int anzahl = Gezeigt().Anzahl();
     fenster->Datum_Vergleich_2Change(1);
     const Vergleich_Ergebnis v = Erwartet("Patient_7_2.VEX");
     EXPECT_FALSE(v.Texte.BD_Abweichung.isEmpty());
@@ -812,8 +814,8 @@ TEST_F(Vergleichsseite, TwoRecordingsOfOnePatientSideBySide) {
     QApplication::processEvents();
     EXPECT_EQ(fenster->Chart_Vergleich_2->height(), fenster->Chart_Vergleich_1->height()); // side by side
     // the current recording is untouched
-    EXPECT_EQ(Definition::Aktuelle_Aufnahme.Anzahl(), anzahl);
-    EXPECT_EQ(Definition::Aktueller_Patient.ID.Text(), "7");
+    EXPECT_EQ(Gezeigt().Anzahl(), anzahl);
+    EXPECT_EQ(fenster->Aufnahme().Patient.ID.Text(), "7");
     EXPECT_EQ(L("Vergleich_Tabelle_BD_Gesamtzeit"), fenster->Ergebnis().Analyse.Gesamt.SysDia);
 
     // another choice shows only its own: no night, so no pressure cells, and its own points

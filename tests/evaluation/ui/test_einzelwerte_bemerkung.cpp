@@ -47,16 +47,13 @@ protected:
         }
         a.bd.Messwerte[2].Bemerkung.Setzen_Aufgefuellt(QStringLiteral("alt"));
         a.bd.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("3.0"));
-        const Patient_Satz vorher = Aktueller_Patient;
-        Aktueller_Patient = Patient(QStringLiteral("Sieben"), QStringLiteral("A"), QStringLiteral("7"));
-        Aktuelle_Aufnahme = a.bd;
+        Datenbank::Aufnahme_Daten d;
+        d.Patient = Patient(QStringLiteral("Sieben"), QStringLiteral("A"), QStringLiteral("7"));
+        d.Aufnahme = a.bd;
         vex = Datenbank::Aufnahme_Speichern(
-                  daten.Datei(Datenbank::Patient_Praefix(QStringLiteral("7")) + QStringLiteral("_1.VEX")),
-                  Datenbank::Aktuelle_Aufnahme_Daten())
+                  daten.Datei(Datenbank::Patient_Praefix(QStringLiteral("7")) + QStringLiteral("_1.VEX")), d)
                   .Pfad;
         Datenbank::Aufnahme_Schliessen();
-        Aktuelle_Aufnahme = TAufnahme{};
-        Aktueller_Patient = vorher;
         QFile spo(Datenbank::SpO2_Pfad(vex));
         ASSERT_TRUE(spo.open(QIODevice::WriteOnly));
         spo.write(Datenbank::SpO2_Kodieren(a.oxi));
@@ -125,7 +122,7 @@ TEST_F(Einzelwerte_Bemerkung, TheCommentAloneIsEditedStoredAndSaved) {
         EXPECT_EQ(t->columnViewportPosition(0), 0);
         Taste(feld, 0, QStringLiteral("Husten"));
         Taste(feld, Qt::Key_Return);
-        EXPECT_EQ(Aktuelle_Aufnahme.Messwerte[0].Bemerkung.Text().trimmed(), QStringLiteral("Husten"));
+        EXPECT_EQ(f->Aufnahme().Aufnahme.Messwerte[0].Bemerkung.Text().trimmed(), QStringLiteral("Husten"));
         EXPECT_EQ(f->Einzelwerte().Cells(spalte, 1),
                   QStringLiteral("Husten") + crlf + C("C01") + crlf + C("C256"));
         EXPECT_EQ(t->rowHeight(0), 3 * zeile_hoch + 10); // as many lines as it shows
@@ -137,7 +134,7 @@ TEST_F(Einzelwerte_Bemerkung, TheCommentAloneIsEditedStoredAndSaved) {
         ASSERT_NE(feld, nullptr);
         EXPECT_EQ(feld->text(), QString());
         Taste(feld, Qt::Key_Return);
-        EXPECT_EQ(Aktuelle_Aufnahme.Messwerte[1].Bemerkung.Text().trimmed(), QString());
+        EXPECT_EQ(f->Aufnahme().Aufnahme.Messwerte[1].Bemerkung.Text().trimmed(), QString());
         EXPECT_EQ(f->Einzelwerte().Cells(spalte, 2),
                   Sprache::Text_Lesen(QStringLiteral("Fehlermeldung"), QStringLiteral("E03")) + crlf +
                       C("C02"));

@@ -83,14 +83,12 @@ protected:
     // Opens the recording as every caller does; `gezeigt` runs while it is shown, then the run is ended by
     // its cancel button.
     void Oeffnen(const Aufnahme_Bauer& a, const std::function<void()>& gezeigt = {}) {
-        Definition::Aktuelle_Aufnahme = a.bd;
-        Definition::Aktuelle_Oxi_Aufnahme = a.oxi;
         Danach([this, gezeigt] {
             if (gezeigt)
                 gezeigt();
             fenster->Taste_Abbruch->click();
         });
-        fenster->Oeffnen(0, {});
+        fenster->Oeffnen(Offen(a), 0, {});
         QApplication::processEvents();
     }
 
@@ -236,8 +234,6 @@ TEST_F(Oeffnungen, TheComparisonDateListFitsTheRecordingsOfEachOpening) {
     const auto oeffnen = [this](const QStringList& liste) {
         Definition::Programmzustand = Definition::Zustand::Auswerten_Suche;
         fenster->Vergleich_Liste_Setzen(liste, 0);
-        Definition::Aktuelle_Aufnahme = Lang().bd;
-        Definition::Aktuelle_Oxi_Aufnahme = {};
         Breite b;
         Danach([&] {
             fenster->PageControl1->setCurrentWidget(fenster->Seite_Vergleich);
@@ -247,7 +243,7 @@ TEST_F(Oeffnungen, TheComparisonDateListFitsTheRecordingsOfEachOpening) {
             b = {fenster->Datum_Vergleich_1->sizeHint().width(), fenster->Datum_Vergleich_1->width()};
             fenster->Taste_Abbruch->click();
         });
-        fenster->Oeffnen(0, {});
+        fenster->Oeffnen(Offen(Lang()), 0, {});
         QApplication::processEvents();
         return b;
     };
@@ -262,8 +258,8 @@ TEST_F(Oeffnungen, TheComparisonDateListFitsTheRecordingsOfEachOpening) {
 }
 
 // Closing the evaluation lets go of what its opening built: the result, both tables, every chart's points
-// (a comparison recording's among them) and the measurements and samples of the current slots; the next
-// opening reads its recording again.
+// (a comparison recording's among them) and the open recording with its measurements and samples; the
+// next opening reads its recording again.
 TEST_F(Oeffnungen, ClosingLetsGoOfEverythingTheOpeningBuilt) {
     const Aufnahme_Bauer zweite = Kombiniert(-3);
     const auto schreiben = [](const QString& pfad, const QByteArray& inhalt) {
@@ -299,8 +295,8 @@ TEST_F(Oeffnungen, ClosingLetsGoOfEverythingTheOpeningBuilt) {
     EXPECT_EQ(fenster->Stundenmittelwerte().RowCount(), 1);
     EXPECT_EQ(fenster->Tabelle_EinzelWerte->model()->rowCount(), 0);
     EXPECT_EQ(fenster->Tabelle_Stundenmittelwerte->model()->rowCount(), 0);
-    EXPECT_EQ(Definition::Aktuelle_Aufnahme.Messwerte.capacity(), 0u);
-    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Messwerte.capacity(), 0u);
+    EXPECT_EQ(fenster->Aufnahme().Aufnahme.Messwerte.capacity(), 0u);
+    EXPECT_EQ(fenster->Aufnahme().Proben.Messwerte.capacity(), 0u);
 }
 
 } // namespace

@@ -151,7 +151,6 @@ TEST_F(Sim_HID, FaultSwitches) {
     QObject::connect(&takt, &QTimer::timeout, [&] { uhr.Vorstellen(1000); });
     takt.start(5);
     rekorder_->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(21, 0, 0)), 100);
-    Definition::Aktuelle_Oxi_Aufnahme.Messwerte.resize(2);
 
     rekorder_->Stoerung.Keine_Antwort = true;
     EXPECT_THROW(usb_.Firmware_Lesen(), ETimeOut);
@@ -161,12 +160,10 @@ TEST_F(Sim_HID, FaultSwitches) {
     rekorder_->Stoerung = {};
     rekorder_->Stoerung.Abbrechen_Nach = 5;
     EXPECT_THROW(HID::HID_SpO2_Daten_Lesen({}), ETimeOut);
-    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Anzahl(), 2); // nothing of the cut-off download kept
     rekorder_->Stoerung = {};
     EXPECT_TRUE(usb_.Firmware_Lesen().Beantwortet); // the recorder answers again
     rekorder_->Stoerung.Abziehen_Nach = 4;
     EXPECT_THROW(HID::HID_SpO2_Daten_Lesen({}), ETimeOut);
-    EXPECT_EQ(Definition::Aktuelle_Oxi_Aufnahme.Anzahl(), 2);
     EXPECT_TRUE(bus_->Aufzaehlen().empty());
 }
 

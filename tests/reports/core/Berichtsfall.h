@@ -69,16 +69,20 @@ public:
     }
     // A recording read from a file, with its patient and configuration.
     Berichtsfall(const Definition::TAufnahme& aufnahme, const Definition::Patient_Satz& p,
-                 const Definition::BD_Konfiguration& k)
-        : patient(p), bd(aufnahme), konfig(k) {
+                 const Definition::BD_Konfiguration& k) {
+        patient = p;
+        bd = aufnahme;
+        konfig = k;
         Fertigstellen(Fallart::Blutdruck);
     }
     Berichtsfall(const Berichtsfall&) = delete;
 
-    Definition::Patient_Satz patient;
-    Definition::TAufnahme bd;
-    Definition::TOxi_Aufnahme oxi;
-    Definition::BD_Konfiguration konfig;
+    // the open recording the reports take, and its parts by name
+    Datenbank::Offene_Aufnahme offen;
+    Definition::Patient_Satz& patient = offen.Patient;
+    Definition::TAufnahme& bd = offen.Aufnahme;
+    Definition::TOxi_Aufnahme& oxi = offen.Proben;
+    Definition::BD_Konfiguration& konfig = offen.Konfiguration;
     Auswertung::Parameter par;
     Auswertung::Ergebnis ergebnis;
     Auswertung::Tabellen_Texte texte;
@@ -97,9 +101,7 @@ private:
         einzelwerte = Auswertung::Einzelwerte_Tabelle(bd, oxi, konfig, ergebnis, par, texte);
         stundenmittel = Auswertung::Stundenmittel_Tabelle(ergebnis, texte);
 
-        anzeige.Patient = &patient;
-        anzeige.Aufnahme = &bd;
-        anzeige.Oxi = &oxi;
+        anzeige.Aufnahme = &offen;
         anzeige.Ergebnis = &ergebnis;
         anzeige.Einzelwerte = &einzelwerte;
         anzeige.Stundenmittelwerte = &stundenmittel;

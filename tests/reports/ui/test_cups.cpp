@@ -146,8 +146,7 @@ protected:
         inhalt = Datenbank::Aufnahme_Dekodieren(datei.readAll(), 0);
         KwTest::Aufnahme_Bauer a;
         a.bd = inhalt.Aufnahme;
-        Definition::Aktueller_Patient = inhalt.Patient;
-        Zeigen(a, inhalt.Konfiguration);
+        Zeigen(a, inhalt.Konfiguration, inhalt.Patient);
     }
     QString drucker, ausgabe;
     QTemporaryDir programm;
@@ -179,7 +178,7 @@ TEST_F(Druckserver, DruckenSendsTheReportAsPdfOnTheChosenPaperFromTheChosenBin) 
     w.PapierZufuhr = oben.Text;
     TForm_PrintDlg d;
     QTimer::singleShot(0, &d, [&d] { d.Taste_Drucken->click(); });
-    ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
+    ASSERT_NE(Berichte_Fenster::Drucken(*fenster, d, nullptr), Berichte_Fenster::TDruck_Ende::Abgebrochen);
     EXPECT_EQ(d.Papierzufuhr->currentText(), oben.Text);
 
     // the same report as the PDF export writes, for comparison
@@ -237,7 +236,8 @@ TEST_F(Druckserver, TheChosenBinIsTheOneThePrinterIsToldToTake) {
             KwTest::Drucken_Klicken(d, [](TForm_MyPreview& v) { v.Taste_Drucker->click(); });
         else
             KwTest::Drucken_Klicken(d);
-        ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
+        ASSERT_NE(Berichte_Fenster::Drucken(*fenster, d, nullptr),
+                  Berichte_Fenster::TDruck_Ende::Abgebrochen);
         EXPECT_EQ(d.Papierzufuhr->currentText(), f.zeigt);
         const int auftrag = Letzter_Auftrag(drucker);
         ASSERT_GT(auftrag, vorher) << "no job";

@@ -2,6 +2,7 @@
 // job it receives, straight or through the preview, and the failures of a job.
 #include "platform/print/DruckSim.h"
 #include "reports/core/Ausgabe.h"
+#include "reports/core/Fusszeile.h"
 #include "reports/ui/Drucken.h"
 #include "reports/ui/Export.h"
 #include "reports/ui/MyPreview.h"
@@ -42,8 +43,7 @@ protected:
         inhalt = Datenbank::Aufnahme_Dekodieren(datei.readAll(), 0);
         KwTest::Aufnahme_Bauer a;
         a.bd = inhalt.Aufnahme;
-        Definition::Aktueller_Patient = inhalt.Patient;
-        Zeigen(a, inhalt.Konfiguration);
+        Zeigen(a, inhalt.Konfiguration, inhalt.Patient);
         Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
         w.Ausdruck_Teile.Statistik = true;
         w.PapierFormat = "Letter";
@@ -71,8 +71,7 @@ TEST_F(Drucken, StraightToThePrinterTheJobIsTheReportAsPdfOnTheChosenPaperAndBin
     Einstellungen_Modell::Bearbeiten().Ausdruck_Teile.Vorschau = false;
     TForm_PrintDlg d;
     KwTest::Drucken_Klicken(d);
-    ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
-    EXPECT_EQ(Definition::Vorschau_Beendet, 1);
+    ASSERT_EQ(Berichte_Fenster::Drucken(*fenster, d, nullptr), Berichte_Fenster::TDruck_Ende::Ausgefuehrt);
     ASSERT_EQ(dienst->Auftraege.size(), 1u);
     const Druck::TSim_Dienst::Auftrag& a = dienst->Auftraege[0];
     EXPECT_EQ(a.Drucker, "Buero");
@@ -82,7 +81,8 @@ TEST_F(Drucken, StraightToThePrinterTheJobIsTheReportAsPdfOnTheChosenPaperAndBin
     const QString text = Text(a.Daten);
     EXPECT_TRUE(text.contains(inhalt.Patient.Name.Getrimmt()));
     EXPECT_TRUE(text.contains(fenster->Beschriftung("TxtMITTELSys").trimmed()));
-    EXPECT_TRUE(text.contains(Definition::Fusszeile_Text.left(15))) << "the footer line was built";
+    EXPECT_TRUE(text.contains(Berichte::Fusszeile(fenster->Aufnahme()).left(15)))
+        << "the footer line was built";
 }
 
 TEST_F(Drucken, ThroughThePreviewItsPrintButtonSendsTheJobAndItsCloseBoxNone) {
@@ -94,15 +94,14 @@ TEST_F(Drucken, ThroughThePreviewItsPrintButtonSendsTheJobAndItsCloseBoxNone) {
         EXPECT_EQ(v.Seite(), 1);
         v.Taste_Drucker->click();
     });
-    ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
+    ASSERT_EQ(Berichte_Fenster::Drucken(*fenster, d, nullptr), Berichte_Fenster::TDruck_Ende::Ausgefuehrt);
     EXPECT_GT(seiten, 0);
-    EXPECT_EQ(Definition::Vorschau_Beendet, 1);
     ASSERT_EQ(dienst->Auftraege.size(), 1u);
     EXPECT_TRUE(dienst->Auftraege[0].Daten.startsWith("%PDF-"));
 
     KwTest::Drucken_Klicken(d, [](TForm_MyPreview& v) { v.close(); });
-    ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
-    EXPECT_EQ(Definition::Vorschau_Beendet, 0);
+    ASSERT_EQ(Berichte_Fenster::Drucken(*fenster, d, nullptr),
+              Berichte_Fenster::TDruck_Ende::Vorschau_Geschlossen);
     EXPECT_EQ(dienst->Auftraege.size(), 1u);
 }
 
@@ -173,10 +172,11 @@ TEST_F(Drucken, ADisabledPartBoxNeverPrintsAndKeepsItsTickForTheNextRecording) {
         {"blood pressure", bd, true}, {"SpO2 only", spo2, false}, {"blood pressure again", bd, true}};
     for (const Schritt& s : schritte) {
         SCOPED_TRACE(s.was);
-        Zeigen(s.aufnahme, inhalt.Konfiguration);
+        Zeigen(s.aufnahme, inhalt.Konfiguration, inhalt.Patient);
         const size_t vorher = dienst->Auftraege.size();
         KwTest::Drucken_Klicken(d);
-        ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
+        ASSERT_NE(Berichte_Fenster::Drucken(*fenster, d, nullptr),
+                  Berichte_Fenster::TDruck_Ende::Abgebrochen);
         ASSERT_EQ(dienst->Auftraege.size(), vorher + 1);
         const int erwartet = seiten_von(s.histogramm);
         // with blood pressure the histogram pages count; without, the reports leave them out as well
@@ -190,7 +190,7 @@ TEST_F(Drucken, ADisabledPartBoxNeverPrintsAndKeepsItsTickForTheNextRecording) {
     }
 
     // SpO2 only with nothing but the histograms ticked: the button stays off, and a job says why
-    Zeigen(spo2, inhalt.Konfiguration);
+    Zeigen(spo2, inhalt.Konfiguration, inhalt.Patient);
     d.FormShow(false);
     d.Ausdruck_Boxen->Statistik->click();
     EXPECT_FALSE(d.Taste_Drucken->isEnabled());
@@ -219,7 +219,7 @@ TEST_F(Drucken, TheSingleValuesTableHoldsFailedMeasurementsOnlyWhenThePrintParts
         w.PDF_Export_Teile.Mit_Fehlmessungen = !mit;
         TForm_PrintDlg d;
         KwTest::Drucken_Klicken(d);
-        ASSERT_TRUE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
+        ASSERT_EQ(Berichte_Fenster::Drucken(*fenster, d, nullptr), Berichte_Fenster::TDruck_Ende::Ausgefuehrt);
         const QString text = Text(dienst->Auftraege.back().Daten);
         EXPECT_TRUE(text.contains(QStringLiteral("18:00")));
         EXPECT_EQ(text.contains(QStringLiteral("13:47")), mit);
@@ -229,8 +229,7 @@ TEST_F(Drucken, TheSingleValuesTableHoldsFailedMeasurementsOnlyWhenThePrintParts
 TEST_F(Drucken, CancellingPrintsNothing) {
     TForm_PrintDlg d;
     QTimer::singleShot(0, &d, [&d] { d.Taste_Abbruch->click(); });
-    EXPECT_FALSE(Berichte_Fenster::Drucken(*fenster, d, nullptr));
-    EXPECT_EQ(Definition::Vorschau_Beendet, 1);
+    EXPECT_EQ(Berichte_Fenster::Drucken(*fenster, d, nullptr), Berichte_Fenster::TDruck_Ende::Abgebrochen);
     EXPECT_TRUE(dienst->Auftraege.empty());
 }
 

@@ -43,27 +43,23 @@ protected:
 
     // Recording 1 of patient 9: a day of SpO2 samples, one a second, and no blood-pressure measurement.
     void Tagesaufnahme() {
-        const Patient_Satz vorher = Aktueller_Patient;
-        Aktueller_Patient = Patient(QStringLiteral("Rec"), QStringLiteral("Ord"), QStringLiteral("9"));
-        Aktuelle_Aufnahme = TAufnahme{};
-        Aktuelle_Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("3.0"));
-        const QString vex =
-            Datenbank::Aufnahme_Speichern(
-                daten.Datei(Datenbank::Patient_Praefix(QStringLiteral("9")) + QStringLiteral("_1.VEX")),
-                Datenbank::Aktuelle_Aufnahme_Daten())
-                .Pfad;
-        Datenbank::Aufnahme_Schliessen();
-        Aktueller_Patient = vorher;
-        Aktuelle_Oxi_Aufnahme = TOxi_Aufnahme{};
+        Datenbank::Aufnahme_Daten d;
+        d.Patient = Patient(QStringLiteral("Rec"), QStringLiteral("Ord"), QStringLiteral("9"));
+        d.Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("3.0"));
+        TOxi_Aufnahme oxi;
         for (int k = 0; k < 86'400; ++k) {
             Oxi_Messwert_Satz s;
             s.Zeit = Zeit(4, 9) + k / 86'400.0;
             s.SpO2 = static_cast<uint8_t>(k % 600 < 30 ? 88 : 95 + (k / 7) % 4);
             s.Puls = static_cast<uint16_t>(60 + (k / 5) % 30);
-            Aktuelle_Oxi_Aufnahme.Messwerte.push_back(s);
+            oxi.Messwerte.push_back(s);
         }
-        Datenbank::SpO2_Speichern(Datenbank::SpO2_Pfad(vex), Aktuelle_Oxi_Aufnahme, {});
-        Aktuelle_Oxi_Aufnahme = TOxi_Aufnahme{};
+        const QString vex =
+            Datenbank::Aufnahme_Speichern(
+                daten.Datei(Datenbank::Patient_Praefix(QStringLiteral("9")) + QStringLiteral("_1.VEX")), d)
+                .Pfad;
+        Datenbank::Aufnahme_Schliessen();
+        Datenbank::SpO2_Speichern(Datenbank::SpO2_Pfad(vex), oxi, {});
     }
 
     // "Auswerten" for patient 9 opens its recording in the main window; pruefen runs while it is shown.

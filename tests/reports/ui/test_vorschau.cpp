@@ -1,4 +1,4 @@
-// The preview window on a synthetic page list: its keys and buttons, how it is left (Vorschau_Beendet),
+// The preview window on a synthetic page list: its keys and buttons, how it is left (Mit_Tasten_Verlassen),
 // and a failing print from it.
 #include "reports/ui/MyPreview.h"
 #include "basis/core/Definition.h"
@@ -25,7 +25,6 @@ protected:
         v.Vorschau_Starten(KwTest::Leere_Seiten(3), 100);
         v.show();
         QApplication::processEvents();
-        Definition::Vorschau_Beendet = 0;
     }
     QScrollBar* V() { return v.ScrollBox1->verticalScrollBar(); }
     QScrollBar* H() { return v.ScrollBox1->horizontalScrollBar(); }
@@ -175,12 +174,11 @@ TEST_F(Vorschau, HowItIsLeftSetsTheFlag) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Definition::Vorschau_Beendet = 0;
         v.show();
         f.verlassen(v);
         QApplication::processEvents();
         EXPECT_FALSE(v.isVisible());
-        EXPECT_EQ(Definition::Vorschau_Beendet, f.beendet);
+        EXPECT_EQ(v.Mit_Tasten_Verlassen(), f.beendet == 1);
         // the page-change texts: the captions of the settings window's close button and preview box
         EXPECT_EQ(v.Taste_Abbruch->text(), Text::T("Form_Einstellungen", "Taste_Abbrechen"));
         EXPECT_EQ(v.windowTitle(), Text::T("Form_Einstellungen", "Ausdruck_mit_Vorschau"));
@@ -193,16 +191,15 @@ TEST_F(Vorschau, PrintingFromItRunsThePrintAndClosesAFailedOneStaysOpen) {
     v.Taste_Drucker->click();
     EXPECT_EQ(gedruckt, 1);
     EXPECT_FALSE(v.isVisible());
-    EXPECT_EQ(Definition::Vorschau_Beendet, 1);
+    EXPECT_TRUE(v.Mit_Tasten_Verlassen());
 
     KwTest::ScriptedDialog dialog;
     dialog.Erwarten(Oberflaeche::Fehler);
-    Definition::Vorschau_Beendet = 0;
     v.show();
     v.Drucken = [] { throw Definition::Exception(QStringLiteral("the printer refused")); };
     v.Taste_Drucker->click();
     EXPECT_TRUE(v.isVisible());
-    EXPECT_EQ(Definition::Vorschau_Beendet, 0);
+    EXPECT_FALSE(v.Mit_Tasten_Verlassen());
     ASSERT_EQ(dialog.Meldungen().size(), 1u);
     EXPECT_TRUE(dialog.Meldungen()[0].text.contains("the printer refused"));
 }

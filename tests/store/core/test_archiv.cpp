@@ -291,7 +291,7 @@ TEST_F(ArchivTest, LeftoversOfKilledProcessesAreRemovedNeverArchivedNorRestored)
     EXPECT_EQ(Im_Kind([&] {
                   Aufnahme_Oeffnen(daten() + "/Patient_7_1.VEX");
                   Vor_Dem_Ersetzen = [](const QString&) { Jetzt_Getoetet(); };
-                  Aufnahme_Neu_Schreiben(Aktuelle_Aufnahme_Daten());
+                  Aufnahme_Neu_Schreiben(Aufnahme_Daten{});
               }),
               -SIGKILL);
     ASSERT_EQ(QDir(daten()).entryList({"~*"}, QDir::Files | QDir::Dirs | QDir::Hidden).size(), 2);

@@ -22,22 +22,23 @@ double Zeit(int j, int m, int t, int h = 0, int mi = 0) {
     return DatumZeit::Kodieren(QDate(j, m, t), h, mi);
 }
 
-void Aufnahme_Fuellen(const QString& basis, const char* version = "3.0 14") {
-    Aktuelle_Aufnahme = TAufnahme{};
-    Aktuelle_Aufnahme.Titel.Setzen_Aufgefuellt(QStringLiteral("KARDILON-Aufnahme"));
-    Aktuelle_Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QString::fromLatin1(version));
-    Aktuelle_Aufnahme.Konfig_Zeile.Setzen_Aufgefuellt(QStringLiteral("06220000010001 0000"));
+Aufnahme_Daten Aufnahme_Fuellen(const QString& basis, const char* version = "3.0 14") {
+    Aufnahme_Daten d;
+    d.Aufnahme.Titel.Setzen_Aufgefuellt(QStringLiteral("KARDILON-Aufnahme"));
+    d.Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QString::fromLatin1(version));
+    d.Aufnahme.Konfig_Zeile.Setzen_Aufgefuellt(QStringLiteral("06220000010001 0000"));
     for (int i = 0; i < 3; ++i) {
         Messwert_Satz m;
         m.Zeit = Zeit(2024, 3, 5, 8 + i, 0);
         m.Systole = uint16_t(120 + i);
         m.Diastole = uint8_t(80 + i);
         m.Bemerkung.Setzen_Aufgefuellt(QString());
-        Aktuelle_Aufnahme.Messwerte.push_back(m);
+        d.Aufnahme.Messwerte.push_back(m);
     }
-    Aktueller_Patient = Musterpatient();
-    Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(basis);
-    Aktueller_Patient.ID.Setzen_Aufgefuellt(QStringLiteral("7"));
+    d.Patient = Musterpatient();
+    d.Patient.Dateiname.Setzen_Aufgefuellt(basis);
+    d.Patient.ID.Setzen_Aufgefuellt(QStringLiteral("7"));
+    return d;
 }
 
 QStringList Namen(const QString& pfad) {
@@ -83,10 +84,9 @@ TEST_F(AufnahmenTest, OneMatcherNumbersListsAndIgnoresStrayNames) {
 TEST_F(AufnahmenTest, NewRecordingTakesTheNextFreeNumberAndNeverOverwrites) {
     Golden::Schreiben(Datei("Patient_7_3.VEX"), "alt");
     Golden::Schreiben(Datei("Patient_7_4.SPO"), "verwaist");
-    Aufnahme_Fuellen(QStringLiteral("Patient_7_3"));
-    Befund_Text = QStringLiteral("Befund neu");
-    const Gespeicherte_Aufnahme gespeichert =
-        Aufnahme_Speichern(Datei("Patient_7_3.VEX"), Aktuelle_Aufnahme_Daten());
+    Aufnahme_Daten aufnahme = Aufnahme_Fuellen(QStringLiteral("Patient_7_3"));
+    aufnahme.Befund = QStringLiteral("Befund neu");
+    const Gespeicherte_Aufnahme gespeichert = Aufnahme_Speichern(Datei("Patient_7_3.VEX"), aufnahme);
     const QString pfad = gespeichert.Pfad;
     EXPECT_EQ(pfad, Datei("Patient_7_5.VEX"));
     EXPECT_EQ(Golden::Lesen(Datei("Patient_7_3.VEX")), "alt");
@@ -98,7 +98,7 @@ TEST_F(AufnahmenTest, NewRecordingTakesTheNextFreeNumberAndNeverOverwrites) {
     // the stored file is what a reader sees: format 3 with the first measurement as start
     const Aufnahme_Inhalt a = Aufnahme_Dekodieren(Golden::Lesen(pfad), 0);
     EXPECT_EQ(a.Aufnahme.Beginn, Zeit(2024, 3, 5, 8, 0));
-    EXPECT_EQ(a.Aufnahme.Messwerte, Aktuelle_Aufnahme.Messwerte);
+    EXPECT_EQ(a.Aufnahme.Messwerte, aufnahme.Aufnahme.Messwerte);
     EXPECT_EQ(a.Patient.Dateiname.Getrimmt(), "Patient_7_5");
     EXPECT_EQ(a.Befund.Text, "Befund neu");
     // kept open read/write: another open only gets it read-only, and cannot delete it
@@ -111,21 +111,14 @@ TEST_F(AufnahmenTest, NewRecordingTakesTheNextFreeNumberAndNeverOverwrites) {
 }
 
 // Each write takes what it writes from its arguments, and each read hands back what it read. The
-// program-wide slots hold another patient's recording with SpO2 samples and findings; they stay exactly
-// as they were, and the files hold the record. The cases run in order: the rewrites go into the
-// recording just stored, the reads read it back.
+// program-wide current patient and configuration hold another patient's; they stay exactly as they were,
+// and the files hold the record. The cases run in order: the rewrites go into the recording just stored,
+// the reads read it back.
 TEST_F(AufnahmenTest, WritesTakeTheirRecordAndLeaveTheSlotsAlone) {
-    Aufnahme_Fuellen(QStringLiteral("Patient_8_1"));
+    Aktueller_Patient = Aufnahme_Fuellen(QStringLiteral("Patient_8_1")).Patient;
     Aktueller_Patient.ID.Setzen_Aufgefuellt(QStringLiteral("8"));
-    Aktuelle_Oxi_Aufnahme.Messwerte.resize(2);
-    Aktuelle_Oxi_Aufnahme.Messwerte[0].Zeit = Zeit(2023, 1, 1, 1, 0);
-    Befund_Text = QStringLiteral("the slots' findings");
-    SpO2_Datei_Name = QStringLiteral("slot.SPO");
-    Aufnahme_PDF_Datei = QStringLiteral("slot.PDF");
-    auto stand = [] {
-        return std::tuple(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration, Aktuelle_Oxi_Aufnahme,
-                          Befund_Text, SpO2_Datei_Name, Aufnahme_PDF_Datei);
-    };
+    Aktuelle_Konfiguration.Eintrag[1].Messabstand = 30;
+    auto stand = [] { return std::tuple(Aktueller_Patient, Aktuelle_Konfiguration); };
     const auto vorher = stand();
 
     // an SpO2-only recording whose birth date is as typed and whose name is taken
@@ -237,20 +230,20 @@ TEST_F(AufnahmenTest, WritesTakeTheirRecordAndLeaveTheSlotsAlone) {
 TEST_F(AufnahmenTest, StoringKilledMidwayLeavesNoRecordingUnderARealName) {
     // a read-out killed while its recording, or its SpO2 file, is being stored
     EXPECT_EQ(Im_Kind([&] {
-                  Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+                  Aufnahme_Daten aufnahme = Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
                   Vor_Dem_Ersetzen = [](const QString&) { Jetzt_Getoetet(); };
-                  Aufnahme_Speichern(Datei("Patient_7_1.VEX"), Aktuelle_Aufnahme_Daten());
+                  Aufnahme_Speichern(Datei("Patient_7_1.VEX"), aufnahme);
               }),
               -SIGKILL);
     EXPECT_EQ(Letzte_Aufnahmenummer(Datei("Patient_7")), -1);
-    Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
-    ASSERT_EQ(Aufnahme_Speichern(Datei("Patient_7_1.VEX"), Aktuelle_Aufnahme_Daten()).Pfad,
-              Datei("Patient_7_1.VEX"));
+    Aufnahme_Daten aufnahme = Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+    ASSERT_EQ(Aufnahme_Speichern(Datei("Patient_7_1.VEX"), aufnahme).Pfad, Datei("Patient_7_1.VEX"));
     Aufnahme_Schliessen();
     EXPECT_EQ(Im_Kind([&] {
-                  Aktuelle_Oxi_Aufnahme.Messwerte.resize(3);
+                  TOxi_Aufnahme oxi;
+                  oxi.Messwerte.resize(3);
                   Vor_Dem_Ersetzen = [](const QString&) { Jetzt_Getoetet(); };
-                  SpO2_Speichern(Datei("Patient_7_1.SPO"), Aktuelle_Oxi_Aufnahme, {});
+                  SpO2_Speichern(Datei("Patient_7_1.SPO"), oxi, {});
               }),
               -SIGKILL);
     EXPECT_FALSE(QFileInfo::exists(Datei("Patient_7_1.SPO")));
@@ -281,19 +274,19 @@ TEST_F(AufnahmenTest, TwoProcessesStoringUnderOneNameEachKeepTheirOwnFile) {
     if (kind == 0) {
         int code = 0;
         try {
-            Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
-            Befund_Text = QStringLiteral("other workstation");
+            Aufnahme_Daten aufnahme = Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+            aufnahme.Befund = QStringLiteral("other workstation");
             Vor_Dem_Ersetzen = zusammen_benennen(bereit[1], los[0]);
-            Aufnahme_Speichern(Datei("Patient_7_1.VEX"), Aktuelle_Aufnahme_Daten());
+            Aufnahme_Speichern(Datei("Patient_7_1.VEX"), aufnahme);
         } catch (...) {
             code = 2;
         }
         ::_exit(code);
     }
-    Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
-    Befund_Text = QStringLiteral("this workstation");
+    Aufnahme_Daten aufnahme = Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+    aufnahme.Befund = QStringLiteral("this workstation");
     Vor_Dem_Ersetzen = zusammen_benennen(los[1], bereit[0]);
-    const QString hier = Aufnahme_Speichern(Datei("Patient_7_1.VEX"), Aktuelle_Aufnahme_Daten()).Pfad;
+    const QString hier = Aufnahme_Speichern(Datei("Patient_7_1.VEX"), aufnahme).Pfad;
     Aufnahme_Schliessen();
     int status = 0;
     ASSERT_EQ(::waitpid(kind, &status, 0), kind);
@@ -328,12 +321,12 @@ TEST_F(AufnahmenTest, DeletingReportsASpO2FileThatStaysBehind) {
 }
 
 TEST_F(AufnahmenTest, RewriteAfterEditsReplacesTheFileAndKeepsItLocked) {
-    Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+    Aufnahme_Daten aufnahme = Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
     // findings with an extra property of the editor, which a rewrite keeps
     const QByteArray strom = QByteArray("TPF0") + Golden::Kurz(9, "TRichEdit") + Golden::Kurz(6, "Befund") +
                              Golden::Kurz(4, "Left") + char(2) + char(8) + Golden::Kurz(13, "Lines.Strings") +
                              char(1) + char(6) + Golden::Kurz(3, "alt") + char(0) + char(0) + char(0);
-    const QByteArray datei = Aufnahme_Kodieren(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration,
+    const QByteArray datei = Aufnahme_Kodieren(aufnahme.Aufnahme, aufnahme.Patient, aufnahme.Konfiguration,
                                                Zeit(2024, 3, 5, 8, 0), strom + "stale tail");
     const QString pfad = Datei("Patient_7_1.VEX");
     Golden::Schreiben(pfad, datei);
@@ -370,24 +363,56 @@ TEST_F(AufnahmenTest, RewriteAfterEditsReplacesTheFileAndKeepsItLocked) {
 }
 
 TEST_F(AufnahmenTest, RewriteInterruptedBeforeTheRenameLeavesTheOriginal) {
-    Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
-    const QString pfad = Aufnahme_Speichern(Datei("Patient_7_1.VEX"), Aktuelle_Aufnahme_Daten()).Pfad;
+    Aufnahme_Daten aufnahme = Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+    const QString pfad = Aufnahme_Speichern(Datei("Patient_7_1.VEX"), aufnahme).Pfad;
     const QByteArray vorher = Golden::Lesen(pfad);
-    Aktuelle_Aufnahme.Messwerte.clear();
+    aufnahme.Aufnahme.Messwerte.clear();
     Vor_Dem_Ersetzen = [](const QString&) { throw EDatei_Fehler(QStringLiteral("disk full")); };
-    EXPECT_THROW(Aufnahme_Neu_Schreiben(Aktuelle_Aufnahme_Daten()), EDatei_Fehler);
+    EXPECT_THROW(Aufnahme_Neu_Schreiben(aufnahme), EDatei_Fehler);
     EXPECT_EQ(Golden::Lesen(pfad), vorher);
     EXPECT_EQ(Namen(dir.Pfad()), QStringList{QStringLiteral("Patient_7_1.VEX")});
     EXPECT_TRUE(Aufnahme_Schreibbar()); // still open and held
     Vor_Dem_Ersetzen = nullptr;
-    Aufnahme_Neu_Schreiben(Aktuelle_Aufnahme_Daten());
+    Aufnahme_Neu_Schreiben(aufnahme);
     EXPECT_EQ(Aufnahme_Dekodieren(Golden::Lesen(pfad), 0).Aufnahme.Anzahl(), 0);
 }
 
+// The open recording is saved only into the file its value names, which the current slot holds open;
+// what it writes takes the first sample's time as the start of a recording without measurements.
+TEST_F(AufnahmenTest, TheOpenRecordingIsSavedOnlyIntoItsOwnFile) {
+    const Aufnahme_Daten aufnahme = Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+    const QString eins = Datei("Patient_7_1.VEX"), zwei = Datei("Patient_7_2.VEX");
+    ASSERT_EQ(Aufnahme_Speichern(eins, aufnahme).Pfad, eins);
+    Aufnahme_Schliessen();
+    ASSERT_EQ(Aufnahme_Speichern(zwei, aufnahme).Pfad, zwei); // stays open
+    const QByteArray eins_vorher = Golden::Lesen(eins), zwei_vorher = Golden::Lesen(zwei);
+
+    Offene_Aufnahme offen;
+    offen.Patient = aufnahme.Patient;
+    offen.Aufnahme = aufnahme.Aufnahme;
+    offen.Befund = QStringLiteral("edited");
+    offen.Schreibbar = true;
+    offen.Vex = eins;
+    EXPECT_THROW(Aufnahme_Neu_Schreiben(offen), EDatei_Fehler) << "not the file open";
+    EXPECT_EQ(Golden::Lesen(eins), eins_vorher);
+    EXPECT_EQ(Golden::Lesen(zwei), zwei_vorher);
+
+    offen.Vex = zwei;
+    offen.Aufnahme.Messwerte.clear();
+    offen.Proben.Messwerte.resize(1);
+    offen.Proben.Messwerte[0].Zeit = Zeit(2024, 3, 6, 22, 0);
+    Aufnahme_Neu_Schreiben(offen);
+    const Aufnahme_Inhalt a = Aufnahme_Dekodieren(Golden::Lesen(zwei), 0);
+    EXPECT_EQ(a.Befund.Text, "edited");
+    EXPECT_EQ(a.Aufnahme.Beginn, Zeit(2024, 3, 6, 22, 0));
+    EXPECT_EQ(Golden::Lesen(eins), eins_vorher);
+    Aufnahme_Schliessen();
+    EXPECT_THROW(Aufnahme_Neu_Schreiben(offen), EDatei_Fehler) << "closed";
+}
+
 TEST_F(AufnahmenTest, DamagedRecordingIsAClearErrorAndLeavesTheSlots) {
-    Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
-    const TAufnahme vorher = Aktuelle_Aufnahme;
-    QByteArray datei = Aufnahme_Kodieren(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration, 0,
+    Aufnahme_Daten aufnahme = Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+    QByteArray datei = Aufnahme_Kodieren(aufnahme.Aufnahme, aufnahme.Patient, aufnahme.Konfiguration, 0,
                                          Befund_Schreiben({}));
     Golden::Schreiben(Datei("Patient_7_1.VEX"), datei.left(700));
     ASSERT_TRUE(Aufnahme_Oeffnen(Datei("Patient_7_1.VEX")).Schreibbar);
@@ -397,7 +422,6 @@ TEST_F(AufnahmenTest, DamagedRecordingIsAClearErrorAndLeavesTheSlots) {
     } catch (const EDatei_Beschaedigt& e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("Patient_7_1.VEX")));
     }
-    EXPECT_EQ(Aktuelle_Aufnahme, vorher);
     EXPECT_THROW(Aufnahme_Oeffnen(Datei("fehlt.VEX")), EDatei_Fehler);
 }
 
@@ -457,13 +481,13 @@ TEST_F(AufnahmenTest, SpO2LoadStoreAndRewrite) {
 }
 
 TEST_F(AufnahmenTest, ComparisonOpenLeavesThePdfNameAndAnEmptyComparisonHasNoMeasurements) {
-    Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
-    Golden::Schreiben(Datei("Patient_7_2.VEX"), Aufnahme_Kodieren(Aktuelle_Aufnahme, Aktueller_Patient,
-                                                                  Aktuelle_Konfiguration, 0, QByteArray()));
-    Aktuelle_Aufnahme.Messwerte.clear();
-    Aktuelle_Aufnahme.Beginn = Zeit(2024, 1, 1, 20, 0);
+    Aufnahme_Daten aufnahme = Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+    Golden::Schreiben(Datei("Patient_7_2.VEX"), Aufnahme_Kodieren(aufnahme.Aufnahme, aufnahme.Patient,
+                                                                  aufnahme.Konfiguration, 0, QByteArray()));
+    aufnahme.Aufnahme.Messwerte.clear();
+    aufnahme.Aufnahme.Beginn = Zeit(2024, 1, 1, 20, 0);
     Golden::Schreiben(Datei("Patient_7_1.VEX"),
-                      Aufnahme_Kodieren(Aktuelle_Aufnahme, Aktueller_Patient, Aktuelle_Konfiguration,
+                      Aufnahme_Kodieren(aufnahme.Aufnahme, aufnahme.Patient, aufnahme.Konfiguration,
                                         Zeit(2024, 1, 1, 20, 0), QByteArray()));
     ASSERT_EQ(Vergleichsaufnahme_Oeffnen(Datei("Patient_7_2.VEX")).PDF_Datei, "");
     const Gelesene_Aufnahme voll = Vergleichsaufnahme_Lesen();
@@ -532,18 +556,24 @@ TEST_F(AufnahmenTest, SaveWritesOnlyIntoTheFilesThatWereOpened) {
         QDir(daten + ".alt").removeRecursively();
         QDir(daten).removeRecursively();
         ASSERT_TRUE(QDir().mkdir(daten));
-        Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
-        Aktuelle_Oxi_Aufnahme = TOxi_Aufnahme{};
-        Aktuelle_Oxi_Aufnahme.Messwerte.resize(3);
-        ASSERT_EQ(Aufnahme_Speichern(vex, Aktuelle_Aufnahme_Daten()).Pfad, vex);
-        SpO2_Speichern(spo, Aktuelle_Oxi_Aufnahme, {});
+        TOxi_Aufnahme oxi;
+        oxi.Messwerte.resize(3);
+        ASSERT_EQ(Aufnahme_Speichern(vex, Aufnahme_Fuellen(QStringLiteral("Patient_7_1"))).Pfad, vex);
+        SpO2_Speichern(spo, oxi, {});
         Aufnahme_Schliessen();
         // opened as the evaluation opens it
-        ASSERT_TRUE(Aufnahme_Oeffnen(vex).Schreibbar);
-        Aufnahme_Veroeffentlichen(Aufnahme_Lesen(false));
+        Offene_Aufnahme offen;
+        offen.Vex = vex;
+        offen.Schreibbar = Aufnahme_Oeffnen(vex).Schreibbar;
+        ASSERT_TRUE(offen.Schreibbar);
+        const Aufnahme_Daten gelesen = Aufnahme_Lesen(false).Daten;
+        offen.Patient = gelesen.Patient;
+        offen.Aufnahme = gelesen.Aufnahme;
+        offen.Konfiguration = gelesen.Konfiguration;
+        offen.Befund = gelesen.Befund;
         SpO2_Geladen geladen = SpO2_Laden(vex);
         ASSERT_EQ(geladen.Datei, SpO2_Datei::Geladen);
-        Aktuelle_Oxi_Aufnahme = std::move(geladen.Oxi);
+        offen.Proben = std::move(geladen.Oxi);
 
         ASSERT_EQ(Im_Kind(f.anderswo), 0);
         const QStringList namen = Namen(daten);
@@ -551,12 +581,12 @@ TEST_F(AufnahmenTest, SaveWritesOnlyIntoTheFilesThatWereOpened) {
         const QByteArray alt_vex = Golden::Lesen(daten + ".alt/Patient_7_1.VEX");
 
         // the save of the evaluation window: the SpO2 file first, then the recording
-        Aktuelle_Oxi_Aufnahme.Basislinie = 90;
-        Aktuelle_Aufnahme.Messwerte.pop_back();
-        Befund_Text = QStringLiteral("edited");
+        offen.Proben.Basislinie = 90;
+        offen.Aufnahme.Messwerte.pop_back();
+        offen.Befund = QStringLiteral("edited");
         try {
-            Aktuelle_Oxi_Aufnahme = SpO2_Neu_Schreiben(SpO2_Pfad(Aufnahme_Pfad()), Aktuelle_Oxi_Aufnahme);
-            Aufnahme_Neu_Schreiben(Aktuelle_Aufnahme_Daten());
+            offen.Proben = SpO2_Neu_Schreiben(SpO2_Pfad(offen.Vex), offen.Proben);
+            Aufnahme_Neu_Schreiben(offen);
             ADD_FAILURE() << "saved";
         } catch (const Definition::Exception& e) {
             EXPECT_TRUE(e.Message().contains("Patient_7_1.")) << e.what();
@@ -572,9 +602,9 @@ TEST_F(AufnahmenTest, SaveWritesOnlyIntoTheFilesThatWereOpened) {
 TEST_F(AufnahmenTest, APatientsRecordingsAreThoseWhosePatientCopyCarriesTheID) {
     // "A-173" and "A-17/3" share the prefix "Patient_A-173"
     auto speichern = [&](const char* id, int n) {
-        Aufnahme_Fuellen(QStringLiteral("Patient_A-173_%1").arg(n));
-        Aktueller_Patient.ID.Setzen_Aufgefuellt(QString::fromLatin1(id));
-        Aufnahme_Speichern(Datei(QStringLiteral("Patient_A-173_%1.VEX").arg(n)), Aktuelle_Aufnahme_Daten());
+        Aufnahme_Daten aufnahme = Aufnahme_Fuellen(QStringLiteral("Patient_A-173_%1").arg(n));
+        aufnahme.Patient.ID.Setzen_Aufgefuellt(QString::fromLatin1(id));
+        Aufnahme_Speichern(Datei(QStringLiteral("Patient_A-173_%1.VEX").arg(n)), aufnahme);
         Aufnahme_Schliessen();
     };
     speichern("A-173", 1);
