@@ -3,6 +3,7 @@
 // and the end of a command on every path.
 #include "ablauf/Fenster.h"
 #include "recorder/core/Rekorder_Operationen.h"
+#include "basis/core/Definition.h"
 
 #include <cstdint>
 #include <vector>
@@ -43,7 +44,7 @@ private:
     const TFenster& f_;
     std::vector<int> panels_;
     Rekorder::TRekorder_Operationen::Befehl_Rahmen rahmen_;
-    uint8_t zustand_; // Programmzustand as the command began
+    Definition::Zustand zustand_; // Programmzustand as the command began
 };
 
 } // namespace Ablauf

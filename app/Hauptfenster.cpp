@@ -30,7 +30,7 @@
 #include <QVBoxLayout>
 
 using Text::T;
-namespace Z = Definition::Zustand;
+using Z = Definition::Zustand;
 
 namespace {
 

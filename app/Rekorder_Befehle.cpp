@@ -21,7 +21,7 @@
 #include <memory>
 
 using namespace Definition;
-namespace Z = Definition::Zustand;
+using Z = Definition::Zustand;
 
 namespace Rekorder_Befehle {
 

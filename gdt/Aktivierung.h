@@ -3,9 +3,9 @@
 // active application: without a window of its own, the commands it starts reached through functions the
 // main window passes in.
 //
-// Only while the program is idle (Programmzustand 7) and GDT operation is on. The request of the settings
-// is fetched (Anfrage_Datei.h: complete, read), its patient imported into the database, the request
-// deleted, the patient selected in the main window (which shows it), and then
+// Only while the program is idle (Programmzustand Leerlauf) and GDT operation is on. The request of the
+// settings is fetched (Anfrage_Datei.h: complete, read), its patient imported into the database, the
+// request deleted, the patient selected in the main window (which shows it), and then
 //   6302  "Starten" runs for that patient,
 //   6311  "Auswerten" opens the patient's recordings (given the start of the recording asked for, 0
 //         when the request names none),

@@ -5,7 +5,7 @@
 
 namespace Definition {
 
-uint8_t Programmzustand = 0;
+Zustand Programmzustand = Zustand::Anlauf;
 
 Patient_Satz Aktueller_Patient;
 BD_Konfiguration Aktuelle_Konfiguration;
@@ -22,7 +22,7 @@ const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Definition"), &Globa
 } // namespace
 
 void Globale_Zuruecksetzen() {
-    Programmzustand = 0;
+    Programmzustand = Zustand::Anlauf;
     Aktueller_Patient = {};
     Aktuelle_Konfiguration = {};
     HID_Geraet = 0;

@@ -16,16 +16,20 @@
 namespace Definition {
 
 // ---- Programmzustand: what the user is doing ----------------------------------------------------
-namespace Zustand {
-constexpr uint8_t Starten = 1;
-constexpr uint8_t Einlesen = 2;
-constexpr uint8_t Auswerten_Suche = 3;
-constexpr uint8_t Auswerten_Patient = 4;
-constexpr uint8_t Beenden = 6;
-constexpr uint8_t Leerlauf = 7;
-} // namespace Zustand
+// Set by the frame of each command (Befehlsrahmen) and by the closing program; read where a state of the
+// whole program decides: the embedded run loops end when the program closes, the practice software's
+// request is taken only while idle, the USB recorder's removal ends a recorder command.
+enum class Zustand : uint8_t {
+    Anlauf,            // the program starts: the main window has not set it idle yet
+    Starten,           // "Starten" runs
+    Einlesen,          // "Einlesen" runs
+    Auswerten_Suche,   // "Auswerten" runs, in the patient search
+    Auswerten_Patient, // "Auswerten" runs on the selected patient's recordings
+    Beenden,           // the program closes
+    Leerlauf,          // idle: no command runs (the settings page runs in it too)
+};
 
-extern uint8_t Programmzustand;
+extern Zustand Programmzustand;
 
 // ---- the recording open for evaluation: published as it is opened or read out ---------------------
 extern Patient_Satz Aktueller_Patient;

@@ -1,7 +1,8 @@
 #pragma once
 // The run pattern of the windows that show themselves as a panel inside the main window: the window's
 // panel AktFormular lives in Form_Main's Panel_Main; the run routine shows it and handles events in a
-// local loop until the window's modal result is set or the program closes (Programmzustand 6). Runs nest.
+// local loop until the window's modal result is set or the program closes (Programmzustand Beenden).
+// Runs nest.
 #include <QGroupBox>
 #include <QPoint>
 #include <QSize>
@@ -12,7 +13,7 @@ class QScrollArea;
 
 namespace Einbettung {
 
-// Handles events until modal_result is not 0 or Programmzustand is 6, checked after every batch of
+// Handles events until modal_result is not 0 or Programmzustand is Beenden, checked after every batch of
 // events and whenever Pruefen() is called. Returns modal_result, or 0 when the loop ended because the
 // program closes. Nested loops end from the inside out.
 int Laufen(const int& modal_result);

@@ -94,7 +94,7 @@ Ausgabe_Laeuft::~Ausgabe_Laeuft() {
     haupt_.Ausgaben_Anbieten(danach_);
 }
 
-Befehlsrahmen::Befehlsrahmen(uint8_t zustand) {
+Befehlsrahmen::Befehlsrahmen(Definition::Zustand zustand) {
     Definition::Programmzustand = zustand;
     if (Form_Main)
         Form_Main->Tasten_Freigeben(false);

@@ -3,6 +3,7 @@
 // panels, the host panel of the embedded windows, and the frame of a command (buttons off and program
 // state while it runs, both restored at its end). The program (app/, THauptfenster) builds the window
 // and fills in its commands; the window libraries see only this class, through Form_Main.
+#include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Records.h"
 
@@ -116,7 +117,7 @@ private:
 // path, the idle state and the buttons come back. A closing program keeps its state.
 class Befehlsrahmen {
 public:
-    explicit Befehlsrahmen(uint8_t zustand);
+    explicit Befehlsrahmen(Definition::Zustand zustand);
     ~Befehlsrahmen();
     Befehlsrahmen(const Befehlsrahmen&) = delete;
     Befehlsrahmen& operator=(const Befehlsrahmen&) = delete;

@@ -57,7 +57,7 @@ void TRekorder_Operationen::Wieder_Eingesteckt() {
     if (fest_ != &usb_ || Definition::HID_Geraet <= 0)
         return;
     fest_geraet_ = Definition::HID_Geraet;
-    namespace Z = Definition::Zustand;
+    using Z = Definition::Zustand;
     if (Definition::Programmzustand == Z::Leerlauf &&
         (fest_zustand_ == Z::Starten || fest_zustand_ == Z::Einlesen))
         Definition::Programmzustand = fest_zustand_;

@@ -20,6 +20,7 @@
 //
 // Main thread. Failures: ETimeOut, EWrite_BDKonfig, EWrite_Stammdaten, EPortError, and
 // Definition::Exception with the texts named above.
+#include "basis/core/Definition.h"
 #include "recorder/core/HID_Operationen.h"
 #include "recorder/core/Seriell.h"
 
@@ -132,7 +133,7 @@ private:
     mutable TRekorder_USB usb_; // handed out by Verbindung(), which only chooses
     TRekorder_Verbindung* fest_ = nullptr;
     int32_t fest_geraet_ = 0; // the USB recorder the command's link was fixed to (HID_Geraet)
-    uint8_t fest_zustand_ = 0; // Programmzustand when it was fixed
+    Definition::Zustand fest_zustand_ = Definition::Zustand::Anlauf; // Programmzustand when it was fixed
     TFirmware gefunden_;
 };
 

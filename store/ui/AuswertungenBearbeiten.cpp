@@ -24,7 +24,7 @@
 
 using namespace Definition;
 using Text::T;
-namespace Z = Definition::Zustand;
+using Z = Definition::Zustand;
 
 namespace {
 

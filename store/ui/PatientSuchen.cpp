@@ -31,7 +31,7 @@
 
 using namespace Definition;
 using Text::T;
-namespace Z = Definition::Zustand;
+using Z = Definition::Zustand;
 
 namespace {
 
@@ -333,7 +333,7 @@ void TForm_PatientSuchen::Taste_AuswaehlenClick() {
     if (id.trimmed().isEmpty())
         return;
     switch (Programmzustand) {
-    case 0:
+    case Z::Anlauf:
     case Z::Starten:
     case Z::Einlesen: {
         std::vector<Patient_Satz> liste;

@@ -174,7 +174,7 @@ void Wie_Im_Rekorder(const std::vector<Messwert_Satz>& ist, const Simulator::TMe
 // Program state of a command for the time of the call, as the main window's command frame sets it (the
 // flows leave it to their caller; a state changed from outside ends the command).
 struct Befehlszustand {
-    explicit Befehlszustand(uint8_t z) { Programmzustand = z; }
+    explicit Befehlszustand(Zustand z) { Programmzustand = z; }
     ~Befehlszustand() { Programmzustand = Zustand::Leerlauf; }
 };
 

@@ -277,7 +277,7 @@ public:
     int suche_gezeigt = 0;
     QString auswertung_gezeigt;
     QString patient_bei_auswertung;     // status panel 0 while the evaluation is shown
-    uint8_t zustand_bei_auswertung = 0; // the program state meanwhile
+    Zustand zustand_bei_auswertung = Zustand::Anlauf; // the program state meanwhile
 };
 
 // ---- the scenario table ----------------------------------------------------------------------------

@@ -30,7 +30,7 @@
 #include <QToolButton>
 
 using namespace Definition;
-namespace Z = Definition::Zustand;
+using Z = Definition::Zustand;
 
 namespace {
 
@@ -209,7 +209,7 @@ TEST_F(GdtProgramm, RequestsStartTheirCommandOnlyWhenIdleWithGdtOn) {
         const char* satzart;
         const char* id;
         bool gdt_an;
-        uint8_t zustand;
+        Z zustand;
         bool tasten_an;    // no command holds the buttons ("Einstellungen" keeps the idle state)
         bool gestartet;    // "Starten" ran
         bool abgeholt;     // the request was read and deleted

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace Z = Definition::Zustand;
+using Z = Definition::Zustand;
 using KwTest::Danach;
 
 namespace {

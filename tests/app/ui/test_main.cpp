@@ -37,7 +37,7 @@
 #include <functional>
 #include <stdexcept>
 
-namespace Z = Definition::Zustand;
+using Z = Definition::Zustand;
 using KwTest::Danach;
 
 namespace {

@@ -32,7 +32,7 @@ void Alles_Veraendern() {
 }
 
 void Frisch_Pruefen() {
-    EXPECT_EQ(Definition::Programmzustand, 0);
+    EXPECT_EQ(Definition::Programmzustand, Definition::Zustand::Anlauf);
     EXPECT_EQ(Definition::Aktuelle_Konfiguration, Definition::BD_Konfiguration{});
     EXPECT_TRUE(Einstellungen_Modell::Datenbank_Verzeichnis().isEmpty());
     EXPECT_EQ(Einstellungen_Modell::Werte(), Einstellungen_Speicher::Standardwerte(QString()));

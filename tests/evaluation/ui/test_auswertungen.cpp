@@ -26,7 +26,7 @@
 
 using namespace Definition;
 using KwTest::Danach;
-namespace Z = Definition::Zustand;
+using Z = Definition::Zustand;
 
 namespace {
 

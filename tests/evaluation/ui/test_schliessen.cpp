@@ -8,12 +8,12 @@
 
 namespace {
 
-namespace Z = Definition::Zustand;
+using Z = Definition::Zustand;
 using KwTest::Programmfenster;
 
 TEST_F(Programmfenster, ClosingAsksToSaveAnyPendingEvaluationChangeInEveryState) {
     struct Fall {
-        uint8_t zustand;
+        Z zustand;
         bool TForm_Auswertung::*flag; // nullptr: nothing pending
         int antwort;                  // to the save question
         bool geschlossen;

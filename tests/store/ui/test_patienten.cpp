@@ -613,7 +613,7 @@ TEST_F(PatientenTest, EditAfterAnotherWorkstationChangedThePatientSaysSoAndWrite
     for (QPushButton* taste : {S()->Taste_Bearbeiten, S()->Taste_Auswaehlen}) {
         SCOPED_TRACE(taste->objectName().toStdString());
         Anfuegen(Patient(QStringLiteral("Alt"), QStringLiteral("Eva"), QStringLiteral("42")));
-        const int zustand = Programmzustand;
+        const Zustand zustand = Programmzustand;
         if (taste == S()->Taste_Auswaehlen)
             Programmzustand = Zustand::Einlesen; // choosing the patient for the recorder
         dialog.Erwarten(Oberflaeche::Warnung);
