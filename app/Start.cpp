@@ -79,7 +79,8 @@ void Fenster_Erzeugen(Fensterliste& liste) {
             if (!Form_Auswertung)
                 return Oberflaeche::Ergebnis::Abbruch;
             if (o.Aus_Liste)
-                Form_Auswertung->Vergleich_Liste_Setzen(o.Liste, o.Gewaehlt);
+                return Form_Auswertung->Aus_Liste_Oeffnen(std::move(aufnahme), o.Tag, {o.GDT, o.PDF},
+                                                          {o.Liste, o.Gewaehlt});
             return Form_Auswertung->Oeffnen(std::move(aufnahme), o.Tag, {o.GDT, o.PDF});
         };
     Form_AuswertungenBearbeiten->Auswertung_Oeffnen =

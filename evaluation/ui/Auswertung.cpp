@@ -210,10 +210,20 @@ void Ausgaben_Anbieten(const Ausgaben_Angebot& angebot) {
 } // namespace
 
 int TForm_Auswertung::Oeffnen(Datenbank::Offene_Aufnahme aufnahme, int tag, const Oeffnung& o) {
+    return Oeffnen_Mit(std::move(aufnahme), tag, o, std::nullopt);
+}
+
+int TForm_Auswertung::Aus_Liste_Oeffnen(Datenbank::Offene_Aufnahme aufnahme, int tag, const Oeffnung& o,
+                                        const Liste& liste) {
+    return Oeffnen_Mit(std::move(aufnahme), tag, o, liste);
+}
+
+int TForm_Auswertung::Oeffnen_Mit(Datenbank::Offene_Aufnahme aufnahme, int tag, const Oeffnung& o,
+                                  const std::optional<Liste>& liste) {
     const bool schreibbar = aufnahme.Schreibbar;
     // a recording without measurements and samples is shown empty, with nothing to print or export
     const bool leer = aufnahme.Aufnahme.Messwerte.empty() && aufnahme.Proben.Messwerte.empty();
-    Aufnahme_Setzen(std::move(aufnahme));
+    Aufnahme_Setzen(std::move(aufnahme), liste);
     Taste_Speichern->setVisible(schreibbar);
     Taste_Speichern->setEnabled(false);
     Taste_Loeschen->setVisible(schreibbar);
@@ -235,9 +245,13 @@ int TForm_Auswertung::Oeffnen(Datenbank::Offene_Aufnahme aufnahme, int tag, cons
     return Anzeigen();
 }
 
-void TForm_Auswertung::Aufnahme_Setzen(Datenbank::Offene_Aufnahme aufnahme) {
+void TForm_Auswertung::Aufnahme_Setzen(Datenbank::Offene_Aufnahme aufnahme,
+                                       const std::optional<Liste>& liste) {
     aufnahme_ = std::move(aufnahme);
     Befund->setPlainText(aufnahme_.Befund);
+    aus_liste_ = liste.has_value();
+    if (liste)
+        Vergleich_Liste_Setzen(liste->Eintraege, liste->Gewaehlt);
 }
 
 // The recording and what the opening built go when its run ends: the next opening reads its recording
@@ -254,8 +268,8 @@ void TForm_Auswertung::Freigeben() {
 // The opening build: the day phase preset from the recording, nothing pending yet.
 void TForm_Auswertung::FormShow() {
     tagphase_ = Auswertung::Tagphase_Voreinstellen(aufnahme_.Aufnahme.Konfig_Zeile.Text());
-    // outside the patient search the comparison offers the open patient's other recordings
-    if (Programmzustand != Zustand::Auswerten_Suche)
+    // unless chosen from a list, the comparison offers the open patient's other recordings
+    if (!aus_liste_)
         Vergleich_Liste_Fuellen(aufnahme_.Patient.ID.Text());
     Aenderungen_Verwerfen();
     Aufbauen();
@@ -389,9 +403,8 @@ void TForm_Auswertung::Layout_Nach_Art() {
     Chart_Vergleich_2_SpO->setVisible(false);
     Chart_Vergleich_2_HF->setVisible(false);
     // the first comparison date is the recording chosen in the list; the second list offers the same ones
-    const bool suche = Programmzustand == Zustand::Auswerten_Suche;
-    Datum_Vergleich_1->setVisible(suche);
-    if (suche)
+    Datum_Vergleich_1->setVisible(aus_liste_);
+    if (aus_liste_)
         Label(QStringLiteral("Vergleich_1_Tabelle_Datum"))
             ->setText(Datum_Vergleich_1->currentText().left(30).trimmed());
     {

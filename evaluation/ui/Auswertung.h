@@ -98,13 +98,24 @@ public:
         bool GDT = false;
         bool PDF = false;
     };
-    // Every opening of a recording, from the recordings list, a read-out or a request of the practice
-    // software: the window takes the open recording for its run (save and delete offered when it is
-    // writable). Starts on the single values' chart with every sub-page on its first page, offers
-    // printing and the exports (none for a recording without measurements and samples), runs the window
-    // and, when it ends, takes the outputs back and lets go of the recording and of what the opening
-    // built (Freigeben).
+    // The patient's recordings list a recording was chosen from in the patient search: its entries
+    // (Aufnahmeliste::Eintrag, newest first) and the row chosen.
+    struct Liste {
+        QStringList Eintraege;
+        int Gewaehlt = -1;
+    };
+    // The two openings of a recording: the window takes the open recording for its run (save and delete
+    // offered when it is writable), starts on the single values' chart with every sub-page on its first
+    // page, offers printing and the exports (none for a recording without measurements and samples),
+    // runs the window and, when it ends, takes the outputs back and lets go of the recording and of what
+    // the opening built (Freigeben). They differ in what the comparison page offers.
+    // Oeffnen: a recording read out, asked for by the practice software or chosen from the selected
+    // patient's list: the comparison offers the patient's other recordings (Vergleich_Liste_Fuellen).
     int Oeffnen(Datenbank::Offene_Aufnahme aufnahme, int tag, const Oeffnung& o);
+    // Aus_Liste_Oeffnen: a recording chosen from the patient's list in the patient search: the
+    // comparison offers that list, the chosen recording shown as the first date and linked on the right.
+    int Aus_Liste_Oeffnen(Datenbank::Offene_Aufnahme aufnahme, int tag, const Oeffnung& o,
+                          const Liste& liste);
 
     // ---- pages ---------------------------------------------------------------------------------------
     QTabWidget* PageControl1;
@@ -179,12 +190,11 @@ public:
     // The patient's record index in the database (set by whoever opens the recording).
     int Tag = -1;
 
-    // The recordings list the evaluation was opened from (the first comparison date); its caller sets it
-    // before the run when the user chose the recording from a patient's list.
+    // The first comparison list: these entries, the one at `gewaehlt` current.
     void Vergleich_Liste_Setzen(const QStringList& eintraege, int gewaehlt);
     // The patient's other recordings as the first comparison list, newest first, from a scan that only
-    // reads the files (the current and comparison slots stay as they are). Every opening outside the
-    // patient search fills it so for the patient whose recording is open.
+    // reads the files (the current and comparison slots stay as they are). The opening build fills it so
+    // for the patient whose recording is open, unless the recording was chosen from a list (Aufnahme_Setzen).
     void Vergleich_Liste_Fuellen(const QString& id);
     // Shows recording i of the comparison list beside the current one (the second column and the right
     // charts); what an earlier choice showed goes first.
@@ -212,8 +222,11 @@ public:
     int Anzeigen();
 
     // Takes the open recording the next build shows, its findings text into the editor; what the window
-    // held before goes. The opening does this before its run.
-    void Aufnahme_Setzen(Datenbank::Offene_Aufnahme aufnahme);
+    // held before goes. `liste`: the list it was chosen from in the patient search, which the comparison
+    // then offers (Aus_Liste_Oeffnen); without it, the opening build fills the comparison list from a scan.
+    // The opening does this before its run.
+    void Aufnahme_Setzen(Datenbank::Offene_Aufnahme aufnahme,
+                         const std::optional<Liste>& liste = std::nullopt);
 
     // The pipeline at the opening of a recording: presets the day phase from the recording and clears the
     // change flags, then builds every page.
@@ -267,6 +280,8 @@ private:
     void Layout_Nach_Art();
     void Diagramm_Hoehen();
     void Statuszeile_Firmware();
+    int Oeffnen_Mit(Datenbank::Offene_Aufnahme aufnahme, int tag, const Oeffnung& o,
+                    const std::optional<Liste>& liste);
 
     // charts: every one from the builder; the comparison column alone
     void Diagramme_Fuellen();
@@ -310,6 +325,7 @@ private:
     void Schwelle_Zeichnen(Chart::TChartWidget* chart, QPainter& p, const QRect& flaeche);
 
     Datenbank::Offene_Aufnahme aufnahme_; // the open recording of the run
+    bool aus_liste_ = false;              // chosen from the list in the patient search (Aufnahme_Setzen)
     Auswertung::Ergebnis ergebnis_;
     Auswertung::Parameter parameter_;
     int lupe_breite_ = 120;

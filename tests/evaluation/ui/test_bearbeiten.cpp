@@ -83,7 +83,9 @@ protected:
     }
 
     // As the recordings list opens a recording: files into the slots, Save offered, the opening build.
-    void Oeffnen(const QString& befund = {}) {
+    // `liste`: chosen from that list in the patient search.
+    void Oeffnen(const QString& befund = {},
+                 const std::optional<TForm_Auswertung::Liste>& liste = std::nullopt) {
         const Datenbank::Geoeffnet offen = Datenbank::Aufnahme_Oeffnen(vex);
         ASSERT_TRUE(offen.Schreibbar);
         Datenbank::Offene_Aufnahme a =
@@ -95,7 +97,7 @@ protected:
         if (!befund.isEmpty())
             a.Befund = befund;
         fenster->Taste_Speichern->show();
-        fenster->Aufnahme_Setzen(std::move(a));
+        fenster->Aufnahme_Setzen(std::move(a), liste);
         fenster->FormShow();
     }
     const Definition::TAufnahme& Gezeigt() const { return fenster->Aufnahme().Aufnahme; }
@@ -765,7 +767,6 @@ protected:
         Ablegen("Patient_8_1.VEX", zweite, "8");                       // another patient
         Ablegen("Patient_7_2_1.VEX", zweite, "7_2");                   // another patient's name pattern
         Schreiben(daten.Datei(QStringLiteral("Patient_7_4.VEX")), {}); // damaged: left out
-        Definition::Programmzustand = Definition::Zustand::Auswerten_Patient;
         Oeffnen();
         fenster->PageControl1->setCurrentWidget(fenster->Seite_Vergleich);
     }
@@ -844,12 +845,10 @@ TEST_F(Vergleichsseite, TwoRecordingsOfOnePatientSideBySide) {
 // Opened from the patient's list: choosing the recording being evaluated reads no file and shows the
 // left side's curves and figures.
 TEST_F(Vergleichsseite, TheRecordingShownComparesWithItself) {
-    Definition::Programmzustand = Definition::Zustand::Auswerten_Suche;
-    fenster->Vergleich_Liste_Setzen(
-        {Aufnahmeliste::Eintrag(Z(9, 0), QStringLiteral("Patient_7_1.VEX")),
-         Aufnahmeliste::Eintrag(Z(10, 0, 0, -7), QStringLiteral("Patient_7_2.VEX"))},
-        0);
-    Oeffnen();
+    Oeffnen({}, TForm_Auswertung::Liste{
+                    {Aufnahmeliste::Eintrag(Z(9, 0), QStringLiteral("Patient_7_1.VEX")),
+                     Aufnahmeliste::Eintrag(Z(10, 0, 0, -7), QStringLiteral("Patient_7_2.VEX"))},
+                    0});
     // the page opens with it chosen on the right and linked, as choosing it does
     EXPECT_EQ(fenster->Datum_Vergleich_2->currentIndex(), 0);
     EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Tagphase"), L("Vergleich_Tabelle_BD_Tagphase"));

@@ -82,13 +82,18 @@ class Oeffnungen : public Auswertungsfenster {
 protected:
     // Opens the recording as every caller does; `gezeigt` runs while it is shown, then the run is ended by
     // its cancel button.
-    void Oeffnen(const Aufnahme_Bauer& a, const std::function<void()>& gezeigt = {}) {
+    // `liste`: chosen from that list in the patient search.
+    void Oeffnen(const Aufnahme_Bauer& a, const std::function<void()>& gezeigt = {},
+                 const std::optional<TForm_Auswertung::Liste>& liste = std::nullopt) {
         Danach([this, gezeigt] {
             if (gezeigt)
                 gezeigt();
             fenster->Taste_Abbruch->click();
         });
-        fenster->Oeffnen(Offen(a), 0, {});
+        if (liste)
+            fenster->Aus_Liste_Oeffnen(Offen(a), 0, {}, *liste);
+        else
+            fenster->Oeffnen(Offen(a), 0, {});
         QApplication::processEvents();
     }
 
@@ -232,8 +237,6 @@ TEST_F(Oeffnungen, TheComparisonDateListFitsTheRecordingsOfEachOpening) {
         int verlangt = 0, bekommen = 0;
     };
     const auto oeffnen = [this](const QStringList& liste) {
-        Definition::Programmzustand = Definition::Zustand::Auswerten_Suche;
-        fenster->Vergleich_Liste_Setzen(liste, 0);
         Breite b;
         Danach([&] {
             fenster->PageControl1->setCurrentWidget(fenster->Seite_Vergleich);
@@ -243,7 +246,7 @@ TEST_F(Oeffnungen, TheComparisonDateListFitsTheRecordingsOfEachOpening) {
             b = {fenster->Datum_Vergleich_1->sizeHint().width(), fenster->Datum_Vergleich_1->width()};
             fenster->Taste_Abbruch->click();
         });
-        fenster->Oeffnen(Offen(Lang()), 0, {});
+        fenster->Aus_Liste_Oeffnen(Offen(Lang()), 0, {}, {liste, 0});
         QApplication::processEvents();
         return b;
     };
@@ -273,16 +276,18 @@ TEST_F(Oeffnungen, ClosingLetsGoOfEverythingTheOpeningBuilt) {
     schreiben(vex,
               Datenbank::Aufnahme_Kodieren(zweite.bd, patient, {}, zweite.bd.Messwerte.front().Zeit, {}));
     schreiben(Datenbank::SpO2_Pfad(vex), Datenbank::SpO2_Kodieren(zweite.oxi));
-    Definition::Programmzustand = Definition::Zustand::Auswerten_Suche;
-    fenster->Vergleich_Liste_Setzen(
-        {Aufnahmeliste::Eintrag(zweite.bd.Messwerte.front().Zeit, QStringLiteral("Patient_7_2.VEX"))}, -1);
+    const TForm_Auswertung::Liste liste{
+        {Aufnahmeliste::Eintrag(zweite.bd.Messwerte.front().Zeit, QStringLiteral("Patient_7_2.VEX"))}, -1};
 
     bool gezeigt = false;
-    Oeffnen(Kombiniert(1), [&] {
-        fenster->Datum_Vergleich_2Change(0);
-        gezeigt = fenster->LineSeries5->Count() > 0 && fenster->LineSeries9->Count() > 0 &&
-                  fenster->Vergleich() && fenster->Tabelle_EinzelWerte->model()->rowCount() > 0;
-    });
+    Oeffnen(
+        Kombiniert(1),
+        [&] {
+            fenster->Datum_Vergleich_2Change(0);
+            gezeigt = fenster->LineSeries5->Count() > 0 && fenster->LineSeries9->Count() > 0 &&
+                      fenster->Vergleich() && fenster->Tabelle_EinzelWerte->model()->rowCount() > 0;
+        },
+        liste);
     ASSERT_TRUE(gezeigt) << "the recording and its comparison were shown";
     for (int i = 0; i < Diagramme::kAnzahl; ++i) {
         const Chart::TChart& c = fenster->Diagramm(TDiagramm(i))->chart();
