@@ -1,6 +1,6 @@
 #pragma once
-// The steps "Starten" and "Einlesen" share: the database check, the recorder search with its one retry,
-// and the end of a command on every path.
+// The steps the commands share: the database check (also "Auswerten"), and for "Starten" and "Einlesen"
+// the recorder search with its one retry and the end of a recorder command on every path.
 #include "ablauf/Fenster.h"
 #include "recorder/core/Rekorder_Operationen.h"
 #include "basis/core/Definition.h"

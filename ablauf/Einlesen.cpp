@@ -68,18 +68,16 @@ bool Nochmal_Lesen(Rekorder::TRekorder_Operationen& o, const Rekorder::TKennung&
 
 // The measuring configuration the USB recorder's firmware answers brought (the search's, then the
 // read-out's), which becomes the held configuration as the command ends when no read-out was stored (a
-// stored one publishes the recording's). Only for a command run in the program state Einlesen, as the
-// main window's command frame runs it.
+// stored one publishes the recording's).
 struct Konfiguration_Am_Ende {
     std::optional<BD_Konfiguration> konfiguration;
-    bool einlesen = Programmzustand == Zustand::Einlesen;
     bool gespeichert = false;
     void Antwort(const Rekorder::TFirmware& f) {
         if (f.Konfiguration)
             konfiguration = f.Konfiguration;
     }
     ~Konfiguration_Am_Ende() {
-        if (!gespeichert && einlesen && konfiguration)
+        if (!gespeichert && konfiguration)
             Aktuelle_Konfiguration = *konfiguration;
     }
 };

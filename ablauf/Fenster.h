@@ -1,6 +1,6 @@
 #pragma once
 // What the flows ask of the windows, one call each, and nothing more: the flows never see a widget. The
-// program fills these in once its windows exist (app/Rekorder_Befehle.cpp); tests put in their own.
+// program fills these in once its windows exist (app/Ablauffenster.cpp); tests put in their own.
 // A window that lets the user choose returns the choice; the flow carries it and publishes it itself.
 // Main thread.
 #include "recorder/core/Auslesungen.h"
@@ -9,10 +9,21 @@
 #include "store/core/Aufnahmen.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
 namespace Ablauf {
+
+// What the recordings list of a patient shows.
+struct TAufnahmenliste {
+    Definition::Patient_Satz Patient; // the database's record, shown read-only
+    int Index = -1;                   // the record's index in the database
+    QStringList Eintraege;            // one Aufnahmeliste::Eintrag per recording, newest first
+    // The patient was chosen in the patient search, which waits behind the list and comes back after
+    // it; a recording chosen from the list compares with the list's others.
+    bool Aus_Suche = false;
+};
 
 struct TFenster {
     // The main window's status panels (Statusfeld): read, set, or set to a text of section MELDUNG that
@@ -28,14 +39,22 @@ struct TFenster {
     // when the program closes meanwhile, or when the USB recorder's removal ended the command (the
     // search has said so).
     std::function<std::optional<Definition::Patient_Satz>()> Patient_Suchen;
+    // The patient search window for evaluating: each patient chosen there calls `auswerten` with the
+    // patient's ID, the search waiting meanwhile, until the search is left; its modal result (cancel, or
+    // 0 when the program closes).
+    std::function<int(const std::function<void(const QString& id)>& auswerten)> Auswertung_Suchen;
+    // The recordings list of a patient: a recording chosen there is opened for evaluation from within
+    // the list (the opening flow, Oeffnen.h), and the list comes back after it; its modal result.
+    std::function<int(const TAufnahmenliste& liste)> Aufnahmen_Zeigen;
     // The main window's patient choice: the search with its status panels (the activity while it runs,
     // the patient's panels cleared when cancelled); the patient chosen, nothing when none was.
     std::function<std::optional<Definition::Patient_Satz>()> Patient_Auswaehlen;
     // The recorder's configuration window before programming the recorder `rekorder` (who it is and the
     // link it was read over): its result and what it filled in.
     std::function<Rekorder::TKonfiguration_Lauf(const Rekorder::TKennung& rekorder)> Konfiguration;
-    // The evaluation's opening routine on the recording just stored (open in the store's current slot,
-    // of the patient at this index of the database), which it takes for its run; its modal result.
+    // The evaluation window's opening on a recording read out or asked for by its start (open in the
+    // store's current slot, of the patient at this index of the database), which it takes for its run;
+    // the comparison offers the patient's other recordings. Its modal result.
     std::function<int(Datenbank::Offene_Aufnahme aufnahme, int index)> Auswertung_Oeffnen;
 };
 

@@ -1,5 +1,7 @@
 #include "app/Hauptfenster.h"
 
+#include "ablauf/Auswerten.h"
+#include "app/Ablauffenster.h"
 #include "app/Rekorder_Befehle.h"
 #include "evaluation/ui/Auswertung.h"
 #include "basis/core/Definition.h"
@@ -12,7 +14,6 @@
 #include "basis/ui/Symbole.h"
 #include "basis/core/Text.h"
 #include "platform/serial/CPort.h"
-#include "store/core/Datenbankort.h"
 #include "store/ui/PatientBearbeiten.h"
 #include "store/ui/PatientNeu.h"
 #include "store/ui/PatientSuchen.h"
@@ -225,22 +226,8 @@ void THauptfenster::Taste_AuswertenClick() {
 }
 
 void THauptfenster::Auswerten(double aufnahme_zeitpunkt) {
-    Befehlsrahmen rahmen(Z::Auswerten_Suche);
-    const QString datenbank = Einstellungen_Modell::Datenbank_Datei();
-    // a database replaced at another workstation is taken now, as no window shows anything of the old one
-    if (const Datenbank::Ort_Zustand ort = Datenbank::Ort_Fuer_Befehl(datenbank);
-        ort != Datenbank::Ort_Zustand::Da) {
-        Oberflaeche::Dialog_Anzeigen(Datenbank::Ort_Meldung(ort, datenbank), Oberflaeche::Fehler,
-                                     Oberflaeche::Tasten::OK);
-    } else if (const std::optional<Definition::Patient_Satz> gewaehlt = Auswahl()) {
-        Definition::Programmzustand = Z::Auswerten_Patient;
-        Form_PatientSuchen->Patient_Auswertungen_Oeffnen(gewaehlt->ID.Getrimmt(), aufnahme_zeitpunkt);
-    } else {
-        Status_Setzen(Statusfeld::Taetigkeit, T("MELDUNG", "Patient_Suchen"));
-        if (Form_PatientSuchen->Anzeigen() == Oberflaeche::Ergebnis::Abbruch)
-            Auswahl_Setzen(std::nullopt);
-        Status_Setzen(Statusfeld::Taetigkeit, QString());
-    }
+    Befehlsrahmen rahmen(Auswahl() ? Z::Auswerten_Patient : Z::Auswerten_Suche);
+    Ablauf::Auswerten(Start::Ablauffenster(*this), aufnahme_zeitpunkt);
 }
 
 void THauptfenster::Taste_EinstellungenClick() {

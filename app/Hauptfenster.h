@@ -22,8 +22,9 @@ public:
 
     // commands
     void Taste_AuswertenClick();
-    // "Auswerten": the shown patient's recordings, or the patient search when none is shown; with a
-    // recording's start asked for by the practice software (0: none), that recording directly.
+    // "Auswerten" (Ablauf::Auswerten) in its command frame: the selected patient's recordings, or the
+    // patient search when none is selected; with a recording's start asked for by the practice software
+    // (0: none), that recording directly.
     void Auswerten(double aufnahme_zeitpunkt);
     void Taste_EinstellungenClick();
     void Taste_BeendenClick();

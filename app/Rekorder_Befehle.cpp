@@ -6,7 +6,7 @@
 #include "platform/core/Schnittstellen.h"
 #include "recorder/core/HID.h"
 #include "recorder/core/Rekorder_Operationen.h"
-#include "recorder/ui/BDKonfig.h"
+#include "app/Ablauffenster.h"
 #include "app/Hauptfenster.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
@@ -42,26 +42,6 @@ Einheit& E() {
 
 THauptfenster& Haupt() {
     return *E().haupt;
-}
-
-// What the flows ask of the windows.
-Ablauf::TFenster Fenster() {
-    THauptfenster& h = Haupt();
-    Ablauf::TFenster f;
-    f.Status = [&h](int panel) { return h.Status(panel); };
-    f.Status_Setzen = [&h](int panel, const QString& text) { h.Status_Setzen(panel, text); };
-    f.Status_Meldung_Setzen = [&h](int panel, const char* schluessel) { h.Status_Meldung_Setzen(panel, schluessel); };
-    f.Auswahl = [&h] { return h.Auswahl(); };
-    f.Auswahl_Setzen = [&h](const std::optional<Patient_Satz>& p) { h.Auswahl_Setzen(p); };
-    f.Patient_Suchen = [] { return Form_PatientSuchen->Patient_Waehlen(); };
-    f.Patient_Auswaehlen = [&h] { return h.Patient_Auswaehlen(); };
-    f.Konfiguration = [](const Rekorder::TKennung& k) { return Form_BD_Konfig->Konfiguration_Waehlen(k); };
-    f.Auswertung_Oeffnen = [](Datenbank::Offene_Aufnahme aufnahme, int index) {
-        return Form_Auswertung->Oeffnen(
-            std::move(aufnahme), index,
-            {Einstellungen_Modell::GDT_Aktiv(), Einstellungen_Modell::PDF_Export_Aktiv()});
-    };
-    return f;
 }
 
 // ---- device changes
@@ -169,12 +149,12 @@ void Anbinden(THauptfenster& haupt) {
 
 void Starten() {
     Befehlsrahmen rahmen(Z::Starten);
-    Ablauf::Starten(Operationen(), Fenster());
+    Ablauf::Starten(Operationen(), Start::Ablauffenster(Haupt()));
 }
 
 void Einlesen() {
     Befehlsrahmen rahmen(Z::Einlesen);
-    Ablauf::Einlesen(Operationen(), Fenster());
+    Ablauf::Einlesen(Operationen(), Start::Ablauffenster(Haupt()));
 }
 
 } // namespace Rekorder_Befehle

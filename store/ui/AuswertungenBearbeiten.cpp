@@ -24,16 +24,11 @@
 
 using namespace Definition;
 using Text::T;
-using Z = Definition::Zustand;
 
 namespace {
 
 constexpr int kBreite = 900;
 constexpr int kOben = 50;
-
-bool Suche_Im_Hintergrund() {
-    return Programmzustand == Z::Auswerten_Suche && Form_PatientSuchen;
-}
 
 } // namespace
 
@@ -99,7 +94,25 @@ QSize TForm_AuswertungenBearbeiten::Panelgroesse(const QSize& wirt) const {
     return {kBreite, std::max(300, wirt.height() - (kOben + 53))};
 }
 
-int TForm_AuswertungenBearbeiten::Anzeigen() {
+int TForm_AuswertungenBearbeiten::Patient_Zeigen(const Patient_Satz& patient, int index,
+                                                 const QStringList& eintraege) {
+    aus_suche_ = false;
+    return Laufen(patient, index, eintraege);
+}
+
+int TForm_AuswertungenBearbeiten::Aus_Suche_Zeigen(const Patient_Satz& patient, int index,
+                                                   const QStringList& eintraege) {
+    aus_suche_ = true;
+    return Laufen(patient, index, eintraege);
+}
+
+int TForm_AuswertungenBearbeiten::Laufen(const Patient_Satz& patient, int index,
+                                         const QStringList& eintraege) {
+    Felder->Datumsmaske_Setzen();
+    Felder->Anzeigen(patient);
+    Tag = index;
+    ListeAuswertungen->clear();
+    ListeAuswertungen->addItems(eintraege);
     // the search panel makes room while this one runs and comes back afterwards, on every path
     struct Suche_Zurueck {
         QWidget* eigen;
@@ -109,10 +122,10 @@ int TForm_AuswertungenBearbeiten::Anzeigen() {
             if (suche)
                 suche->show();
         }
-    } zurueck{AktFormular, Suche_Im_Hintergrund() ? Form_PatientSuchen->AktFormular : nullptr};
+    } zurueck{AktFormular, aus_suche_ && Form_PatientSuchen ? Form_PatientSuchen->AktFormular : nullptr};
     if (zurueck.suche)
         zurueck.suche->hide();
-    return TEingebettetes_Formular::Anzeigen();
+    return Anzeigen();
 }
 
 void TForm_AuswertungenBearbeiten::FormShow() {

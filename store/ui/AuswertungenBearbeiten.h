@@ -1,6 +1,9 @@
 #pragma once
 // The recordings list of a patient: the patient's data (read-only) and the patient's recordings,
-// newest first, to open one for evaluation or to delete some.
+// newest first, to open one for evaluation or to delete some. Two entry points say where the patient
+// comes from: the main window's selection (Patient_Zeigen), or the patient search, which waits behind
+// the list (Aus_Suche_Zeigen).
+#include "basis/core/Records.h"
 #include "basis/ui/Eingebettet.h"
 #include "store/core/Aufnahmen.h"
 
@@ -30,9 +33,14 @@ public:
     // The patient's record index in the database.
     int Tag = -1;
 
-    // Runs the panel: 2 = cancelled, 0 = the program closes (choosing opens the evaluation from
-    // within the panel).
-    int Anzeigen();
+    // Runs the panel for the patient (the database's record at `index`) with these entries
+    // (Aufnahmeliste::Eintrag, newest first): 2 = cancelled, 0 = the program closes (choosing opens the
+    // evaluation from within the panel). Patient_Zeigen: the main window's selected patient; the
+    // evaluation's comparison offers the patient's other recordings. Aus_Suche_Zeigen: a patient chosen
+    // in the patient search, which makes room while the panel runs and comes back after it, on every
+    // path; the evaluation's comparison offers this list, the recording chosen in it first.
+    int Patient_Zeigen(const Definition::Patient_Satz& patient, int index, const QStringList& eintraege);
+    int Aus_Suche_Zeigen(const Definition::Patient_Satz& patient, int index, const QStringList& eintraege);
 
     // Opens the recording (file name without directory) and runs the evaluation window for it, through
     // the program's opening flow (Auswertung_Oeffnen). Printing and the exports are switched off again
@@ -40,8 +48,8 @@ public:
     void Auswertung_Laden(const QString& datei);
 
     // One run of the evaluation window for an open recording: the patient's record index, the
-    // recordings list it was chosen from with the chosen row (Aus_Liste: opened from the patient
-    // search) and which exports are offered.
+    // recordings list it was chosen from with the chosen row (Aus_Liste: the list runs for a patient
+    // chosen in the search, Aus_Suche_Zeigen) and which exports are offered.
     struct Auswertung_Oeffnung {
         int Tag = -1;
         bool Aus_Liste = false;
@@ -72,7 +80,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    using TEingebettetes_Formular::Anzeigen;
+    int Laufen(const Definition::Patient_Satz& patient, int index, const QStringList& eintraege);
     // Deletes one recording (.VEX, then its .SPO); false when it stays.
     bool Loeschen(const QString& datei);
     void Nach_Loeschen();
+
+    bool aus_suche_ = false; // the current run's patient was chosen in the patient search
 };

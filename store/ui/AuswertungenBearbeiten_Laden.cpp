@@ -42,7 +42,7 @@ void TForm_AuswertungenBearbeiten::Auswertung_Laden(const QString& datei) {
         o.Tag = Tag;
         o.GDT = Fensterhilfen::GDT_Export_Aktiv();
         o.PDF = Fensterhilfen::PDF_Export_Aktiv();
-        if (Programmzustand == Zustand::Auswerten_Suche) {
+        if (aus_suche_) {
             o.Aus_Liste = true;
             for (int i = 0; i < ListeAuswertungen->count(); ++i)
                 o.Liste.append(ListeAuswertungen->item(i)->text());

@@ -31,7 +31,6 @@
 
 using namespace Definition;
 using Text::T;
-using Z = Definition::Zustand;
 
 namespace {
 
@@ -146,7 +145,7 @@ QSize TForm_PatientSuchen::Panelgroesse(const QSize& wirt) const {
     return {kBreite, std::max(300, wirt.height() - (kOben + Panel_Kommando->sizeHint().height()))};
 }
 
-int TForm_PatientSuchen::Anzeigen() {
+int TForm_PatientSuchen::Laufen() {
     Gewaehlt.reset();
     getrennt_ = false;
     Spalten_Einrichten();
@@ -159,7 +158,7 @@ int TForm_PatientSuchen::Anzeigen() {
                     Form_Main->Status_Setzen(Statusfeld::Taetigkeit, QString());
             }
         } schliessen;
-        ergebnis = TEingebettetes_Formular::Anzeigen();
+        ergebnis = Anzeigen();
     }
     if (std::exchange(getrennt_, false))
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Rekorder_getrennt_Vorgang_beendet"), Oberflaeche::Warnung,
@@ -177,9 +176,19 @@ void TForm_PatientSuchen::Rekorder_Getrennt() {
 }
 
 std::optional<Patient_Satz> TForm_PatientSuchen::Patient_Waehlen() {
-    if (Anzeigen() != Oberflaeche::Ergebnis::OK)
+    auswerten_ = nullptr;
+    if (Laufen() != Oberflaeche::Ergebnis::OK)
         return std::nullopt;
     return std::exchange(Gewaehlt, std::nullopt);
+}
+
+int TForm_PatientSuchen::Auswerten(const std::function<void(const QString& id)>& auswerten) {
+    auswerten_ = auswerten;
+    struct Zuruecksetzen {
+        std::function<void(const QString&)>& a;
+        ~Zuruecksetzen() { a = nullptr; }
+    } zuruecksetzen{auswerten_};
+    return Laufen();
 }
 
 void TForm_PatientSuchen::Spalten_Einrichten() {
@@ -332,30 +341,24 @@ void TForm_PatientSuchen::Taste_AuswaehlenClick() {
     const QString id = ID_Aus_Zelle();
     if (id.trimmed().isEmpty())
         return;
-    switch (Programmzustand) {
-    case Z::Anlauf:
-    case Z::Starten:
-    case Z::Einlesen: {
-        std::vector<Patient_Satz> liste;
-        const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id, &liste);
-        if (!gefunden) {
-            Nicht_Mehr_Vorhanden(liste);
-            return;
-        }
-        const Patient_Satz& p = gefunden->Patient;
-        // the patient chosen is the main window's selection; the command that asked takes the record
-        if (Form_Main)
-            Form_Main->Auswahl_Setzen(p);
-        Gewaehlt = p;
-        ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
-        break;
+    if (auswerten_) {
+        // the panel waits while the patient's recordings are shown, which read the patient anew
+        const std::function<void(const QString&)> auswerten = auswerten_;
+        auswerten(id);
+        return;
     }
-    case Z::Auswerten_Suche:
-        Patient_Auswertungen_Oeffnen(id);
-        break;
-    default:
-        break;
+    std::vector<Patient_Satz> liste;
+    const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id, &liste);
+    if (!gefunden) {
+        Nicht_Mehr_Vorhanden(liste);
+        return;
     }
+    const Patient_Satz& p = gefunden->Patient;
+    // the patient chosen is the main window's selection; the command that asked takes the record
+    if (Form_Main)
+        Form_Main->Auswahl_Setzen(p);
+    Gewaehlt = p;
+    ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
 }
 
 void TForm_PatientSuchen::Taste_LoeschenClick() {

@@ -1,12 +1,14 @@
 #pragma once
-// The patient search panel: find a patient by name or ID, create, edit, delete or choose one, and
-// open a patient's recordings for evaluation.
+// The patient search panel: find a patient by name or ID, create, edit or delete one, and choose one,
+// for one of two purposes, each with its own entry point: the patient a command asks for
+// (Patient_Waehlen), or the patients whose recordings "Auswerten" opens (Auswerten).
 #include "basis/core/Records.h"
 #include "basis/ui/Eingebettet.h"
 #include "store/core/Datenbank.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -33,22 +35,21 @@ public:
     QPushButton* Taste_Loeschen;
     QPushButton* Taste_Abbruch;
 
-    // Runs the panel: 1 = a patient was chosen (Gewaehlt), 2 = cancelled, 0 = the program closes.
-    int Anzeigen();
-    // Runs the panel for a patient to choose: the patient chosen (the database's record); nothing when
+    // Runs the panel for a patient to choose for a command ("Starten", "Einlesen"): the patient chosen
+    // (the database's record), who becomes the main window's selection and ends the run; nothing when
     // cancelled or when the program closes.
     std::optional<Definition::Patient_Satz> Patient_Waehlen();
-    // The patient chosen in the current run (Taste_Auswaehlen): cleared as a run begins.
+    // Runs the panel for "Auswerten": each patient chosen calls `auswerten` with the patient's ID while
+    // the panel waits (the recordings list takes its place meanwhile); the run goes on until it is
+    // cancelled. Its modal result: 2 = cancelled, 0 = the program closes.
+    int Auswerten(const std::function<void(const QString& id)>& auswerten);
+    // The patient chosen in the current run of Patient_Waehlen (Taste_Auswaehlen): cleared as a run
+    // begins.
     std::optional<Definition::Patient_Satz> Gewaehlt;
     // The recorder command this search runs in ("Starten", "Einlesen") was ended because its recorder
     // was disconnected: an open search closes as cancelled and says why, rather than leave its buttons
     // to a command that is over. Nothing when the search is not open.
     void Rekorder_Getrennt();
-
-    // Opens the recordings of the patient with this ID: the recordings list, or, for the start of a
-    // recording asked for by the practice software (aufnahme_zeitpunkt; 0: none), that recording
-    // directly. The patient stays locked against other workstations meanwhile.
-    void Patient_Auswertungen_Oeffnen(const QString& id, double aufnahme_zeitpunkt = 0);
 
     // The ID of the selected row; empty when no row is selected.
     QString ID_Aus_Zelle() const;
@@ -72,6 +73,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The run itself; the entry points say what choosing a patient does.
+    using TEingebettetes_Formular::Anzeigen;
+    int Laufen();
     void Liste_Gefuellt();
     // The three commands on a patient follow the selection.
     void Auswahl_Geaendert();
@@ -90,4 +94,7 @@ private:
     bool Auswertungen_Loeschen(const QString& id);
 
     bool getrennt_ = false; // the run was ended by Rekorder_Getrennt
+    // What choosing a patient does in the current run: nothing set, it ends the run with the patient
+    // (Patient_Waehlen); set, it opens the patient's recordings (Auswerten).
+    std::function<void(const QString& id)> auswerten_;
 };

@@ -69,7 +69,7 @@ void BM_Suche_Oeffnen(benchmark::State& state) {
     U();
     for (auto _ : state) {
         QTimer::singleShot(0, [] { Form_PatientSuchen->Taste_Abbruch->click(); });
-        Form_PatientSuchen->Anzeigen();
+        Form_PatientSuchen->Patient_Waehlen();
     }
     state.counters["rows"] = Form_PatientSuchen->Modell->rowCount();
 }
@@ -97,7 +97,7 @@ void BM_Namensfilter_Taste(benchmark::State& state) {
     TForm_PatientSuchen* s = Form_PatientSuchen;
     // the panel open with the whole list, as after opening
     QTimer::singleShot(0, [s] { s->ModalResult_Setzen(2); });
-    s->Anzeigen();
+    s->Patient_Waehlen();
     s->AktFormular->show();
     const QString woerter[] = {
         QStringLiteral("m"), QStringLiteral("mü"),  QStringLiteral("mül"),  QStringLiteral("mu"),

@@ -46,13 +46,14 @@ protected:
             }
         ADD_FAILURE() << "not listed: " << id.toStdString();
     }
-    // Runs the search panel; `schritte` act on it while it runs, then it is cancelled.
+    // Runs the search panel as a command asks for a patient; `schritte` act on it while it runs, then it
+    // is cancelled.
     void In_Der_Suche(std::function<void()> schritte) {
         Danach([this, schritte] {
             schritte();
             S()->Taste_Abbruch->click();
         });
-        S()->Anzeigen();
+        S()->Patient_Waehlen();
     }
 };
 
@@ -332,7 +333,6 @@ TEST_F(PatientenTest, DeletingAPatientLockedElsewhereIsRefused) {
 
 TEST_F(PatientenTest, ChoosingForTheRecorderPutsThePatientInTheStatusBar) {
     Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("A"), QStringLiteral("7")));
-    Programmzustand = Zustand::Einlesen;
     Danach([&] {
         S()->Name->setText(QStringLiteral("sie"));
         S()->Taste_Auswaehlen->click();
@@ -393,7 +393,6 @@ TEST_F(PatientenTest, EditKeepsTheStoredIdAndEveryStoredFieldWhole) {
     EXPECT_TRUE(dialog.Meldungen().empty());
 
     // the recordings list shows the patient as stored, too
-    Programmzustand = Zustand::Auswerten_Patient;
     Aufnahme(QStringLiteral("12-34"), 1, Zeit(1, 8));
     Sobald(Form_AuswertungenBearbeiten->AktFormular, [&] {
         TForm_AuswertungenBearbeiten* l = Form_AuswertungenBearbeiten;
@@ -401,7 +400,11 @@ TEST_F(PatientenTest, EditKeepsTheStoredIdAndEveryStoredFieldWhole) {
         EXPECT_EQ(l->Felder->Groesse->text(), "180,55");
         l->Taste_Abbruch->click();
     });
-    S()->Patient_Auswertungen_Oeffnen(QStringLiteral("12-34"));
+    // "Auswerten" for the patient selected by its ID alone: the list reads the stored record
+    Patient_Satz gewaehlt;
+    gewaehlt.ID.Setzen_Aufgefuellt(QStringLiteral("12-34"));
+    Form_Main->Auswahl_Setzen(gewaehlt);
+    Form_Main->Taste_Auswerten->click();
 }
 
 TEST_F(PatientenTest, TypingKeepsEveryStorableCharacterAndSaysWhenOneIsLeftOut) {
@@ -613,9 +616,6 @@ TEST_F(PatientenTest, EditAfterAnotherWorkstationChangedThePatientSaysSoAndWrite
     for (QPushButton* taste : {S()->Taste_Bearbeiten, S()->Taste_Auswaehlen}) {
         SCOPED_TRACE(taste->objectName().toStdString());
         Anfuegen(Patient(QStringLiteral("Alt"), QStringLiteral("Eva"), QStringLiteral("42")));
-        const Zustand zustand = Programmzustand;
-        if (taste == S()->Taste_Auswaehlen)
-            Programmzustand = Zustand::Einlesen; // choosing the patient for the recorder
         dialog.Erwarten(Oberflaeche::Warnung);
         const size_t vorher = dialog.Meldungen().size();
         In_Der_Suche([&] {
@@ -632,8 +632,8 @@ TEST_F(PatientenTest, EditAfterAnotherWorkstationChangedThePatientSaysSoAndWrite
             EXPECT_EQ(Liste(), QStringList{"Mustermann|Muster1"});
         });
         ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
-        EXPECT_EQ(dialog.Meldungen().back().text, Sprache::Text_Lesen("FEHLER", "Patient_nicht_mehr_vorhanden"));
-        Programmzustand = zustand;
+        EXPECT_EQ(dialog.Meldungen().back().text,
+                  Sprache::Text_Lesen("FEHLER", "Patient_nicht_mehr_vorhanden"));
     }
 
     // the edit panel is open while a backup is restored there and somebody else lands at its place
@@ -717,10 +717,8 @@ TEST_F(PatientenTest, AStandInDatabaseNeitherTakesNorShowsAPatient) {
         Waehlen(QStringLiteral("42"));
         S()->Taste_Bearbeiten->click();
         EXPECT_TRUE(Form_PatientBearbeiten->AktFormular->isHidden());
-        Programmzustand = Zustand::Einlesen;
         S()->Taste_Auswaehlen->click();
         EXPECT_EQ(S()->ModalResult(), 0);
-        Programmzustand = Zustand::Leerlauf;
         ASSERT_EQ(Im_Kind([&] {
                       if (!QDir(share).removeRecursively() || !QDir().rename(weg, share))
                           ::_exit(1);

@@ -1,0 +1,42 @@
+#include "app/Ablauffenster.h"
+
+#include "evaluation/ui/Auswertung.h"
+#include "recorder/ui/BDKonfig.h"
+#include "app/Hauptfenster.h"
+#include "basis/core/Einstellungen_Modell.h"
+#include "basis/ui/Formulare.h"
+#include "store/ui/AuswertungenBearbeiten.h"
+#include "store/ui/PatientSuchen.h"
+
+namespace Start {
+
+Ablauf::TFenster Ablauffenster(THauptfenster& h) {
+    using Definition::Patient_Satz;
+    Ablauf::TFenster f;
+    f.Status = [&h](int panel) { return h.Status(panel); };
+    f.Status_Setzen = [&h](int panel, const QString& text) { h.Status_Setzen(panel, text); };
+    f.Status_Meldung_Setzen = [&h](int panel, const char* schluessel) {
+        h.Status_Meldung_Setzen(panel, schluessel);
+    };
+    f.Auswahl = [&h] { return h.Auswahl(); };
+    f.Auswahl_Setzen = [&h](const std::optional<Patient_Satz>& p) { h.Auswahl_Setzen(p); };
+    f.Patient_Suchen = [] { return Form_PatientSuchen->Patient_Waehlen(); };
+    f.Patient_Auswaehlen = [&h] { return h.Patient_Auswaehlen(); };
+    f.Auswertung_Suchen = [](const std::function<void(const QString&)>& auswerten) {
+        return Form_PatientSuchen->Auswerten(auswerten);
+    };
+    f.Aufnahmen_Zeigen = [](const Ablauf::TAufnahmenliste& l) {
+        TForm_AuswertungenBearbeiten* liste = Form_AuswertungenBearbeiten;
+        return l.Aus_Suche ? liste->Aus_Suche_Zeigen(l.Patient, l.Index, l.Eintraege)
+                           : liste->Patient_Zeigen(l.Patient, l.Index, l.Eintraege);
+    };
+    f.Konfiguration = [](const Rekorder::TKennung& k) { return Form_BD_Konfig->Konfiguration_Waehlen(k); };
+    f.Auswertung_Oeffnen = [](Datenbank::Offene_Aufnahme aufnahme, int index) {
+        return Form_Auswertung->Oeffnen(
+            std::move(aufnahme), index,
+            {Einstellungen_Modell::GDT_Aktiv(), Einstellungen_Modell::PDF_Export_Aktiv()});
+    };
+    return f;
+}
+
+} // namespace Start
