@@ -303,16 +303,21 @@ void TForm_PatientSuchen::Nicht_Mehr_Vorhanden(const std::vector<Patient_Satz>& 
     Suchen_Nach_Name(QStringLiteral("*"));
 }
 
+std::optional<Datenbank::Patient_Stelle> TForm_PatientSuchen::Noch_Vorhanden(const QString& id) {
+    std::vector<Patient_Satz> liste;
+    std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id, &liste);
+    if (!gefunden)
+        Nicht_Mehr_Vorhanden(liste);
+    return gefunden;
+}
+
 void TForm_PatientSuchen::Taste_BearbeitenClick() {
     const QString id = ID_Aus_Zelle();
     if (id.trimmed().isEmpty())
         return;
-    std::vector<Patient_Satz> liste;
-    const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id, &liste);
-    if (!gefunden) {
-        Nicht_Mehr_Vorhanden(liste);
+    const std::optional<Datenbank::Patient_Stelle> gefunden = Noch_Vorhanden(id);
+    if (!gefunden)
         return;
-    }
     Datenbank::Sperre_Waehrend sperre(id);
     TForm_PatientBearbeiten* f = Form_PatientBearbeiten;
     f->Patient_Setzen(gefunden->Patient, gefunden->Index);
@@ -347,12 +352,9 @@ void TForm_PatientSuchen::Taste_AuswaehlenClick() {
         auswerten(id);
         return;
     }
-    std::vector<Patient_Satz> liste;
-    const std::optional<Datenbank::Patient_Stelle> gefunden = Patient_Lesen(id, &liste);
-    if (!gefunden) {
-        Nicht_Mehr_Vorhanden(liste);
+    const std::optional<Datenbank::Patient_Stelle> gefunden = Noch_Vorhanden(id);
+    if (!gefunden)
         return;
-    }
     const Patient_Satz& p = gefunden->Patient;
     // the patient chosen is the main window's selection; the command that asked takes the record
     if (Form_Main)

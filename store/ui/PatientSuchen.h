@@ -90,6 +90,8 @@ private:
     // The chosen patient was deleted at another workstation: says so and shows the list anew, as read
     // (liste) when the patient was looked for.
     void Nicht_Mehr_Vorhanden(const std::vector<Definition::Patient_Satz>& liste);
+    // The patient of that ID as stored now; nothing, and Nicht_Mehr_Vorhanden, when it is gone.
+    std::optional<Datenbank::Patient_Stelle> Noch_Vorhanden(const QString& id);
     // Deletes every recording of the patient; false (and the files named to the user) when one stays.
     bool Auswertungen_Loeschen(const QString& id);
 

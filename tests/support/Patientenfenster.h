@@ -156,3 +156,20 @@ protected:
     bool warten_offen = false;
     Oberflaeche::Warten_Funktionen warten_vorher;
 };
+
+// The patient windows with two patients, "Sieben, A" (ID 7) and "Sieben, B" (ID 7_2, whose file names
+// begin as patient 7's do), for the recordings list and the evaluations opened from it.
+class Auswertungenfenster : public Patientenfenster {
+protected:
+    void SetUp() override {
+        Patientenfenster::SetUp();
+        Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("A"), QStringLiteral("7")));
+        Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("B"), QStringLiteral("7_2")));
+    }
+    TForm_AuswertungenBearbeiten* L() const { return Form_AuswertungenBearbeiten; }
+    // Printing or an export is offered.
+    bool Ausgaben() const {
+        return Form_Main->Taste_Drucken->isEnabled() || Form_Main->Taste_PDF_Export->isEnabled() ||
+               Form_Main->Taste_GDT_Export->isEnabled();
+    }
+};

@@ -19,18 +19,8 @@ using namespace Definition;
 
 namespace {
 
-class AuswertungenTest : public Patientenfenster {
+class AuswertungenTest : public Auswertungenfenster {
 protected:
-    void SetUp() override {
-        Patientenfenster::SetUp();
-        Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("A"), QStringLiteral("7")));
-        Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("B"), QStringLiteral("7_2")));
-    }
-    TForm_AuswertungenBearbeiten* L() const { return Form_AuswertungenBearbeiten; }
-    bool Ausgaben() const {
-        return Form_Main->Taste_Drucken->isEnabled() || Form_Main->Taste_PDF_Export->isEnabled() ||
-               Form_Main->Taste_GDT_Export->isEnabled();
-    }
     // "Auswerten" as a request of the practice software runs it: the patient of this ID selected, with
     // the start of the recording asked for (0: none).
     void Auswerten(const QString& id, double zeitpunkt) {

@@ -30,14 +30,8 @@ using Z = Definition::Zustand;
 
 namespace {
 
-class AuswertungenTest : public Patientenfenster {
+class AuswertungenTest : public Auswertungenfenster {
 protected:
-    void SetUp() override {
-        Patientenfenster::SetUp();
-        Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("A"), QStringLiteral("7")));
-        Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("B"), QStringLiteral("7_2")));
-    }
-    TForm_AuswertungenBearbeiten* L() const { return Form_AuswertungenBearbeiten; }
     QStringList Eintraege() const {
         QStringList l;
         for (int i = 0; i < L()->ListeAuswertungen->count(); ++i)
@@ -52,10 +46,6 @@ protected:
     void Patient_Im_Status() {
         ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("7")), 0);
         Form_Main->Auswahl_Setzen(Aktueller_Patient);
-    }
-    bool Ausgaben() const {
-        return Form_Main->Taste_Drucken->isEnabled() || Form_Main->Taste_PDF_Export->isEnabled() ||
-               Form_Main->Taste_GDT_Export->isEnabled();
     }
     static QString E(const char* titel, const char* datei) {
         return QString::fromLatin1(titel).leftJustified(40) + QString::fromLatin1(datei);
