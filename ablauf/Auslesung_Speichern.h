@@ -113,7 +113,7 @@ struct Ergebnis {
 };
 
 // Builds, stores under "Patient_<cleaned ID>_<next number>.VEX" and publishes (Veroeffentlichen of
-// Oeffnen.h, as an opened recording is: its patient copy and configuration) the read-out `a` for the
+// Oeffnen.h, as an opened recording is: its configuration) the read-out `a` for the
 // patient (as the database holds it); nothing when it is empty. kennung: the identity the read-out is
 // remembered under (TKennung::Schluessel), forgotten once everything the recorder held is stored.
 Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Definition::Patient_Satz& patient,

@@ -36,7 +36,6 @@ TGeoeffnet Aufnahme_Oeffnen(const QString& pfad) {
 }
 
 void Veroeffentlichen(const Datenbank::Offene_Aufnahme& a) {
-    Aktueller_Patient = a.Patient;
     Aktuelle_Konfiguration = a.Konfiguration;
 }
 

@@ -6,9 +6,9 @@
 // The steps, in order: the recording is opened in the store's current slot (read/write, or read-only
 // when another workstation writes it) and read with its findings into one value, the open recording
 // (Datenbank::Offene_Aufnahme); its .SPO is loaded into it (an unreadable one is told, and the recording
-// is shown without samples); a read-only recording is told; the patient copy and the configuration are
-// published (Veroeffentlichen); the evaluation window runs on the value, which it keeps for its run; the
-// recording is closed on every path.
+// is shown without samples); a read-only recording is told; its configuration is published
+// (Veroeffentlichen); the evaluation window runs on the value, which it keeps for its run; the recording
+// is closed on every path.
 #include "basis/core/Records.h"
 #include "store/core/Aufnahmen.h"
 
@@ -29,9 +29,9 @@ struct TGeoeffnet {
 TGeoeffnet Aufnahme_Oeffnen(const QString& pfad);
 
 // What the rest of the program reads of an open recording, published once by the flow that opened or
-// stored it (the opening here, the storing of a read-out): its patient copy as the current patient
-// (Aktueller_Patient) and its configuration as the one held for programming a recorder
-// (Aktuelle_Konfiguration). The recording itself is not published: it is in the value.
+// stored it (the opening here, the storing of a read-out): its configuration as the one held for
+// programming a recorder (Aktuelle_Konfiguration), which the configuration window builds on. Nothing
+// else of it is published: the recording and its patient copy are in the value.
 void Veroeffentlichen(const Datenbank::Offene_Aufnahme& a);
 
 // What opening asks of the windows: the evaluation window on the recording opened, which it takes for

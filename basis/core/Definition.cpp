@@ -7,7 +7,6 @@ namespace Definition {
 
 Zustand Programmzustand = Zustand::Anlauf;
 
-Patient_Satz Aktueller_Patient;
 BD_Konfiguration Aktuelle_Konfiguration;
 
 int32_t HID_Geraet = 0;
@@ -23,7 +22,6 @@ const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Definition"), &Globa
 
 void Globale_Zuruecksetzen() {
     Programmzustand = Zustand::Anlauf;
-    Aktueller_Patient = {};
     Aktuelle_Konfiguration = {};
     HID_Geraet = 0;
     SpO2_Fortschritt_Max = 0;

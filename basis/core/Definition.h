@@ -1,10 +1,10 @@
 #pragma once
 // The program-wide state that is left, and the program's exception classes. The state: what the user is
-// doing (Programmzustand), the published copy of the patient and configuration of the recording last
-// opened or read out, the USB recorder open, and the progress of an SpO2 download. The settings are not
-// here (Einstellungen_Modell holds them), nor the selected patient (the main window holds it,
-// TForm_Main::Auswahl), nor the open recording (a value, Datenbank::Offene_Aufnahme, handed from its
-// opening to the evaluation and its outputs). All of it is touched on the main thread only.
+// doing (Programmzustand), the measuring configuration held for programming a recorder, the USB
+// recorder open, and the progress of an SpO2 download. The settings are not here (Einstellungen_Modell
+// holds them), nor the selected patient (the main window holds it, TForm_Main::Auswahl), nor the open
+// recording with its patient copy (a value, Datenbank::Offene_Aufnahme, handed from its opening to the
+// evaluation and its outputs). All of it is touched on the main thread only.
 #include "basis/core/Records.h"
 
 #include <QByteArray>
@@ -31,8 +31,10 @@ enum class Zustand : uint8_t {
 
 extern Zustand Programmzustand;
 
-// ---- the recording open for evaluation: published as it is opened or read out ---------------------
-extern Patient_Satz Aktueller_Patient;
+// ---- the measuring configuration held for programming a recorder ----------------------------------
+// The configuration window builds on it. Published, once per flow, by the opening of a recording and the
+// storing of a read-out (Ablauf::Veroeffentlichen, the recording's), by "Einlesen" ending without a
+// stored read-out (what the USB recorder's firmware answered) and by "Starten" (the window's choice).
 extern BD_Konfiguration Aktuelle_Konfiguration;
 
 // ---- values one part of the program leaves for another ----------------------------------------------

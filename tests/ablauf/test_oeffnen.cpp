@@ -51,7 +51,7 @@ protected:
 };
 
 // What an opening hands back: the open recording with its samples, whether it may be written and its
-// files; the program-wide values stay as they were until it is published.
+// files; the held configuration stays as it was until it is published.
 TEST_F(OeffnenTest, AnOpeningHandsBackTheRecordingItsSamplesAndFiles) {
     struct Fall {
         const char* was;
@@ -85,7 +85,7 @@ TEST_F(OeffnenTest, AnOpeningHandsBackTheRecordingItsSamplesAndFiles) {
         if (f.fremd_schreibend)
             fremd = DateiSperre::Datei::Oeffnen(vex, DateiSperre::Zugriff::Lesen_Schreiben,
                                                 DateiSperre::Freigabe::Nur_Lesen);
-        Aktueller_Patient.Name.Setzen_Aufgefuellt(QStringLiteral("held"));
+        Aktuelle_Konfiguration.Eintrag[0].Messabstand = 42;
 
         const Ablauf::TGeoeffnet g = Ablauf::Aufnahme_Oeffnen(vex);
         const Datenbank::Offene_Aufnahme& a = g.Aufnahme;
@@ -104,7 +104,7 @@ TEST_F(OeffnenTest, AnOpeningHandsBackTheRecordingItsSamplesAndFiles) {
         EXPECT_EQ(a.Patient.Name.Getrimmt(), "Sieben 1");
         EXPECT_EQ(Datenbank::Aufnahme_Pfad(), vex) << "stays open for the evaluation";
         EXPECT_EQ(Datenbank::Aufnahme_Schreibbar(), f.schreibbar);
-        EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "held") << "nothing published yet";
+        EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[0].Messabstand, 42) << "nothing published yet";
         Datenbank::Aufnahme_Schliessen();
     }
 }
@@ -121,15 +121,14 @@ TEST_F(OeffnenTest, ADamagedRecordingThrowsAndLeavesNothingOpen) {
     EXPECT_FALSE(Datenbank::Aufnahme_Offen());
 }
 
-// Publishing puts the opening's patient copy and measuring configuration into the program-wide values;
-// the recording, its samples, findings and files stay in the value alone.
-TEST_F(OeffnenTest, PublishingTakesThePatientCopyAndTheConfiguration) {
+// Publishing puts the opening's measuring configuration into the program-wide value; the recording, its
+// patient copy, samples, findings and files stay in the value alone.
+TEST_F(OeffnenTest, PublishingTakesTheConfiguration) {
     const QString vex = Speichern(1, 4, 3, QStringLiteral("eins"));
     Ablauf::TGeoeffnet g = Ablauf::Aufnahme_Oeffnen(vex);
     Datenbank::Aufnahme_Schliessen();
     g.Aufnahme.Konfiguration.Eintrag[0].Messabstand = 20;
     Ablauf::Veroeffentlichen(g.Aufnahme);
-    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Sieben 1");
     EXPECT_EQ(Aktuelle_Konfiguration, g.Aufnahme.Konfiguration);
 }
 
@@ -172,7 +171,7 @@ TEST_F(OeffnenTest, TheEvaluationRunsOnThePublishedRecordingWhichIsClosedAfterwa
             proben = a.Proben.Anzahl();
             genannt = a.Vex;
             offen = Datenbank::Aufnahme_Pfad();
-            patient = Aktueller_Patient.Name.Getrimmt();
+            patient = a.Patient.Name.Getrimmt();
             return f.antwort;
         };
         EXPECT_EQ(Ablauf::Aufnahme_Auswerten(vex, fenster), f.antwort);
@@ -182,7 +181,7 @@ TEST_F(OeffnenTest, TheEvaluationRunsOnThePublishedRecordingWhichIsClosedAfterwa
         EXPECT_EQ(proben, f.spo_beschaedigt ? 0 : 3);
         EXPECT_EQ(genannt, vex);
         EXPECT_EQ(offen, vex);
-        EXPECT_EQ(patient, "Sieben 1") << "published before the window runs";
+        EXPECT_EQ(patient, "Sieben 1") << "the window takes the recording's patient copy";
         EXPECT_FALSE(Datenbank::Aufnahme_Offen());
         std::vector<int> typen;
         for (size_t i = vorher; i < dialog.Meldungen().size(); ++i)

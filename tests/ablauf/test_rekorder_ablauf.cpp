@@ -246,7 +246,6 @@ public:
         p.Geschlecht.Setzen_Aufgefuellt(QStringLiteral("2"));
         p.Fueller_Setzen();
         Datenbank::Patient_Anfuegen(fenster.datenbank, p);
-        Aktueller_Patient = {};
     }
 
     // The recorder after a measuring period of patient 4711.
@@ -838,8 +837,9 @@ INSTANTIATE_TEST_SUITE_P(Rekorder, Starten_Ueber, ::testing::Values(Weg::Seriell
 // A patient already selected in the main window is programmed without the patient search.
 TEST_F(Ablauf_Test, StartenForTheSelectedPatientSkipsTheSearch) {
     Patient_Anlegen(QStringLiteral("S9"), QStringLiteral("Such"));
-    KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("S9"));
-    fenster.Auswahl_Setzen(Aktueller_Patient);
+    Patient_Satz s9;
+    KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("S9"), s9);
+    fenster.Auswahl_Setzen(s9);
     Starten();
     EXPECT_EQ(fenster.patient_suchen, 0);
     EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("S9"));
@@ -848,15 +848,14 @@ TEST_F(Ablauf_Test, StartenForTheSelectedPatientSkipsTheSearch) {
     EXPECT_FALSE(fenster.auswahl) << "the command ends with no patient selected";
 }
 
-// The patient programmed is the one the main window shows as selected, whatever the program-wide record
-// held when the start began (another patient's recording opened, or the sample patient of a database the
-// settings created, since the patient was selected).
-TEST_F(Ablauf_Test, StartenProgramsTheSelectedPatientNotTheProgramWideRecord) {
+// The patient programmed is the one the main window shows as selected, of the patients the database
+// holds.
+TEST_F(Ablauf_Test, StartenProgramsTheSelectedPatientOfSeveral) {
     Patient_Anlegen(QStringLiteral("S9"), QStringLiteral("Such"));
     Patient_Anlegen(QStringLiteral("X1"), QStringLiteral("Anders"));
-    KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("S9"));
-    fenster.Auswahl_Setzen(Aktueller_Patient);
-    KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("X1"));
+    Patient_Satz s9;
+    KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("S9"), s9);
+    fenster.Auswahl_Setzen(s9);
     Starten();
     EXPECT_EQ(fenster.patient_suchen, 0);
     EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("S9"));
@@ -869,12 +868,12 @@ TEST_F(Ablauf_Test, StartenProgramsTheSelectedPatientNotTheProgramWideRecord) {
 TEST_F(Ablauf_Test, StartenProgramsWhatItTookNotWhatTheProgramHoldsLater) {
     Patient_Anlegen(QStringLiteral("S9"), QStringLiteral("Such"));
     Patient_Anlegen(QStringLiteral("X1"), QStringLiteral("Anders"));
-    KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("S9"));
-    fenster.Auswahl_Setzen(Aktueller_Patient);
+    Patient_Satz s9;
+    KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("S9"), s9);
+    fenster.Auswahl_Setzen(s9);
     fenster.konfiguration.Eintrag[0] = {6, 21, 15, 0, 0, 3, 125, 0};
     fenster.bei_konfiguration = [this] {
-        // another command's patient and configuration while the window is open
-        KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("X1"));
+        // another command's configuration while the window is open
         Aktuelle_Konfiguration.Eintrag[0] = {8, 20, 30, 0, 0, 3, 100, 0};
     };
     Starten();

@@ -408,8 +408,9 @@ TEST_F(GdtDatei, ImportNeueUntersuchung) {
     EXPECT_EQ(e.ID, "4711      ");
     EXPECT_EQ(e.Status_Name, QStringLiteral("Müller, Jürgen"));
     EXPECT_EQ(e.Status_ID, "4711");
-    ASSERT_GE(KwTest::Patient_Laden(datei, "4711"), 0);
-    EXPECT_EQ(Definition::Aktueller_Patient.Geburtsdatum.Text(), "24.12.1960");
+    Definition::Patient_Satz gespeichert;
+    ASSERT_GE(KwTest::Patient_Laden(datei, "4711", gespeichert), 0);
+    EXPECT_EQ(gespeichert.Geburtsdatum.Text(), "24.12.1960");
     // The same ID with another name: the stored patient is kept as he is.
     QByteArray anders = kNeu_437;
     anders.replace("0153101M\x81ller", "0153101Schulz");

@@ -72,8 +72,9 @@ protected:
         p.Fueller_Setzen();
         return p;
     }
-    void Anfuegen(const Definition::Patient_Satz& p) {
-        Definition::Aktueller_Patient = Datenbank::Patient_Anfuegen(Datenbank_Datei(), p).Patient;
+    // Appends the patient to the database; the record as stored.
+    Definition::Patient_Satz Anfuegen(const Definition::Patient_Satz& p) {
+        return Datenbank::Patient_Anfuegen(Datenbank_Datei(), p).Patient;
     }
 
     // Stores recording n of a patient with one measurement at `beginn`; returns its path.
@@ -117,12 +118,18 @@ protected:
         Datenbank::Orte_Vergessen(); // as at a start: the copied database is the one the program works with
     }
 
+    // Selects the stored patient with this ID in the main window, as the patient search does.
+    void Patient_Waehlen(const QString& id) {
+        Definition::Patient_Satz patient;
+        ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), id, patient), 0);
+        Form_Main->Auswahl_Setzen(patient);
+    }
+
     // "Auswerten" for the patient with this ID, selected in the main window: the recordings list opens on
     // the newest recording and "Auswählen" shows it; pruefen runs while the evaluation is shown, then the
     // evaluation and the list are closed.
     void Auswertung_Pruefen(const QString& id, const std::function<void()>& pruefen) {
-        ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), id), 0);
-        Form_Main->Auswahl_Setzen(Definition::Aktueller_Patient);
+        ASSERT_NO_FATAL_FAILURE(Patient_Waehlen(id));
         bool gesehen = false;
         TForm_AuswertungenBearbeiten* liste = Form_AuswertungenBearbeiten;
         Sobald(liste->AktFormular, [&] {

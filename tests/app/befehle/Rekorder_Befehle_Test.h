@@ -137,7 +137,6 @@ public:
                 if (suche_mit_tasten)
                     Mit_Tasten_Waehlen();
                 else {
-                    Aktueller_Patient = gewaehlt;
                     Form_PatientSuchen->Gewaehlt = gewaehlt;
                     Form_PatientSuchen->ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
                 }
@@ -165,10 +164,11 @@ public:
         }
     }
 
+    // Stores the patient and selects it in the main window (ausgewaehlt: the record as stored).
     void Patient_Waehlen(const Patient_Satz& p) {
-        Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank, p).Patient;
-        KwTest::Patient_Laden(datenbank, p.ID.Getrimmt());
-        haupt->Auswahl_Setzen(Aktueller_Patient);
+        Datenbank::Patient_Anfuegen(datenbank, p);
+        KwTest::Patient_Laden(datenbank, p.ID.Getrimmt(), ausgewaehlt);
+        haupt->Auswahl_Setzen(ausgewaehlt);
     }
 
     void USB_Einstecken() {
@@ -269,6 +269,7 @@ public:
     THauptfenster* haupt = nullptr;
     QString datenbank;
     Patient_Satz gewaehlt;
+    Patient_Satz ausgewaehlt; // the patient Patient_Waehlen stored and selected
     std::function<void()> bei_konfiguration;
     std::function<void()> bei_suche; // runs once as the patient search shows
     bool suche_mit_tasten = false;   // the search answered through its buttons (Mit_Tasten_Waehlen)

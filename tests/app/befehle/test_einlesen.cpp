@@ -23,17 +23,15 @@ TEST_P(Einlesen_Ueber, StoresANewPatientsRecordingAndOpensItsEvaluation) {
         USB_Einstecken();
         rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 300);
     }
-    // the program still holds the recording name of another patient's evaluation
-    Aktueller_Patient.Dateiname.Setzen_Aufgefuellt(QStringLiteral("Patient_12_3"));
-
     haupt->Taste_Einlesen->click();
 
     EXPECT_TRUE(Meldungstexte().isEmpty()) << Meldungstexte().join('|').toStdString();
-    const int index = KwTest::Patient_Laden(datenbank, QStringLiteral("4711"));
+    Patient_Satz gespeichert;
+    const int index = KwTest::Patient_Laden(datenbank, QStringLiteral("4711"), gespeichert);
     ASSERT_GE(index, 0);
-    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Meier");
+    EXPECT_EQ(gespeichert.Name.Getrimmt(), "Meier");
     // the new patient's record carries its own file prefix
-    EXPECT_EQ(Aktueller_Patient.Dateiname.Text(), QStringLiteral("Patient_4711").leftJustified(30));
+    EXPECT_EQ(gespeichert.Dateiname.Text(), QStringLiteral("Patient_4711").leftJustified(30));
     const QString vex = daten.Datei(QStringLiteral("Patient_4711_1.VEX"));
     EXPECT_EQ(auswertung_gezeigt, vex);
     EXPECT_FALSE(Datenbank::Aufnahme_Offen()); // closed when the evaluation ended
@@ -101,14 +99,16 @@ INSTANTIATE_TEST_SUITE_P(Rekorder, Einlesen_Ueber, ::testing::Values(false, true
                          [](const auto& i) { return i.param ? "Usb" : "Serial"; });
 
 TEST_F(Rekorder_Befehle_Test, EinlesenKeepsTheStoredPatientAndNumbersOnAfterTheLast) {
-    Aktueller_Patient = Patient(QStringLiteral("4711"), QStringLiteral("Stored"), QStringLiteral("Name"));
-    Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank, Aktueller_Patient).Patient;
+    const Patient_Satz gespeichert =
+        Datenbank::Patient_Anfuegen(
+            datenbank, Patient(QStringLiteral("4711"), QStringLiteral("Stored"), QStringLiteral("Name")))
+            .Patient;
     Messwert_Satz m;
     m.Zeit = 46000.5;
     m.Systole = 120;
     m.Diastole = 80;
     Datenbank::Aufnahme_Daten d;
-    d.Patient = Aktueller_Patient;
+    d.Patient = gespeichert;
     d.Aufnahme.Messwerte.assign(1, m);
     for (int n = 1; n <= 4; ++n) {
         Datenbank::Aufnahme_Speichern(daten.Datei(QStringLiteral("Patient_4711_%1.VEX").arg(n)), d);
@@ -127,9 +127,9 @@ TEST_F(Rekorder_Befehle_Test, EinlesenKeepsTheStoredPatientAndNumbersOnAfterTheL
 
 TEST_F(Rekorder_Befehle_Test, EinlesenOfARecorderWithoutPatientStoresForTheChosenOne) {
     modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 5); // ID stays ten 0xFF
-    Aktueller_Patient = Patient(QStringLiteral("W2"), QStringLiteral("Wahl"), QStringLiteral("Ina"));
-    Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank, Aktueller_Patient).Patient;
-    gewaehlt = Aktueller_Patient;
+    gewaehlt = Datenbank::Patient_Anfuegen(
+                   datenbank, Patient(QStringLiteral("W2"), QStringLiteral("Wahl"), QStringLiteral("Ina")))
+                   .Patient;
     haupt->Taste_Einlesen->click();
     ASSERT_FALSE(dialog.Meldungen().empty());
     EXPECT_TRUE(dialog.Meldungen()[0].text.startsWith(M("MELDUNG", "keine_Patientendaten_im_Rekorder")));
@@ -211,8 +211,9 @@ TEST_P(Nicht_Gespeichert_Ueber, IsNeverErasedWithoutAskingUntilStored) {
     EXPECT_EQ(auswertung_gezeigt, Datei(QStringLiteral("Patient_4711_1.VEX")));
     EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
 
-    KwTest::Patient_Laden(datenbank, QStringLiteral("P1"));
-    haupt->Auswahl_Setzen(Aktueller_Patient);
+    Patient_Satz p1;
+    KwTest::Patient_Laden(datenbank, QStringLiteral("P1"), p1);
+    haupt->Auswahl_Setzen(p1);
     haupt->Taste_Messung_starten->click();
     EXPECT_EQ(neue_meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
     EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("P1"));
@@ -232,7 +233,7 @@ TEST_F(Rekorder_Befehle_Test, ARecorderWhoseDeviceTextsFailedOnceStillCountsAsNo
         }
         ASSERT_TRUE(Aufnahmen().isEmpty());
         sim.Stoerung.Stumm = texte_beim_einlesen ? std::vector<uint8_t>{0x23, 0x25} : std::vector<uint8_t>{};
-        haupt->Auswahl_Setzen(Aktueller_Patient);
+        haupt->Auswahl_Setzen(Patient_Satz{}); // a patient selected: no patient search
         const size_t vorher = dialog.Meldungen().size();
         dialog.Antworten({E::Nein});
         haupt->Taste_Messung_starten->click();
@@ -248,8 +249,8 @@ INSTANTIATE_TEST_SUITE_P(Rekorder, Nicht_Gespeichert_Ueber, ::testing::Values(fa
 // The practice stored "47/11"; the recorder was started for "4711". Both would store as
 // "Patient_4711_n": the read-out adds no patient and stores nothing, and says whose names they are.
 TEST_F(Rekorder_Befehle_Test, EinlesenRefusesAPatientWhoseRecordingsWouldShareAnotherPatientsFileNames) {
-    Aktueller_Patient = Patient(QStringLiteral("47/11"), QStringLiteral("Stored"), QStringLiteral("Name"));
-    Aktueller_Patient = Datenbank::Patient_Anfuegen(datenbank, Aktueller_Patient).Patient;
+    Datenbank::Patient_Anfuegen(
+        datenbank, Patient(QStringLiteral("47/11"), QStringLiteral("Stored"), QStringLiteral("Name")));
     QFile f(datenbank);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray vorher = f.readAll();

@@ -47,8 +47,9 @@ protected:
         Einstellungen_Modell::In_Kraft_Bearbeiten().Programm_Verzeichnis = programm.path();
         Gdt_Einstellen();
 
-        ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), kID), 0);
-        name = Aktueller_Patient.Name.Getrimmt();
+        Patient_Satz patient;
+        ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), kID, patient), 0);
+        name = patient.Name.Getrimmt();
         beginn[1] = Beginn(1);
         beginn[2] = Beginn(2);
         ASSERT_EQ(Programmzustand, Z::Leerlauf);
@@ -273,8 +274,7 @@ TEST_F(GdtProgramm, ARequestThatCameWhileBusyRunsOnceTheCommandEnds) {
         {"an evaluation", Form_Auswertung->AktFormular,
          [&] {
              // as a 6311 request naming the recording opens it
-             ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), kID), 0);
-             Form_Main->Auswahl_Setzen(Aktueller_Patient);
+             Patient_Waehlen(kID);
              static_cast<THauptfenster*>(Form_Main)
                  ->Auswerten(*GDT::GDT_Datum(Gdt_Datum(beginn[2])) + *GDT::GDT_Zeit(Gdt_Zeit(beginn[2])));
          },
@@ -399,8 +399,7 @@ TEST_F(GdtProgramm, AShowRequestThatNamesNoRecordingListsThePatientsRecordings) 
         gelistet = liste->ListeAuswertungen->count();
         liste->Taste_Abbruch->click();
     });
-    ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), kID), 0);
-    Form_Main->Auswahl_Setzen(Aktueller_Patient);
+    Patient_Waehlen(kID);
     Form_Main->Taste_Auswerten->click();
     EXPECT_EQ(gelistet, 2);
     EXPECT_EQ(dialog.Meldungen().size(), meldungen);
@@ -523,9 +522,10 @@ TEST_F(GdtProgramm, ARequestCutOffWhileWrittenIsTakenOnlyWhole) {
             Warten_Bis([&] { return !QFile::exists(anfrage); }, 8000);
             EXPECT_EQ(gestartet, 1);
             ASSERT_EQ(Aktive_Mit_ID(id), 1);
-            ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), id), 0);
-            EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), QStringLiteral("Neumann"));
-            EXPECT_EQ(Aktueller_Patient.Vorname.Getrimmt(), QStringLiteral("Eva"));
+            Patient_Satz gespeichert;
+            ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), id, gespeichert), 0);
+            EXPECT_EQ(gespeichert.Name.Getrimmt(), QStringLiteral("Neumann"));
+            EXPECT_EQ(gespeichert.Vorname.Getrimmt(), QStringLiteral("Eva"));
             EXPECT_EQ(dialog.Meldungen().size(), meldungen);
         } else {
             dialog.Erwarten(Oberflaeche::Fehler);

@@ -109,7 +109,7 @@ TEST_F(Rekorder_Befehle_Test, AStartAfterAUsbReadOutKeepsTheRecordersByteOfEachE
         ASSERT_EQ(dialog.Meldungen().size(), vorher + (mit_daten ? 0 : 1))
             << Meldungstexte().join('|').toStdString();
         EXPECT_EQ(auswertung_gezeigt.isEmpty(), !mit_daten);
-        haupt->Auswahl_Setzen(Aktueller_Patient);
+        haupt->Auswahl_Setzen(ausgewaehlt);
         haupt->Taste_Messung_starten->click();
         ASSERT_EQ(Meldungstexte().last(), M("MELDUNG", "Der_Rekorder_wurde_gestartet"));
         for (size_t k = 0; k < 4; ++k)

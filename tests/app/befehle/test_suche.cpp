@@ -282,7 +282,7 @@ TEST_F(Rekorder_Befehle_Test, TheWaitWindowStaysUpFromAnUnansweredQueryToItsMess
         if (f.usb)
             USB_Einstecken();
         f.vorher();
-        haupt->Auswahl_Setzen(Aktueller_Patient); // no patient search
+        haupt->Auswahl_Setzen(ausgewaehlt); // no patient search
         meldung_um.reset();
         leer_seit = -1;
         am_laengsten_leer = 0;

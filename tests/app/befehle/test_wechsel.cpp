@@ -38,7 +38,7 @@ void Unfertig_Ausgelesen(Rekorder_Befehle_Test& t) {
     t.Erster().Serienanzahl_Falsch.reset();
     ASSERT_TRUE(t.Erster().Ausgelesen);
     ASSERT_TRUE(Nicht_Gespeichert_Gemerkt());
-    t.haupt->Auswahl_Setzen(Aktueller_Patient);
+    t.haupt->Auswahl_Setzen(t.ausgewaehlt);
 }
 
 // Nothing of the recorder swapped in was stored, erased, read out or written.
@@ -53,7 +53,7 @@ void Zweiter_Unberuehrt(Rekorder_Befehle_Test& t) {
 // erasing it (answered No: it keeps its data).
 void Erster_Bleibt_Gemerkt(Rekorder_Befehle_Test& t) {
     t.Wechseln();
-    t.haupt->Auswahl_Setzen(Aktueller_Patient);
+    t.haupt->Auswahl_Setzen(t.ausgewaehlt);
     const size_t vorher = t.dialog.Meldungen().size();
     t.dialog.Antworten({E::Nein});
     t.haupt->Taste_Messung_starten->click();
@@ -107,7 +107,7 @@ Stoerfall Gewechselt_In_Der_Patientenwahl(bool usb) {
                 usb,
                 true,
                 [](Rekorder_Befehle_Test& t) {
-                    t.gewaehlt = Aktueller_Patient;
+                    t.gewaehlt = t.ausgewaehlt;
                     t.suche_mit_tasten = true;
                     Ohne_Patient_Firmware_13(t.modell, QDate(2031, 3, 30), 100);
                     Ohne_Patient_Firmware_13(t.zweiter, QDate(2031, 4, 2), 30);
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 false,
                                 [](Rekorder_Befehle_Test& t) {
                                     t.haupt->Auswahl_Setzen(std::nullopt);
-                                    t.gewaehlt = Aktueller_Patient;
+                                    t.gewaehlt = t.ausgewaehlt;
                                     t.suche_mit_tasten = true;
                                     t.bei_suche = [&t] {
                                         (*t.bus).Abziehen(t.rekorder);

@@ -462,8 +462,7 @@ TEST_F(Fenstergroesse, EveryPanelKeepsItsButtonsInSightAndScrollsTheRestAtTheSma
         }
 
         // the recordings list of the patient shown
-        ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("70417")), 0);
-        Form_Main->Auswahl_Setzen(Aktueller_Patient);
+        Patient_Waehlen(QStringLiteral("70417"));
         gesehen = false;
         Sobald(Form_AuswertungenBearbeiten->AktFormular, [&] {
             jede_groesse(Form_AuswertungenBearbeiten->AktFormular, "recordings list");

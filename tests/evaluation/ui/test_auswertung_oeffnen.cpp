@@ -47,10 +47,7 @@ protected:
             d);
         Datenbank::Aufnahme_Schliessen();
     }
-    void Patient_Im_Status() {
-        ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("7")), 0);
-        Form_Main->Auswahl_Setzen(Aktueller_Patient);
-    }
+    void Patient_Im_Status() { Patient_Waehlen(QStringLiteral("7")); }
     // "Auswerten" for the patient shown opens the newest recording; pruefen runs while it is shown.
     void Oeffnen(const std::function<void()>& pruefen) {
         Patient_Im_Status();

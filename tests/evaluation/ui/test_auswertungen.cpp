@@ -22,7 +22,6 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
-#include <tuple>
 
 using namespace Definition;
 using KwTest::Danach;
@@ -43,10 +42,7 @@ protected:
         for (int z : zeilen)
             L()->ListeAuswertungen->item(z)->setSelected(true);
     }
-    void Patient_Im_Status() {
-        ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("7")), 0);
-        Form_Main->Auswahl_Setzen(Aktueller_Patient);
-    }
+    void Patient_Im_Status() { Patient_Waehlen(QStringLiteral("7")); }
     static QString E(const char* titel, const char* datei) {
         return QString::fromLatin1(titel).leftJustified(40) + QString::fromLatin1(datei);
     }
@@ -215,8 +211,8 @@ TEST_F(AuswertungenTest, ADamagedRecordingIsReportedAndClosedOnEveryPath) {
         // the list names the damaged file and shows the readable one
         EXPECT_EQ(Eintraege(), QStringList{E("02.03.2024  (08:00)", "Patient_7_2.VEX")});
         EXPECT_TRUE(Meldungstexte().join(' ').contains(r1));
-        // the failed opening leaves the current patient and configuration as they were
-        auto stand = [] { return std::tuple(Aktueller_Patient, Aktuelle_Konfiguration); };
+        // the failed opening leaves the held configuration as it was
+        auto stand = [] { return Aktuelle_Konfiguration; };
         const auto vorher = stand();
         Fehlerschutz::Ausfuehren([&] { L()->Auswertung_Laden(QStringLiteral("Patient_7_1.VEX")); });
         EXPECT_TRUE(stand() == vorher);
@@ -387,9 +383,9 @@ TEST_F(AuswertungenTest, EnterOnTheDeleteQuestionKeepsTheRecordings) {
     EXPECT_TRUE(QFileInfo::exists(r2));
 }
 
-// Listing reads each recording's header only: what the program shows as the current recording stays
-// as it was while the list is shown, no recording is open, and one another workstation writes is
-// listed all the same.
+// Listing reads each recording's header only: the configuration the program holds from the recording
+// last opened stays as it was while the list is shown, no recording is open, and one another workstation
+// writes is listed all the same.
 TEST_F(AuswertungenTest, ListingLeavesTheCurrentRecordingAlone) {
     Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
     const QString zwei = Aufnahme(QStringLiteral("7"), 2, Zeit(2, 8));
@@ -398,7 +394,7 @@ TEST_F(AuswertungenTest, ListingLeavesTheCurrentRecordingAlone) {
     ASSERT_TRUE(fremd.Offen());
     Patient_Im_Status();
     Aktuelle_Konfiguration.Eintrag[0].Messabstand = 42;
-    const auto stand = [] { return std::tuple(Aktuelle_Konfiguration, Aktueller_Patient); };
+    const auto stand = [] { return Aktuelle_Konfiguration; };
     const auto vorher = stand();
     bool gleich = false;
     Sobald(L()->AktFormular, [&] {
@@ -450,14 +446,13 @@ TEST_F(AuswertungenTest, PatientsSharingAFilePrefixSeeOnlyTheirOwnRecordings) {
     Aufnahme(QStringLiteral("A-173"), 1, Zeit(1, 8));
     Aufnahme(QStringLiteral("A-17/3"), 2, Zeit(2, 8));
     Aufnahme(QStringLiteral("A-17/3"), 3, Zeit(3, 8));
-    ASSERT_GE(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("A-17/3")), 0);
-    Form_Main->Auswahl_Setzen(Aktueller_Patient);
+    Patient_Waehlen(QStringLiteral("A-17/3"));
     dialog.Erwarten(Oberflaeche::Warnung);
     Sobald(L()->AktFormular, [&] {
         EXPECT_EQ(Eintraege(), (QStringList{E("03.03.2024  (08:00)", "Patient_A-173_3.VEX"),
                                             E("02.03.2024  (08:00)", "Patient_A-173_2.VEX")}));
         Sobald(Form_Auswertung->AktFormular, [&] {
-            EXPECT_EQ(Aktueller_Patient.ID.Getrimmt(), "A-17/3");
+            EXPECT_EQ(Form_Auswertung->Aufnahme().Patient.ID.Getrimmt(), "A-17/3");
             QStringList vergleich;
             for (int i = 0; i < Form_Auswertung->Datum_Vergleich_1->count(); ++i)
                 vergleich << Form_Auswertung->Datum_Vergleich_1->itemText(i);

@@ -54,14 +54,15 @@ TEST_F(Sim_HID, ProgrammingSessionReachesTheRecorder) {
     EXPECT_FALSE(usb_.Rekorder_Enthaelt_Daten());
     EXPECT_TRUE(usb_.Rekorder_Loeschen());
 
-    Definition::Aktueller_Patient.ID.Setzen("4711");
-    Definition::Aktueller_Patient.Name.Setzen("Meier");
-    Definition::Aktueller_Patient.Geschlecht.Setzen("1");
-    Definition::Aktueller_Patient.Vorname.Setzen("Jo");
-    Definition::Aktueller_Patient.Geburtsdatum.Setzen("03.04.1960");
-    Definition::Aktueller_Patient.Groesse.Setzen("182");
-    Definition::Aktueller_Patient.Gewicht.Setzen("77,5");
-    usb_.Stammdaten_Schreiben(Definition::Aktueller_Patient);
+    Definition::Patient_Satz patient;
+    patient.ID.Setzen("4711");
+    patient.Name.Setzen("Meier");
+    patient.Geschlecht.Setzen("1");
+    patient.Vorname.Setzen("Jo");
+    patient.Geburtsdatum.Setzen("03.04.1960");
+    patient.Groesse.Setzen("182");
+    patient.Gewicht.Setzen("77,5");
+    usb_.Stammdaten_Schreiben(patient);
     EXPECT_EQ(modell_.Stammdaten[0], "4711      ");
     EXPECT_EQ(modell_.Stammdaten[4], "1");
     const std::optional<Rekorder::Rekorder_Stammdaten_Satz> s = usb_.Stammdaten_Lesen();
@@ -69,8 +70,7 @@ TEST_F(Sim_HID, ProgrammingSessionReachesTheRecorder) {
     EXPECT_EQ(s->ID.Getrimmt(), "4711");
     EXPECT_EQ(s->Name.Getrimmt(), "Meier");
     for (int feld = 0; feld < 7; ++feld) // every field comes back in its own place
-        EXPECT_EQ(Antworten::Stammdaten_Feld_Text(*s, feld),
-                  Antworten::Patient_Feld_Text(Definition::Aktueller_Patient, feld))
+        EXPECT_EQ(Antworten::Stammdaten_Feld_Text(*s, feld), Antworten::Patient_Feld_Text(patient, feld))
             << feld;
 
     Definition::BD_Konfiguration k;

@@ -111,14 +111,12 @@ TEST_F(AufnahmenTest, NewRecordingTakesTheNextFreeNumberAndNeverOverwrites) {
 }
 
 // Each write takes what it writes from its arguments, and each read hands back what it read. The
-// program-wide current patient and configuration hold another patient's; they stay exactly as they were,
-// and the files hold the record. The cases run in order: the rewrites go into the recording just stored,
+// program-wide configuration holds another recording's; it stays exactly as it was, and the files hold
+// the record. The cases run in order: the rewrites go into the recording just stored,
 // the reads read it back.
 TEST_F(AufnahmenTest, WritesTakeTheirRecordAndLeaveTheSlotsAlone) {
-    Aktueller_Patient = Aufnahme_Fuellen(QStringLiteral("Patient_8_1")).Patient;
-    Aktueller_Patient.ID.Setzen_Aufgefuellt(QStringLiteral("8"));
     Aktuelle_Konfiguration.Eintrag[1].Messabstand = 30;
-    auto stand = [] { return std::tuple(Aktueller_Patient, Aktuelle_Konfiguration); };
+    auto stand = [] { return Aktuelle_Konfiguration; };
     const auto vorher = stand();
 
     // an SpO2-only recording whose birth date is as typed and whose name is taken

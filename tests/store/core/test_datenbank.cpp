@@ -14,7 +14,6 @@
 #include <memory>
 
 using namespace Datenbank;
-using Definition::Aktueller_Patient;
 using Liste = std::vector<Definition::Patient_Satz>;
 using KwTest::Patient_Laden;
 
@@ -98,7 +97,6 @@ TEST_F(DatenbankTest, BirthDatesAreListedInTheProgramFormatAndUnreadableOnesAreE
                                 Golden::Patient(0, "Patient_2", "X", "Y", "2", "31.02.1960") +
                                 Golden::Patient(0, "Patient_3", "X", "Y", "3", "1.2.1961"));
     Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("MM.DD.YYYY");
-    Aktueller_Patient = Musterpatient();
     Liste liste;
     const std::optional<Patient_Stelle> neu = Patient_Finden(db(), QStringLiteral("1"), &liste);
     ASSERT_TRUE(neu);
@@ -106,7 +104,6 @@ TEST_F(DatenbankTest, BirthDatesAreListedInTheProgramFormatAndUnreadableOnesAreE
     ASSERT_EQ(liste.size(), 4u);
     EXPECT_EQ(liste[1].Geburtsdatum.Text(), "12.24.1960");
     EXPECT_EQ(neu->Patient, liste[1]);
-    EXPECT_EQ(Aktueller_Patient, Musterpatient()); // the caller publishes what it takes
     EXPECT_EQ(liste[2].Geburtsdatum.Text(), "");
     EXPECT_EQ(liste[3].Geburtsdatum.Text(), "02.01.1961");
     Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("YYYY.MM.DD");
@@ -126,22 +123,23 @@ TEST_F(DatenbankTest, AppendAndChangeWriteTheFileFormInPlace) {
               Golden::Patient(0, "Patient_4711", "Neu", "Nora", "4711", "24.12.1960", "2", "", ""));
     EXPECT_EQ(datei.mid(253 + 2 * 338 + 102, 11), Golden::Voll(10, "01.01.1900"));
 
-    EXPECT_EQ(Patient_Laden(db(), QStringLiteral("4711")), 1);
-    Aktueller_Patient.Geloescht = 1;
-    Aktueller_Patient = Patient_Aendern(db(), 1, Aktueller_Patient).Patient;
+    Definition::Patient_Satz patient;
+    EXPECT_EQ(Patient_Laden(db(), QStringLiteral("4711"), patient), 1);
+    patient.Geloescht = 1;
+    patient = Patient_Aendern(db(), 1, patient).Patient;
     datei = Golden::Lesen(db());
     EXPECT_EQ(datei.mid(253 + 338, 338),
               Golden::Patient(1, "Patient_4711", "Neu", "Nora", "4711", "24.12.1960", "2", "", ""));
     EXPECT_EQ(datei.left(253 + 338), Golden::DB_Kopf() + Golden::Muster());
     EXPECT_EQ(Patient_Laden(db(), QStringLiteral("4711")), -1);
     Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("DD.MM.YYYY");
-    EXPECT_THROW(Patient_Aendern(db(), 3, Aktueller_Patient), EDatei_Fehler);
+    EXPECT_THROW(Patient_Aendern(db(), 3, patient), EDatei_Fehler);
     EXPECT_EQ(Golden::Lesen(db()), datei);
 }
 
-// The writes leave the program-wide patient alone and return the record as the file now holds it,
-// which the caller publishes; the list they hand back keeps the program's date format.
-TEST_F(DatenbankTest, PatientWritesReturnTheStoredCopyAndLeaveTheCurrentPatientAlone) {
+// The writes return the record as the file now holds it; the list they hand back keeps the program's
+// date format.
+TEST_F(DatenbankTest, PatientWritesReturnTheStoredCopy) {
     ASSERT_TRUE(Datenbank_Anlegen(dir.Pfad()));
     Einstellungen_Modell::In_Kraft_Bearbeiten().Datumsformat = QStringLiteral("MM.DD.YYYY");
     struct Fall {
@@ -164,17 +162,13 @@ TEST_F(DatenbankTest, PatientWritesReturnTheStoredCopyAndLeaveTheCurrentPatientA
              return Patient_Aendern(d, 1, p, l);
          }},
     };
-    const Definition::Patient_Satz aktuell =
-        Neuer_Patient(QStringLiteral("0815"), QStringLiteral("01.02.1950"));
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        Aktueller_Patient = aktuell;
         Definition::Patient_Satz eingabe =
             Neuer_Patient(QStringLiteral("4711"), QString::fromLatin1(f.geboren));
         eingabe.Name.Setzen_Aufgefuellt(QString::fromLatin1(f.name));
         Liste liste;
         const Patient_Stelle gespeichert = f.schreiben(db(), eingabe, &liste);
-        EXPECT_EQ(Aktueller_Patient, aktuell);
         EXPECT_EQ(gespeichert.Index, 1);
         const QByteArray satz =
             Golden::Patient(0, "Patient_4711", f.name, "Nora", "4711", "24.12.1960", "2", "", "");
@@ -188,18 +182,19 @@ TEST_F(DatenbankTest, PatientWritesReturnTheStoredCopyAndLeaveTheCurrentPatientA
 TEST_F(DatenbankTest, PatientWithAnUnreadableStoredBirthDateCanStillBeMarkedDeleted) {
     const QByteArray kaputt = Golden::Patient(0, "Patient_2", "X", "Y", "2", "31.02.1960");
     Golden::Schreiben(db(), Golden::DB_Kopf() + Golden::Muster() + kaputt);
-    ASSERT_EQ(Patient_Laden(db(), QStringLiteral("2")), 1);
-    EXPECT_EQ(Aktueller_Patient.Geburtsdatum.Getrimmt(), ""); // loaded as an empty field
-    Aktueller_Patient.Geloescht = 1;
-    Patient_Aendern(db(), 1, Aktueller_Patient);
+    Definition::Patient_Satz patient;
+    ASSERT_EQ(Patient_Laden(db(), QStringLiteral("2"), patient), 1);
+    EXPECT_EQ(patient.Geburtsdatum.Getrimmt(), ""); // loaded as an empty field
+    patient.Geloescht = 1;
+    Patient_Aendern(db(), 1, patient);
     QByteArray erwartet = kaputt;
     erwartet[1] = 1; // only the deleted flag changes; the stored date bytes stay
     EXPECT_EQ(Golden::Lesen(db()).mid(253 + 338), erwartet);
     // a typed birth date that is no date is still refused, and nothing is written
-    ASSERT_EQ(Patient_Laden(db(), QStringLiteral("Muster1")), 0);
-    Aktueller_Patient.Geburtsdatum.Setzen_Aufgefuellt(QStringLiteral("99.99.1999"));
+    ASSERT_EQ(Patient_Laden(db(), QStringLiteral("Muster1"), patient), 0);
+    patient.Geburtsdatum.Setzen_Aufgefuellt(QStringLiteral("99.99.1999"));
     const QByteArray vorher = Golden::Lesen(db());
-    EXPECT_THROW(Patient_Aendern(db(), 0, Aktueller_Patient), Definition::EGeburtsdatumError);
+    EXPECT_THROW(Patient_Aendern(db(), 0, patient), Definition::EGeburtsdatumError);
     EXPECT_EQ(Golden::Lesen(db()), vorher);
 }
 
@@ -337,9 +332,10 @@ TEST_F(DatenbankTest, EditWritesOnlyWhileTheRecordStillHoldsThePatientItLoaded) 
          }},
         {"the patient deleted",
          [this] {
-             const int i = Patient_Laden(db(), QStringLiteral("4711"));
-             Aktueller_Patient.Geloescht = 1;
-             Patient_Aendern(db(), i, Aktueller_Patient);
+             Definition::Patient_Satz geloescht;
+             const int i = Patient_Laden(db(), QStringLiteral("4711"), geloescht);
+             geloescht.Geloescht = 1;
+             Patient_Aendern(db(), i, geloescht);
          }},
     };
     for (const Fall& f : faelle) {
@@ -349,8 +345,8 @@ TEST_F(DatenbankTest, EditWritesOnlyWhileTheRecordStillHoldsThePatientItLoaded) 
         ASSERT_EQ(
             Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("24.12.1960"))).Index,
             1);
-        ASSERT_EQ(Patient_Laden(db(), QStringLiteral("4711")), 1);
-        Definition::Patient_Satz geaendert = Aktueller_Patient;
+        Definition::Patient_Satz geaendert;
+        ASSERT_EQ(Patient_Laden(db(), QStringLiteral("4711"), geaendert), 1);
         geaendert.Name.Setzen_Aufgefuellt(QStringLiteral("Umbenannt"));
 
         ASSERT_EQ(Im_Kind(f.anderswo), 0);
@@ -361,10 +357,11 @@ TEST_F(DatenbankTest, EditWritesOnlyWhileTheRecordStillHoldsThePatientItLoaded) 
     // the record that still holds the patient is written as before
     ASSERT_EQ(
         Patient_Anfuegen(db(), Neuer_Patient(QStringLiteral("4711"), QStringLiteral("24.12.1960"))).Index, 2);
-    ASSERT_EQ(Patient_Laden(db(), QStringLiteral("4711")), 2);
-    Aktueller_Patient.Name.Setzen_Aufgefuellt(QStringLiteral("Umbenannt"));
+    Definition::Patient_Satz patient;
+    ASSERT_EQ(Patient_Laden(db(), QStringLiteral("4711"), patient), 2);
+    patient.Name.Setzen_Aufgefuellt(QStringLiteral("Umbenannt"));
     Liste liste;
-    Patient_Aendern(db(), 2, Aktueller_Patient, &liste);
+    Patient_Aendern(db(), 2, patient, &liste);
     EXPECT_EQ(liste[2].Name.Getrimmt(), "Umbenannt");
 }
 
@@ -440,18 +437,19 @@ TEST_F(DatenbankTest, AStoredPairOfIdsThatDifferOnlyInLetterCaseKeepsWorking) {
     Golden::Schreiben(db(), Golden::DB_Kopf() + Golden::Muster() +
                                 Golden::Patient(0, "Patient_K12", "Gross", "Karl", "K12", "01.02.1950") +
                                 Golden::Patient(0, "Patient_k12", "Klein", "Kim", "k12", "03.04.1960"));
-    ASSERT_EQ(Patient_Laden(db(), QStringLiteral("K12")), 1);
-    Aufnahme_Daten d{Aktueller_Patient, {}, {}, QString(), std::nullopt};
+    Definition::Patient_Satz patient;
+    ASSERT_EQ(Patient_Laden(db(), QStringLiteral("K12"), patient), 1);
+    Aufnahme_Daten d{patient, {}, {}, QString(), std::nullopt};
     d.Aufnahme.Messwerte.resize(1);
     d.Patient.Dateiname.Setzen_Aufgefuellt(QStringLiteral("Patient_K12_1"));
     ASSERT_EQ(Aufnahme_Speichern(Datei("Patient_K12_1.VEX"), d).Pfad, Datei("Patient_K12_1.VEX"));
     Aufnahme_Schliessen();
 
-    ASSERT_EQ(Patient_Laden(db(), QStringLiteral("k12")), 2);
-    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Klein");
+    ASSERT_EQ(Patient_Laden(db(), QStringLiteral("k12"), patient), 2);
+    EXPECT_EQ(patient.Name.Getrimmt(), "Klein");
     const int naechste = Letzte_Aufnahmenummer(Datei("Patient_k12")) + 1;
     EXPECT_EQ(naechste, 2);
-    d.Patient = Aktueller_Patient;
+    d.Patient = patient;
     ASSERT_NO_THROW(Aufnahme_Speichern(Datei(QStringLiteral("Patient_k12_%1.VEX").arg(naechste)), d));
     Aufnahme_Schliessen();
     for (const auto& [id, datei] :
@@ -462,7 +460,7 @@ TEST_F(DatenbankTest, AStoredPairOfIdsThatDifferOnlyInLetterCaseKeepsWorking) {
         EXPECT_EQ(eigene[0].Pfad, Datei(QLatin1String(datei)));
     }
 
-    Definition::Patient_Satz geaendert = Aktueller_Patient;
+    Definition::Patient_Satz geaendert = patient;
     geaendert.Vorname.Setzen_Aufgefuellt(QStringLiteral("Kira"));
     Liste liste;
     EXPECT_NO_THROW(Patient_Aendern(db(), 2, geaendert, &liste));

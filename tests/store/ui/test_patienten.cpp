@@ -120,8 +120,8 @@ TEST_F(PatientenTest, NewPatientIsValidatedInOrderAndSaved) {
     // the panel hands back the saved patient as stored
     ASSERT_TRUE(Form_PatientNeu->Gespeichert);
     EXPECT_EQ(Form_PatientNeu->Gespeichert->Bytes(), Golden::Lesen(Datenbank_Datei()).mid(253 + 338));
-    ASSERT_EQ(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("m100")), 1);
-    const Patient_Satz& p = Aktueller_Patient;
+    Patient_Satz p;
+    ASSERT_EQ(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("m100"), p), 1);
     EXPECT_EQ(p.Name.Text(), QStringLiteral("Möller").leftJustified(28));
     EXPECT_EQ(p.Geburtsdatum.Getrimmt(), "01.02.1990");
     EXPECT_EQ(p.Geschlecht.Text(), "1");
@@ -206,9 +206,10 @@ TEST_F(PatientenTest, EditChangesTheRecordInPlaceAndFiltersForIt) {
         EXPECT_EQ(S()->Name->text(), "Neu");
         EXPECT_EQ(Liste(), QStringList{"Neu|42"});
     });
-    ASSERT_EQ(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("42")), 1); // same record
-    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Neu");
-    EXPECT_EQ(Aktueller_Patient.Vorname.Getrimmt(), "Eva");
+    Patient_Satz gespeichert;
+    ASSERT_EQ(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("42"), gespeichert), 1); // same record
+    EXPECT_EQ(gespeichert.Name.Getrimmt(), "Neu");
+    EXPECT_EQ(gespeichert.Vorname.Getrimmt(), "Eva");
 }
 
 TEST_F(PatientenTest, EditOfAPatientLockedElsewhereIsReadOnly) {
@@ -458,9 +459,10 @@ TEST_F(PatientenTest, TypingKeepsEveryStorableCharacterAndSaysWhenOneIsLeftOut) 
         n->Taste_Speichern->click();
     });
     EXPECT_EQ(Form_PatientNeu->Anzeigen(), 1);
-    ASSERT_EQ(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("ü7")), 1);
-    EXPECT_EQ(Aktueller_Patient.Dateiname.Getrimmt(), "Patient_ü7");
-    EXPECT_EQ(Aktueller_Patient.Groesse.Getrimmt(), "180,5");
+    Patient_Satz gespeichert;
+    ASSERT_EQ(KwTest::Patient_Laden(Datenbank_Datei(), QStringLiteral("ü7"), gespeichert), 1);
+    EXPECT_EQ(gespeichert.Dateiname.Getrimmt(), "Patient_ü7");
+    EXPECT_EQ(gespeichert.Groesse.Getrimmt(), "180,5");
     EXPECT_TRUE(dialog.Meldungen().empty());
 }
 
@@ -621,9 +623,10 @@ TEST_F(PatientenTest, EditAfterAnotherWorkstationChangedThePatientSaysSoAndWrite
         In_Der_Suche([&] {
             Waehlen(QStringLiteral("42"));
             ASSERT_EQ(Im_Kind([&] {
-                          const int i = KwTest::Patient_Laden(db, QStringLiteral("42"));
-                          Aktueller_Patient.Geloescht = 1;
-                          Datenbank::Patient_Aendern(db, i, Aktueller_Patient);
+                          Patient_Satz geloescht;
+                          const int i = KwTest::Patient_Laden(db, QStringLiteral("42"), geloescht);
+                          geloescht.Geloescht = 1;
+                          Datenbank::Patient_Aendern(db, i, geloescht);
                       }),
                       0);
             taste->click();
@@ -732,8 +735,9 @@ TEST_F(PatientenTest, AStandInDatabaseNeitherTakesNorShowsAPatient) {
     const QByteArray jetzt = Golden::Lesen(db);
     EXPECT_EQ(jetzt.left(echt.size()), echt);
     EXPECT_EQ(jetzt.size(), echt.size() + 338);
-    EXPECT_EQ(KwTest::Patient_Laden(db, QStringLiteral("4711")), 2);
-    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Neu");
+    Patient_Satz gespeichert;
+    EXPECT_EQ(KwTest::Patient_Laden(db, QStringLiteral("4711"), gespeichert), 2);
+    EXPECT_EQ(gespeichert.Name.Getrimmt(), "Neu");
 }
 
 // Another workstation (a process of its own) restores a backup while this one has a patient open for
@@ -791,6 +795,7 @@ TEST_F(PatientenTest, ARestoreAtAnotherWorkstationIsToldAndTheNextCommandWorksWi
     EXPECT_EQ(dialog.Meldungen()[2].text,
               Sprache::Text_Lesen("MELDUNG", "Datenbank_ersetzt_uebernommen") + "\r\n" + db);
     EXPECT_EQ(Golden::Lesen(db).size(), 253 + 2 * 338);
-    ASSERT_EQ(KwTest::Patient_Laden(db, QStringLiteral("42")), 1);
-    EXPECT_EQ(Aktueller_Patient.Name.Getrimmt(), "Spaeter");
+    Patient_Satz gespeichert;
+    ASSERT_EQ(KwTest::Patient_Laden(db, QStringLiteral("42"), gespeichert), 1);
+    EXPECT_EQ(gespeichert.Name.Getrimmt(), "Spaeter");
 }
