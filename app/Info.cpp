@@ -40,8 +40,6 @@ private:
 
 } // namespace
 
-TFrmInfo* FrmInfo = nullptr;
-
 TFrmInfo::TFrmInfo(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::SplashScreen) {
     setObjectName(QStringLiteral("FrmInfo"));

@@ -19,6 +19,3 @@ protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 };
-
-// The splash while it is shown (set and cleared by the start sequence).
-extern TFrmInfo* FrmInfo;

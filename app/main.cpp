@@ -78,7 +78,6 @@ int Programm(int argc, char** argv) {
     instanz.Nach_Vorne_Setzen([] { Fehlerschutz::Ausfuehren(&Nach_Vorne); });
 
     auto splash = std::make_unique<TFrmInfo>();
-    FrmInfo = splash.get();
     splash->show();
     splash->repaint();
     QCoreApplication::processEvents();
@@ -88,7 +87,6 @@ int Programm(int argc, char** argv) {
         Oberflaeche_Angemeldet oberflaeche;
         ergebnis = Start::Fenster_Ausfuehren(anwendung);
     }
-    FrmInfo = nullptr;
     splash.reset();
     return ergebnis;
 }
