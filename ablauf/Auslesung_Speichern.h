@@ -18,8 +18,10 @@
 //
 // The recorder's values go from the command's own reads (TRekorderwerte::Gelesen) through the download
 // into the recording; nothing here reads a program-wide value but the settings (day phase, SpO2
-// evaluation settings) and the database path, and only Veroeffentlichen (Oeffnen.h) writes program-wide
-// values.
+// evaluation settings) and the database path. Besides the memory of read-outs not stored
+// (Rekorder::Auslesungen) and the USB download's progress, which its link keeps for the wait window
+// (SpO2_Fortschritt_Max and _Pos, 0 again once the download ends), only Veroeffentlichen (Oeffnen.h)
+// writes program-wide values.
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"

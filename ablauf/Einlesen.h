@@ -31,7 +31,8 @@
 // the held configuration (Aktuelle_Konfiguration, which the configuration window builds on). On its way
 // the command writes only what must outlast it: the memory of the read-out not yet stored
 // (Rekorder::Auslesungen), the patient added to the database and the recording's files; the USB link's
-// download shows its progress in its own wait window.
+// download shows its progress in its own wait window (SpO2_Fortschritt_Max and _Pos, 0 again once the
+// download ends).
 #include "ablauf/Fenster.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"

@@ -1,8 +1,9 @@
 #pragma once
 // What the flows ask of the windows, one call each, and nothing more: the flows never see a widget. The
 // program fills these in once its windows exist (app/Ablauffenster.cpp); tests put in their own.
-// A window that lets the user choose returns the choice; the flow carries it and publishes it itself.
-// Main thread.
+// A window that lets the user choose returns the choice, or, where it stays open for the next one (the
+// patient search of "Auswerten"), hands each choice to the flow's step while it waits; the flow carries
+// it and publishes it itself. Main thread.
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/Verbindung.h"
 #include "basis/core/Records.h"

@@ -16,9 +16,13 @@
 namespace Definition {
 
 // ---- Programmzustand: what the user is doing ----------------------------------------------------
-// Set by the frame of each command (Befehlsrahmen) and by the closing program; read where a state of the
-// whole program decides: the embedded run loops end when the program closes, the practice software's
-// request is taken only while idle, the USB recorder's removal ends a recorder command.
+// Set by the frame of each command (Befehlsrahmen, with the state its caller names), by the main window
+// (idle once it is made, Beenden as the program closes), by "Starten" (idle before its last message) and
+// by the USB recorder's removal during a recorder command (idle, which ends the command) and its return
+// (the command's state again). Read only where a state of the whole program decides: once the program
+// closes, the embedded run loops end and the main window's close asks nothing more; the practice
+// software's request is taken only while idle; the USB recorder's removal ends a recorder command. No
+// window reads it to learn what it is run for: each has an entry point per purpose.
 enum class Zustand : uint8_t {
     Anlauf,            // the program starts: the main window has not set it idle yet
     Starten,           // "Starten" runs
