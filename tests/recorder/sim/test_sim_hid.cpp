@@ -55,13 +55,9 @@ TEST_F(Sim_HID, ProgrammingSessionReachesTheRecorder) {
     EXPECT_TRUE(usb_.Rekorder_Loeschen());
 
     Definition::Patient_Satz patient;
-    patient.ID.Setzen("4711");
-    patient.Name.Setzen("Meier");
-    patient.Geschlecht.Setzen("1");
-    patient.Vorname.Setzen("Jo");
-    patient.Geburtsdatum.Setzen("03.04.1960");
-    patient.Groesse.Setzen("182");
-    patient.Gewicht.Setzen("77,5");
+    const char* const felder[] = {"4711", "Meier", "Jo", "03.04.1960", "1", "182", "77,5"};
+    for (int feld = 0; feld < 7; ++feld)
+        Rekorder::Patientenfeld(patient, feld, [&](auto& f) { f.Setzen(felder[feld]); });
     usb_.Stammdaten_Schreiben(patient);
     EXPECT_EQ(modell_.Stammdaten[0], "4711      ");
     EXPECT_EQ(modell_.Stammdaten[4], "1");
