@@ -24,20 +24,7 @@
 #include <QTimer>
 #include <functional>
 
-// Runs f once the panel shows (its run loop handles events then); long work before the run may
-// handle timers, so a plain zero timer could come too early.
-inline void Sobald(QWidget* panel, std::function<void()> f) {
-    auto* t = new QTimer;
-    t->setInterval(0);
-    QObject::connect(t, &QTimer::timeout, [t, panel, f] {
-        if (panel->isHidden())
-            return;
-        t->stop();
-        t->deleteLater();
-        f();
-    });
-    t->start();
-}
+using KwTest::Sobald;
 
 class Patientenfenster : public KwTest::Programmfenster {
 protected:

@@ -10,6 +10,7 @@
 #include "tests/support/Support.h"
 
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -44,6 +45,21 @@ protected:
 // Runs f once the event loop that is about to start handles events.
 inline void Danach(std::function<void()> f) {
     QTimer::singleShot(0, [f = std::move(f)] { f(); });
+}
+
+// Runs f once the panel shows (its run loop handles events then); long work before the run may
+// handle timers, so a plain zero timer could come too early.
+inline void Sobald(QWidget* panel, std::function<void()> f) {
+    auto* t = new QTimer;
+    t->setInterval(0);
+    QObject::connect(t, &QTimer::timeout, [t, panel, f] {
+        if (panel->isHidden())
+            return;
+        t->stop();
+        t->deleteLater();
+        f();
+    });
+    t->start();
 }
 
 } // namespace KwTest

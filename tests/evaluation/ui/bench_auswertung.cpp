@@ -108,17 +108,6 @@ void Fenster_Oeffnen_24h(benchmark::State& state) {
 }
 BENCHMARK(Fenster_Oeffnen_24h)->Unit(benchmark::kMillisecond);
 
-// Resident memory of the process in MB.
-double Resident_MB() {
-    long seiten = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &seiten, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 // The same recording opened five times in a row: the fifth opening takes no longer than the first and
 // the program holds no more memory after it (goals: within 1.2x and within 5 %).
 void Fuenfmal_Oeffnen_24h(benchmark::State& state) {
@@ -132,11 +121,11 @@ void Fuenfmal_Oeffnen_24h(benchmark::State& state) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
             if (i == 0) {
                 erste += ms;
-                nach_einer = Resident_MB();
+                nach_einer = KwTest::Resident_MB();
             }
             if (i == 4) {
                 fuenfte += ms;
-                nach_fuenf = Resident_MB();
+                nach_fuenf = KwTest::Resident_MB();
             }
         }
         benchmark::DoNotOptimize(u.fenster->LineSeries5->Count());

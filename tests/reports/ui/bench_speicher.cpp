@@ -25,6 +25,7 @@
 #include "tests/reports/ui/Druckablauf.h"
 #include "tests/reports/ui/Sim_Drucker.h"
 #include "tests/support/Aufnahme_Bauer.h"
+#include "tests/support/Benchmark_Main.h"
 #include "tests/support/Programm.h"
 
 #include <QApplication>
@@ -41,31 +42,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Resident memory of the process in MB.
-double Resident_MB() {
-    long seiten = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &seiten, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-// Runs f once the panel shows (its run loop handles events then).
-void Sobald(QWidget* panel, std::function<void()> f) {
-    auto* t = new QTimer;
-    t->setInterval(0);
-    QObject::connect(t, &QTimer::timeout, [t, panel, f] {
-        if (panel->isHidden())
-            return;
-        t->stop();
-        t->deleteLater();
-        f();
-    });
-    t->start();
-}
 
 struct Umgebung {
     QTemporaryDir daten, programm, export_dir;
@@ -150,8 +126,8 @@ struct Umgebung {
         Form_Main->Auswahl_Setzen(gefunden->Patient);
         bool gezeigt = false;
         TForm_AuswertungenBearbeiten* liste = Form_AuswertungenBearbeiten;
-        Sobald(liste->AktFormular, [&] {
-            Sobald(Form_Auswertung->AktFormular, [&] {
+        KwTest::Sobald(liste->AktFormular, [&] {
+            KwTest::Sobald(Form_Auswertung->AktFormular, [&] {
                 if (arbeit)
                     arbeit();
                 gezeigt = true;
@@ -169,7 +145,7 @@ struct Umgebung {
     // and closed; resident memory before and after, the evaluation still open.
     void Exportieren_Und_Vorschau() {
         QApplication::processEvents();
-        offen_vor_export = Resident_MB();
+        offen_vor_export = KwTest::Resident_MB();
         QTimer::singleShot(0, Form_PDF_Export, [] { Form_PDF_Export->Taste_Drucken->click(); });
         Form_Main->Taste_PDF_Export->click();
         KwTest::Drucken_Klicken(*Form_PrintDlg, [this](TForm_MyPreview& v) {
@@ -179,7 +155,7 @@ struct Umgebung {
         });
         Form_Main->Taste_Drucken->click();
         QApplication::processEvents();
-        offen_nach_export = Resident_MB();
+        offen_nach_export = KwTest::Resident_MB();
     }
     double offen_vor_export = 0, offen_nach_export = 0;
     int vorschauseiten = 0;
@@ -197,17 +173,17 @@ void Speicher_Nach_Schliessen_7_Tage(benchmark::State& state) {
     for (auto _ : state) {
         // the same work on a small recording first: what stays after it is the program's own
         gezeigt += u.Auswerten(klein, [&u] { u.Exportieren_Und_Vorschau(); });
-        const double vorher = Resident_MB();
+        const double vorher = KwTest::Resident_MB();
         gezeigt += u.Auswerten(gross, [&u] { u.Exportieren_Und_Vorschau(); });
-        const double nach_export = Resident_MB();
+        const double nach_export = KwTest::Resident_MB();
         double erste = 0;
         const auto beginn = std::chrono::steady_clock::now();
         for (int i = 1; i <= 12; ++i) {
             gezeigt += u.Auswerten(gross, {});
             if (i == 1)
-                erste = Resident_MB();
+                erste = KwTest::Resident_MB();
         }
-        const double zwoelfte = Resident_MB();
+        const double zwoelfte = KwTest::Resident_MB();
         state.counters["oeffnen_ms"] =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count() / 12;
         state.counters["rss_vorher_MB"] = vorher;
