@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QToolTip>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -34,8 +33,7 @@ void Speicherbar(QLineEdit* e) {
 }
 
 void Zeichen_Hinweis(QLineEdit* e) {
-    QToolTip::showText(e->mapToGlobal(QPoint(0, e->height())), Text::T("MELDUNG", "Zeichen_weggelassen"), e,
-                       QRect(), 4000);
+    Eingabefeld::Hinweis_Zeigen(e, Text::T("MELDUNG", "Zeichen_weggelassen"));
 }
 
 // The characters of a GDT code (TForm_Einstellungen::Kuerzel_Zeichen). A change that brings any other

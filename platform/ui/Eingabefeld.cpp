@@ -39,6 +39,10 @@ void Text_Setzen(QLineEdit* feld, const QString& text) {
     feld->setValidator(regel);
 }
 
+void Hinweis_Zeigen(QLineEdit* feld, const QString& hinweis) {
+    QToolTip::showText(feld->mapToGlobal(QPoint(0, feld->height())), hinweis, feld, QRect(), 4000);
+}
+
 TSpeicherbar::TSpeicherbar(QLineEdit* feld, Zeichen art, std::function<QString()> hinweis)
     : QValidator(feld), feld_(feld), art_(art), hinweis_(std::move(hinweis)) {}
 
@@ -65,7 +69,7 @@ QValidator::State TSpeicherbar::validate(QString& text, int& pos) const {
     text = behalten;
     pos = std::max(0, neue_pos);
     if (feld_ && hinweis_)
-        QToolTip::showText(feld_->mapToGlobal(QPoint(0, feld_->height())), hinweis_(), feld_, QRect(), 4000);
+        Hinweis_Zeigen(feld_, hinweis_());
     return Acceptable;
 }
 

@@ -23,6 +23,9 @@ void Grenze_Setzen(QLineEdit* feld, int laenge);
 // typing rules. Typing afterwards stops at the limit or at this value's length, whichever is longer.
 void Text_Setzen(QLineEdit* feld, const QString& text);
 
+// Says briefly, in a tooltip below the field, that characters were left out (hinweis: the text).
+void Hinweis_Zeigen(QLineEdit* feld, const QString& hinweis);
+
 enum class Zeichen {
     Alle,               // any character of code page 1252
     Buchstaben_Ziffern, // letters and digits of code page 1252
