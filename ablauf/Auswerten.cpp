@@ -57,13 +57,7 @@ void Direkt_Auswerten(const TFenster& f, const QString& datei, int index) {
     const QString pfad = Einstellungen_Modell::Datenbank_Verzeichnis() + QChar('/') + datei;
     TOeffnen_Fenster fenster;
     fenster.Auswertung_Zeigen = [&f, index](Datenbank::Offene_Aufnahme aufnahme) {
-        const QString status = f.Status(Statusfeld::Taetigkeit);
-        const int r = f.Auswertung_Oeffnen(std::move(aufnahme), index);
-        if (r == Oberflaeche::Ergebnis::Abbruch) {
-            f.Status_Setzen(Statusfeld::Taetigkeit, status);
-            f.Status_Setzen(Statusfeld::Firmware, QString());
-        }
-        return r;
+        return Auswertung_Zeigen(f, std::move(aufnahme), index);
     };
     Aufnahme_Auswerten(pfad, fenster);
     Patient_Leeren(f);

@@ -42,6 +42,16 @@ bool Rekorder_Verbinden(Rekorder::TRekorder_Operationen& o, int frage_typ) {
     return r == Rekorder::Suche::Gefunden;
 }
 
+int Auswertung_Zeigen(const TFenster& f, Datenbank::Offene_Aufnahme aufnahme, int index) {
+    const QString status = f.Status(Statusfeld::Taetigkeit);
+    const int ergebnis = f.Auswertung_Oeffnen(std::move(aufnahme), index);
+    if (ergebnis == Oberflaeche::Ergebnis::Abbruch) {
+        f.Status_Setzen(Statusfeld::Taetigkeit, status);
+        f.Status_Setzen(Statusfeld::Firmware, QString());
+    }
+    return ergebnis;
+}
+
 Befehl_Ende::Befehl_Ende(Rekorder::TRekorder_Operationen& o, const TFenster& f, std::vector<int> panels)
     : o_(o), f_(f), panels_(std::move(panels)), rahmen_(o), zustand_(Definition::Programmzustand) {
     o_.Vorbereiten();

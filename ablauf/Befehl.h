@@ -1,5 +1,6 @@
 #pragma once
-// The steps the commands share: the database check (also "Auswerten"), and for "Starten" and "Einlesen"
+// The steps the commands share: the database check and the evaluation window on a recording (also
+// "Auswerten"), and for "Starten" and "Einlesen"
 // the recorder search with its one retry and the end of a recorder command on every path.
 #include "ablauf/Fenster.h"
 #include "recorder/core/Rekorder_Operationen.h"
@@ -22,6 +23,11 @@ void Anschluss_Vorbereiten(Rekorder::TRekorder_Operationen& o);
 // dialog type, which differs between the commands); a second search without a recorder throws ETimeOut.
 // True when exactly one recorder was found.
 bool Rekorder_Verbinden(Rekorder::TRekorder_Operationen& o, int frage_typ);
+
+// The evaluation window on the recording `aufnahme` of the patient at `index` of the database; its modal
+// result. When it was cancelled, the activity panel shows again what it showed before and the firmware
+// panel is cleared.
+int Auswertung_Zeigen(const TFenster& f, Datenbank::Offene_Aufnahme aufnahme, int index);
 
 // The start and the end of a recorder command: the link prepared (Vorbereiten) and released at the
 // start; at the end, on every path, a wait window an unanswered query left up closed, the link's end

@@ -24,11 +24,6 @@ namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
 
-// The patient read from the recorder (or chosen for it) is the selected one while the command runs.
-void Patient_Zeigen(const TFenster& f, const Patient_Satz& p) {
-    f.Auswahl_Setzen(p);
-}
-
 // The patient for a recorder without one: the user is asked, then chooses in the patient search.
 // Nothing when the user cancelled (said so) or when the recorder's removal ended the command meanwhile
 // (the search said so); the removal while the question is open is told as the recorder gone.
@@ -91,7 +86,7 @@ void Speichern_Und_Oeffnen(const TFenster& f, const TAuslesung& a, const Patient
     am_ende.gespeichert = true;
     Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
     // a query that timed out after the downloads cleared the patient's panels
-    Patient_Zeigen(f, e.patient);
+    f.Auswahl_Setzen(e.patient);
     if (kennung.Texte_Fehlen)
         e.fehlt.prepend(T("MELDUNG", "Ohne_Geraetetexte"));
     if (!e.fehlt.isEmpty())
@@ -101,12 +96,8 @@ void Speichern_Und_Oeffnen(const TFenster& f, const TAuslesung& a, const Patient
     Oberflaeche::Warten_Waehrend warten(
         T("Neue_Texte_2", "Die_Messwerte_werden_berechnet") +
         kCRLF + T("MELDUNG", "Warten_Sie_bitte_einen_Augenblick"));
-    const QString status = f.Status(Statusfeld::Taetigkeit);
     Oberflaeche::Nachrichten_Verarbeiten();
-    if (f.Auswertung_Oeffnen(std::move(e.aufnahme), stelle.Index) == Oberflaeche::Ergebnis::Abbruch) {
-        f.Status_Setzen(Statusfeld::Taetigkeit, status);
-        f.Status_Setzen(Statusfeld::Firmware, QString());
-    }
+    Auswertung_Zeigen(f, std::move(e.aufnahme), stelle.Index);
 }
 
 // From the recorder found to the evaluation. The recorder's identity is read once, before anything is
@@ -133,7 +124,8 @@ void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f, co
     std::optional<Patient_Satz> patient;
     if (!Rekorder::Kein_Patient(kennung.Stammdaten)) {
         patient = Patient_Aus_Rekorder(kennung.Stammdaten);
-        Patient_Zeigen(f, *patient);
+        // the patient read from the recorder (or chosen for it) is the selected one while the command runs
+        f.Auswahl_Setzen(*patient);
         // a patient the database cannot take is refused before the recorder is read
         Patient_Pruefen(*patient);
     }
@@ -151,7 +143,7 @@ void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f, co
         patient = Patient_Waehlen(f, befehl);
         if (!patient)
             return;
-        Patient_Zeigen(f, *patient);
+        f.Auswahl_Setzen(*patient);
     }
     Speichern_Und_Oeffnen(f, a, *patient, kennung, am_ende);
 }
