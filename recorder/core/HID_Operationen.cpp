@@ -134,7 +134,6 @@ std::optional<TGeraeteinfo> TRekorder_USB::Geraeteinfo_Lesen() {
 }
 
 TDownload TRekorder_USB::Messwerte_Einlesen(bool spo2_fehlt_melden, const TSpO2_Konfiguration& spo2) {
-    const TSpO2_Konfiguration einstellungen = spo2;
     // the SpO2 download's progress shows in this download's wait window only: gone as it ends, however
     // it ends, so no later wait window takes it for its own
     struct Fortschritt_Beenden {
@@ -149,8 +148,8 @@ TDownload TRekorder_USB::Messwerte_Einlesen(bool spo2_fehlt_melden, const TSpO2_
     TDownload d;
     try {
         // no recorder to ask (it went away after the blood-pressure download) is no empty oximetry memory
-        d.Proben = Schritt([&einstellungen] {
-            std::optional<Definition::TOxi_Aufnahme> p = HID::HID_SpO2_Daten_Lesen(einstellungen);
+        d.Proben = Schritt([&spo2] {
+            std::optional<Definition::TOxi_Aufnahme> p = HID::HID_SpO2_Daten_Lesen(spo2);
             if (!p)
                 throw Definition::ETimeOut::Neu();
             return p;
