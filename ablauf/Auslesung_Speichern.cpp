@@ -100,6 +100,9 @@ TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kenn
     a.Firmware_Beim_Download = w.Firmware;
     if (a.Leer())
         return a;
+    // data the recorder sent past the series it announced: told with the recording stored
+    if (download.Weitere_Bytes > 0)
+        a.Fehlt.append(Rekorder::Download::Weitere_Daten(download.Weitere_Bytes));
     if (!a.SpO2_Fehlt.isEmpty())
         a.Fehlt.append(T("MELDUNG", "Ohne_SpO2") + QStringLiteral(" (") + a.SpO2_Fehlt + QChar(')'));
     // the downloads are complete: from here on a failing query costs only what it would have added

@@ -68,7 +68,8 @@ struct TAuslesung {
 };
 
 // The download (the samples read with the SpO2 settings of `werte`), each series with a bad start date
-// told as the download is over, then the queries after it (battery type, configuration, and where the
+// told as the download is over, data the recorder sent past the series it announced named in Fehlt (told
+// with the recording stored), then the queries after it (battery type, configuration, and where the
 // link asks for it the firmware and identity again), each costing only its own value when it fails. The
 // read-out is remembered as not stored (kennung, Rekorder::Auslesungen) before the download begins.
 TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kennung, TRekorderwerte werte);

@@ -24,9 +24,10 @@ template <size_t N> ShortString<N> Roh(QByteArrayView b) {
     return s;
 }
 
-// The next field of the patient block, N bytes from `pos` on.
+// The next field of the patient block, N bytes from `pos` on, as far as the block reaches.
 template <size_t N> void Blockfeld(ShortString<N>& feld, QByteArrayView block, qsizetype& pos) {
-    feld = Roh<N>(block.sliced(pos, qsizetype(N)));
+    const qsizetype von = std::min(pos, block.size());
+    feld = Roh<N>(block.sliced(von, std::min(qsizetype(N), block.size() - von)));
     pos += qsizetype(N);
 }
 
@@ -90,10 +91,10 @@ std::optional<std::array<uint8_t, 45>> Uhrzeit(QByteArrayView paket) {
 }
 
 std::optional<Rekorder::Rekorder_Stammdaten_Satz> Stammdaten(QByteArrayView paket) {
-    auto d = Daten(paket, Laenge::Stammdaten);
-    if (!d)
+    if (!Gerahmt(paket))
         return std::nullopt;
-    QByteArrayView v(*d);
+    // the data between STX and ETX CR: the frame's bytes never become part of a field
+    const QByteArrayView v = paket.sliced(1, paket.size() - 3);
     Rekorder::Rekorder_Stammdaten_Satz s;
     qsizetype pos = 0;
     Rekorder::Patientenfelder(s, [&](auto&... feld) { (Blockfeld(feld, v, pos), ...); });

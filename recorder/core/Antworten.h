@@ -4,7 +4,8 @@
 //
 // Replies of a known length are cut by that length (their data may hold 03 0D: a configuration
 // 03:00-13:59, a 13-minute interval); a reply of another length or without its frame is a bad reply and
-// decodes to nothing, never to half a value.
+// decodes to nothing, never to half a value. The patient block is text and ends at its ETX CR: a block
+// shorter than its 97 bytes gives the fields it holds (a field it cuts short, and those after it empty).
 #include "recorder/core/Rekorder_Daten.h"
 #include "basis/core/Records.h"
 
@@ -23,7 +24,7 @@ inline constexpr char STX = 0x02, ETX = 0x03, CR = 0x0D;
 namespace Laenge {
 constexpr int Konfiguration = 35;
 constexpr int Uhrzeit = 48;
-constexpr int Stammdaten = 100;
+constexpr int Stammdaten = 100; // a whole block; a shorter one is taken too
 constexpr int Zwei_Zeichen = 5; // firmware, has-data, delete result, battery type
 constexpr int Auslesestatus = 4;
 constexpr int Geraetetyp = 9;
@@ -40,6 +41,8 @@ bool Quittung(QByteArrayView paket);
 
 std::optional<Definition::BD_Konfiguration> Konfiguration(QByteArrayView paket);
 std::optional<std::array<uint8_t, 45>> Uhrzeit(QByteArrayView paket);
+// The patient block of any framed packet: each field from its place in the 97 bytes, as far as the
+// packet holds it; bytes past the 97 are not looked at.
 std::optional<Rekorder::Rekorder_Stammdaten_Satz> Stammdaten(QByteArrayView paket);
 // The two-character replies (firmware, has-data, delete result, battery type).
 std::optional<QByteArray> Zwei_Zeichen(QByteArrayView paket);

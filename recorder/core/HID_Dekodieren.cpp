@@ -94,8 +94,8 @@ TKonfiguration_Antwort Konfiguration_Auswerten(const TBericht& b) {
     TKonfiguration_Antwort a;
     a.Firmware_Version = Bytes(b, 7, 2);
     a.Datenstatus = b[56] != 0 ? QByteArray("\1\1", 2) : QByteArray("\0\0", 2);
-    // only the recorder's 1 says "read out": any other byte never lets unread data pass for read
-    a.Auslesestatus = b[58] == 0 ? 0 : b[58] == 1 ? 255 : 1;
+    // 0 says "not yet read out"; every other byte says "read out"
+    a.Auslesestatus = b[58] != 0 ? 255 : 0;
     a.SpO2.SpO_Von = b[60];
     a.SpO2.SpO_Bis = b[61];
     a.SpO2.Abtastrate = uint16_t(b[62] | (b[63] << 8));

@@ -59,7 +59,7 @@ TBericht Stammdaten_Feld_Bericht(uint8_t code, const Definition::Patient_Satz& p
 struct TKonfiguration_Antwort {
     QByteArray Firmware_Version; // bytes 7 and 8
     QByteArray Datenstatus;      // "\1\1" the recorder holds data, "\0\0" none
-    uint8_t Auslesestatus = 0;   // 255 already read out, 0 not yet, 1 an unknown status (not read out)
+    uint8_t Auslesestatus = 0;   // 255 already read out (byte 58 not 0), 0 not yet
     Rekorder::TSpO2_Konfiguration SpO2;
     Definition::BD_Konfiguration Konfiguration;
 };

@@ -12,7 +12,6 @@
 namespace Rekorder {
 
 namespace {
-constexpr uint8_t kAusgelesen = 255; // the 0x0A decoder's value for "read out"
 const QByteArray kKeine_Daten("\0\0", 2);
 
 // The recorder `geraet` a step began on (0: none) went away: FEHLER/Rekorder_entfernt. Its removal may
@@ -68,7 +67,7 @@ TFirmware TRekorder_USB::Firmware_Lesen() {
         f.Version = a->Firmware_Version;
         f.Konfiguration = a->Konfiguration;
         f.SpO2 = a->SpO2;
-        status_ = TStatus{a->Datenstatus != kKeine_Daten, a->Auslesestatus == kAusgelesen, geraet};
+        status_ = TStatus{a->Datenstatus != kKeine_Daten, a->Auslesestatus != 0, geraet};
     }
     Firmware_Zeigen(f.Version);
     return f;

@@ -103,14 +103,20 @@ Ergebnis Zerlegen(QByteArrayView strom) {
         if (e.Unvollstaendig)
             break;
     }
-    // past the series of the count only end-marker fill and the trailer may remain; measurements there
-    // (a count smaller than the series sent, or series after an empty one) refuse the stream as a
-    // shorter one is refused, so none is ever dropped silently
+    // past the series read: the end-marker fill, data not taken (a count smaller than the series sent,
+    // series after an empty one, padding), the closing 0xFF run and, serially, the ETX. The data are
+    // counted so that they are never dropped silently.
     if (!e.Unvollstaendig) {
-        qsizetype q = p;
-        while (q < d.size() && uint8_t(d[q]) == 0xFF)
-            ++q;
-        if (d.size() - q >= kMesswert_Laenge)
+        qsizetype von = p, bis = d.size();
+        while (von < bis && uint8_t(d[von]) == 0xFF)
+            ++von;
+        if (bis > von && d[bis - 1] == '\x03')
+            --bis;
+        while (bis > von && uint8_t(d[bis - 1]) == 0xFF)
+            --bis;
+        e.Weitere_Bytes = int(bis - von);
+        // nothing of the count to take, and data beside it: not what the count says
+        if (e.Weitere_Bytes > 0 && e.Messwerte.empty())
             e.Unvollstaendig = true;
     }
     return e;

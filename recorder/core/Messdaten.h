@@ -11,11 +11,13 @@
 // code) and an end marker of seven 0xFF bytes. A series that is only its end marker ends the data.
 //
 // Every bound is checked: the parse never reads past the end of the stream, and a stream that ends inside
-// a series header or measurement is reported (Unvollstaendig) with the measurements complete before it.
-// The count and the stream must agree in both directions: a stream that ends before the series its count
-// announces (no end marker closing the data) is reported, and so is one that holds measurements past
-// them (more series than counted, or series after an empty one). Past the last series only end markers
-// and a trailer shorter than one measurement may follow (serial: ETX; USB: the closing 0xFF run).
+// a series header or measurement is reported (Unvollstaendig) with the measurements complete before it,
+// and so is one that ends before the series its count announces (no end marker closing the data).
+// Data past the series read (more series than counted, series after an empty one, a recorder's padding)
+// are not taken: their bytes are counted (Weitere_Bytes), so the caller can say they were left out, and
+// the series read stand. Not counted: the end-marker fill after the last series and the stream's closing
+// (its last run of 0xFF, and on the serial line the ETX after it). A stream whose series read hold no
+// measurement while data follow them is reported as not matching its count (Unvollstaendig).
 // Series and measurements of any number are kept. Ticks of the second and later series count from the
 // series' first measurement, their difference taken modulo 65536 (a counter that wrapped).
 #include "basis/core/Records.h"
@@ -46,9 +48,11 @@ struct Ergebnis {
     // Numbers (from 1) of the series whose header held no valid date, for the messages after parsing.
     std::vector<int> Fehlerhafte_Serien;
     // The stream does not hold what its count says (it ended inside a series or before the counted
-    // series, or holds measurements past them): Messwerte holds what came before; the download is to be
-    // refused.
+    // series, or holds data past series without any measurement): Messwerte holds what came before; the
+    // download is to be refused.
     bool Unvollstaendig = false;
+    // The bytes of data past the series read, which are not taken (0: none).
+    int Weitere_Bytes = 0;
 };
 
 Ergebnis Zerlegen(QByteArrayView strom);

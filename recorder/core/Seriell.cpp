@@ -14,8 +14,8 @@ namespace Rekorder {
 namespace P = Protokoll;
 
 namespace {
-const QByteArray kGeloescht("\0\0", 2);
-constexpr uint8_t kAusgelesen = 0;
+const QByteArray kNicht_Geloescht("\x01\x01", 2);
+constexpr uint8_t kNicht_Ausgelesen = 255;
 constexpr int kPuffer_Grenze = 8192;
 const QByteArray kStart("\x02", 1);
 const QByteArray kStopp("\x03\x0d", 2);
@@ -293,17 +293,18 @@ bool TRekorder_Seriell::Rekorder_Enthaelt_Daten() {
 bool TRekorder_Seriell::Rekorder_Ausgelesen() {
     Auslesestatus.reset();
     Senden(0x09, P::Auslesestatus, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Auslesestatus);
-    return Auslesestatus == kAusgelesen;
+    return Auslesestatus && *Auslesestatus < kNicht_Ausgelesen;
 }
 
 bool TRekorder_Seriell::Rekorder_Loeschen() {
     Loeschstatus.clear();
     Senden(0x07, P::Loeschstatus, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Zwei_Zeichen);
-    return Loeschstatus == kGeloescht;
+    return !Loeschstatus.isEmpty() && Loeschstatus != kNicht_Geloescht;
 }
 
 std::optional<Rekorder_Stammdaten_Satz> TRekorder_Seriell::Stammdaten_Lesen() {
-    Senden(0x20, P::Stammdaten, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Stammdaten);
+    // cut at its ETX CR, as an acknowledgement is: a recorder may send a shorter block
+    Senden(0x20, P::Stammdaten, P::Frist_ms, Rahmen::Quittung);
     return antwort_.Stammdaten;
 }
 

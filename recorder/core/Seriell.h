@@ -8,7 +8,8 @@
 //
 // Protocol: a command is STX code ETX; data a command announces follows the recorder's acknowledgement
 // raw and is acknowledged once. A reply is STX data ETX CR. Replies of known length are cut by that
-// length (their data may hold 03 0D), acknowledgements at ETX CR, the download at seven 0xFF and ETX CR.
+// length (their data may hold 03 0D), acknowledgements and the patient block (text, which a recorder may
+// send shorter) at ETX CR, the download at seven 0xFF and ETX CR.
 // The download has no size limit: its wait is bounded by 10000 ms without a byte, not by the time since
 // the command.
 //
@@ -31,9 +32,10 @@
 // USB serial adapter pulled), with FEHLER/Anschluss_entfernt and the port's name; read-back differences
 // raise EWrite_BDKonfig / EWrite_Stammdaten.
 //
-// Status bytes: the recorder counts as read out only for read-out status 0 and as erased only for the
-// delete reply 00 00; the clock read back may show the minute after the one written (a minute rolling
-// over while the recorder is programmed).
+// Status bytes: the recorder counts as read out for every read-out status below 255 (255: not yet read
+// out) and as erased for every delete reply but 01 01 (the erasing failed); a query that got no reply
+// says neither. The clock read back may show the minute after the one written (a minute rolling over
+// while the recorder is programmed).
 #include "platform/serial/CPort.h"
 #include "platform/serial/ComDataPacket.h"
 #include "recorder/core/Messdaten.h"
@@ -71,8 +73,9 @@ public:
     int64_t Antwort_Frist = Protokoll::Frist_ms;
 
     // The status replies as they came, this link's own record of them (the operations answer from them):
-    // has-data and erase two bytes each (00 00: no data, erased), read-out one byte (0: read out). Each is
-    // emptied as its query is sent, so a query without a reply leaves nothing of an earlier one.
+    // has-data and erase two bytes each (00 00: no data; 01 01: not erased), read-out one byte (255: not
+    // yet read out). Each is emptied as its query is sent, so a query without a reply leaves nothing of
+    // an earlier one.
     QByteArray Datenstatus;
     QByteArray Loeschstatus;
     std::optional<uint8_t> Auslesestatus;

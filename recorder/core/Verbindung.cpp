@@ -41,12 +41,17 @@ void Vollstaendig_Pruefen(const Messdaten::Ergebnis& e) {
 
 void Messwerte(TDownload& d, Messdaten::Ergebnis&& e) {
     d.Fehlerhafte_Serien = std::move(e.Fehlerhafte_Serien);
+    d.Weitere_Bytes = e.Weitere_Bytes;
     if (e.Daten)
         d.Messwerte = std::move(e.Messwerte);
 }
 
 QString Serie_Fehlerhaft(int reihe) {
     return T("FEHLER", "Fehler_in_Messintervall") + QStringLiteral(" (%1)").arg(reihe);
+}
+
+QString Weitere_Daten(int bytes) {
+    return T("MELDUNG", "Ohne_Weitere_Daten").replace(QLatin1String("%d"), QString::number(bytes));
 }
 
 } // namespace Download

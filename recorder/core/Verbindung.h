@@ -77,6 +77,9 @@ struct TDownload {
     // The series whose start date was bad (their numbers from 1, in the download's order): their
     // measurements are taken; the caller tells each (Download::Serie_Fehlerhaft) once the download is over.
     std::vector<int> Fehlerhafte_Serien;
+    // The bytes of data the recorder sent past the series it announced, which are not taken (0: none);
+    // the caller tells them (Download::Weitere_Daten) with the recording stored.
+    int Weitere_Bytes = 0;
 
     // Neither measurements nor samples.
     bool Leer() const;
@@ -120,10 +123,10 @@ public:
     // none arrived.
     [[nodiscard]] virtual TFirmware Firmware_Lesen() = 0;
     virtual bool Rekorder_Enthaelt_Daten() = 0;
-    // True only for the status that says "read out"; any other value counts as not read out, so unread
-    // measurements are never erased without the user's yes.
+    // True for every status but the one that says "not yet read out" (serial 255, USB 0); false when
+    // no status came. (A read-out this program began but never stored is remembered apart, Auslesungen.h.)
     virtual bool Rekorder_Ausgelesen() = 0;
-    // True only on the reply that says the memory was erased.
+    // True unless the reply says the erasing failed (serial 01 01) or no reply came.
     virtual bool Rekorder_Loeschen() = 0;
     // The patient block; nothing when no whole block arrived without a failure (USB).
     [[nodiscard]] virtual std::optional<Rekorder_Stammdaten_Satz> Stammdaten_Lesen() = 0;
@@ -147,9 +150,11 @@ public:
     [[nodiscard]] virtual std::optional<QByteArray> Geraetenummer_Lesen() { return std::nullopt; }
     // The recorder's identity (USB); nothing without an answer or from a recorder that has none.
     [[nodiscard]] virtual std::optional<TGeraeteinfo> Geraeteinfo_Lesen() { return std::nullopt; }
-    // The download under the wait window. A download whose measurements do not match their count is
-    // refused (FEHLER/Messdaten_unvollstaendig). spo2_fehlt_melden: see TRekorder_USB. spo2: the SpO2
-    // settings the samples are read with (USB: the recorder's, from its firmware answer).
+    // The download under the wait window. A download that ends before the series its count announces,
+    // or whose data lie only past them, is refused (FEHLER/Messdaten_unvollstaendig); data past the
+    // series announced are left out and counted (TDownload::Weitere_Bytes). spo2_fehlt_melden: see
+    // TRekorder_USB. spo2: the SpO2 settings the samples are read with (USB: the recorder's, from its
+    // firmware answer).
     [[nodiscard]] virtual TDownload Messwerte_Einlesen(bool spo2_fehlt_melden,
                                                        const TSpO2_Konfiguration& spo2) = 0;
 
@@ -180,6 +185,9 @@ void Vollstaendig_Pruefen(const Messdaten::Ergebnis& e);
 void Messwerte(TDownload& d, Messdaten::Ergebnis&& e);
 // The message for the series `reihe` with a bad start date (FEHLER/Fehler_in_Messintervall).
 QString Serie_Fehlerhaft(int reihe);
+// What a recording stored lacks when the recorder sent `bytes` bytes past the series it announced
+// (MELDUNG/Ohne_Weitere_Daten, for the list of MELDUNG/Aufnahme_gespeichert_ohne).
+QString Weitere_Daten(int bytes);
 } // namespace Download
 
 } // namespace Rekorder

@@ -1,4 +1,5 @@
-// The serial reply decoders: any packet decodes to a whole value or to nothing, never half of one.
+// The serial reply decoders: any packet decodes to a whole value or to nothing, never half of one (the
+// patient block, text, to the fields the packet holds).
 #include "recorder/core/Antworten.h"
 
 #include <QByteArrayView>
@@ -16,9 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
     pruefen(Antworten::Auslesestatus(p).has_value(), Antworten::Laenge::Auslesestatus);
     pruefen(Antworten::Geraetetyp(p).has_value(), Antworten::Laenge::Geraetetyp);
     pruefen(Antworten::Geraetenummer(p).has_value(), Antworten::Laenge::Geraetenummer);
+    // the patient block: any framed packet, its fields as far as the packet holds them
+    if (Antworten::Stammdaten(p).has_value() != gerahmt)
+        __builtin_trap();
     if (auto s = Antworten::Stammdaten(p)) {
-        if (!gerahmt || laenge != size_t(Antworten::Laenge::Stammdaten))
-            __builtin_trap();
         Rekorder::Kein_Patient(*s);
         for (int f = 0; f < 7; ++f)
             if (Antworten::Stammdaten_Feld_Text(*s, f).size() > Antworten::kFeld_Breite[f])

@@ -8,6 +8,15 @@ namespace {
 // ---- the fault decisions
 // ---------------------------------------------------------------------------------------
 
+// The read-out was stored with the series announced (Mit_Daten's 100 measurements), the recorder counts as
+// read out and stored, and the message after storing names the `bytes` left out.
+void Weitere_Daten_Genannt(Rekorder_Befehle_Test& t, int bytes) {
+    Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {});
+    EXPECT_TRUE(t.Meldungstexte()[0].contains(Rekorder::Download::Weitere_Daten(bytes)))
+        << t.Meldungstexte()[0].toStdString();
+    EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
+}
+
 TEST_P(Stoerungen, EndAsDecided) {
     const Stoerfall& f = GetParam();
     dialog.Alle_Erwarten();
@@ -38,33 +47,49 @@ TEST_P(Stoerungen, EndAsDecided) {
 INSTANTIATE_TEST_SUITE_P(
     Entscheidungen, Stoerungen,
     ::testing::Values(
-        // an unexpected read-out status is "not read": the user is asked, and No keeps the data
-        Stoerfall{"UnexpectedReadOutStatusSerial",
+        // a read-out status other than the simulator's own is "read out" (serial: any byte below 255;
+        // USB: any byte but 0): the recorder is erased and programmed without a question
+        Stoerfall{"OtherReadOutStatusSerial",
                   false,
                   false,
                   [](Rekorder_Befehle_Test& t) {
                       Mit_Daten(t.modell);
                       t.modell.Auslesestatus_Falsch = 0x37;
                   },
-                  {E::Nein},
-                  {{"MELDUNG", "Das_Gerät_enhaelt_Daten"}},
-                  kein_geloeschter_Rekorder},
-        Stoerfall{"UnexpectedReadOutStatusUsb",
+                  {},
+                  {{"MELDUNG", "Der_Rekorder_wurde_gestartet"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      EXPECT_FALSE(t.modell.Hat_Daten());
+                      EXPECT_EQ(t.modell.Stammdaten[0].trimmed(), QByteArray("P1"));
+                  }},
+        Stoerfall{"OtherReadOutStatusUsb",
                   true,
                   false,
                   [](Rekorder_Befehle_Test& t) {
                       Mit_Daten(t.modell);
                       t.modell.Auslesestatus_Falsch = 0x80;
                   },
-                  {E::Nein},
-                  {{"MELDUNG", "Das_Gerät_enhaelt_Daten"}},
-                  kein_geloeschter_Rekorder},
-        // a malformed reply to the erasing is a failure: nothing is programmed
+                  {},
+                  {{"MELDUNG", "Der_Rekorder_wurde_gestartet"}},
+                  [](Rekorder_Befehle_Test& t) {
+                      EXPECT_FALSE(t.modell.Hat_Daten());
+                      EXPECT_EQ(t.modell.Stammdaten[0].trimmed(), QByteArray("P1"));
+                  }},
+        // an erase reply other than 00 00 and 01 01 says "erased": the recorder is programmed
         Stoerfall{
-            "MalformedEraseReply",
+            "OtherEraseReply",
             false,
             false,
             [](Rekorder_Befehle_Test& t) { t.modell.Loeschantwort_Falsch = QByteArray("\x05\x00", 2); },
+            {},
+            {{"MELDUNG", "Der_Rekorder_wurde_gestartet"}},
+            [](Rekorder_Befehle_Test& t) { EXPECT_EQ(t.modell.Stammdaten[0].trimmed(), QByteArray("P1")); }},
+        // the reply 01 01 says the erasing failed: nothing is programmed
+        Stoerfall{
+            "EraseFailedReply",
+            false,
+            false,
+            [](Rekorder_Befehle_Test& t) { t.modell.Loeschantwort_Falsch = QByteArray("\x01\x01", 2); },
             {},
             {{"FEHLER", "Loeschfehler_Rekorder"}},
             [](Rekorder_Befehle_Test& t) { EXPECT_EQ(t.modell.Stammdaten[0], QByteArray(10, '\xff')); }},
@@ -265,7 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_TRUE(t.Meldungstexte()[0].contains(M("FEHLER", "Rekorder_entfernt")));
                       EXPECT_TRUE(Nicht_Gespeichert_Gemerkt());
                   }},
-        // a series count smaller than the series sent: refused, never the first series alone
+        // a series count smaller than the series sent: the series announced are stored whole, and the
+        // message after storing names the bytes left out (the second series' header and 20 measurements)
         Stoerfall{"SeriesCountSmallerSerial",
                   false,
                   true,
@@ -275,11 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
                       t.modell.Serienanzahl_Falsch = 1;
                   },
                   {},
-                  {{"FEHLER", "Messdaten_unvollstaendig"}},
-                  [](Rekorder_Befehle_Test& t) {
-                      nichts_gespeichert(t);
-                      EXPECT_TRUE(Nicht_Gespeichert_Gemerkt());
-                  }},
+                  {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
+                  [](Rekorder_Befehle_Test& t) { Weitere_Daten_Genannt(t, 16 + 20 * 7); }},
         Stoerfall{"SeriesCountSmallerUsb",
                   true,
                   true,
@@ -289,8 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
                       t.modell.Serienanzahl_Falsch = 1;
                   },
                   {},
-                  {{"FEHLER", "Messdaten_unvollstaendig"}},
-                  nichts_gespeichert},
+                  {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
+                  [](Rekorder_Befehle_Test& t) { Weitere_Daten_Genannt(t, 16 + 20 * 7); }},
         Stoerfall{"SpO2FileCannotBeWritten",
                   true,
                   true,

@@ -29,16 +29,28 @@ void Wechseln_Bei(Rekorder_Befehle_Test& t, const char* abschnitt, const char* s
     };
 }
 
-// A read-out of the first recorder that broke off after its download (the recorder calls itself read
-// out): remembered as not stored. The patient is selected again for a start.
+// A read-out of the first recorder that broke off in its download (the recorder calls itself read out):
+// remembered as not stored. Serially the download announces more series than it holds and is refused
+// (FEHLER/Messdaten_unvollstaendig); over USB it stops before its end report (ETimeOut, Abgebrochen). The
+// patient is selected again for a start.
 void Unfertig_Ausgelesen(Rekorder_Befehle_Test& t) {
     t.Erster().Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 31), QTime(8, 0, 0)), 20);
-    t.Erster().Serienanzahl_Falsch = 1;
+    if (t.rekorder)
+        t.rekorder->Stoerung.Abbrechen_Nach = 3;
+    else
+        t.Erster().Serienanzahl_Falsch = 3;
     t.haupt->Taste_Einlesen->click();
+    if (t.rekorder)
+        t.rekorder->Stoerung.Abbrechen_Nach = -1;
     t.Erster().Serienanzahl_Falsch.reset();
     ASSERT_TRUE(t.Erster().Ausgelesen);
     ASSERT_TRUE(Nicht_Gespeichert_Gemerkt());
     t.haupt->Auswahl_Setzen(t.ausgewaehlt);
+}
+
+// The message of the read-out Unfertig_Ausgelesen broke off.
+std::pair<const char*, const char*> Abgebrochen(bool usb) {
+    return usb ? std::pair{"FEHLER", "ETimeOut1"} : std::pair{"FEHLER", "Messdaten_unvollstaendig"};
 }
 
 // Nothing of the recorder swapped in was stored, erased, read out or written.
@@ -163,9 +175,7 @@ Stoerfall Gewechselt_Bei_Der_Loeschfrage(bool usb) {
                 Wechseln_Bei(t, "MELDUNG", "Das_Gerät_enhaelt_Daten");
             },
             {E::OK, E::Ja}, // the broken-off read-out's error, then yes to erasing
-            {{"FEHLER", "Messdaten_unvollstaendig"},
-             {"MELDUNG", "Das_Gerät_enhaelt_Daten"},
-             {"FEHLER", "Rekorder_gewechselt"}},
+            {Abgebrochen(usb), {"MELDUNG", "Das_Gerät_enhaelt_Daten"}, {"FEHLER", "Rekorder_gewechselt"}},
             [](Rekorder_Befehle_Test& t) {
                 Zweiter_Unberuehrt(t);
                 Erster_Bleibt_Gemerkt(t);
@@ -304,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                  &Rekorder_Befehle_Test::Wieder_Einstecken);
                                 },
                                 {E::OK, E::Ja}, // the broken-off read-out's error, then yes to erasing
-                                {{"FEHLER", "Messdaten_unvollstaendig"},
+                                {Abgebrochen(true),
                                  {"MELDUNG", "Das_Gerät_enhaelt_Daten"},
                                  {"MELDUNG", "Der_Rekorder_wurde_gestartet"}},
                                 programmiert}),
@@ -345,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    &Rekorder_Befehle_Test::Unbemerkt_Wechseln);
                   },
                   {E::OK, E::Ja},
-                  {{"FEHLER", "Messdaten_unvollstaendig"},
+                  {Abgebrochen(true),
                    {"MELDUNG", "Das_Gerät_enhaelt_Daten"},
                    {"FEHLER", "Rekorder_gewechselt"}},
                   [](Rekorder_Befehle_Test& t) {

@@ -78,7 +78,6 @@ TEST(Antworten, ThePatientBlockKeepsEveryByteAndKnowsAnErasedRecorder) {
     EXPECT_EQ(s->Geschlecht.Text(), "2");
     EXPECT_EQ(s->Gewicht.Getrimmt(), "72");
     EXPECT_FALSE(Rekorder::Kein_Patient(*s));
-    EXPECT_FALSE(Antworten::Stammdaten(Antwort(block.left(96))).has_value());
 
     struct {
         const char* name;
@@ -95,6 +94,59 @@ TEST(Antworten, ThePatientBlockKeepsEveryByteAndKnowsAnErasedRecorder) {
         ASSERT_TRUE(p.has_value());
         EXPECT_EQ(Rekorder::Kein_Patient(*p), f.kein) << f.name;
     }
+}
+
+// A recorder may send a block shorter than its 97 bytes: each field takes what the packet holds at its
+// place (a field cut inside, and every field after it empty), never a byte of the frame or past it.
+TEST(Antworten, APatientBlockOfAnyLengthGivesTheFieldsItHolds) {
+    const QByteArray block = QByteArray("4711      ") + QByteArray("Muster").leftJustified(28, ' ') +
+                             QByteArray("Eva").leftJustified(28, ' ') + "01.02.1950" + "2" + "168       " +
+                             "72        ";
+    struct {
+        const char* name;
+        QByteArray paket;
+        std::array<const char*, 7> felder; // as sent, not trimmed
+    } faelle[] = {
+        {"whole",
+         Antwort(block),
+         {"4711      ", "Muster                      ", "Eva                         ", "01.02.1950", "2",
+          "168       ", "72        "}},
+        {"one byte short: the weight cut",
+         Antwort(block.left(96)),
+         {"4711      ", "Muster                      ", "Eva                         ", "01.02.1950", "2",
+          "168       ", "72       "}},
+        {"cut inside the name", Antwort(block.left(13)), {"4711      ", "Mus", "", "", "", "", ""}},
+        {"cut inside the ID", Antwort(block.left(4)), {"4711", "", "", "", "", "", ""}},
+        {"cut after the sex",
+         Antwort(block.left(77)),
+         {"4711      ", "Muster                      ", "Eva                         ", "01.02.1950", "2", "",
+          ""}},
+        {"empty", Antwort({}), {"", "", "", "", "", "", ""}},
+        {"longer: the bytes past the block are not looked at",
+         Antwort(block + "XYZ"),
+         {"4711      ", "Muster                      ", "Eva                         ", "01.02.1950", "2",
+          "168       ", "72        "}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // a copy of exactly its bytes, so the sanitizer sees any read past it
+        const QByteArray paket(f.paket.constData(), f.paket.size());
+        const auto s = Antworten::Stammdaten(paket);
+        ASSERT_TRUE(s.has_value());
+        for (int feld = 0; feld < 7; ++feld) {
+            QString text;
+            Rekorder::Patientenfeld(*s, feld, [&](const auto& w) { text = w.Text(); });
+            EXPECT_EQ(text, QString::fromLatin1(f.felder[size_t(feld)])) << "field " << feld;
+        }
+    }
+    // an empty or cut ID holds no patient the database could take
+    EXPECT_TRUE(Rekorder::Kein_Patient(*Antworten::Stammdaten(Antwort({}))));
+    EXPECT_FALSE(Rekorder::Kein_Patient(*Antworten::Stammdaten(Antwort(block.left(4)))));
+
+    // without its frame a packet is no block
+    for (const QByteArray& schlecht : {QByteArray("x") + Antwort(block).mid(1), Antwort(block).chopped(1),
+                                       QByteArray("\x02\x03", 2), QByteArray()})
+        EXPECT_FALSE(Antworten::Stammdaten(schlecht).has_value()) << schlecht.toHex().toStdString();
 }
 
 TEST(Antworten, SevenFieldsWrittenOneByOneReadBackAsOneBlock) {

@@ -106,6 +106,15 @@ TEST(HID_Antworten, ConfigurationAnswer) {
     EXPECT_EQ(leer.Datenstatus, QByteArray("\0\0", 2));
     EXPECT_EQ(leer.Auslesestatus, 0);
     EXPECT_EQ(leer.Firmware_Version, QByteArray("\0\0", 2));
+
+    // byte 58: 0 not yet read out, any other byte read out (the simulator sends 0 and 1)
+    const struct {
+        uint8_t byte;
+        uint8_t status;
+    } auslesen[] = {{0, 0}, {1, 255}, {2, 255}, {0x80, 255}, {0xFF, 255}};
+    for (const auto& f : auslesen)
+        EXPECT_EQ(Konfiguration_Auswerten(Bericht(0x0A, {{58, {f.byte}}})).Auslesestatus, f.status)
+            << int(f.byte);
 }
 
 TEST(HID_Antworten, IdentityTextsStopAtZeroOrTheirLimit) {

@@ -97,7 +97,10 @@ TEST(Messdaten, AnEmptySeriesEndsTheDataAndTheLastByteIsNeverRead) {
     EXPECT_EQ(Messdaten::Zerlegen(usb).Messwerte.size(), 1u);
 }
 
-TEST(Messdaten, ACountThatDisagreesWithTheSeriesSentIsRefusedEitherWay) {
+// A stream that ends before the series its count announces is refused. Data past the series read (more
+// series than counted, series after an empty one, a recorder's padding) are left out and counted, the
+// series read taken whole; when those hold no measurement the stream is refused as well.
+TEST(Messdaten, ACountThatDisagreesWithTheSeriesSentTakesTheSeriesAnnouncedOrIsRefused) {
     auto serie = [](int stunde, uint8_t sys) {
         return Serienkopf(kTag, QTime(stunde, 0)) + Messwert(0, sys, 80, 90, 60, 0) +
                Messwert(3, sys, 81, 91, 61, 0) + Endmarke();
@@ -106,30 +109,46 @@ TEST(Messdaten, ACountThatDisagreesWithTheSeriesSentIsRefusedEitherWay) {
     auto usb = [](uint8_t n, const QByteArray& serien) {
         return QByteArray("\x06", 1) + char(n) + '\x01' + serien + QByteArray(14, '\xff');
     };
+    constexpr int kSerie_Ohne_Marke = 16 + 2 * 7; // a series' header and measurements
+    const QByteArray fuellung(20, '\0');
     struct {
         const char* name;
         QByteArray strom;
         bool verweigert;
         size_t messwerte; // when taken
+        int weitere;      // bytes left out
     } faelle[] = {
-        {"count as sent, serial", Download(2, zwei), false, 4},
-        {"count as sent, USB", usb(2, zwei), false, 4},
-        {"count smaller, serial", Download(1, zwei), true, 0},
-        {"count smaller, USB", usb(1, zwei), true, 0},
-        {"count smaller by two", Download(1, zwei + serie(20, 140)), true, 0},
-        {"count larger, the stream ends", Download(3, zwei), true, 0},
+        {"count as sent, serial", Download(2, zwei), false, 4, 0},
+        {"count as sent, USB", usb(2, zwei), false, 4, 0},
+        {"count smaller, serial", Download(1, zwei), false, 2, kSerie_Ohne_Marke},
+        {"count smaller, USB", usb(1, zwei), false, 2, kSerie_Ohne_Marke},
+        {"count smaller by two", Download(1, zwei + serie(20, 140)), false, 2, 2 * kSerie_Ohne_Marke + 7},
+        {"count larger, the stream ends", Download(3, zwei), true, 0, 0},
         // the end markers close the data: nothing is left out
-        {"count larger, closed by a marker", Download(3, zwei + Endmarke()), false, 4},
-        {"count larger, USB", usb(4, zwei), false, 4},
-        {"a series after an empty one", Download(3, serie(8, 120) + Endmarke() + serie(12, 130)), true, 0},
+        {"count larger, closed by a marker", Download(3, zwei + Endmarke()), false, 4, 0},
+        {"count larger, USB", usb(4, zwei), false, 4, 0},
+        {"a series after an empty one", Download(3, serie(8, 120) + Endmarke() + serie(12, 130)), false, 2,
+         kSerie_Ohne_Marke},
+        {"padding before the closing marker, serial", Download(2, zwei + fuellung + Endmarke()), false, 4,
+         20},
+        {"padding before the closing run, USB", usb(2, zwei + fuellung), false, 4, 20},
+        {"padding after an empty series", Download(3, zwei + Endmarke() + fuellung + Endmarke()), false, 4,
+         20},
+        {"data after an empty first series", Download(2, Endmarke() + serie(8, 120)), true, 0,
+         kSerie_Ohne_Marke},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Messdaten::Ergebnis e = Messdaten::Zerlegen(f.strom);
         EXPECT_TRUE(e.Daten);
         EXPECT_EQ(e.Unvollstaendig, f.verweigert);
+        EXPECT_EQ(e.Weitere_Bytes, f.weitere);
         if (!f.verweigert) {
-            EXPECT_EQ(e.Messwerte.size(), f.messwerte);
+            ASSERT_EQ(e.Messwerte.size(), f.messwerte);
+            // the series announced are taken whole: the first one's measurements as sent
+            EXPECT_EQ(e.Messwerte[0].Systole, 120);
+            EXPECT_EQ(e.Messwerte[1].Diastole, 81);
+            EXPECT_EQ(e.Messwerte[1].Messintervall, 1);
         }
     }
 }

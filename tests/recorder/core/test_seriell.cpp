@@ -397,6 +397,105 @@ TEST_F(Seriell, ADownloadWithABadSeriesDateIsTakenAndTheDateReportedAfterwards) 
               Sprache::Text_Lesen("FEHLER", "Fehler_in_Messintervall") + " (2)");
 }
 
+// Besides the simulator's own replies (00 00 erased, read-out status 0 or 255), a recorder may send any
+// status: every read-out status below 255 says "read out", every erase reply but 01 01 says "erased". A
+// query that gets no reply (the protocol put back to idle meanwhile, as a recorder's removal does) says
+// neither.
+TEST_F(Seriell, StatusRepliesAreReadForEveryValueARecorderMaySend) {
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2026, 3, 5), QTime(8, 0)), 2);
+    const struct {
+        int status;
+        bool ausgelesen;
+    } status_faelle[] = {{0, true}, {1, true}, {0x37, true}, {254, true}, {255, false}};
+    for (const auto& f : status_faelle) {
+        SCOPED_TRACE(f.status);
+        modell.Auslesestatus_Falsch = uint8_t(f.status);
+        EXPECT_EQ(link.Rekorder_Ausgelesen(), f.ausgelesen);
+        EXPECT_EQ(link.Auslesestatus, std::optional<uint8_t>(uint8_t(f.status)));
+    }
+    const struct {
+        QByteArray antwort;
+        bool geloescht;
+    } loesch_faelle[] = {{B({0, 0}), true}, {B({5, 0}), true},       {B({0, 1}), true},
+                         {B({1, 0}), true}, {B({0xff, 0xff}), true}, {QByteArray("OK"), true},
+                         {B({1, 1}), false}};
+    for (const auto& f : loesch_faelle) {
+        SCOPED_TRACE(f.antwort.toHex().toStdString());
+        modell.Loeschantwort_Falsch = f.antwort;
+        EXPECT_EQ(link.Rekorder_Loeschen(), f.geloescht);
+        EXPECT_EQ(link.Loeschstatus, f.antwort);
+    }
+    EXPECT_TRUE(modell.Hat_Daten()); // the simulator erased nothing: only the replies were asked
+
+    // no reply: the protocol put back to idle while it is awaited ends the wait at its limit, no status
+    sim.Stoerung.Keine_Antwort = true;
+    QTimer zuruecksetzen;
+    QObject::connect(&zuruecksetzen, &QTimer::timeout, [&] {
+        const uint8_t z = link.Protokoll_Zustand;
+        if (z == Rekorder::Protokoll::Loeschstatus || z == Rekorder::Protokoll::Auslesestatus)
+            link.Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
+    });
+    zuruecksetzen.start(1);
+    EXPECT_FALSE(link.Rekorder_Loeschen());
+    EXPECT_TRUE(link.Loeschstatus.isEmpty());
+    EXPECT_FALSE(link.Rekorder_Ausgelesen());
+    EXPECT_FALSE(link.Auslesestatus);
+}
+
+// A recorder may send its patient block shorter than 97 bytes: the fields it holds are taken at once,
+// without waiting for the bytes that never come.
+TEST_F(Seriell, APatientBlockShorterThanItsSizeIsTakenAtOnce) {
+    const struct {
+        const char* name;
+        std::array<QByteArray, 7> block;
+        const char* id;
+        const char* nachname;
+        bool kein_patient;
+    } faelle[] = {
+        {"empty", {}, "", "", true},
+        {"the ID alone", {"4711"}, "4711", "", false},
+        {"cut inside the name", {"0815      ", "Mus"}, "0815", "Mus", false},
+        {"cut inside the weight",
+         {"4711      ", QByteArray("Muster").leftJustified(28, ' '), QByteArray(28, ' '), "01.02.1950", "2",
+          "168       ", "7"},
+         "4711",
+         "Muster",
+         false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        modell.Stammdaten = f.block;
+        const std::optional<Rekorder::Rekorder_Stammdaten_Satz> s = link.Stammdaten_Lesen();
+        EXPECT_LT(Seit_Senden(), Rekorder::Protokoll::Frist_ms);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->ID.Getrimmt(), f.id);
+        EXPECT_EQ(s->Name.Getrimmt(), f.nachname);
+        EXPECT_EQ(Rekorder::Kein_Patient(*s), f.kein_patient);
+        for (int feld = 0; feld < 7; ++feld)
+            EXPECT_EQ(Antworten::Stammdaten_Feld_Text(*s, feld).toLatin1(), f.block[size_t(feld)].trimmed())
+                << feld;
+    }
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+// A recorder that announces fewer series than it sends: the series announced are taken whole, the
+// bytes after them counted for the command to tell, nothing refused.
+TEST_F(Seriell, DataPastTheSeriesAnnouncedAreLeftOutAndCounted) {
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2026, 3, 5), QTime(8, 0)), 5);
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2026, 3, 6), QTime(8, 0)), 3);
+    modell.Serienanzahl_Falsch = 1;
+    const Rekorder::TDownload d = link.Messwerte_Einlesen();
+    ASSERT_TRUE(d.Messwerte);
+    ASSERT_EQ(d.Messwerte->size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(d.Messwerte->at(i).Systole, modell.Messreihen[0].Messwerte[i].Systole_Code) << i;
+        EXPECT_EQ(d.Messwerte->at(i).Messintervall, 1) << i;
+    }
+    EXPECT_EQ(d.Weitere_Bytes, 16 + 3 * 7); // the second series' header and measurements
+    EXPECT_TRUE(dialog.Meldungen().empty());
+    EXPECT_TRUE(Rekorder::Download::Weitere_Daten(37).contains(QStringLiteral("37")));
+}
+
 TEST_F(Seriell, PortFailuresAreShownWithTheSystemsText) {
     link.Schliessen();
     // nothing is written to a closed port, and the protocol is idle again

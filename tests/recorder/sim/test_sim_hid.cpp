@@ -118,6 +118,39 @@ TEST_F(Sim_HID, BloodPressureOverUsbEqualsTheSerialDownload) {
     EXPECT_EQ(HID::HID_Blutdruck_Daten_Lesen(), QByteArray(14, '\xff'));
 }
 
+// A recorder that announces fewer series than it sends: the series announced are taken whole, the bytes
+// of the others counted for the command to tell.
+TEST_F(Sim_HID, DataPastTheSeriesAnnouncedAreLeftOutAndCounted) {
+    modell_.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 6);
+    modell_.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 31), QTime(8, 0, 0)), 4);
+    modell_.Serienanzahl_Falsch = 1;
+    Definition::Programmzustand = Definition::Zustand::Einlesen;
+    Rekorder::TSpO2_Konfiguration spo2;
+    spo2.Abtastrate = 1;
+    const Rekorder::TDownload d = usb_.Messwerte_Einlesen(false, spo2);
+    ASSERT_TRUE(d.Messwerte);
+    ASSERT_EQ(d.Messwerte->size(), 6u);
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(d.Messwerte->at(i).Systole, modell_.Messreihen[0].Messwerte[i].Systole_Code) << i;
+    EXPECT_EQ(d.Weitere_Bytes, 16 + 4 * 7);
+}
+
+// The read-out flag of the firmware answer: 0 not yet read out, any other byte read out.
+TEST_F(Sim_HID, EveryReadOutByteButZeroSaysReadOut) {
+    modell_.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 2);
+    const struct {
+        uint8_t byte;
+        bool ausgelesen;
+    } faelle[] = {{0, false}, {1, true}, {2, true}, {0xFF, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(int(f.byte));
+        modell_.Auslesestatus_Falsch = f.byte;
+        ASSERT_TRUE(usb_.Firmware_Lesen().Beantwortet);
+        EXPECT_TRUE(usb_.Rekorder_Enthaelt_Daten());
+        EXPECT_EQ(usb_.Rekorder_Ausgelesen(), f.ausgelesen);
+    }
+}
+
 TEST_F(Sim_HID, SpO2DownloadWithItsTimeLine) {
     modell_.Abtastrate = 4;
     rekorder_->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(21, 0, 0)), 30);
