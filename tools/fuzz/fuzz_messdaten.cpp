@@ -13,6 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
         __builtin_trap();
     if (!e.Daten && !e.Messwerte.empty())
         __builtin_trap();
+    // the bytes left out lie inside the stream
+    if (e.Weitere_Bytes < 0 || size_t(e.Weitere_Bytes) > laenge)
+        __builtin_trap();
     for (const Definition::Messwert_Satz& m : e.Messwerte)
         if (m.Messintervall == 0 || m.Messintervall > e.Serien.size())
             __builtin_trap();
