@@ -739,6 +739,51 @@ TEST_F(EinstellungenTest, BackupThenRestoreIntoAFreshDirectoryGivesTheSameFiles)
         EXPECT_EQ(Inhalt(neu.Datei(n)), Inhalt(db.Datei(n))) << n.toStdString();
 }
 
+// A backup of a database folder holding file names longer than an archive entry holds (two of them cut
+// to the same 50 characters) names those files as left out and does not call itself successful; the
+// archive it made restores every other file.
+TEST_F(EinstellungenTest, BackupNamesTheFilesItLeftOutAndItsArchiveRestores) {
+    KwTest::TempDir db, ziel, neu;
+    ASSERT_NO_THROW(Datenbank::Datenbank_Anlegen(db.Pfad()));
+    Schreiben(db.Datei("Patient_7_1.VEX"), "recording 7");
+    const QString gekuerzt = "Patient_" + QString(42, 'L'); // 50 characters
+    const QStringList lang = {gekuerzt + "_1.VEX", gekuerzt + "_2.VEX",
+                              "Patient_" + QString(48, 'M') + "_1.VEX"};
+    for (const QString& n : lang)
+        Schreiben(db.Datei(n), n.toLatin1());
+    f->Verzeichnis_Datenbank->setText(db.Pfad());
+
+    Danach([&] {
+        Form_Verzeichnis_Auswahl->Pfad_Oeffnen(ziel.Pfad());
+        Form_Verzeichnis_Auswahl->Taste_Ok->click();
+    });
+    dialog.Erwarten(Oberflaeche::Warnung);
+    f->Taste_Export->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    const QString text = dialog.Meldungen()[0].text;
+    EXPECT_EQ(dialog.Meldungen()[0].typ, Oberflaeche::Warnung);
+    EXPECT_EQ(text, Sprache::Text_Lesen("MELDUNG", "Datenbank_Export_ohne_Dateien") + "\r\n" +
+                        db.Datei(lang[0]) + "\r\n" + db.Datei(lang[1]) + "\r\n" + db.Datei(lang[2]));
+    EXPECT_FALSE(
+        text.contains(Sprache::Text_Lesen("MELDUNG", "Datenbank_Export_wurde_erfolgreich_durchgefuehrt")));
+    ASSERT_EQ(QDir(ziel.Pfad()).entryList({"*.BAK"}, QDir::Files).size(), 1);
+
+    f->Verzeichnis_Datenbank->setText(neu.Pfad());
+    dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+    Danach([&] {
+        Form_Verzeichnis_Auswahl->Pfad_Oeffnen(ziel.Pfad());
+        Form_Verzeichnis_Auswahl->FileListBox->setCurrentRow(0);
+        Form_Verzeichnis_Auswahl->Taste_Ok->click();
+    });
+    f->Taste_Import->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 3u); // warning, success
+    EXPECT_EQ(dialog.Meldungen()[2].typ, Oberflaeche::Information);
+    EXPECT_EQ(QDir(neu.Pfad()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"KARDILON.DB", "Patient_7_1.VEX"}));
+    EXPECT_EQ(Inhalt(neu.Datei("Patient_7_1.VEX")), "recording 7");
+    EXPECT_EQ(Inhalt(neu.Datei("KARDILON.DB")), Inhalt(db.Datei("KARDILON.DB")));
+}
+
 // The restore replaces the database: Enter alone on its question goes no further (no backup is even
 // asked for) and the database stays as it was.
 TEST_F(EinstellungenTest, EnterOnTheRestoreQuestionReplacesNothing) {
