@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -321,12 +322,20 @@ void TForm_Einstellungen::Taste_ExportClick() {
     // the database directory itself is no place for its backup
     if (!Verzeichnis_Waehlen(T("MELDUNG", "Datenbank_Export"), false, datenbank, ziel))
         return;
+    Datenbank::Sicherung sicherung;
     try {
-        Datenbank::Datenbank_Exportieren(datenbank, ziel);
+        sicherung = Datenbank::Datenbank_Exportieren(datenbank, ziel);
     } catch (const Definition::Exception& e) {
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_Export_fehlerhaft") + QStringLiteral("\r\n") +
                                          e.Message(),
                                      Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
+        return;
+    }
+    if (!sicherung.Ausgelassen.isEmpty()) { // successful only with every file in the archive
+        QString text = T("MELDUNG", "Datenbank_Export_ohne_Dateien");
+        for (const QString& pfad : sicherung.Ausgelassen)
+            text += QStringLiteral("\r\n") + QDir::toNativeSeparators(pfad);
+        Oberflaeche::Dialog_Anzeigen(text, Oberflaeche::Warnung, Oberflaeche::Tasten::OK);
         return;
     }
     Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Datenbank_Export_wurde_erfolgreich_durchgefuehrt"),

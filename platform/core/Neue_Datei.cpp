@@ -25,6 +25,10 @@ bool Umbenennen(const QString& von, const QString& nach, Neue_Datei::Benennung a
     return std::rename(Systempfad(von).constData(), Systempfad(nach).constData()) == 0;
 }
 
+Kennung Aus_Stat(const struct stat& s) {
+    return Kennung{s.st_dev, s.st_ino, s.st_size, int64_t(s.st_mtim.tv_sec), long(s.st_mtim.tv_nsec)};
+}
+
 } // namespace
 
 ESchreiben::ESchreiben(const QString& pfad, int fehler)
@@ -35,14 +39,14 @@ std::optional<Kennung> Kennung_Von(const QString& pfad) {
     struct stat s {};
     if (::stat(Systempfad(pfad).constData(), &s) != 0)
         return std::nullopt;
-    return Kennung{s.st_dev, s.st_ino};
+    return Aus_Stat(s);
 }
 
 std::optional<Kennung> Kennung_Von(const Datei& datei) {
     struct stat s {};
     if (!datei.Offen() || ::fstat(datei.Handle(), &s) != 0)
         return std::nullopt;
-    return Kennung{s.st_dev, s.st_ino};
+    return Aus_Stat(s);
 }
 
 QString Rechnername() {

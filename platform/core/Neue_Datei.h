@@ -18,9 +18,10 @@
 //  - Neu: only when no file has the name. Another workstation may have created it meanwhile; that
 //    file is never replaced and Benennen says so (false).
 //  - Ersetzen: over a file of the name, or under it when there is none.
-//  - Ersetzen_Falls: over the file the caller opened, and only while the name still leads to it
-//    (the same device and inode, or still no file when there was none). When another workstation
-//    replaced, moved or created it meanwhile nothing is named and Benennen says so (false). The check
+//  - Ersetzen_Falls: over the file the caller opened, and only while the name still leads to it as it
+//    was (the same device and inode, size and modification time: Kennung), or still to no file when
+//    there was none. When another workstation replaced, moved, created or wrote it meanwhile nothing is
+//    named and Benennen says so (false). The check
 //    runs right before the rename; a rename by another host in between cannot be excluded by any
 //    local file system call.
 // Every name given is followed by a flush of the directory. Until the file is named, the writer
@@ -34,6 +35,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -53,10 +55,15 @@ private:
     int fehler_;
 };
 
-// Which file a path leads to, or an open file is.
+// Which file a path leads to, or an open file is, and how it stood: a file written in place (the same
+// file with new content) has another size or modification time, so it no longer equals a Kennung taken
+// before.
 struct Kennung {
     dev_t geraet;
     ino_t knoten;
+    off_t groesse;
+    int64_t geaendert_s; // modification time: seconds and nanoseconds
+    long geaendert_ns;
     bool operator==(const Kennung&) const = default;
 };
 // No value when the path leads to no file (or the descriptor is closed).
@@ -94,9 +101,9 @@ public:
     void Sync();
 
     // Gives the written file the target's name as described above (calls Vor_Dem_Benennen first).
-    // `erwartet` is only read for Ersetzen_Falls: the file the caller opened, no value when there was
-    // none. False when Neu finds the name taken or Ersetzen_Falls finds another file; the temporary
-    // then stays, so a caller may try another name with Ziel_Setzen.
+    // `erwartet` is only read for Ersetzen_Falls: the file the caller opened as it stood then, no value
+    // when there was none. False when Neu finds the name taken or Ersetzen_Falls finds another file; the
+    // temporary then stays, so a caller may try another name with Ziel_Setzen.
     bool Benennen(Benennung art, std::optional<Kennung> erwartet = std::nullopt);
 
     // Another target for the same temporary (the next free name of a series).

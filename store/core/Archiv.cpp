@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <map>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -101,15 +102,47 @@ bool Zeit_Setzen(const QString& pfad, double datum_zeit) {
     return ::utimensat(AT_FDCWD, DateiSperre::Systempfad(pfad).constData(), t, 0) == 0;
 }
 
+const QString kDatenbank_Name = QStringLiteral("KARDILON.DB");
+
 // A name an archive may restore: one plain file name, nothing that leaves the directory.
 bool Name_Zulaessig(const QString& name) {
-    if (name.isEmpty() || name.contains(QLatin1String("..")) || name.contains(QChar('/')) ||
-        name.contains(QChar('\\')))
+    if (name.isEmpty() || name.contains(QChar('/')) || name.contains(QChar('\\')))
         return false;
     for (QChar c : name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             return false;
-    return name != QLatin1String(".");
+    return name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+// The names of one archive's files as the restore takes them: a plain file name, once where letter
+// case is ignored (a share may ignore it), the database only in its own spelling. The backup asks
+// before it stores a file and the restore for every entry, so a backup holds only what its restore
+// brings back.
+class Archivnamen {
+public:
+    enum class Urteil { Gut, Ungueltig, Zweite_Datenbank, Doppelt };
+
+    // Takes the name in when it is good.
+    Urteil Aufnehmen(const QString& name) {
+        if (!Name_Zulaessig(name))
+            return Urteil::Ungueltig;
+        if (name != kDatenbank_Name && name.compare(kDatenbank_Name, Qt::CaseInsensitive) == 0)
+            return Urteil::Zweite_Datenbank;
+        if (!klein_.insert(name.toLower()).second)
+            return Urteil::Doppelt;
+        return Urteil::Gut;
+    }
+
+private:
+    std::set<QString> klein_;
+};
+
+// True when the entry's name field holds the file name whole and the restore reads it back unchanged
+// (at most 50 characters of code page 1252, no blanks at either end, which the restore trims).
+bool Feld_Haelt(const QString& name) {
+    decltype(Eintrag_Kopf::Name) feld;
+    feld.Setzen(name);
+    return feld.Text().trimmed() == name;
 }
 
 // Removes a directory with its content when the guard ends.
@@ -171,7 +204,7 @@ QString Archiv_Name(const QString& zielverzeichnis, double jetzt, const QString&
     return zielverzeichnis + QStringLiteral("/KARDILON_") + stempel + QStringLiteral(".BAK");
 }
 
-QString Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& zielverzeichnis) {
+Sicherung Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& zielverzeichnis) {
     Verzeichnis_Sicherstellen(datenbank_verzeichnis); // no backup of a stand-in under the real one's name
     const QString name = Archiv_Name(zielverzeichnis, Lokal(QDateTime::currentDateTime()),
                                      Einstellungen_Modell::Datumsformat_Text());
@@ -198,7 +231,14 @@ QString Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QStrin
     if (!ziel.Schreiben_Bei(0, Archiv_Kopf()))
         throw EDatei_Fehler::Schreiben(name, ziel.Fehler());
     int64_t pos = kKopf;
+    Sicherung sicherung{name, {}};
+    Archivnamen namen;
     for (const QFileInfo& fi : dateien) {
+        // a name the archive cannot hold is never stored cut or twice: the file is left out and named
+        if (!Feld_Haelt(fi.fileName()) || namen.Aufnehmen(fi.fileName()) != Archivnamen::Urteil::Gut) {
+            sicherung.Ausgelassen << fi.absoluteFilePath();
+            continue;
+        }
         Datei quelle = Datei::Oeffnen(fi.absoluteFilePath(), Zugriff::Lesen, Freigabe::Alles);
         if (!quelle.Offen()) {
             // a patient's lock file that another workstation holds: a patient is open there
@@ -237,7 +277,7 @@ QString Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QStrin
     } catch (const DateiSperre::ESchreiben& e) {
         throw EDatei_Fehler::Schreiben(e);
     }
-    return name;
+    return sicherung;
 }
 
 namespace {
@@ -282,9 +322,9 @@ bool Importieren(const QString& archiv, const QString& verzeichnis, QString& gru
         grund = EDatei_Fehler::Schreiben(verzeichnis, errno).Message();
         return false;
     }
-    const QString db_name = QStringLiteral("KARDILON.DB");
+    const QString& db_name = kDatenbank_Name;
     std::map<QString, uint32_t> eintraege; // name -> packed date-time
-    std::map<QString, QString> klein;      // the names in small letters: one file each where case is ignored
+    Archivnamen namen;
     int64_t pos = kKopf;
     while (pos < groesse) {
         QByteArray e_kopf(kEintrag, Qt::Uninitialized);
@@ -307,13 +347,18 @@ bool Importieren(const QString& archiv, const QString& verzeichnis, QString& gru
         pos = inhalt + int64_t(e.Groesse);
         if (Ist_Rest(name))
             continue; // a temporary of some process: never brought back
-        if (name != db_name && name.compare(db_name, Qt::CaseInsensitive) == 0) {
-            grund = M(QStringLiteral("Import_zweite_Datenbank")) + QStringLiteral("\r\n") + name;
-            return false;
-        }
-        if (!klein.emplace(name.toLower(), name).second) {
-            grund = M(QStringLiteral("Import_Name_doppelt")) + QStringLiteral("\r\n") + name;
-            return false;
+        switch (namen.Aufnehmen(name)) {
+            case Archivnamen::Urteil::Gut:
+                break;
+            case Archivnamen::Urteil::Ungueltig: // refused above
+                grund = M(QStringLiteral("Import_Eintrag_ungueltig")) + QStringLiteral("\r\n") + name;
+                return false;
+            case Archivnamen::Urteil::Zweite_Datenbank:
+                grund = M(QStringLiteral("Import_zweite_Datenbank")) + QStringLiteral("\r\n") + name;
+                return false;
+            case Archivnamen::Urteil::Doppelt:
+                grund = M(QStringLiteral("Import_Name_doppelt")) + QStringLiteral("\r\n") + name;
+                return false;
         }
         const QString pfad = zwischen.pfad + QChar('/') + name;
         Datei ziel =

@@ -5,6 +5,7 @@
 #include "store/core/Fehler.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace Datenbank {
@@ -13,13 +14,20 @@ namespace Datenbank {
 // joined by "_" + ".BAK".
 QString Archiv_Name(const QString& zielverzeichnis, double jetzt, const QString& datumsformat);
 
+struct Sicherung {
+    QString Archiv;          // the archive's path
+    QStringList Ausgelassen; // the files (paths) not in it, whose names an entry cannot hold
+};
 // Archives every regular file of the database directory into a new archive in the target directory
-// (under the wait window); the store's temporaries are left out. Returns the archive's path. Dead
-// leftovers in both directories are removed first. A failure leaves no archive behind and throws
-// EDatei_Fehler (a file that cannot be read or the archive that cannot be written, with its path and
-// reason) or EArchiv_Fehler (a patient's lock file held open by another workstation: a patient is open
-// there).
-QString Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& zielverzeichnis);
+// (under the wait window); the store's temporaries are left out. Dead leftovers in both directories are
+// removed first. A file is archived only under its own name as the restore brings it back: a name of
+// more than 50 characters, with a character outside code page 1252 or a blank at either end, one the
+// restore refuses, a second database spelling or a name an archived file has already (letter case
+// ignored) leaves the file out; it is named in Ausgelassen, never stored cut. A failure leaves no archive
+// behind and throws EDatei_Fehler (a file that cannot be read or the archive that cannot be written,
+// with its path and reason) or EArchiv_Fehler (a patient's lock file held open by another workstation: a
+// patient is open there).
+Sicherung Datenbank_Exportieren(const QString& datenbank_verzeichnis, const QString& zielverzeichnis);
 
 // Restores an archive into the database directory (under the wait window), all or nothing. Every entry
 // is first written into a directory of its own and checked: the header must be the program's, every

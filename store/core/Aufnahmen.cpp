@@ -31,9 +31,14 @@ namespace Datenbank {
 
 namespace {
 
+using DateiSperre::Kennung;
+using DateiSperre::Kennung_Von;
+
 struct Slot {
     Datei datei;
     bool schreibbar = false;
+    // the file as it stood when it was opened or last written by us: a save goes only into it
+    std::optional<Kennung> kennung;
 };
 Slot aktuell;
 Slot vergleich;
@@ -41,10 +46,8 @@ Slot vergleich;
 double Aufnahme_Dateidatum = 0;
 double Vergleich_Dateidatum = 0;
 
-// The .SPO loaded for the current recording: its path and which file it was (device and inode; no
-// value when there was none), so a rewrite goes only into that file.
-using DateiSperre::Kennung;
-using DateiSperre::Kennung_Von;
+// The .SPO loaded (or stored by a read-out) for the current recording: its path and which file it was
+// as it stood then (no value when there was none), so a rewrite goes only into that file unchanged.
 QString spo_pfad;
 std::optional<Kennung> spo_kennung;
 
@@ -106,6 +109,7 @@ Geoeffnet Oeffnen(Slot& slot, const QString& pfad, double& dateidatum, bool aktu
         dateidatum = Dateidatum_Ermitteln(pfad);
     Datei d = Datei::Oeffnen(pfad, Zugriff::Lesen_Schreiben, Freigabe::Nur_Lesen);
     if (d.Offen()) {
+        slot.kennung = Kennung_Von(d);
         slot.datei = std::move(d);
         slot.schreibbar = true;
         return {true, aktuelle ? PDF_Name(pfad) : QString()};
@@ -113,6 +117,7 @@ Geoeffnet Oeffnen(Slot& slot, const QString& pfad, double& dateidatum, bool aktu
     d = Datei::Oeffnen(pfad, Zugriff::Lesen, Freigabe::Alles);
     if (!d.Offen())
         throw EDatei_Fehler::Lesen(pfad, d.Fehler());
+    slot.kennung = Kennung_Von(d);
     slot.datei = std::move(d);
     return {false, QString()};
 }
@@ -170,9 +175,10 @@ void Befund_Merken(const QString& pfad, const QByteArray& roh, bool unlesbar) {
     befund_vorher_unlesbar = unlesbar;
 }
 
-// Throws when the open current recording's path no longer leads to the file that was opened.
+// Throws when the open current recording's path no longer leads to the file that was opened, as it
+// stood then: replaced, moved, deleted or written in place by another program meanwhile.
 void Aufnahme_Am_Pfad_Pruefen() {
-    if (!aktuell.datei.Ist_Noch_Am_Pfad())
+    if (!aktuell.datei.Offen() || !aktuell.kennung || Kennung_Von(aktuell.datei.Pfad()) != aktuell.kennung)
         throw EAufnahme_Ersetzt::Neu(aktuell.datei.Pfad());
 }
 
@@ -450,6 +456,7 @@ Gespeicherte_Aufnahme Aufnahme_Speichern(const QString& pfad, const Aufnahme_Dat
     } catch (const DateiSperre::ESchreiben& e) {
         throw EDatei_Fehler::Schreiben(e);
     }
+    aktuell.kennung = Kennung_Von(d);
     aktuell.datei = std::move(d);
     aktuell.schreibbar = true;
     Aufnahme_Dateidatum = Dateidatum_Ermitteln(ziel);
@@ -463,10 +470,11 @@ void Aufnahme_Neu_Schreiben(const Aufnahme_Daten& daten) {
     const QString pfad = aktuell.datei.Pfad();
     Aufnahme_Am_Pfad_Pruefen();
     const QByteArray befund = Befund_Bytes(pfad, daten.Befund);
-    // only while the path still leads to the file that was opened
+    // only while the path still leads to the file that was opened, unchanged
     Datei neu = Ersetzen(pfad, Aufnahme_Bytes(daten, daten.Patient, befund), Zugriff::Lesen_Schreiben,
                          Freigabe::Nur_Lesen, {}, DateiSperre::Neue_Datei::Benennung::Ersetzen_Falls,
-                         Kennung_Von(aktuell.datei));
+                         aktuell.kennung);
+    aktuell.kennung = Kennung_Von(neu); // our own write: the next save goes into this file
     aktuell.datei = std::move(neu);
     Befund_Merken(pfad, befund, befund_vorher_unlesbar && daten.Befund.isEmpty());
 }
@@ -487,6 +495,13 @@ SpO2_Geladen Vergleich_SpO2_Laden(const QString& vex_pfad, TOxi_Aufnahme oxi) {
 }
 
 TOxi_Aufnahme SpO2_Speichern(const QString& pfad, const TOxi_Aufnahme& oxi, const SpO2_Vorgaben& v) {
+    // the .SPO of the recording just stored and still open: a save of it replaces only the file written
+    // here, unchanged (or, without samples, still none)
+    const bool zur_aufnahme = aktuell.datei.Offen() && pfad == SpO2_Pfad(aktuell.datei.Pfad());
+    if (zur_aufnahme) {
+        spo_pfad = pfad;
+        spo_kennung = Kennung_Von(pfad);
+    }
     TOxi_Aufnahme o = oxi;
     if (o.Anzahl() <= 0)
         return o;
@@ -503,6 +518,8 @@ TOxi_Aufnahme SpO2_Speichern(const QString& pfad, const TOxi_Aufnahme& oxi, cons
         neu.Schreiben(SpO2_Kodieren(o));
         if (!neu.Benennen(DateiSperre::Neue_Datei::Benennung::Neu))
             throw EDatei_Fehler::Schreiben(pfad, EEXIST);
+        if (zur_aufnahme)
+            spo_kennung = Kennung_Von(neu.Datei());
     } catch (const DateiSperre::ESchreiben& e) {
         throw EDatei_Fehler::Schreiben(e);
     }
@@ -530,16 +547,17 @@ TOxi_Aufnahme SpO2_Neu_Schreiben(const QString& pfad, TOxi_Aufnahme o) {
     }
     // the .SPO that was loaded only while the path still leads to it (or still to none)
     const bool geladen = zur_aufnahme && pfad == spo_pfad;
-    Ersetzen(pfad, SpO2_Kodieren(o), Zugriff::Lesen_Schreiben, Freigabe::Keine,
-             [&] {
-                 if (zur_aufnahme)
-                     Aufnahme_Am_Pfad_Pruefen();
-             },
-             geladen ? DateiSperre::Neue_Datei::Benennung::Ersetzen_Falls
-                     : DateiSperre::Neue_Datei::Benennung::Ersetzen,
-             spo_kennung);
+    const Datei neu = Ersetzen(
+        pfad, SpO2_Kodieren(o), Zugriff::Lesen_Schreiben, Freigabe::Keine,
+        [&] {
+            if (zur_aufnahme)
+                Aufnahme_Am_Pfad_Pruefen();
+        },
+        geladen ? DateiSperre::Neue_Datei::Benennung::Ersetzen_Falls
+                : DateiSperre::Neue_Datei::Benennung::Ersetzen,
+        spo_kennung);
     if (geladen)
-        spo_kennung = Kennung_Von(pfad);
+        spo_kennung = Kennung_Von(neu); // our own write: the next save goes into this file
     return o;
 }
 

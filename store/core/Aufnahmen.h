@@ -172,9 +172,10 @@ struct Gespeicherte_Aufnahme {
 Gespeicherte_Aufnahme Aufnahme_Speichern(const QString& pfad, const Aufnahme_Daten& daten);
 
 // Writes the open current recording anew from the record (replacing the file as a whole). Only while
-// its path still leads to the file that was opened: a file replaced meanwhile (by another program or
-// workstation, or a database directory swapped during a network outage) throws EAufnahme_Ersetzt and
-// nothing is written.
+// its path still leads to the file that was opened, as it stood then (the same file, size and
+// modification time): a file replaced, moved, deleted or written in place meanwhile (by another program
+// or workstation, or a database directory swapped during a network outage) throws EAufnahme_Ersetzt
+// and nothing is written. The file this writes is what the next save compares with.
 void Aufnahme_Neu_Schreiben(const Aufnahme_Daten& daten);
 // The open recording saved: its record written as above into its file, which must be the one open in
 // the current slot (read/write); any other throws EDatei_Fehler and nothing is written.
@@ -204,12 +205,15 @@ struct SpO2_Vorgaben {
 };
 // Creates the .SPO of a new recording from the record with the settings applied (only when it holds
 // samples); never overwrites an existing file. Returns the record as stored (unchanged without samples).
+// The .SPO of the recording open in the current slot (just stored) is remembered as the .SPO a rewrite
+// may replace, as written here (or, without samples, none).
 Definition::TOxi_Aufnahme SpO2_Speichern(const QString& pfad, const Definition::TOxi_Aufnahme& oxi,
                                          const SpO2_Vorgaben& vorgaben);
 // Writes the .SPO anew from the record as held (the identity texts stay those of the record) and
 // returns the record as stored (its version line set). For the open current recording's .SPO, only
-// while the recording's path still leads to the opened file and the .SPO is the one that was loaded
-// (or, when there was none, still none): otherwise EAufnahme_Ersetzt and nothing is written.
+// while the recording's path still leads to the opened file and the .SPO is the one that was loaded or
+// stored, unchanged since (or, when there was none, still none): otherwise EAufnahme_Ersetzt and
+// nothing is written. The file this writes is what the next rewrite compares with.
 Definition::TOxi_Aufnahme SpO2_Neu_Schreiben(const QString& pfad, Definition::TOxi_Aufnahme oxi);
 
 // Deletes a recording's .VEX and then its .SPO (whose absence is no error). While another workstation

@@ -96,8 +96,8 @@ public:
     static EPatient_Geaendert Neu(const QString& pfad);
 };
 
-// The path of an opened recording no longer leads to the file that was opened (replaced or moved
-// meanwhile). Nothing was written.
+// The path of an opened recording (or its .SPO) no longer leads to the file that was opened as it stood
+// then (replaced, moved, deleted or written in place meanwhile). Nothing was written.
 class EAufnahme_Ersetzt : public Definition::Exception {
 public:
     using Exception::Exception;

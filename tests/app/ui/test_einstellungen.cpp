@@ -100,6 +100,34 @@ protected:
         return {f->TagPhase_Von->text(), f->TagPhase_Bis->text(), f->NachtPhase_Von->text(),
                 f->NachtPhase_Bis->text()};
     }
+    // A backup of the database directory `db` into `ziel` through the page's button and the directory
+    // chooser; the text of the one message it gives, which is of the type `typ`.
+    QString Sichern(const QString& db, const QString& ziel, int typ) {
+        f->Verzeichnis_Datenbank->setText(db);
+        Danach([&] {
+            Form_Verzeichnis_Auswahl->Pfad_Oeffnen(ziel);
+            Form_Verzeichnis_Auswahl->Taste_Ok->click();
+        });
+        dialog.Erwarten(typ);
+        f->Taste_Export->click();
+        EXPECT_EQ(dialog.Meldungen().size(), 1u);
+        if (dialog.Meldungen().empty())
+            return QString();
+        EXPECT_EQ(dialog.Meldungen()[0].typ, typ);
+        return dialog.Meldungen()[0].text;
+    }
+    // A restore of the first archive in `ablage` into the database directory `db` through the page's
+    // button, its question answered Yes, and the directory chooser.
+    void Wiederherstellen(const QString& ablage, const QString& db) {
+        f->Verzeichnis_Datenbank->setText(db);
+        dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+        Danach([&] {
+            Form_Verzeichnis_Auswahl->Pfad_Oeffnen(ablage);
+            Form_Verzeichnis_Auswahl->FileListBox->setCurrentRow(0);
+            Form_Verzeichnis_Auswahl->Taste_Ok->click();
+        });
+        f->Taste_Import->click();
+    }
     // Runs the settings page; `waehrenddessen` acts on it while it runs.
     int Anzeigen(std::function<void()> waehrenddessen) {
         Danach(std::move(waehrenddessen));
@@ -720,15 +748,7 @@ TEST_F(EinstellungenTest, BackupThenRestoreIntoAFreshDirectoryGivesTheSameFiles)
     const QStringList archive = QDir(ziel.Pfad()).entryList({"*.BAK"}, QDir::Files);
     ASSERT_EQ(archive.size(), 1);
 
-    f->Verzeichnis_Datenbank->setText(neu.Pfad());
-    dialog.Antworten({Oberflaeche::Ergebnis::Ja});
-    Danach([&] {
-        auto* w = Form_Verzeichnis_Auswahl;
-        w->Pfad_Oeffnen(ziel.Pfad());
-        w->FileListBox->setCurrentRow(0);
-        w->Taste_Ok->click();
-    });
-    f->Taste_Import->click();
+    Wiederherstellen(ziel.Pfad(), neu.Pfad());
     ASSERT_EQ(dialog.Meldungen().size(), 3u); // warning, success
     EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Bestaetigung);
     EXPECT_TRUE(dialog.Meldungen()[1].text.startsWith("Warning:\r\n"));
@@ -737,6 +757,35 @@ TEST_F(EinstellungenTest, BackupThenRestoreIntoAFreshDirectoryGivesTheSameFiles)
     EXPECT_EQ(QDir(neu.Pfad()).entryList(QDir::Files, QDir::Name), dateien);
     for (const QString& n : dateien)
         EXPECT_EQ(Inhalt(neu.Datei(n)), Inhalt(db.Datei(n))) << n.toStdString();
+}
+
+// A backup of a database folder holding file names longer than an archive entry holds (two of them cut
+// to the same 50 characters) names those files as left out and does not call itself successful; the
+// archive it made restores every other file.
+TEST_F(EinstellungenTest, BackupNamesTheFilesItLeftOutAndItsArchiveRestores) {
+    KwTest::TempDir db, ziel, neu;
+    ASSERT_NO_THROW(Datenbank::Datenbank_Anlegen(db.Pfad()));
+    Schreiben(db.Datei("Patient_7_1.VEX"), "recording 7");
+    const QString gekuerzt = "Patient_" + QString(42, 'L'); // 50 characters
+    const QStringList lang = {gekuerzt + "_1.VEX", gekuerzt + "_2.VEX",
+                              "Patient_" + QString(48, 'M') + "_1.VEX"};
+    for (const QString& n : lang)
+        Schreiben(db.Datei(n), n.toLatin1());
+
+    const QString text = Sichern(db.Pfad(), ziel.Pfad(), Oberflaeche::Warnung);
+    EXPECT_EQ(text, Sprache::Text_Lesen("MELDUNG", "Datenbank_Export_ohne_Dateien") + "\r\n" +
+                        db.Datei(lang[0]) + "\r\n" + db.Datei(lang[1]) + "\r\n" + db.Datei(lang[2]));
+    EXPECT_FALSE(
+        text.contains(Sprache::Text_Lesen("MELDUNG", "Datenbank_Export_wurde_erfolgreich_durchgefuehrt")));
+    ASSERT_EQ(QDir(ziel.Pfad()).entryList({"*.BAK"}, QDir::Files).size(), 1);
+
+    Wiederherstellen(ziel.Pfad(), neu.Pfad());
+    ASSERT_EQ(dialog.Meldungen().size(), 3u); // warning, success
+    EXPECT_EQ(dialog.Meldungen()[2].typ, Oberflaeche::Information);
+    EXPECT_EQ(QDir(neu.Pfad()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"KARDILON.DB", "Patient_7_1.VEX"}));
+    EXPECT_EQ(Inhalt(neu.Datei("Patient_7_1.VEX")), "recording 7");
+    EXPECT_EQ(Inhalt(neu.Datei("KARDILON.DB")), Inhalt(db.Datei("KARDILON.DB")));
 }
 
 // The restore replaces the database: Enter alone on its question goes no further (no backup is even
@@ -954,15 +1003,7 @@ TEST_F(EinstellungenTest, BackupWhileAPatientIsOpenAtAnotherWorkstationSaysSo) {
                                     DateiSperre::Freigabe::Keine, DateiSperre::Anlegen::Falls_Fehlend);
     ASSERT_TRUE(sperre.Offen());
     Halter anderer(sperre);
-    f->Verzeichnis_Datenbank->setText(db.Pfad());
-    Danach([&] {
-        Form_Verzeichnis_Auswahl->Pfad_Oeffnen(ziel.Pfad());
-        Form_Verzeichnis_Auswahl->Taste_Ok->click();
-    });
-    dialog.Erwarten(Oberflaeche::Fehler);
-    f->Taste_Export->click();
-    ASSERT_EQ(dialog.Meldungen().size(), 1u);
-    const QString text = dialog.Meldungen()[0].text;
+    const QString text = Sichern(db.Pfad(), ziel.Pfad(), Oberflaeche::Fehler);
     EXPECT_TRUE(text.startsWith(Sprache::Text_Lesen("MELDUNG", "Datenbank_Export_fehlerhaft") + "\r\n" +
                                 Sprache::Text_Lesen("FEHLER", "Sicherung_Patient_offen")))
         << text.toStdString();

@@ -17,7 +17,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -254,13 +256,23 @@ TEST_F(Bearbeitung, SaveWritesTheFilesAndTheNextOpeningShowsTheEdits) {
     EXPECT_EQ(oxi.Basislinie, 97);
     EXPECT_EQ(Lesen(spo), Datenbank::SpO2_Kodieren(Proben()));
 
+    // saved again in the same evaluation: both files go over the program's own first save
+    Klicks(fenster->UpDown_Oxi_Basislinie, 1);
+    Befund_Tippen(QStringLiteral("Rücksprache. "));
+    fenster->Taste_Speichern->click();
+    EXPECT_FALSE(Ausstehend());
+    const QString befund = fenster->Befund->toPlainText();
+    EXPECT_EQ(Datenbank::SpO2_Dekodieren(Lesen(spo)).Basislinie, 98);
+    EXPECT_EQ(Datenbank::Aufnahme_Dekodieren(Lesen(vex), 0).Befund.Text, befund);
+
     Datenbank::Aufnahme_Schliessen();
     Oeffnen();
     EXPECT_EQ(L("TagPhase_Von"), "06:30");
     EXPECT_EQ(L("TagPhase_Bis"), "22:59");
     EXPECT_EQ(L("NachtPhase_Von"), "23:00");
-    EXPECT_EQ(fenster->Oxi_Basislinie->text(), "97");
-    EXPECT_EQ(fenster->Befund->toPlainText(), "Kontrolle in 3 Monaten");
+    EXPECT_EQ(fenster->Oxi_Basislinie->text(), "98");
+    EXPECT_EQ(fenster->Befund->toPlainText(), befund);
+    EXPECT_TRUE(befund.contains("Kontrolle in 3 Monaten") && befund.contains("Rücksprache."));
     EXPECT_FALSE(Ausstehend());
 }
 
@@ -866,30 +878,72 @@ TEST_F(Vergleichsseite, TheRecordingShownComparesWithItself) {
 
 } // namespace
 
-// Another workstation (a process of its own) replaced the recording while it is open here: the save
-// names the file, writes nothing anywhere and keeps every change pending.
-TEST_F(Bearbeitung, SaveIntoARecordingReplacedMeanwhileIsRefusedAndKeepsTheChanges) {
+namespace {
+
+// The same file with one byte changed (its size kept), written until its time shows the change.
+void Am_Ort_Aendern(const QString& pfad) {
+    const QDateTime vorher = QFileInfo(pfad).lastModified();
+    QByteArray inhalt = Lesen(pfad);
+    inhalt[0] = char(inhalt[0] ^ 0x5A);
+    do {
+        QFile f(pfad);
+        if (!f.open(QIODevice::ReadWrite) || f.write(inhalt) != inhalt.size()) // no truncation
+            ::_exit(3);
+        f.close();
+        ::usleep(1000);
+    } while (QFileInfo(pfad).lastModified() == vorher);
+}
+
+// What another workstation or program does to the open recording's files meanwhile.
+struct Fremde_Aenderung {
+    const char* name;
+    void (*anderswo)(const QString& vex, const QString& spo);
+    friend void PrintTo(const Fremde_Aenderung& f, std::ostream* os) { *os << f.name; }
+};
+
+class Fremd_Geaendert : public Bearbeitung, public ::testing::WithParamInterface<Fremde_Aenderung> {};
+
+} // namespace
+
+// Another workstation or program (a process of its own) replaced the recording, or wrote the recording
+// or its SpO2 file in place, while it is open here: the save names the file, writes nothing anywhere and
+// keeps every change pending.
+TEST_P(Fremd_Geaendert, SaveIsRefusedNamesTheFileAndKeepsTheChanges) {
     Klicks(fenster->UpDown_TagPhase_Von, 6);
     Befund_Tippen(QStringLiteral("x"));
     Klicks(fenster->UpDown_Oxi_Basislinie, 1);
-    const QByteArray fremd = "another workstation's recording", spo_vorher = Lesen(spo);
-    ASSERT_EQ(Im_Kind([&] {
-                  Schreiben(vex + ".neu", fremd);
-                  if (::rename(QFile::encodeName(vex + ".neu").constData(), QFile::encodeName(vex).constData()))
-                      ::_exit(3);
-              }),
-              0);
+    const QByteArray vex_gespeichert = Lesen(vex), spo_gespeichert = Lesen(spo);
+    ASSERT_EQ(Im_Kind([&] { GetParam().anderswo(vex, spo); }), 0);
+    const QByteArray vex_vorher = Lesen(vex), spo_vorher = Lesen(spo);
+    ASSERT_NE(vex_vorher + spo_vorher, vex_gespeichert + spo_gespeichert);
     dialog.Erwarten(Oberflaeche::Fehler);
     fenster->Taste_Speichern->click();
     ASSERT_EQ(dialog.Meldungen().size(), 1u);
-    EXPECT_TRUE(dialog.Meldungen()[0].text.contains("Patient_7_1.")) << dialog.Meldungen()[0].text.toStdString();
-    EXPECT_EQ(Lesen(vex), fremd);
+    const QString text = dialog.Meldungen()[0].text;
+    EXPECT_TRUE(text.startsWith(Sprache::Text_Lesen("FEHLER", "Aufnahme_ersetzt"))) << text.toStdString();
+    EXPECT_TRUE(text.contains("Patient_7_1.")) << text.toStdString();
+    EXPECT_EQ(Lesen(vex), vex_vorher);
     EXPECT_EQ(Lesen(spo), spo_vorher);
     EXPECT_TRUE(fenster->Tagphase_Geaendert);
     EXPECT_TRUE(fenster->SpO2_Parameter_Geaendert);
     EXPECT_TRUE(fenster->Befund->document()->isModified());
     EXPECT_TRUE(fenster->Taste_Speichern->isEnabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Bearbeitung, Fremd_Geaendert,
+    ::testing::Values(Fremde_Aenderung{"RecordingReplaced",
+                                       [](const QString& vex, const QString&) {
+                                           Schreiben(vex + ".neu", "another workstation's recording");
+                                           if (::rename(QFile::encodeName(vex + ".neu").constData(),
+                                                        QFile::encodeName(vex).constData()))
+                                               ::_exit(3);
+                                       }},
+                      Fremde_Aenderung{"RecordingRewrittenInPlace",
+                                       [](const QString& vex, const QString&) { Am_Ort_Aendern(vex); }},
+                      Fremde_Aenderung{"SpO2FileRewrittenInPlace",
+                                       [](const QString&, const QString& spo) { Am_Ort_Aendern(spo); }}),
+    [](const ::testing::TestParamInfo<Fremde_Aenderung>& i) { return std::string(i.param.name); });
 
 // The findings are stored and printed in code page 1252: what is typed, pasted (plain or formatted)
 // or composed keeps every character the files hold and every line break and drops the others with the

@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <utility>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +35,25 @@ void Fremd_Ersetzen(const QString& pfad, const QByteArray& bytes) {
     ASSERT_EQ(std::rename(QFile::encodeName(pfad + ".fremd").constData(), QFile::encodeName(pfad).constData()), 0);
 }
 
+// Another program writes the same file anew in place (no new file, the size kept); it writes until the
+// file's modification time shows it (file times move in steps of milliseconds).
+void Fremd_Ueberschreiben(const QString& pfad, const QByteArray& bytes) {
+    const auto geaendert = [&] {
+        struct stat s {};
+        ::stat(QFile::encodeName(pfad).constData(), &s);
+        return std::pair(s.st_mtim.tv_sec, s.st_mtim.tv_nsec);
+    };
+    const auto vorher = geaendert();
+    while (geaendert() == vorher) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+        f.close();
+        if (geaendert() == vorher)
+            ::usleep(1000);
+    }
+}
+
 QStringList Namen(const QString& verzeichnis) {
     return QDir(verzeichnis).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -47,7 +68,7 @@ struct Seam_Zuruecksetzen {
 TEST(Neue_Datei, NamesTheWrittenFileOnlyAsTheWayOfNamingAllows) {
     enum class Vorher { Keine, Alt };
     enum class Erwartet { Nichts, Offene_Alte, Keine_Datei };
-    enum class Inzwischen { Nichts, Ersetzt, Angelegt, Geloescht };
+    enum class Inzwischen { Nichts, Ersetzt, Angelegt, Geloescht, Ueberschrieben };
     struct Fall {
         const char* was;
         Vorher vorher;
@@ -70,6 +91,8 @@ TEST(Neue_Datei, NamesTheWrittenFileOnlyAsTheWayOfNamingAllows) {
          Inzwischen::Ersetzt, false, "fremd"},
         {"replace refused: the opened file was deleted", Vorher::Alt, B::Ersetzen_Falls, Erwartet::Offene_Alte,
          Inzwischen::Geloescht, false, "<none>"},
+        {"replace refused: the opened file was written over in place", Vorher::Alt, B::Ersetzen_Falls,
+         Erwartet::Offene_Alte, Inzwischen::Ueberschrieben, false, "ALT"},
         {"still no file where there was none", Vorher::Keine, B::Ersetzen_Falls, Erwartet::Keine_Datei,
          Inzwischen::Nichts, true, "neu"},
         {"refused: a file came where there was none", Vorher::Keine, B::Ersetzen_Falls, Erwartet::Keine_Datei,
@@ -93,6 +116,7 @@ TEST(Neue_Datei, NamesTheWrittenFileOnlyAsTheWayOfNamingAllows) {
                 case Inzwischen::Ersetzt:
                 case Inzwischen::Angelegt: Fremd_Ersetzen(ziel, "fremd"); break;
                 case Inzwischen::Geloescht: QFile::remove(ziel); break;
+                case Inzwischen::Ueberschrieben: Fremd_Ueberschreiben(ziel, "ALT"); break;
             }
         };
         {

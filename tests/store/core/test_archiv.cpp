@@ -104,7 +104,9 @@ TEST_F(ArchivTest, BackupAndRestoreOfDatabaseAndTwoRecordings) {
     Schreiben(daten() + "/KARDILON.DB", db);
     Schreiben(daten() + "/Patient_7_1.VEX", vex1);
     Schreiben(daten() + "/Patient_7_2.VEX", vex2);
-    const QString archiv = Datenbank_Exportieren(daten(), ziel());
+    const Sicherung sicherung = Datenbank_Exportieren(daten(), ziel());
+    const QString archiv = sicherung.Archiv;
+    EXPECT_TRUE(sicherung.Ausgelassen.isEmpty());
     EXPECT_TRUE(QFileInfo(archiv).fileName().startsWith("KARDILON_"));
     EXPECT_EQ(Namen(ziel()), QStringList{QFileInfo(archiv).fileName()});
     const QByteArray inhalt = Lesen(archiv);
@@ -124,6 +126,50 @@ TEST_F(ArchivTest, BackupAndRestoreOfDatabaseAndTwoRecordings) {
                                .lastModified()
                                .secsTo(QFileInfo(daten() + "/Patient_7_1.VEX").lastModified());
     EXPECT_LE(std::abs(abstand), 2);
+}
+
+// A name that the entry cannot hold as it is, or that the restore would refuse or find twice, is never
+// stored cut: the file is left out and named, and the archive restores every other file as it was.
+TEST_F(ArchivTest, BackupLeavesOutAndNamesEveryFileWhoseNameItCannotHoldAndItsRestoreWorks) {
+    const QString fuenfzig = "Patient_" + QString(36, 'A') + "_1.VEX"; // exactly as long as the field
+    const QString gleich_gekuerzt = "Patient_" + QString(42, 'B');     // two names cut to these 50
+    const QStringList passen = {"KARDILON.DB", "Patient_7_1.VEX", fuenfzig, "Patient_AB_1.VEX",
+                                "Patient_A..B_1.VEX"};
+    const QStringList zu_lang = {gleich_gekuerzt + "_1.VEX", gleich_gekuerzt + "_2.VEX",
+                                 "Patient_" + QString(48, 'C') + "_1.VEX"}; // 56, 56 and 62 characters
+    const QStringList andere = {
+        "Patient_ab_1.VEX",                        // Patient_AB_1.VEX in other letters
+        "kardilon.db",                             // a second database to the restore
+        QString::fromUtf8("Patient_\u03a9_1.VEX"), // a letter outside code page 1252
+        " Patient_7_2.VEX",                        // the restore trims the name
+    };
+    std::map<QString, QByteArray> erwartet;
+    for (const QStringList& namen : {passen, zu_lang, andere})
+        for (const QString& n : namen) {
+            const QByteArray inhalt = n == "KARDILON.DB" ? DB_Kopf() + Muster() : n.toUtf8() + " content";
+            Schreiben(daten() + "/" + n, inhalt);
+            if (namen == passen)
+                erwartet[n] = inhalt;
+        }
+
+    const Sicherung sicherung = Datenbank_Exportieren(daten(), ziel());
+    QStringList gespeichert = Eintragsnamen(Lesen(sicherung.Archiv));
+    gespeichert.sort();
+    QStringList p = passen;
+    p.sort();
+    EXPECT_EQ(gespeichert, p);
+    QStringList ausgelassen, erwartet_ausgelassen;
+    for (const QString& pfad : sicherung.Ausgelassen)
+        ausgelassen << QFileInfo(pfad).fileName();
+    erwartet_ausgelassen << zu_lang << andere;
+    ausgelassen.sort();
+    erwartet_ausgelassen.sort();
+    EXPECT_EQ(ausgelassen, erwartet_ausgelassen);
+    EXPECT_EQ(QFileInfo(sicherung.Ausgelassen.value(0)).absolutePath().toStdString(), daten().toStdString());
+
+    QDir(dir.Pfad()).mkdir(QStringLiteral("LEER"));
+    ASSERT_NO_THROW(Datenbank_Importieren(sicherung.Archiv, Datei("LEER")));
+    EXPECT_EQ(Inhalt(Datei("LEER")), erwartet);
 }
 
 TEST_F(ArchivTest, BackupFailsWithoutLeavingAnArchiveWhenAFileIsHeldOrNoneExists) {
@@ -270,7 +316,7 @@ TEST_F(ArchivTest, LeftoversOfKilledProcessesAreRemovedNeverArchivedNorRestored)
     const QByteArray db = DB_Kopf() + Muster();
     Schreiben(daten() + "/KARDILON.DB", db);
     Schreiben(daten() + "/Patient_7_1.VEX", "alt");
-    QString sicherung = Datenbank_Exportieren(daten(), ziel());
+    QString sicherung = Datenbank_Exportieren(daten(), ziel()).Archiv;
     const QString archiv = ziel() + "/gut.BAK";
     ASSERT_TRUE(QFile::rename(sicherung, archiv));
 
@@ -318,7 +364,7 @@ TEST_F(ArchivTest, LeftoversOfKilledProcessesAreRemovedNeverArchivedNorRestored)
         f.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
     f.close();
 
-    sicherung = Datenbank_Exportieren(daten(), ziel());
+    sicherung = Datenbank_Exportieren(daten(), ziel()).Archiv;
     QStringList erwartet = bleiben;
     erwartet << "KARDILON.DB"
              << "Patient_7_1.VEX";

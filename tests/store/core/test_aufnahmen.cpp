@@ -523,8 +523,38 @@ TEST_F(AufnahmenTest, RealRecordingsAllLoad) {
     EXPECT_FALSE(Aufnahme_Offen());
 }
 
-// A recording is open in the evaluation here; meanwhile another process replaces what its path leads
-// to. The save then refuses, names the file and writes nothing, neither at the path nor anywhere else.
+namespace {
+
+// The modification time of the file at the path (nanoseconds).
+int64_t Geaendert(const QString& pfad) {
+    struct stat s {};
+    if (::stat(QFile::encodeName(pfad).constData(), &s) != 0)
+        return -1;
+    return int64_t(s.st_mtim.tv_sec) * 1'000'000'000 + s.st_mtim.tv_nsec;
+}
+
+// Another program writes the file in place (the same file, not a new one): one byte changed, the size
+// kept. It writes until the file's time shows the change (file times move in steps of milliseconds).
+void Am_Ort_Aendern(const QString& pfad) {
+    const int64_t vorher = Geaendert(pfad);
+    QByteArray inhalt = Golden::Lesen(pfad);
+    ASSERT_FALSE(inhalt.isEmpty());
+    inhalt[inhalt.size() - 1] = char(inhalt[inhalt.size() - 1] ^ 0x5A);
+    do {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite)); // no truncation: the same file keeps its size
+        ASSERT_EQ(f.write(inhalt), inhalt.size());
+        f.close();
+        if (Geaendert(pfad) == vorher)
+            ::usleep(1000);
+    } while (Geaendert(pfad) == vorher);
+}
+
+} // namespace
+
+// A recording is open in the evaluation here, opened from the list or just stored by a read-out;
+// meanwhile another process replaces, deletes or rewrites what its path leads to. The save then
+// refuses, names the file and writes nothing, neither at the path nor anywhere else.
 TEST_F(AufnahmenTest, SaveWritesOnlyIntoTheFilesThatWereOpened) {
     const QString daten = Datei("DATEN");
     const QString vex = daten + "/Patient_7_1.VEX", spo = daten + "/Patient_7_1.SPO";
@@ -541,6 +571,9 @@ TEST_F(AufnahmenTest, SaveWritesOnlyIntoTheFilesThatWereOpened) {
     const Fall faelle[] = {
         {"the recording replaced", [&] { ersetzen(vex, fremd_vex); }},
         {"its SpO2 file replaced", [&] { ersetzen(spo, fremd_spo); }},
+        {"the recording deleted", [&] { ASSERT_TRUE(QFile::remove(vex)); }},
+        {"the recording rewritten in place, same size", [&] { Am_Ort_Aendern(vex); }},
+        {"its SpO2 file rewritten in place, same size", [&] { Am_Ort_Aendern(spo); }},
         {"the directory swapped while the share was away",
          [&] {
              ASSERT_TRUE(QDir().rename(daten, daten + ".alt"));
@@ -549,50 +582,92 @@ TEST_F(AufnahmenTest, SaveWritesOnlyIntoTheFilesThatWereOpened) {
              Golden::Schreiben(spo, fremd_spo);
          }},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.was);
-        QDir(daten + ".alt").removeRecursively();
-        QDir(daten).removeRecursively();
-        ASSERT_TRUE(QDir().mkdir(daten));
+    for (const Fall& f : faelle)
+        for (const bool ausgelesen : {false, true}) {
+            SCOPED_TRACE(f.was);
+            SCOPED_TRACE(ausgelesen ? "just stored by a read-out" : "opened from the list");
+            QDir(daten + ".alt").removeRecursively();
+            QDir(daten).removeRecursively();
+            ASSERT_TRUE(QDir().mkdir(daten));
+            TOxi_Aufnahme oxi;
+            oxi.Messwerte.resize(3);
+            const Aufnahme_Daten gespeichert = Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+            ASSERT_EQ(Aufnahme_Speichern(vex, gespeichert).Pfad, vex);
+            Offene_Aufnahme offen;
+            offen.Vex = vex;
+            offen.Proben = SpO2_Speichern(spo, oxi, {});
+            offen.Patient = gespeichert.Patient;
+            offen.Aufnahme = gespeichert.Aufnahme;
+            offen.Schreibbar = true;
+            if (!ausgelesen) { // opened as the evaluation opens it
+                Aufnahme_Schliessen();
+                offen.Schreibbar = Aufnahme_Oeffnen(vex).Schreibbar;
+                ASSERT_TRUE(offen.Schreibbar);
+                const Aufnahme_Daten gelesen = Aufnahme_Lesen(false).Daten;
+                offen.Patient = gelesen.Patient;
+                offen.Aufnahme = gelesen.Aufnahme;
+                offen.Konfiguration = gelesen.Konfiguration;
+                offen.Befund = gelesen.Befund;
+                SpO2_Geladen geladen = SpO2_Laden(vex);
+                ASSERT_EQ(geladen.Datei, SpO2_Datei::Geladen);
+                offen.Proben = std::move(geladen.Oxi);
+            }
+
+            ASSERT_EQ(Im_Kind(f.anderswo), 0);
+            const QStringList namen = Namen(daten);
+            const QByteArray am_pfad_vex = Golden::Lesen(vex), am_pfad_spo = Golden::Lesen(spo);
+            const QByteArray alt_vex = Golden::Lesen(daten + ".alt/Patient_7_1.VEX");
+
+            // the save of the evaluation window: the SpO2 file first, then the recording
+            offen.Proben.Basislinie = 90;
+            offen.Aufnahme.Messwerte.pop_back();
+            offen.Befund = QStringLiteral("edited");
+            try {
+                offen.Proben = SpO2_Neu_Schreiben(SpO2_Pfad(offen.Vex), offen.Proben);
+                Aufnahme_Neu_Schreiben(offen);
+                ADD_FAILURE() << "saved";
+            } catch (const EAufnahme_Ersetzt& e) {
+                EXPECT_TRUE(e.Message().contains("Patient_7_1.")) << e.what();
+            }
+            EXPECT_EQ(Golden::Lesen(vex), am_pfad_vex);
+            EXPECT_EQ(Golden::Lesen(spo), am_pfad_spo);
+            EXPECT_EQ(Golden::Lesen(daten + ".alt/Patient_7_1.VEX"), alt_vex);
+            EXPECT_EQ(Namen(daten), namen); // no temporary left behind
+            Aufnahme_Schliessen();
+        }
+}
+
+// The program's own save is no change from outside: the evaluation saves again and again, the SpO2
+// file and the recording each time, opened from the list or just stored by a read-out.
+TEST_F(AufnahmenTest, TheOpenRecordingSavesAgainAfterItsOwnSaves) {
+    const QString vex = Datei("Patient_7_1.VEX"), spo = Datei("Patient_7_1.SPO");
+    for (const bool ausgelesen : {false, true}) {
+        SCOPED_TRACE(ausgelesen ? "just stored by a read-out" : "opened from the list");
+        QFile::remove(vex);
+        QFile::remove(spo);
         TOxi_Aufnahme oxi;
         oxi.Messwerte.resize(3);
-        ASSERT_EQ(Aufnahme_Speichern(vex, Aufnahme_Fuellen(QStringLiteral("Patient_7_1"))).Pfad, vex);
-        SpO2_Speichern(spo, oxi, {});
-        Aufnahme_Schliessen();
-        // opened as the evaluation opens it
         Offene_Aufnahme offen;
-        offen.Vex = vex;
-        offen.Schreibbar = Aufnahme_Oeffnen(vex).Schreibbar;
-        ASSERT_TRUE(offen.Schreibbar);
-        const Aufnahme_Daten gelesen = Aufnahme_Lesen(false).Daten;
-        offen.Patient = gelesen.Patient;
-        offen.Aufnahme = gelesen.Aufnahme;
-        offen.Konfiguration = gelesen.Konfiguration;
-        offen.Befund = gelesen.Befund;
-        SpO2_Geladen geladen = SpO2_Laden(vex);
-        ASSERT_EQ(geladen.Datei, SpO2_Datei::Geladen);
-        offen.Proben = std::move(geladen.Oxi);
-
-        ASSERT_EQ(Im_Kind(f.anderswo), 0);
-        const QStringList namen = Namen(daten);
-        const QByteArray am_pfad_vex = Golden::Lesen(vex), am_pfad_spo = Golden::Lesen(spo);
-        const QByteArray alt_vex = Golden::Lesen(daten + ".alt/Patient_7_1.VEX");
-
-        // the save of the evaluation window: the SpO2 file first, then the recording
-        offen.Proben.Basislinie = 90;
-        offen.Aufnahme.Messwerte.pop_back();
-        offen.Befund = QStringLiteral("edited");
-        try {
-            offen.Proben = SpO2_Neu_Schreiben(SpO2_Pfad(offen.Vex), offen.Proben);
-            Aufnahme_Neu_Schreiben(offen);
-            ADD_FAILURE() << "saved";
-        } catch (const Definition::Exception& e) {
-            EXPECT_TRUE(e.Message().contains("Patient_7_1.")) << e.what();
+        const Aufnahme_Daten gespeichert = Aufnahme_Fuellen(QStringLiteral("Patient_7_1"));
+        offen.Vex = Aufnahme_Speichern(vex, gespeichert).Pfad;
+        offen.Proben = SpO2_Speichern(spo, oxi, {});
+        offen.Patient = gespeichert.Patient;
+        offen.Aufnahme = gespeichert.Aufnahme;
+        if (!ausgelesen) {
+            Aufnahme_Schliessen();
+            ASSERT_TRUE(Aufnahme_Oeffnen(vex).Schreibbar);
+            static_cast<void>(Aufnahme_Lesen(false));
+            offen.Proben = SpO2_Laden(vex).Oxi;
         }
-        EXPECT_EQ(Golden::Lesen(vex), am_pfad_vex);
-        EXPECT_EQ(Golden::Lesen(spo), am_pfad_spo);
-        EXPECT_EQ(Golden::Lesen(daten + ".alt/Patient_7_1.VEX"), alt_vex);
-        EXPECT_EQ(Namen(daten), namen); // no temporary left behind
+        for (int mal = 1; mal <= 3; ++mal) {
+            SCOPED_TRACE(mal);
+            offen.Proben.Basislinie = uint8_t(90 + mal);
+            offen.Befund = QStringLiteral("save %1").arg(mal);
+            ASSERT_NO_THROW(offen.Proben = SpO2_Neu_Schreiben(SpO2_Pfad(offen.Vex), offen.Proben));
+            ASSERT_NO_THROW(Aufnahme_Neu_Schreiben(offen));
+            EXPECT_EQ(SpO2_Dekodieren(Golden::Lesen(spo)).Basislinie, 90 + mal);
+            EXPECT_EQ(Aufnahme_Dekodieren(Golden::Lesen(vex), 0).Befund.Text, offen.Befund);
+        }
         Aufnahme_Schliessen();
     }
 }

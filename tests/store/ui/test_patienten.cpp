@@ -749,7 +749,7 @@ TEST_F(PatientenTest, ARestoreAtAnotherWorkstationIsToldAndTheNextCommandWorksWi
     Anfuegen(Patient(QStringLiteral("Alt"), QStringLiteral("Eva"), QStringLiteral("42")));
     KwTest::TempDir ablage;
     QString archiv;
-    ASSERT_NO_THROW(archiv = Datenbank::Datenbank_Exportieren(daten.Pfad(), ablage.Pfad()));
+    ASSERT_NO_THROW(archiv = Datenbank::Datenbank_Exportieren(daten.Pfad(), ablage.Pfad()).Archiv);
     Anfuegen(Patient(QStringLiteral("Neu"), QStringLiteral("Ida"), QStringLiteral("43"))); // after the backup
 
     QByteArray wiederhergestellt;
