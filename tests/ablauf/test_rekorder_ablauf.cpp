@@ -660,7 +660,7 @@ INSTANTIATE_TEST_SUITE_P(
                        });
                        t.nebenbei.start(1);
                    },
-                   "FEHLER", "ETimeOut1", true}), // a line gone quiet is a recorder that does not answer
+                   "FEHLER", "Anschluss_entfernt", true}), // the port gone, not a recorder that does not answer
     [](const auto& i) { return std::string(i.param.name); });
 
 // ---- the recorder read before
