@@ -86,7 +86,7 @@ TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kenn
     a.Werte = std::move(gehalten);
     TRekorderwerte& w = a.Werte;
     const Rekorder::TAuslesung_Art art = o.Auslesung();
-    Rekorder::Auslesungen::Merken(kennung);
+    const bool neu_gemerkt = Rekorder::Auslesungen::Merken(kennung);
     Rekorder::TDownload download = o.Messwerte_Einlesen(true, w.SpO2);
     // series with a bad start date: told once the download is over, their measurements taken
     for (int r : download.Fehlerhafte_Serien)
@@ -98,8 +98,13 @@ TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kenn
     a.SpO2_Fehlt = download.SpO2_Fehlt;
     a.Version = art.Version;
     a.Firmware_Beim_Download = w.Firmware;
-    if (a.Leer())
+    if (a.Leer()) {
+        // nothing came: nothing is left to store, so this read-out is not remembered as not stored (one
+        // remembered from before stays)
+        if (neu_gemerkt)
+            Rekorder::Auslesungen::Erledigt(kennung);
         return a;
+    }
     if (!a.SpO2_Fehlt.isEmpty())
         a.Fehlt.append(T("MELDUNG", "Ohne_SpO2") + QStringLiteral(" (") + a.SpO2_Fehlt + QChar(')'));
     // the downloads are complete: from here on a failing query costs only what it would have added

@@ -70,7 +70,8 @@ struct TAuslesung {
 // The download (the samples read with the SpO2 settings of `werte`), each series with a bad start date
 // told as the download is over, then the queries after it (battery type, configuration, and where the
 // link asks for it the firmware and identity again), each costing only its own value when it fails. The
-// read-out is remembered as not stored (kennung, Rekorder::Auslesungen) before the download begins.
+// read-out is remembered as not stored (kennung, Rekorder::Auslesungen) before the download begins, and
+// forgotten again when the download brought nothing (unless it was remembered before this read-out).
 TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kennung, TRekorderwerte werte);
 
 // The recording as it is stored: title, version line (the link's version, the firmware at the

@@ -205,9 +205,10 @@ bool Keine() {
     return Alle().isEmpty();
 }
 
-void Merken(const QString& kennung) {
+bool Merken(const QString& kennung) {
     if (kennung.isEmpty())
-        return;
+        return false;
+    const bool neu = !Alle().contains(kennung);
     if (!Im_Lauf().contains(kennung))
         Im_Lauf().append(kennung);
     QStringList l = Gespeichert();
@@ -215,6 +216,7 @@ void Merken(const QString& kennung) {
         l.append(kennung);
         Speichern(l);
     }
+    return neu;
 }
 
 void Erledigt(const QString& kennung) {

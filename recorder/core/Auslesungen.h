@@ -72,8 +72,10 @@ namespace Auslesungen {
 bool Offen(const QString& kennung);
 // True when no read-out is remembered at all (the start sequence then reads no identity).
 bool Keine();
-// Remembers a read-out whose download begins now; an empty identity is not remembered.
-void Merken(const QString& kennung);
+// Remembers a read-out whose download begins now; an empty identity is not remembered. True when the
+// identity was not remembered before (a download that then brings nothing forgets it again, Erledigt:
+// there is nothing to store, and a read-out remembered from before stays).
+bool Merken(const QString& kennung);
 // Forgets it: everything the recorder held is stored, or its memory was erased.
 void Erledigt(const QString& kennung);
 

@@ -95,6 +95,27 @@ TEST_P(Einlesen_Ueber, ADownloadReturnsWhatItReadAndLeavesTheHeldRecordingAlone)
     Programmzustand = Zustand::Leerlauf;
 }
 
+// The recorder says it holds data and none come: nothing is stored, and the read-out is not remembered
+// as one not stored (there is nothing to store), so "Starten" then erases the recorder, which calls
+// itself read out, without asking about unread data.
+TEST_P(Einlesen_Ueber, AnEmptyReadOutIsNotRememberedAndStartenAsksNothing) {
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+    modell.Datenstatus_Falsch = true;
+    if (GetParam())
+        USB_Einstecken();
+    haupt->Taste_Einlesen->click();
+    EXPECT_EQ(Meldungstexte(), QStringList{M("MELDUNG", "Der_Rekorder_enthält_keine_Daten")});
+    EXPECT_TRUE(Aufnahmen().isEmpty());
+    EXPECT_TRUE(modell.Ausgelesen);
+    EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
+
+    Patient_Waehlen(Patient(QStringLiteral("P1"), QStringLiteral("Pat"), QStringLiteral("Eva")));
+    haupt->Taste_Messung_starten->click();
+    EXPECT_EQ(Meldungstexte(), QStringList({M("MELDUNG", "Der_Rekorder_enthält_keine_Daten"),
+                                            M("MELDUNG", "Der_Rekorder_wurde_gestartet")}));
+    EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("P1"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Rekorder, Einlesen_Ueber, ::testing::Values(false, true),
                          [](const auto& i) { return i.param ? "Usb" : "Serial"; });
 
@@ -134,6 +155,31 @@ TEST_F(Rekorder_Befehle_Test, EinlesenOfARecorderWithoutPatientStoresForTheChose
     ASSERT_FALSE(dialog.Meldungen().empty());
     EXPECT_TRUE(dialog.Meldungen()[0].text.startsWith(M("MELDUNG", "keine_Patientendaten_im_Rekorder")));
     EXPECT_EQ(auswertung_gezeigt, daten.Datei(QStringLiteral("Patient_W2_1.VEX")));
+}
+
+// A read-out that broke off after its download stays remembered as not stored when a later read-out of
+// the recorder brings nothing: "Starten" still asks before erasing it.
+TEST_F(Rekorder_Befehle_Test, AnEmptyReadOutKeepsAReadOutRememberedBefore) {
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 20);
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 31), QTime(8, 0, 0)), 20);
+    modell.Serienanzahl_Falsch = 1;
+    dialog.Alle_Erwarten();
+    haupt->Taste_Einlesen->click();
+    ASSERT_TRUE(Nicht_Gespeichert_Gemerkt());
+    modell.Serienanzahl_Falsch.reset();
+    modell.Messreihen.clear();
+    modell.Datenstatus_Falsch = true;
+    haupt->Taste_Einlesen->click();
+    EXPECT_TRUE(Nicht_Gespeichert_Gemerkt());
+    Patient_Waehlen(Patient(QStringLiteral("P1"), QStringLiteral("Pat"), QStringLiteral("Eva")));
+    dialog.Antworten({E::Nein});
+    haupt->Taste_Messung_starten->click();
+    EXPECT_EQ(Meldungstexte(), QStringList({M("FEHLER", "Messdaten_unvollstaendig"),
+                                            M("MELDUNG", "Der_Rekorder_enthält_keine_Daten"),
+                                            M("MELDUNG", "Das_Gerät_enhaelt_Daten") + QStringLiteral("\r\n") +
+                                                M("MELDUNG", "Moechten_Sie_die_Daten_loeschen")}));
+    EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("4711"));
 }
 
 TEST_F(Rekorder_Befehle_Test, EinlesenOfAnEmptyRecorderStoresNothing) {
