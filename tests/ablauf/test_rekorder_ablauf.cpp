@@ -101,6 +101,7 @@ struct Fenster_Attrappe {
     Ablauf::TFenster Fenster() {
         Ablauf::TFenster f;
         f.Status = [this](int p) { return status[size_t(p)]; };
+        f.Minimieren_Erlauben = [](bool) {};
         f.Status_Setzen = [this](int p, const QString& t) { Status_Setzen(p, t); };
         f.Auswahl = [this] { return auswahl; };
         f.Auswahl_Setzen = [this](const std::optional<Patient_Satz>& p) { Auswahl_Setzen(p); };

@@ -3,6 +3,7 @@
 #include "tests/app/befehle/Rekorder_Befehle_Test.h"
 
 #include <QLabel>
+#include <QWindow>
 
 namespace Befehle_Test {
 namespace {
@@ -212,6 +213,88 @@ TEST_F(Rekorder_Befehle_Test, AWaitWindowAfterAUsbReadOutShowsItsOwnText) {
         EXPECT_EQ(Form_BitteWarten->Titel->text(), "PDF export");
         EXPECT_TRUE(Form_BitteWarten->Cipo->isHidden());
         Form_BitteWarten->Schliessen();
+    }
+}
+
+// The main window loses its minimise box while the recorder is read (the search, its questions, the
+// download) and has it again from the end of the download (the evaluation) and on every other way out
+// of the command, one read-out after the other.
+TEST_F(Rekorder_Befehle_Test, TheMainWindowCannotBeMinimisedWhileTheRecorderIsRead) {
+    haupt->show();
+    ASSERT_TRUE(haupt->windowHandle());
+    const auto minimierbar = [this] {
+        const bool widget = haupt->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+        EXPECT_EQ(haupt->windowHandle()->flags().testFlag(Qt::WindowMinimizeButtonHint), widget);
+        EXPECT_TRUE(haupt->isVisible());
+        return widget;
+    };
+    ASSERT_TRUE(minimierbar());
+    // what the window offered while the download was awaited, at each message, and at the evaluation
+    std::vector<bool> beim_download, bei_meldungen, bei_auswertung;
+    QTimer schauen;
+    QObject::connect(&schauen, &QTimer::timeout, [&] {
+        if (Rekorder_Befehle::Operationen().Seriell().Protokoll_Zustand == Rekorder::Protokoll::Download)
+            beim_download.push_back(minimierbar());
+        if (!Form_Auswertung->AktFormular->isHidden() && Form_Auswertung->ModalResult() == 0)
+            bei_auswertung.push_back(minimierbar());
+    });
+    schauen.start(0);
+    bei_meldung = [&](const QString&) { bei_meldungen.push_back(minimierbar()); };
+    dialog.Alle_Erwarten();
+    const struct {
+        const char* name;
+        std::function<void()> vorher;
+        std::vector<int> antworten;
+        bool download;
+        bool auswertung;
+        std::vector<bool> meldungen; // minimisable at each message
+    } faelle[] = {
+        {"stored and evaluated", [&] { Mit_Daten(modell); }, {}, true, true, {}},
+        // the failure is shown once the command is over
+        {"download unanswered",
+         [&] {
+             modell.Ausgelesen = false;
+             sim.Stoerung.Stumm = {0x05};
+         },
+         {},
+         true,
+         false,
+         {true}},
+        {"no recorder, not connected",
+         [&] {
+             sim.Stoerung.Stumm.clear();
+             sim.Stoerung.Keine_Antwort = true;
+         },
+         {E::Abbruch},
+         false,
+         false,
+         {false}},
+        {"recorder without data",
+         [&] {
+             sim.Stoerung.Keine_Antwort = false;
+             modell.Messreihen.clear();
+         },
+         {},
+         false,
+         false,
+         {false}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.vorher();
+        for (int a : f.antworten)
+            dialog.Antworten({a});
+        beim_download.clear();
+        bei_meldungen.clear();
+        bei_auswertung.clear();
+        haupt->Taste_Einlesen->click();
+        EXPECT_EQ(!beim_download.empty(), f.download);
+        EXPECT_EQ(std::count(beim_download.begin(), beim_download.end(), true), 0);
+        EXPECT_EQ(!bei_auswertung.empty(), f.auswertung);
+        EXPECT_EQ(std::count(bei_auswertung.begin(), bei_auswertung.end(), false), 0);
+        EXPECT_EQ(bei_meldungen, f.meldungen);
+        EXPECT_TRUE(minimierbar());
+        EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
     }
 }
 
