@@ -73,6 +73,8 @@ TRekorder_Seriell::TRekorder_Seriell(QObject* parent) : QObject(parent) {
         if (fehler.Contains(CPort::ceIO) && port.Getrennt())
             getrennt_ = true;
     };
+    // a port opened anew (also under another name) has its device
+    ComPort.OnAfterOpen = [this](CPort::TCustomComPort&) { getrennt_ = false; };
     DataPacket.setObjectName(QStringLiteral("DataPacket"));
     DataPacket.SetComPort(&ComPort);
     DataPacket.SetIncludeStrings(true);
@@ -100,8 +102,6 @@ void TRekorder_Seriell::Anschluss_Setzen(const QString& port) {
 
 void TRekorder_Seriell::Oeffnen() {
     nachzuegler_bis_.reset();
-    if (!ComPort.Connected())
-        getrennt_ = false;
     Portfehler_Zeigen([&] { ComPort.Open(); });
 }
 

@@ -160,7 +160,7 @@ private:
     std::optional<int64_t> nachzuegler_bis_;
     bool unerwartet_gekommen_ = false;
     // The open port's device went away (its input failed and the device is gone); false again once
-    // the port is opened anew.
+    // the port is closed or opened anew.
     bool getrennt_ = false;
 };
 
