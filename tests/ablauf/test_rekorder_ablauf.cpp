@@ -661,7 +661,8 @@ INSTANTIATE_TEST_SUITE_P(
                        });
                        t.nebenbei.start(1);
                    },
-                   "FEHLER", "Anschluss_entfernt", true}), // the port gone, not a recorder that does not answer
+                   // the port gone, not a recorder that does not answer
+                   "FEHLER", "Anschluss_entfernt", true}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // ---- the recorder read before
