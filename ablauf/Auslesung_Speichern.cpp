@@ -86,7 +86,7 @@ TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kenn
     a.Werte = std::move(gehalten);
     TRekorderwerte& w = a.Werte;
     const Rekorder::TAuslesung_Art art = o.Auslesung();
-    Rekorder::Auslesungen::Merken(kennung);
+    const bool neu_gemerkt = Rekorder::Auslesungen::Merken(kennung);
     Rekorder::TDownload download = o.Messwerte_Einlesen(true, w.SpO2);
     // series with a bad start date: told once the download is over, their measurements taken
     for (int r : download.Fehlerhafte_Serien)
@@ -98,8 +98,13 @@ TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kenn
     a.SpO2_Fehlt = download.SpO2_Fehlt;
     a.Version = art.Version;
     a.Firmware_Beim_Download = w.Firmware;
-    if (a.Leer())
+    if (a.Leer()) {
+        // nothing came: nothing is left to store, so this read-out is not remembered as not stored (one
+        // remembered from before stays)
+        if (neu_gemerkt)
+            Rekorder::Auslesungen::Erledigt(kennung);
         return a;
+    }
     // data the recorder sent past the series it announced: told with the recording stored
     if (download.Weitere_Bytes > 0)
         a.Fehlt.append(Rekorder::Download::Weitere_Daten(download.Weitere_Bytes));

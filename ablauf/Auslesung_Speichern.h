@@ -71,7 +71,8 @@ struct TAuslesung {
 // told as the download is over, data the recorder sent past the series it announced named in Fehlt (told
 // with the recording stored), then the queries after it (battery type, configuration, and where the
 // link asks for it the firmware and identity again), each costing only its own value when it fails. The
-// read-out is remembered as not stored (kennung, Rekorder::Auslesungen) before the download begins.
+// read-out is remembered as not stored (kennung, Rekorder::Auslesungen) before the download begins, and
+// forgotten again when the download brought nothing (unless it was remembered before this read-out).
 TAuslesung Herunterladen(Rekorder::TRekorder_Operationen& o, const QString& kennung, TRekorderwerte werte);
 
 // The recording as it is stored: title, version line (the link's version, the firmware at the

@@ -37,7 +37,7 @@ bool Rekorder_Verbinden(Rekorder::TRekorder_Operationen& o, int frage_typ) {
             return false;
         r = Rekorder::Rekorder_Suchen(o);
         if (r == Rekorder::Suche::Keiner)
-            throw Definition::ETimeOut::Neu();
+            Rekorder::Keiner_Gefunden();
     }
     return r == Rekorder::Suche::Gefunden;
 }

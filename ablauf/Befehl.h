@@ -20,7 +20,8 @@ bool Datenbank_Vorhanden();
 void Anschluss_Vorbereiten(Rekorder::TRekorder_Operationen& o);
 
 // The recorder search with one retry after asking the user to connect it (frage_typ: the question's
-// dialog type, which differs between the commands); a second search without a recorder throws ETimeOut.
+// dialog type, which differs between the commands); a second search without a recorder throws
+// (Rekorder::Keiner_Gefunden: the one chosen port not there, else ETimeOut).
 // True when exactly one recorder was found.
 bool Rekorder_Verbinden(Rekorder::TRekorder_Operationen& o, int frage_typ);
 

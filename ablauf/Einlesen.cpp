@@ -14,6 +14,8 @@
 #include "store/core/Aufnahmen.h"
 #include "store/core/Datenbank.h"
 
+#include <utility>
+
 using namespace Definition;
 
 using Text::T;
@@ -61,6 +63,24 @@ bool Nochmal_Lesen(Rekorder::TRekorder_Operationen& o, const Rekorder::TKennung&
     return true;
 }
 
+// The main window cannot be minimised while the recorder is read: from the command's start until its
+// download has ended, and it can again on every path out of the command.
+class Minimieren_Gesperrt {
+public:
+    explicit Minimieren_Gesperrt(const TFenster& f) : f_(f) { f_.Minimieren_Erlauben(false); }
+    ~Minimieren_Gesperrt() { Aufheben(); }
+    Minimieren_Gesperrt(const Minimieren_Gesperrt&) = delete;
+    Minimieren_Gesperrt& operator=(const Minimieren_Gesperrt&) = delete;
+    void Aufheben() {
+        if (std::exchange(gesperrt_, false))
+            f_.Minimieren_Erlauben(true);
+    }
+
+private:
+    const TFenster& f_;
+    bool gesperrt_ = true;
+};
+
 // The measuring configuration the USB recorder's firmware answers brought (the search's, then the
 // read-out's), which becomes the held configuration as the command ends when no read-out was stored (a
 // stored one publishes the recording's).
@@ -106,7 +126,8 @@ void Speichern_Und_Oeffnen(const TFenster& f, const TAuslesung& a, const Patient
 // recorder answering must still be the one asked about. A recorder without a patient is read out before
 // the user is asked for the patient: what is stored for the patient chosen is what was read from the
 // recorder the question was about, whatever is connected by the time the choice is made.
-void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f, const Befehl_Ende& befehl) {
+void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f, const Befehl_Ende& befehl,
+                       Minimieren_Gesperrt& minimieren) {
     Konfiguration_Am_Ende am_ende;
     Rekorder::TFirmware firmware = o.Gefunden();
     am_ende.Antwort(firmware);
@@ -133,6 +154,7 @@ void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f, co
         return;
     const TAuslesung a =
         Herunterladen(o, kennung.Schluessel(), TRekorderwerte::Gelesen(kennung, o.Gefunden()));
+    minimieren.Aufheben();
     if (a.Leer()) {
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Der_Rekorder_enthält_keine_Daten"), Oberflaeche::Information,
                                      Oberflaeche::Tasten::OK);
@@ -190,12 +212,13 @@ Datenbank::Patient_Stelle Patient_Ablegen(Patient_Satz patient) {
 void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
     Befehl_Ende ende(o, f, {Statusfeld::Taetigkeit, Statusfeld::Firmware});
     f.Status_Meldung_Setzen(Statusfeld::Taetigkeit, "Rekorder_Einlesen");
+    Minimieren_Gesperrt minimieren(f);
     Anschluss_Vorbereiten(o);
     if (!Datenbank_Vorhanden())
         return;
     if (!Rekorder_Verbinden(o, Oberflaeche::Information))
         return;
-    Rekorder_Auslesen(o, f, ende);
+    Rekorder_Auslesen(o, f, ende, minimieren);
 }
 
 } // namespace Ablauf

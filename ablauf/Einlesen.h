@@ -44,7 +44,8 @@ namespace Ablauf {
 // The whole command, from the search to the evaluation, run in the program state Einlesen: the USB
 // recorder's removal returns the program to idle, which ends the command (Befehl_Ende::Beendet). Failures
 // of the link, the recorder and the store are thrown for the caller's error guard; the status panels 0-3
-// are cleared on every path.
+// are cleared on every path. The main window cannot be minimised from the start until the download has
+// ended (the evaluation can be), and can again however the command ends.
 void Einlesen(Rekorder::TRekorder_Operationen& o, const TFenster& f);
 
 // ---- the steps before the storing --------------------------------------------------------------------

@@ -30,6 +30,8 @@ struct TFenster {
     // The main window's status panels (Statusfeld): read, set, or set to a text of section MELDUNG that
     // follows a change of language. The patient's two panels show the selection (below).
     std::function<QString(int panel)> Status;
+    // The main window's minimise box: taken away (false) and given back (true).
+    std::function<void(bool erlaubt)> Minimieren_Erlauben;
     std::function<void(int panel, const QString& text)> Status_Setzen;
     std::function<void(int panel, const char* schluessel)> Status_Meldung_Setzen;
     // The main window's selected patient (TForm_Main::Auswahl), which its status panels show: read, or

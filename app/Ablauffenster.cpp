@@ -14,6 +14,7 @@ Ablauf::TFenster Ablauffenster(THauptfenster& h) {
     using Definition::Patient_Satz;
     Ablauf::TFenster f;
     f.Status = [&h](int panel) { return h.Status(panel); };
+    f.Minimieren_Erlauben = [&h](bool erlaubt) { h.Minimieren_Erlauben(erlaubt); };
     f.Status_Setzen = [&h](int panel, const QString& text) { h.Status_Setzen(panel, text); };
     f.Status_Meldung_Setzen = [&h](int panel, const char* schluessel) {
         h.Status_Meldung_Setzen(panel, schluessel);

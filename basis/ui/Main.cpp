@@ -8,12 +8,27 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QToolButton>
+#include <QWindow>
 
 TForm_Main::TForm_Main(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {}
 
 TForm_Main::~TForm_Main() = default;
+
+void TForm_Main::Minimieren_Erlauben(bool erlaubt) {
+    Qt::WindowFlags f = windowFlags();
+    f.setFlag(Qt::WindowMinimizeButtonHint, erlaubt);
+    if (f == windowFlags())
+        return;
+    if (QWindow* w = windowHandle()) {
+        // the frame changes in place: setWindowFlags would hide the window shown
+        overrideWindowFlags(f);
+        w->setFlags(f);
+    } else {
+        setWindowFlags(f);
+    }
+}
 
 QString TForm_Main::Status(int panel) const {
     return Status_Panel.at(panel)->text();

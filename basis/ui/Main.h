@@ -62,6 +62,9 @@ public:
 
     // Switches the command buttons off at the start of a command (false) and on at its end (true).
     virtual void Tasten_Freigeben(bool freigeben) = 0;
+    // The minimise box of the window's frame: taken away while a recorder is read (false), given back
+    // (true). The window stays as it is shown.
+    void Minimieren_Erlauben(bool erlaubt);
 
     // The one rule of the report buttons. "GDT-Export" and "PDF-Export" are visible as the settings switch
     // GDT operation and the PDF export on (Einstellungen_Modell::GDT_Aktiv, PDF_Export_Aktiv). A button

@@ -360,6 +360,10 @@ public:
 
     // The receive path (the event watcher calls it when the descriptor is readable).
     void HandleRxChar();
+    // Whether the open port's device went away: the line hung up, or its path no longer names the device
+    // it was opened by (a USB serial adapter pulled). False while closed. An input error (OnError with
+    // ceIO, after which the port is no longer watched) on such a port is its removal.
+    bool Getrennt();
 
 protected:
     virtual void OpenPortHandle();
@@ -374,8 +378,6 @@ private:
     void NotifyLinks(TComLink::TBoolCb TComLink::*cb, bool onOff);
     void ReportSignalStates();
     bool Aufgelegt(); // the line has hung up (the other end of a pseudo-terminal closed)
-    // The open port's device went away: hung up, or its path no longer names it.
-    bool Getrennt();
     // The failure of a call on the port (code, errno), saying whether its device went away.
     [[noreturn]] void Fehlschlag(int code, int fehler);
     void Neu_Oeffnen();

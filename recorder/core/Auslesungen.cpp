@@ -108,6 +108,9 @@ TKennung Kennung_Lesen(TRekorder_Verbindung& o, const TFirmware& firmware) {
         k.Geraetetyp.clear();
         k.Geraetenummer.clear();
     }
+    // a number of zero bytes only is none: every recorder never given one answers the same
+    if (k.Geraetenummer.count('\0') == k.Geraetenummer.size())
+        k.Geraetenummer.clear();
     k.Texte_Fehlen = k.Geraetetyp.isEmpty() || k.Geraetenummer.isEmpty();
     return k;
 }
@@ -157,9 +160,9 @@ Antwortender Vergleichen(TRekorder_Operationen& o, const TKennung& k) {
         Oberflaeche::Nachrichten_Verarbeiten();
         if (Definition::HID_Geraet <= 0)
             return Antwortender::Keiner;
-        if (Definition::HID_Geraet == k.Geraet && o.Vorhanden() && o.Weg() == k.Weg)
-            return Antwortender::Derselbe;
-        return USB_Vergleichen(o, k);
+        if (Definition::HID_Geraet != k.Geraet || !o.Vorhanden() || o.Weg() != k.Weg)
+            return USB_Vergleichen(o, k);
+        // the recorder stayed open: who answers on it now is read again, as over the serial link
     }
     if (!o.Vorhanden() || o.Weg() != k.Weg)
         return Antwortender::Keiner;
@@ -202,9 +205,10 @@ bool Keine() {
     return Alle().isEmpty();
 }
 
-void Merken(const QString& kennung) {
+bool Merken(const QString& kennung) {
     if (kennung.isEmpty())
-        return;
+        return false;
+    const bool neu = !Alle().contains(kennung);
     if (!Im_Lauf().contains(kennung))
         Im_Lauf().append(kennung);
     QStringList l = Gespeichert();
@@ -212,6 +216,7 @@ void Merken(const QString& kennung) {
         l.append(kennung);
         Speichern(l);
     }
+    return neu;
 }
 
 void Erledigt(const QString& kennung) {

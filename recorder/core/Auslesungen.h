@@ -49,16 +49,17 @@ struct TKennung {
 // Reads the patient block and, where the recorder has them (USB; serial from firmware 14 on), the device
 // type and number. `firmware`: the firmware answer read before (the search's, or over USB the query
 // that brings the has-data flags). Failures of the device-text queries are not passed on: they leave
-// the texts blank and set Texte_Fehlen. Writes nothing program-wide.
+// the texts blank and set Texte_Fehlen, as does a device number of zero bytes only (none given). Writes
+// nothing program-wide.
 TKennung Kennung_Lesen(TRekorder_Verbindung& o, const TFirmware& firmware);
 
-// Whether the recorder answering now is the one `k` was read from. Over USB: the recorder opened then is
-// still the one open; or a USB recorder opened since (the same one pulled out and plugged in again gets
-// another number) answers with the firmware, patient block and device type and number of `k`, read again:
-// the command then goes on with it (TRekorder_Operationen::Wieder_Eingesteckt). One that gives no device
-// number now cannot be told from another recorder of the same patient and is not the same. Over serial:
-// its firmware, patient block and device texts are read again and must be those of `k` (device texts one
-// of the two reads did not get are not compared). A recorder that no longer answers is not the same.
+// Whether the recorder answering now is the one `k` was read from: its firmware, patient block and device
+// texts are read again and must be those of `k`. On the link `k` was read over (the serial port, or the
+// USB recorder opened then, still open) device texts one of the two reads did not get are not compared.
+// A USB recorder opened since (the same one pulled out and plugged in again gets another number) must
+// give them all: the command then goes on with it (TRekorder_Operationen::Wieder_Eingesteckt); one that
+// gives no device number now cannot be told from another recorder of the same patient and is not the
+// same. A recorder that no longer answers is not the same.
 bool Derselbe(TRekorder_Operationen& o, const TKennung& k);
 // Derselbe, or the command ends: FEHLER/Rekorder_gewechselt when another recorder answers in its place,
 // FEHLER/Rekorder_entfernt when none does (or none that can be told: see Derselbe).
@@ -71,8 +72,10 @@ namespace Auslesungen {
 bool Offen(const QString& kennung);
 // True when no read-out is remembered at all (the start sequence then reads no identity).
 bool Keine();
-// Remembers a read-out whose download begins now; an empty identity is not remembered.
-void Merken(const QString& kennung);
+// Remembers a read-out whose download begins now; an empty identity is not remembered. True when the
+// identity was not remembered before (a download that then brings nothing forgets it again, Erledigt:
+// there is nothing to store, and a read-out remembered from before stays).
+bool Merken(const QString& kennung);
 // Forgets it: everything the recorder held is stored, or its memory was erased.
 void Erledigt(const QString& kennung);
 

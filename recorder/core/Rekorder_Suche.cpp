@@ -157,4 +157,13 @@ Suche Rekorder_Suchen(TRekorder_Operationen& o) {
     return ergebnis;
 }
 
+void Keiner_Gefunden() {
+    const Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Werte();
+    const QString port = Einstellungen_Modell::Anschluss();
+    if (!w.Scan_Automatisch && !w.Rekorder_Anschluss2_Aktiv && !port.isEmpty() &&
+        !Schnittstelle_Vorhanden(port, true))
+        throw Definition::EPortError(T("FEHLER", "Anschluss_fehlt") + kCRLF + port);
+    throw Definition::ETimeOut::Neu();
+}
+
 } // namespace Rekorder

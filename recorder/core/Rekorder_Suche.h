@@ -33,4 +33,9 @@ Suche Rekorder_Suchen(TRekorder_Operationen& o);
 // A device given twice (by the same name or two names of it) is probed once.
 Suche Rekorder_Suchen_Liste(TRekorder_Operationen& o, const QStringList& kandidaten);
 
+// The failure of a command whose search found no recorder, also after the user was asked to connect it:
+// when the settings choose one port and that port is not there, EPortError with FEHLER/Anschluss_fehlt
+// and the port's name; otherwise ETimeOut.
+[[noreturn]] void Keiner_Gefunden();
+
 } // namespace Rekorder

@@ -43,10 +43,13 @@ template <typename F> auto TRekorder_Seriell::Portfehler_Zeigen(F&& f) -> declty
         return f();
     } catch (const CPort::EComPort& e) {
         if (e.Getrennt())
-            throw Definition::EPortError(T("FEHLER", "Anschluss_entfernt") + QStringLiteral("\r\n") +
-                                         ComPort.Port());
+            Getrennt_Melden();
         throw Definition::EPortError(T("FEHLER", "EPortError") + QStringLiteral("\r\n") + e.Message());
     }
+}
+
+void TRekorder_Seriell::Getrennt_Melden() const {
+    throw Definition::EPortError(T("FEHLER", "Anschluss_entfernt") + QStringLiteral("\r\n") + ComPort.Port());
 }
 
 TRekorder_Seriell::TRekorder_Seriell(QObject* parent) : QObject(parent) {
@@ -64,6 +67,14 @@ TRekorder_Seriell::TRekorder_Seriell(QObject* parent) : QObject(parent) {
         if (Protokoll_Zustand == P::Download)
             Sende_Zeitpunkt = Uhr::Jetzt_ms();
     };
+    // the port's input failed and it is no longer watched: when its device is gone (a USB serial adapter
+    // pulled), no reply can come, and a wait ends now instead of at its deadline
+    ComPort.OnError = [this](CPort::TCustomComPort& port, CPort::TComErrors fehler) {
+        if (fehler.Contains(CPort::ceIO) && port.Getrennt())
+            getrennt_ = true;
+    };
+    // a port opened anew (also under another name) has its device
+    ComPort.OnAfterOpen = [this](CPort::TCustomComPort&) { getrennt_ = false; };
     DataPacket.setObjectName(QStringLiteral("DataPacket"));
     DataPacket.SetComPort(&ComPort);
     DataPacket.SetIncludeStrings(true);
@@ -106,6 +117,7 @@ void TRekorder_Seriell::Schliessen() noexcept {
     // what an unanswered command may still send is emptied with the port's input at the next opening
     nachzuegler_bis_.reset();
     ComPort.Close();
+    getrennt_ = false;
 }
 
 // ---- protocol -------------------------------------------------------------------------------------------
@@ -124,7 +136,7 @@ void TRekorder_Seriell::Antwort_Abwarten() {
         return;
     auto fertig = [this] {
         uint8_t z = Protokoll_Zustand;
-        return z == P::Verarbeitet || z == P::Zeitablauf || z == P::Keine_Antwort;
+        return z == P::Verarbeitet || z == P::Zeitablauf || z == P::Keine_Antwort || getrennt_;
     };
     // the watchdog ends the wait when its timer runs; the wait's own look at the deadline does the same
     // where it does not. Its timer runs for this wait only (a wait inside another leaves it running).
@@ -146,6 +158,12 @@ void TRekorder_Seriell::Antwort_Abwarten() {
             fertig, [this] { return Sende_Zeitpunkt + Antwort_Frist + 1; },
             [this] { return Protokoll_Zustand == P::Verarbeitet; }))
         TimerTimer();
+    if (getrennt_ && Protokoll_Zustand != P::Verarbeitet) {
+        // nothing more comes from a port whose device went away: no late reply to wait for either
+        Protokoll_Zustand = P::Leerlauf;
+        nachzuegler_bis_.reset();
+        Getrennt_Melden();
+    }
     if (Protokoll_Zustand == P::Zeitablauf || Protokoll_Zustand == P::Keine_Antwort)
         nachzuegler_bis_ = Uhr::Jetzt_ms() + Antwort_Frist;
     if (Protokoll_Zustand == P::Zeitablauf) {
@@ -228,12 +246,14 @@ void TRekorder_Seriell::Nachzuegler_Abwarten() {
     nachzuegler_bis_.reset();
     // the unanswered command's framing is still set: its reply, when it comes, is one packet
     if (ComPort.Connected())
-        Oberflaeche::Auf_Antwort_Warten([this] { return unerwartet_gekommen_; }, [bis] { return bis; },
-                                        [] { return true; });
+        Oberflaeche::Auf_Antwort_Warten([this] { return unerwartet_gekommen_ || getrennt_; },
+                                        [bis] { return bis; }, [] { return true; });
 }
 
 void TRekorder_Seriell::Senden(uint8_t code, uint8_t zustand, int64_t frist, Rahmen rahmen, int laenge) {
     Nachzuegler_Abwarten();
+    if (getrennt_)
+        Getrennt_Melden();
     // what is left of an earlier reply must not be taken for this one
     Portfehler_Zeigen([&] {
         if (ComPort.Connected())

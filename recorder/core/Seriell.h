@@ -30,7 +30,9 @@
 // serial port raises Definition::EPortError with the port's own text (on Linux usually a missing
 // permission on the device or a port held by another program), or, when the port's device went away (a
 // USB serial adapter pulled), with FEHLER/Anschluss_entfernt and the port's name; read-back differences
-// raise EWrite_BDKonfig / EWrite_Stammdaten.
+// raise EWrite_BDKonfig / EWrite_Stammdaten. A port whose device goes away while a reply is awaited
+// (the port reports an input error and its device is gone) ends the wait at once with that failure, not
+// with a timeout, and so does every operation after it until the port is opened again.
 //
 // Status bytes: the recorder counts as read out for every read-out status below 255 (255: not yet read
 // out) and as erased for every delete reply but 01 01 (the erasing failed); a query that got no reply
@@ -138,6 +140,8 @@ private:
     void Senden(uint8_t code, uint8_t zustand, int64_t frist, Rahmen rahmen, int laenge = 0);
     // Waits for the late reply of a command that went unanswered (see the header), discarding it.
     void Nachzuegler_Abwarten();
+    // FEHLER/Anschluss_entfernt with the port's name, as EPortError.
+    [[noreturn]] void Getrennt_Melden() const;
     void Daten_Senden(uint8_t zustand, const QByteArray& daten);
     void Schreiben(const QByteArray& bytes);
     void Uhrzeit_Schreiben_Und_Vergleichen(const QDateTime& jetzt, Uhrzeit_Antwort& gelesen);
@@ -158,6 +162,9 @@ private:
     // command; whether a packet came that nobody waited for since that command was sent.
     std::optional<int64_t> nachzuegler_bis_;
     bool unerwartet_gekommen_ = false;
+    // The open port's device went away (its input failed and the device is gone); false again once
+    // the port is closed or opened anew.
+    bool getrennt_ = false;
 };
 
 } // namespace Rekorder

@@ -74,6 +74,7 @@ QByteArray TRekorder_Modell::Download_Inhalt() {
         if (!r.Messwerte.empty())
             reihen.push_back(&r);
     const QByteArray marke(7, '\xff');
+    Ausgelesen = true; // once sent, whatever it held
     if (reihen.empty()) {
         b.append(2, '\0');
         b += marke;
@@ -101,7 +102,6 @@ QByteArray TRekorder_Modell::Download_Inhalt() {
         }
         b += marke;
     }
-    Ausgelesen = true;
     return b;
 }
 

@@ -53,6 +53,8 @@ public:
     // Faults of the replies: this read-out status, and this reply to the erasing (nothing erased), in place
     // of the true ones.
     std::optional<uint8_t> Auslesestatus_Falsch;
+    // Fault of the has-data reply: this answer (true: data held) in place of the true one.
+    std::optional<bool> Datenstatus_Falsch;
     std::optional<QByteArray> Loeschantwort_Falsch;
     // Fault of the download: it announces this number of series, whatever it sends.
     std::optional<uint8_t> Serienanzahl_Falsch;

@@ -148,7 +148,8 @@ void TSeriell_Simulator::Befehl(uint8_t code) {
         break;
     }
     case 0x06:
-        Antworten(m.Hat_Daten() ? QByteArray("\x01\x01", 2) : QByteArray(2, '\0'));
+        Antworten(m.Datenstatus_Falsch.value_or(m.Hat_Daten()) ? QByteArray("\x01\x01", 2)
+                                                               : QByteArray(2, '\0'));
         break;
     case 0x07:
         if (m.Loeschantwort_Falsch)

@@ -209,7 +209,7 @@ bool TSim_HID_Rekorder::Ausgabe(const TBericht& b) {
                                      e.Festwert, e.Rekorder_Byte, e.MaxPumpdruck, e.Endbyte};
             std::copy(std::begin(werte), std::end(werte), a.begin() + qsizetype(10 + 8 * k));
         }
-        a[56] = modell_.Hat_Daten() || !SpO2_Reihen.empty() ? 1 : 0;
+        a[56] = modell_.Datenstatus_Falsch.value_or(modell_.Hat_Daten() || !SpO2_Reihen.empty()) ? 1 : 0;
         a[58] = modell_.Auslesestatus_Falsch.value_or(modell_.Ausgelesen ? 1 : 0);
         a[60] = modell_.SpO_Von;
         a[61] = modell_.SpO_Bis;

@@ -101,6 +101,7 @@ struct Fenster_Attrappe {
     Ablauf::TFenster Fenster() {
         Ablauf::TFenster f;
         f.Status = [this](int p) { return status[size_t(p)]; };
+        f.Minimieren_Erlauben = [](bool) {};
         f.Status_Setzen = [this](int p, const QString& t) { Status_Setzen(p, t); };
         f.Auswahl = [this] { return auswahl; };
         f.Auswahl_Setzen = [this](const std::optional<Patient_Satz>& p) { Auswahl_Setzen(p); };
@@ -660,7 +661,8 @@ INSTANTIATE_TEST_SUITE_P(
                        });
                        t.nebenbei.start(1);
                    },
-                   "FEHLER", "ETimeOut1", true}), // a line gone quiet is a recorder that does not answer
+                   // the port gone, not a recorder that does not answer
+                   "FEHLER", "Anschluss_entfernt", true}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // ---- the recorder read before

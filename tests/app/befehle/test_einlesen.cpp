@@ -3,6 +3,7 @@
 #include "tests/app/befehle/Rekorder_Befehle_Test.h"
 
 #include <QLabel>
+#include <QWindow>
 
 namespace Befehle_Test {
 namespace {
@@ -95,6 +96,27 @@ TEST_P(Einlesen_Ueber, ADownloadReturnsWhatItReadAndLeavesTheHeldRecordingAlone)
     Programmzustand = Zustand::Leerlauf;
 }
 
+// The recorder says it holds data and none come: nothing is stored, and the read-out is not remembered
+// as one not stored (there is nothing to store), so "Starten" then erases the recorder, which calls
+// itself read out, without asking about unread data.
+TEST_P(Einlesen_Ueber, AnEmptyReadOutIsNotRememberedAndStartenAsksNothing) {
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+    modell.Datenstatus_Falsch = true;
+    if (GetParam())
+        USB_Einstecken();
+    haupt->Taste_Einlesen->click();
+    EXPECT_EQ(Meldungstexte(), QStringList{M("MELDUNG", "Der_Rekorder_enthält_keine_Daten")});
+    EXPECT_TRUE(Aufnahmen().isEmpty());
+    EXPECT_TRUE(modell.Ausgelesen);
+    EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
+
+    Patient_Waehlen(Patient(QStringLiteral("P1"), QStringLiteral("Pat"), QStringLiteral("Eva")));
+    haupt->Taste_Messung_starten->click();
+    EXPECT_EQ(Meldungstexte(), QStringList({M("MELDUNG", "Der_Rekorder_enthält_keine_Daten"),
+                                            M("MELDUNG", "Der_Rekorder_wurde_gestartet")}));
+    EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("P1"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Rekorder, Einlesen_Ueber, ::testing::Values(false, true),
                          [](const auto& i) { return i.param ? "Usb" : "Serial"; });
 
@@ -136,6 +158,31 @@ TEST_F(Rekorder_Befehle_Test, EinlesenOfARecorderWithoutPatientStoresForTheChose
     EXPECT_EQ(auswertung_gezeigt, daten.Datei(QStringLiteral("Patient_W2_1.VEX")));
 }
 
+// A read-out that broke off after its download stays remembered as not stored when a later read-out of
+// the recorder brings nothing: "Starten" still asks before erasing it.
+TEST_F(Rekorder_Befehle_Test, AnEmptyReadOutKeepsAReadOutRememberedBefore) {
+    Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 20);
+    modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 31), QTime(8, 0, 0)), 20);
+    modell.Serienanzahl_Falsch = 1;
+    dialog.Alle_Erwarten();
+    haupt->Taste_Einlesen->click();
+    ASSERT_TRUE(Nicht_Gespeichert_Gemerkt());
+    modell.Serienanzahl_Falsch.reset();
+    modell.Messreihen.clear();
+    modell.Datenstatus_Falsch = true;
+    haupt->Taste_Einlesen->click();
+    EXPECT_TRUE(Nicht_Gespeichert_Gemerkt());
+    Patient_Waehlen(Patient(QStringLiteral("P1"), QStringLiteral("Pat"), QStringLiteral("Eva")));
+    dialog.Antworten({E::Nein});
+    haupt->Taste_Messung_starten->click();
+    EXPECT_EQ(Meldungstexte(), QStringList({M("FEHLER", "Messdaten_unvollstaendig"),
+                                            M("MELDUNG", "Der_Rekorder_enthält_keine_Daten"),
+                                            M("MELDUNG", "Das_Gerät_enhaelt_Daten") + QStringLiteral("\r\n") +
+                                                M("MELDUNG", "Moechten_Sie_die_Daten_loeschen")}));
+    EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("4711"));
+}
+
 TEST_F(Rekorder_Befehle_Test, EinlesenOfAnEmptyRecorderStoresNothing) {
     Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
     haupt->Taste_Einlesen->click();
@@ -166,6 +213,88 @@ TEST_F(Rekorder_Befehle_Test, AWaitWindowAfterAUsbReadOutShowsItsOwnText) {
         EXPECT_EQ(Form_BitteWarten->Titel->text(), "PDF export");
         EXPECT_TRUE(Form_BitteWarten->Cipo->isHidden());
         Form_BitteWarten->Schliessen();
+    }
+}
+
+// The main window loses its minimise box while the recorder is read (the search, its questions, the
+// download) and has it again from the end of the download (the evaluation) and on every other way out
+// of the command, one read-out after the other.
+TEST_F(Rekorder_Befehle_Test, TheMainWindowCannotBeMinimisedWhileTheRecorderIsRead) {
+    haupt->show();
+    ASSERT_TRUE(haupt->windowHandle());
+    const auto minimierbar = [this] {
+        const bool widget = haupt->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+        EXPECT_EQ(haupt->windowHandle()->flags().testFlag(Qt::WindowMinimizeButtonHint), widget);
+        EXPECT_TRUE(haupt->isVisible());
+        return widget;
+    };
+    ASSERT_TRUE(minimierbar());
+    // what the window offered while the download was awaited, at each message, and at the evaluation
+    std::vector<bool> beim_download, bei_meldungen, bei_auswertung;
+    QTimer schauen;
+    QObject::connect(&schauen, &QTimer::timeout, [&] {
+        if (Rekorder_Befehle::Operationen().Seriell().Protokoll_Zustand == Rekorder::Protokoll::Download)
+            beim_download.push_back(minimierbar());
+        if (!Form_Auswertung->AktFormular->isHidden() && Form_Auswertung->ModalResult() == 0)
+            bei_auswertung.push_back(minimierbar());
+    });
+    schauen.start(0);
+    bei_meldung = [&](const QString&) { bei_meldungen.push_back(minimierbar()); };
+    dialog.Alle_Erwarten();
+    const struct {
+        const char* name;
+        std::function<void()> vorher;
+        std::vector<int> antworten;
+        bool download;
+        bool auswertung;
+        std::vector<bool> meldungen; // minimisable at each message
+    } faelle[] = {
+        {"stored and evaluated", [&] { Mit_Daten(modell); }, {}, true, true, {}},
+        // the failure is shown once the command is over
+        {"download unanswered",
+         [&] {
+             modell.Ausgelesen = false;
+             sim.Stoerung.Stumm = {0x05};
+         },
+         {},
+         true,
+         false,
+         {true}},
+        {"no recorder, not connected",
+         [&] {
+             sim.Stoerung.Stumm.clear();
+             sim.Stoerung.Keine_Antwort = true;
+         },
+         {E::Abbruch},
+         false,
+         false,
+         {false}},
+        {"recorder without data",
+         [&] {
+             sim.Stoerung.Keine_Antwort = false;
+             modell.Messreihen.clear();
+         },
+         {},
+         false,
+         false,
+         {false}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.vorher();
+        for (int a : f.antworten)
+            dialog.Antworten({a});
+        beim_download.clear();
+        bei_meldungen.clear();
+        bei_auswertung.clear();
+        haupt->Taste_Einlesen->click();
+        EXPECT_EQ(!beim_download.empty(), f.download);
+        EXPECT_EQ(std::count(beim_download.begin(), beim_download.end(), true), 0);
+        EXPECT_EQ(!bei_auswertung.empty(), f.auswertung);
+        EXPECT_EQ(std::count(bei_auswertung.begin(), bei_auswertung.end(), false), 0);
+        EXPECT_EQ(bei_meldungen, f.meldungen);
+        EXPECT_TRUE(minimierbar());
+        EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
     }
 }
 

@@ -61,6 +61,29 @@ TEST_F(Rekorder_Befehle_Test, NoRecorderAsksOnceThenReportsTheTimeout) {
     EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Offen());
 }
 
+// The one port chosen is not there as the command starts (its USB serial adapter not plugged in): the
+// user is asked to connect the recorder, and when the port is still missing the failure names it, not a
+// recorder that does not answer. Both commands, one after the other.
+TEST_F(Rekorder_Befehle_Test, AChosenPortThatIsNotThereIsToldByItsName) {
+    const QString fehlt = daten.Datei(QStringLiteral("ttyUSB7"));
+    Einstellungen_Modell::Bearbeiten().Rekorder_Anschluss = fehlt;
+    Patient_Waehlen(Patient(QStringLiteral("P1"), QStringLiteral("Pat"), QStringLiteral("Eva")));
+    dialog.Alle_Erwarten();
+    for (QToolButton* taste : {haupt->Taste_Einlesen, haupt->Taste_Messung_starten}) {
+        SCOPED_TRACE(taste->objectName().toStdString());
+        const qsizetype vorher = Meldungstexte().size();
+        taste->click();
+        EXPECT_EQ(Meldungstexte().mid(vorher),
+                  QStringList({M("MELDUNG", "Rekorder_mit_PC_verbinden"),
+                               M("FEHLER", "Anschluss_fehlt") + QStringLiteral("\r\n") + fehlt}));
+        EXPECT_EQ(Programmzustand, Zustand::Leerlauf);
+        EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Offen());
+        haupt->Auswahl_Setzen(ausgewaehlt);
+    }
+    EXPECT_TRUE(sim.Befehle().empty());
+    EXPECT_TRUE(Aufnahmen().isEmpty());
+}
+
 TEST_F(Rekorder_Befehle_Test, TwoRecordersAreRefusedUntilOneIsLeft) {
     TRekorder_Modell zweites;
     Simulator::TSeriell_Simulator sim2{zweites};

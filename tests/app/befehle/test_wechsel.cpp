@@ -17,16 +17,22 @@ void Anderer(TRekorder_Modell& m) {
     m.Messreihe_Erzeugen(QDateTime(QDate(2031, 4, 2), QTime(9, 0, 0)), 30);
 }
 
+// Does `tun` once, as the message whose text begins with the text of the key shows.
+void Bei_Meldung(Rekorder_Befehle_Test& t, const char* abschnitt, const char* schluessel,
+                 std::function<void()> tun) {
+    t.bei_meldung = [&t, tun = std::move(tun), anfang = M(abschnitt, schluessel)](const QString& text) {
+        if (!text.startsWith(anfang))
+            return;
+        t.bei_meldung = nullptr;
+        tun();
+    };
+}
+
 // Swaps the recorders once (or changes them as `wechsel` does), as the message whose text begins with the
 // text of the key shows.
 void Wechseln_Bei(Rekorder_Befehle_Test& t, const char* abschnitt, const char* schluessel,
                   void (Rekorder_Befehle_Test::*wechsel)() = &Rekorder_Befehle_Test::Wechseln) {
-    t.bei_meldung = [&t, wechsel, anfang = M(abschnitt, schluessel)](const QString& text) {
-        if (!text.startsWith(anfang))
-            return;
-        t.bei_meldung = nullptr;
-        (t.*wechsel)();
-    };
+    Bei_Meldung(t, abschnitt, schluessel, [&t, wechsel] { (t.*wechsel)(); });
 }
 
 // A read-out of the first recorder that broke off in its download (the recorder calls itself read out):
@@ -224,6 +230,22 @@ INSTANTIATE_TEST_SUITE_P(
                                     nichts_gespeichert(t);
                                     EXPECT_TRUE(Nicht_Gespeichert_Gemerkt());
                                 }},
+                      // ... and plugged in again before the answer: the command is over all the same
+                      Stoerfall{"UsbPluggedBackInWhileAskedForThePatient",
+                                true,
+                                true,
+                                [](Rekorder_Befehle_Test& t) {
+                                    Ohne_Patient_Firmware_13(t.modell, QDate(2031, 3, 30), 100);
+                                    Wechseln_Bei(t, "MELDUNG", "keine_Patientendaten_im_Rekorder",
+                                                 &Rekorder_Befehle_Test::Wieder_Einstecken);
+                                },
+                                {},
+                                {{"MELDUNG", "keine_Patientendaten_im_Rekorder"}, {"FEHLER", "Rekorder_entfernt"}},
+                                [](Rekorder_Befehle_Test& t) {
+                                    EXPECT_EQ(t.suche_gezeigt, 0);
+                                    nichts_gespeichert(t);
+                                    EXPECT_TRUE(Nicht_Gespeichert_Gemerkt());
+                                }},
                       // "Starten" without a selected patient: the USB recorder is pulled out while the
                       // patient is chosen; the search says that the command ended and closes
                       Stoerfall{"UsbPulledOutWhileStartenSearchesThePatient",
@@ -264,6 +286,70 @@ INSTANTIATE_TEST_SUITE_P(
                                 {E::OK},
                                 {{"MELDUNG", "Rekorder_mit_PC_verbinden"}, {"FEHLER", "Rekorder_gewechselt"}},
                                 Zweiter_Unberuehrt}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// ---- the USB recorder's identity read again after a question: another recorder answering on the same
+// link (the device never went away, so its number stays) has another patient block or device number and
+// ends the command as changed, nothing stored, read or erased; and a device number of zero bytes only is
+// none, so a recorder of the same patient without one, swapped in, cannot be told from the first and ends
+// the command as disconnected.
+INSTANTIATE_TEST_SUITE_P(
+    Auf_Derselben_Leitung, Stoerungen,
+    ::testing::Values(Stoerfall{"UsbPatientBlockChangedWhileAskedToReadAgain",
+                                true,
+                                true,
+                                [](Rekorder_Befehle_Test& t) {
+                                    Mit_Daten(t.modell);
+                                    t.modell.Ausgelesen = true;
+                                    Bei_Meldung(t, "MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen",
+                                                [&t] { t.modell.Stammdaten_Feld_Setzen(0, "0815"); });
+                                },
+                                {E::Ja},
+                                {{"MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen"},
+                                 {"FEHLER", "Rekorder_gewechselt"}},
+                                [](Rekorder_Befehle_Test& t) {
+                                    nichts_gespeichert(t);
+                                    const std::vector<uint8_t> b = t.rekorder->Befehle();
+                                    EXPECT_EQ(std::find(b.begin(), b.end(), 0x06), b.end()); // no download
+                                    EXPECT_FALSE(Nicht_Gespeichert_Gemerkt());
+                                    Kein_Patient_Aufgenommen(t);
+                                }},
+                      Stoerfall{"UsbDeviceNumberChangedWhileAskedToErase",
+                                true,
+                                false,
+                                [](Rekorder_Befehle_Test& t) {
+                                    Mit_Daten(t.modell);
+                                    Bei_Meldung(t, "MELDUNG", "Das_Gerät_enhaelt_Daten",
+                                                [&t] { t.modell.Geraetenummer = "00815"; });
+                                },
+                                {E::Ja},
+                                {{"MELDUNG", "Das_Gerät_enhaelt_Daten"}, {"FEHLER", "Rekorder_gewechselt"}},
+                                [](Rekorder_Befehle_Test& t) {
+                                    kein_geloeschter_Rekorder(t);
+                                    EXPECT_EQ(t.modell.Konfiguration, TRekorder_Modell{}.Konfiguration);
+                                }},
+                      Stoerfall{"UsbWithoutDeviceNumberSwappedWhileAskedToReadAgain",
+                                true,
+                                true,
+                                [](Rekorder_Befehle_Test& t) {
+                                    // two recorders of the same patient, firmware and device type, neither
+                                    // with a device number
+                                    Mit_Daten(t.modell);
+                                    t.modell.Ausgelesen = true;
+                                    t.modell.Geraetenummer = QByteArray(10, '\0');
+                                    t.zweiter.Stammdaten = t.modell.Stammdaten;
+                                    t.zweiter.Geraetenummer = QByteArray(10, '\0');
+                                    t.zweiter.Messreihe_Erzeugen(QDateTime(QDate(2031, 4, 2), QTime(9, 0, 0)), 30);
+                                    Wechseln_Bei(t, "MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen");
+                                },
+                                {E::Ja},
+                                {{"MELDUNG", "Der_Rekorder_wurde_schoneinmal_ausgelesen"},
+                                 {"FEHLER", "Rekorder_entfernt"}},
+                                [](Rekorder_Befehle_Test& t) {
+                                    nichts_gespeichert(t);
+                                    EXPECT_TRUE(t.Zweiter().Hat_Daten());
+                                    EXPECT_FALSE(t.Zweiter().Ausgelesen);
+                                }}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // ---- the same USB recorder pulled out and plugged in again while a question or window is open: opened

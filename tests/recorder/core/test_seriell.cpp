@@ -559,6 +559,60 @@ TEST_F(Seriell, APortThatWentAwayIsToldByItsName) {
     }
 }
 
+// The port goes away while its reply is awaited (the simulator's end of the line closed once the command
+// came): the wait ends as the port's input fails, long before the command's limit, naming the port; the
+// next operation says the same at once.
+TEST_F(Seriell, APortGoingAwayWhileAReplyIsAwaitedIsToldAtOnceByItsName) {
+    const struct {
+        const char* name;
+        uint8_t code;
+        int64_t frist;
+        std::function<void(TRekorder_Seriell&)> op;
+    } faelle[] = {
+        {"download", 0x05, Rekorder::Protokoll::Frist_Download_ms,
+         [](TRekorder_Seriell& l) { (void)l.Messwerte_Einlesen(); }},
+        {"patient block", 0x20, Rekorder::Protokoll::Frist_ms,
+         [](TRekorder_Seriell& l) { (void)l.Stammdaten_Lesen(); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TRekorder_Modell zweites;
+        zweites.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0)), 50);
+        auto weg = std::make_unique<TSeriell_Simulator>(zweites);
+        weg->Stoerung.Stumm = {f.code};
+        const QString pfad = weg->Pfad();
+        TRekorder_Seriell l;
+        l.Anschluss_Setzen(pfad);
+        l.Oeffnen();
+        QTimer ziehen;
+        QObject::connect(&ziehen, &QTimer::timeout, [&] {
+            if (weg && !weg->Befehle().empty() && weg->Befehle().back() == f.code)
+                weg.reset();
+        });
+        ziehen.start(1);
+        const QString erwartet = Sprache::Text_Lesen("FEHLER", "Anschluss_entfernt") + "\r\n" + pfad;
+        try {
+            f.op(l);
+            ADD_FAILURE() << "no failure";
+        } catch (const Definition::EPortError& e) {
+            EXPECT_EQ(e.Message(), erwartet);
+        } catch (const Definition::Exception& e) {
+            ADD_FAILURE() << e.Message().toStdString();
+        }
+        EXPECT_FALSE(weg);
+        EXPECT_LT(uhr.Jetzt() - l.Sende_Zeitpunkt, f.frist);
+        EXPECT_EQ(l.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+        const int64_t vorher = uhr.Jetzt();
+        try {
+            (void)l.Rekorder_Enthaelt_Daten();
+            ADD_FAILURE() << "no failure after it";
+        } catch (const Definition::EPortError& e) {
+            EXPECT_EQ(e.Message(), erwartet);
+        }
+        EXPECT_LT(uhr.Jetzt() - vorher, Rekorder::Protokoll::Frist_ms);
+    }
+}
+
 TEST_F(Seriell, APacketNobodyWaitsForAndTheWatchdogWhenIdleChangeNothing) {
     link.DataPacketPacket(KwTest::Antwort("99"));
     link.Sende_Zeitpunkt = uhr.Jetzt() - 100'000;
