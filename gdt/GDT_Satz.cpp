@@ -205,22 +205,28 @@ struct Zerlegt {
 Zerlegt Zerlegen(const QByteArray& bytes) {
     const Zeilen zeilen(bytes);
     Zerlegt z;
-    // The standard's addition first, then the writers' errors by how common they are. Where two fit, they
-    // read the same lines but for a lone CR or LF right before a line end of the file (the rest behind any
-    // other would have to be a whole line, longer than the additions differ): the standard's cuts it off
-    // as the line's end, as for CR CR LF.
+    // The standard's addition first, then the writers' errors by how common they are. Where two fit,
+    // they read the same lines but for a lone CR or LF right before a line end of the file (behind any
+    // other, the rest of the line would have to be a whole line, longer than the additions differ): it is
+    // taken for the end of its line (as in CR CR LF) rather than left at the end of the value.
     static constexpr qsizetype kVersuche[] = {2, 1, 3, 0, 4};
     std::optional<qsizetype> zugabe;
     QList<Stueck> stuecke;
     for (const qsizetype versuch : kVersuche) {
-        stuecke = zeilen.Teilen(versuch);
-        const bool passt = std::all_of(stuecke.cbegin(), stuecke.cend(), [&](const Stueck& s) {
+        QList<Stueck> gelesen = zeilen.Teilen(versuch);
+        const bool passt = std::all_of(gelesen.cbegin(), gelesen.cend(), [&](const Stueck& s) {
             return s.Groesse() == 0 || zeilen.Passt(s, versuch);
         });
-        if (passt) {
+        if (!passt)
+            continue;
+        const bool ohne_umbruch = std::none_of(gelesen.cbegin(), gelesen.cend(),
+                                               [&](const Stueck& s) { return zeilen.Mit_Umbruch(s); });
+        if (!zugabe || ohne_umbruch) {
             zugabe = versuch;
-            break;
+            stuecke = std::move(gelesen);
         }
+        if (ohne_umbruch)
+            break;
     }
     if (!zugabe) {
         // named by the lines read with the addition most of them share

@@ -212,6 +212,10 @@ TEST(GdtSatz, ZeilenendenNachDateiUndZeilenlaenge) {
          "01380006302\r\r\n0143101Meier\r\r\n",
          {"01380006302", "", "0143101Meier", ""},
          std::nullopt},
+        {"CR CR LF, the extra CR counted by the lengths",
+         "01480006302\r\r\n0153101Meier\r\r\n",
+         {"01480006302", "", "0153101Meier", ""},
+         std::nullopt},
         {"CR lines", "01380006302\r0143101Meier\r", {"01380006302", "0143101Meier"}, std::nullopt},
         {"a byte-order mark before, a Ctrl-Z after the record",
          "\xef\xbb\xbf"
