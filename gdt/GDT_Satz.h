@@ -68,13 +68,16 @@ struct Satz {
 // whatever a line's length says, and never stays inside a value. A lone CR or LF (one that is not the
 // file's line end) ends a line only where the line's three-digit length ends the line right there.
 // Writers often count every length off by the same amount (without the line end, or one or two too many):
-// a line's length is read with the amount the file's lines share, found as the one (of 0 to 4 bytes added
-// to the content, the standard's being 2) with which every line fits: it begins with three digits of
-// length and four of field, and its length, less the addition, is its size (where a lone CR or LF ends the
-// line, also one less: a writer that counts the one byte written).
+// the lengths are read with the addition the file's lines share (the length less the line's bytes without
+// its line end: 2 by the standard, 0 to 4 tolerated), the one with which every line fits: it begins with
+// three digits of length and four of field, and its length is its bytes plus the addition (where a lone CR
+// or LF ends the line, also one less: a writer that counts the one byte written). The standard's addition
+// is tried first; a lone CR or LF right before the file's line end is rather taken for the end of its line
+// (CR CR LF) than left in the value, where either reading fits.
 //
-// Fehler names the first line where this fails, or the first line that holds a CR or LF left inside it;
-// then nothing of the record should be taken. A last line without line end counts.
+// Fehler names the first line where no addition fits (read with the one most lines share), or the first
+// line that holds a CR or LF left inside it; then nothing of the record should be taken. Empty lines hold no
+// field and need no length; a last line without line end counts.
 Satz Satz_Lesen(const QByteArray& bytes, bool einstellung_oem);
 
 // The file bytes of a record: every line encoded and followed by CR LF.
