@@ -21,14 +21,6 @@ bool Nur_Ziffern(const QString& t, qsizetype anzahl) {
 // The fields whose values reach the patient record, in the order they are checked.
 const char* const kUebernommene_Felder[] = {"3000", "3101", "3102", "3103", "3110", "3622", "3623"};
 
-// Where the line holds a CR or LF (the line splitting left it there: see GDT_Satz.h); -1 when none.
-qsizetype Umbruch_Stelle(const QString& zeile) {
-    for (qsizetype i = 0; i < zeile.size(); ++i)
-        if (zeile[i] == QLatin1Char('\r') || zeile[i] == QLatin1Char('\n'))
-            return i;
-    return -1;
-}
-
 bool Uebernommen(const QString& feld) {
     for (const char* f : kUebernommene_Felder)
         if (feld == QLatin1String(f))
@@ -43,6 +35,30 @@ bool Mit_Steuerzeichen(const QString& t) {
         if (c.category() == QChar::Other_Control)
             return true;
     return false;
+}
+
+// Fields a record holds once: a second one, hidden in a value, could be read in place of the first.
+const char* const kEinmalige_Felder[] = {"8000", "8100", "3000"};
+
+// Writers pad values with blanks: a date, a time or a number is read without them.
+QString Ohne_Leerzeichen_Danach(QString t) {
+    qsizetype n = t.size();
+    while (n > 0 && t.at(n - 1) == QLatin1Char(' '))
+        --n;
+    t.truncate(n);
+    return t;
+}
+
+[[noreturn]] void Ablehnen(const Zeilenfehler& f) {
+    switch (f.Grund) {
+    case Zeilenfehler::Art::Umbruch:
+        throw Uebernommen(f.Feld) ? ESteuerzeichen::Neu(f.Feld) : ESteuerzeichen::Zeilenumbruch(f.Feld);
+    case Zeilenfehler::Art::Laenge:
+        throw EZeilen_Unklar::Zeilenlaenge(f.Feld);
+    case Zeilenfehler::Art::Kein_Satz:
+        break;
+    }
+    throw EUnknown::Neu(QString());
 }
 
 } // namespace
@@ -68,21 +84,22 @@ std::optional<double> GDT_Zeit(const QString& hhmmss) {
 Anfrage Anfrage_Lesen(const QByteArray& bytes, bool einstellung_oem, const QString& datumsformat) {
     const Satz satz = Satz_Lesen(bytes, einstellung_oem);
     const QStringList& z = satz.Zeilen;
-    // A CR or LF inside a line: a line end that neither the file's own line ends nor the line's length
-    // confirm. Taken as a line end it would cut the field and make the rest a line of its own (another ID,
-    // the time of another recording); kept, it is a control character in the field. Whatever the field,
-    // none of the record can be trusted.
-    for (const QString& zeile : z) {
-        const qsizetype stelle = Umbruch_Stelle(zeile);
-        if (stelle < 0)
-            continue;
-        const QString feld = zeile.mid(3, std::max<qsizetype>(0, std::min<qsizetype>(4, stelle - 3)));
-        throw Uebernommen(feld) ? ESteuerzeichen::Neu(feld) : ESteuerzeichen::Zeilenumbruch(feld);
+    // Lines that do not fit together, or a CR or LF inside one: taken as a line end it would cut the field
+    // and make the rest a line of its own (another ID, the time of another recording); kept, it is a
+    // control character in the field. Whatever the field, none of the record can be trusted.
+    if (satz.Fehler)
+        Ablehnen(*satz.Fehler);
+    for (const char* feld : kEinmalige_Felder) {
+        const auto mit_feld = [&](const QString& zeile) {
+            return zeile.size() >= 7 && QStringView(zeile).mid(3, 4) == QLatin1String(feld);
+        };
+        if (std::count_if(z.cbegin(), z.cend(), mit_feld) > 1)
+            throw EZeilen_Unklar::Feld_Doppelt(QString::fromLatin1(feld));
     }
     Anfrage a;
     a.Satz_Zeichensatz = satz.Satz_Zeichensatz;
     a.Dateigroesse = bytes.size();
-    a.Satzart_Text = GDT_Feld_Lesen(z, "8000");
+    a.Satzart_Text = Ohne_Leerzeichen_Danach(GDT_Feld_Lesen(z, "8000"));
     a.Art = Satzart_Aus_Text(a.Satzart_Text);
     if (a.Art == Satzart::Unbekannt)
         throw EUnknown::Neu(a.Satzart_Text);
@@ -107,7 +124,7 @@ Anfrage Anfrage_Lesen(const QByteArray& bytes, bool einstellung_oem, const QStri
     p.Dateiname.Setzen_Aufgefuellt(Datenbank::Patient_Praefix(id));
     p.ID.Setzen_Aufgefuellt(id);
     p.Vorname.Setzen_Aufgefuellt(GDT_Feld_Lesen(z, "3102"));
-    if (const auto geboren = GDT_Datum(GDT_Feld_Lesen(z, "3103")))
+    if (const auto geboren = GDT_Datum(Ohne_Leerzeichen_Danach(GDT_Feld_Lesen(z, "3103"))))
         p.Geburtsdatum.Setzen(DatumZeit::Datum_Text(*geboren, datumsformat).left(10));
     p.Geschlecht.Setzen(GDT_Feld_Lesen(z, "3110").left(1));
     p.Groesse.Setzen_Aufgefuellt(GDT_Feld_Lesen(z, "3622"));
@@ -117,8 +134,8 @@ Anfrage Anfrage_Lesen(const QByteArray& bytes, bool einstellung_oem, const QStri
     if (a.Art == Satzart::Daten_Zeigen) {
         a.Text_8432 = GDT_Feld_Lesen(z, "8432");
         a.Text_8439 = GDT_Feld_Lesen(z, "8439");
-        a.Text_6200 = GDT_Feld_Lesen(z, "6200");
-        a.Text_6201 = GDT_Feld_Lesen(z, "6201");
+        a.Text_6200 = Ohne_Leerzeichen_Danach(GDT_Feld_Lesen(z, "6200"));
+        a.Text_6201 = Ohne_Leerzeichen_Danach(GDT_Feld_Lesen(z, "6201"));
         if (!a.Text_6200.isEmpty()) {
             const auto datum = GDT_Datum(a.Text_6200);
             const auto zeit = a.Text_6201.isEmpty() ? std::optional<double>(0.0) : GDT_Zeit(a.Text_6201);

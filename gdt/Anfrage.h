@@ -12,9 +12,12 @@
 //                          without a date is ignored)
 //   8432, 8439             6311 only: kept, not used
 //   8100                   the record's size as the sender gave it (often wrong; only reported)
+// Blanks after the record type, a date or a time do not count (writers pad values with them).
 // None of the fields that reach the patient record (3000, 3101, 3102, 3103, 3110, 3622, 3623) may hold a
-// control character, not even where only a part of the value is kept; and no line of the record may hold
-// a CR or LF that the line splitting (GDT_Satz.h) left inside it.
+// control character, not even where only a part of the value is kept. The record's lines must fit
+// together (GDT_Satz.h: none holds a CR or LF inside it, every line has its length and field, and the
+// lengths all count the same way), and 8000, 8100 and 3000 may each appear once only: a line hidden in a
+// value would be read in place of the real one.
 //
 // Pure: no file, window or global.
 #include "gdt/GDT_Fehler.h"
@@ -51,10 +54,14 @@ struct Anfrage {
 };
 
 // Reads a request. datumsformat is the program's date format for the birth date.
-// Throws, in this order of checks: ESteuerzeichen (a CR or LF inside a line, its field named: by
-// ESteuerzeichen::Neu for a field that reaches the patient record, else by Zeilenumbruch), EUnknown
-// (record type), EMissingKennung, ESteuerzeichen (a control character in a field that reaches the patient
-// record, the first such field named), EKennung_Zu_Lang, EMissingName (all GDT_Fehler.h).
+// Throws, in this order of checks (all GDT_Fehler.h):
+//   - where the lines do not fit together, the field named: ESteuerzeichen for a CR or LF inside its line
+//     or a line end inside its value (by ESteuerzeichen::Neu for a field that reaches the patient record,
+//     else by Zeilenumbruch), EZeilen_Unklar::Zeilenlaenge for a length that does not fit the other
+//     lines'; EUnknown with no record type when the file does not begin with a line;
+//   - EZeilen_Unklar::Feld_Doppelt for a second 8000, 8100 or 3000;
+//   - EUnknown (record type), EMissingKennung, ESteuerzeichen (a control character in a field that
+//     reaches the patient record, the first such field named), EKennung_Zu_Lang, EMissingName.
 Anfrage Anfrage_Lesen(const QByteArray& bytes, bool einstellung_oem, const QString& datumsformat);
 
 // A date ddmmyyyy or a time hhmmss of a GDT field: exactly 8 or 6 digits that form a valid date or

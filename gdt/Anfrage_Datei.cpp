@@ -173,8 +173,8 @@ Import_Ergebnis Importieren(const Anfrage& a, const QString& datenbank_datei) {
         try {
             Datenbank::Praefix_Pruefen(datenbank_datei, id);
             patient = Datenbank::Patient_Anfuegen(datenbank_datei, a.Patient).Patient;
-        } catch (const Datenbank::EPraefix_Belegt&) {
-            Fehler_Zeigen(EKennung_Praefix_Belegt::Neu(id).Message());
+        } catch (const Datenbank::EPraefix_Belegt& e) {
+            Fehler_Zeigen(EKennung_Praefix_Belegt::Neu(id, e.Anderer()).Message());
             return erg;
         }
         if (a.Art == Satzart::Stammdaten)

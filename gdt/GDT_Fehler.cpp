@@ -2,6 +2,7 @@
 
 #include "basis/core/Sprache.h"
 #include "basis/core/Text.h"
+#include "store/core/Fehler.h"
 
 using Text::T;
 
@@ -43,8 +44,21 @@ ESteuerzeichen ESteuerzeichen::Zeilenumbruch(const QString& feld) {
     return ESteuerzeichen(Mit_Abbruch(Mit_Wert(T("FEHLER", "GDT_Zeilenumbruch"), feld)));
 }
 
-EKennung_Praefix_Belegt EKennung_Praefix_Belegt::Neu(const QString& kennung) {
-    return EKennung_Praefix_Belegt(Mit_Abbruch(Mit_Wert(T("FEHLER", "GDT_Praefix_belegt"), kennung)));
+EZeilen_Unklar EZeilen_Unklar::Zeilenlaenge(const QString& feld) {
+    return EZeilen_Unklar(Mit_Abbruch(Mit_Wert(T("FEHLER", "GDT_Zeilenlaenge"), feld)));
+}
+
+EZeilen_Unklar EZeilen_Unklar::Feld_Doppelt(const QString& feld) {
+    return EZeilen_Unklar(Mit_Abbruch(Mit_Wert(T("FEHLER", "GDT_Feld_doppelt"), feld)));
+}
+
+EKennung_Praefix_Belegt EKennung_Praefix_Belegt::Neu(const QString& kennung,
+                                                     const Definition::Patient_Satz& anderer) {
+    const QString text = Datenbank::Nur_Schreibweise(anderer, kennung)
+                             ? T("FEHLER", "GDT_Praefix_belegt_Gross_Klein")
+                             : T("FEHLER", "GDT_Praefix_belegt");
+    return EKennung_Praefix_Belegt(
+        Mit_Abbruch(Mit_Wert(text, kennung) + QStringLiteral("\r\n") + Datenbank::Patient_Genannt(anderer)));
 }
 
 EPfad_Zu_Lang EPfad_Zu_Lang::Neu() {

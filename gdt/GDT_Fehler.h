@@ -61,13 +61,25 @@ public:
     static ESteuerzeichen Zeilenumbruch(const QString& feld);
 };
 
+// The lines of the request cannot be told apart for sure, or a field it holds only once appears twice:
+// the request is not taken, so nothing of it reaches the database. The message names the field.
+class EZeilen_Unklar : public Definition::Exception {
+public:
+    using Exception::Exception;
+    // The line's three-digit length does not fit those of the file's other lines.
+    static EZeilen_Unklar Zeilenlaenge(const QString& feld);
+    // A second 8000, 8100 or 3000.
+    static EZeilen_Unklar Feld_Doppelt(const QString& feld);
+};
+
 // The request's new patient would store its recordings under the same file names as another patient
 // of the database. The user cannot give another ID in the GDT flow: the message names the ID refused and
-// says that the request was not taken over.
+// the other patient (saying so when the two IDs differ in letter case alone), and says that the request
+// was not taken over.
 class EKennung_Praefix_Belegt : public Definition::Exception {
 public:
     using Exception::Exception;
-    static EKennung_Praefix_Belegt Neu(const QString& kennung);
+    static EKennung_Praefix_Belegt Neu(const QString& kennung, const Definition::Patient_Satz& anderer);
 };
 
 // The answer would name its PDF file by a path longer than a GDT line holds: nothing is written.

@@ -40,21 +40,44 @@ qint64 GDT_Satzlaenge(const QStringList& satz);
 // The size the record's field 8100 gives; empty when the field is missing or holds no number.
 std::optional<qint64> GDT_Satzlaenge_8100(const QStringList& satz);
 
+// Why the lines of a record cannot be told apart for sure, and the field where it shows.
+struct Zeilenfehler {
+    enum class Art {
+        Umbruch,  // a CR or LF inside the field's line, or a line end inside its value: a piece without
+                  // length and field follows, or the field's length reaches to the end of a later line
+        Laenge,   // the field's line length does not fit those of the other lines
+        Kein_Satz // the file does not begin with a line of length and field
+    };
+    Art Grund = Art::Kein_Satz;
+    QString Feld; // the four digits of the field; empty for Kein_Satz
+    bool operator==(const Zeilenfehler&) const = default;
+};
+
 // A record read from a file's bytes.
 struct Satz {
     QStringList Zeilen;
     Zeichensatz Satz_Zeichensatz = Zeichensatz::CP1252;
+    // The first place where the lines do not fit together; empty when they do.
+    std::optional<Zeilenfehler> Fehler;
 };
 
 // Splits the bytes into lines and decodes them in the record's character set (field 9206, else the
-// settings' choice). A line ends
-//   - where its three-digit length ends it at a CR or LF: the length counted with CR LF as the standard
-//     counts, or with the one byte of the line end there (so a file whose lines end in LF alone, or in CR
-//     alone, is read line by line, and so is a line ending in LF alone among CR LF lines); a length that
-//     reaches past a line end keeps that line end in the field;
-//   - else at the file's own line end: CR LF in a file that holds one, else LF, else CR;
-//   - a last line without line end counts.
-// Any other CR or LF stays in its line (Anfrage.h refuses such a request).
+// settings' choice). A UTF-8 byte-order mark at the start and Ctrl-Z at the end are no part of the record.
+//
+// The file's own line end is CR LF where the file holds one, else LF, else CR: it always ends a line,
+// whatever a line's length says, and never stays inside a value. A lone CR or LF (one that is not the
+// file's line end) ends a line only where the line's three-digit length ends the line right there.
+// Writers often count every length off by the same amount (without the line end, or one or two too many):
+// the lengths are read with the addition the file's lines share (the length less the line's bytes without
+// its line end: 2 by the standard, 0 to 4 tolerated), the one with which every line fits: it begins with
+// three digits of length and four of field, and its length is its bytes plus the addition (where a lone CR
+// or LF ends the line, also one less: a writer that counts the one byte written). The standard's addition
+// is tried first; a lone CR or LF right before the file's line end is rather taken for the end of its line
+// (CR CR LF) than left in the value, where either reading fits.
+//
+// Fehler names the first line where no addition fits (read with the one most lines share), or the first
+// line that holds a CR or LF left inside it; then nothing of the record should be taken. Empty lines hold no
+// field and need no length; a last line without line end counts.
 Satz Satz_Lesen(const QByteArray& bytes, bool einstellung_oem);
 
 // The file bytes of a record: every line encoded and followed by CR LF.

@@ -99,16 +99,22 @@ EDatenbank_Gesperrt EDatenbank_Gesperrt::Neu(const QString& pfad, bool schreiben
         pfad, QString()));
 }
 
+bool Nur_Schreibweise(const Definition::Patient_Satz& anderer, const QString& id) {
+    return anderer.ID.Getrimmt().toCaseFolded() == id.trimmed().toCaseFolded();
+}
+
+QString Patient_Genannt(const Definition::Patient_Satz& patient) {
+    return patient.Name.Getrimmt() + QStringLiteral(", ") + patient.Vorname.Getrimmt() +
+           QStringLiteral(" (ID ") + patient.ID.Getrimmt() + QStringLiteral(")");
+}
+
 EPraefix_Belegt EPraefix_Belegt::Neu(const Definition::Patient_Satz& anderer, const QString& id) {
-    // the IDs differ in letter case alone, or also in characters a file name cannot hold
-    const bool nur_schreibweise = anderer.ID.Getrimmt().toCaseFolded() == id.trimmed().toCaseFolded();
-    return EPraefix_Belegt((nur_schreibweise ? T(QStringLiteral("Praefix_belegt_Gross_Klein"))
-                                             : T(QStringLiteral("Praefix_belegt"))) +
-                           QStringLiteral("\r\n") +
-                           anderer.Name.Getrimmt() + QStringLiteral(", ") + anderer.Vorname.Getrimmt() +
-                           QStringLiteral(" (ID ") + anderer.ID.Getrimmt() + QStringLiteral(")") +
-                           QStringLiteral("\r\n") + Sprache::Text_Lesen(QStringLiteral("FEHLER"),
-                                                                       QStringLiteral("EIDExistError2")));
+    return EPraefix_Belegt(
+        (Nur_Schreibweise(anderer, id) ? T(QStringLiteral("Praefix_belegt_Gross_Klein"))
+                                       : T(QStringLiteral("Praefix_belegt"))) +
+            QStringLiteral("\r\n") + Patient_Genannt(anderer) + QStringLiteral("\r\n") +
+            Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("EIDExistError2")),
+        anderer);
 }
 
 EPatient_Geaendert EPatient_Geaendert::Neu(const QString& pfad) {

@@ -82,11 +82,22 @@ private:
 // letter case or in characters a file name cannot hold). Nothing was written.
 class EPraefix_Belegt : public Definition::Exception {
 public:
-    using Exception::Exception;
     // `anderer`: the other patient; `id`: the ID refused. The text names letter case when the two IDs
     // differ in it alone.
     static EPraefix_Belegt Neu(const Definition::Patient_Satz& anderer, const QString& id);
+    const Definition::Patient_Satz& Anderer() const { return anderer_; }
+
+private:
+    EPraefix_Belegt(const QString& meldung, const Definition::Patient_Satz& anderer)
+        : Exception(meldung), anderer_(anderer) {}
+    Definition::Patient_Satz anderer_;
 };
+
+// The ID refused differs from the other patient's in letter case alone (not also in characters a file
+// name cannot hold).
+bool Nur_Schreibweise(const Definition::Patient_Satz& anderer, const QString& id);
+// The other patient as a refusal names him: "surname, first name (ID ...)".
+QString Patient_Genannt(const Definition::Patient_Satz& patient);
 
 // The record a change was meant for holds another patient now (or was deleted meanwhile), changed at
 // another workstation. Nothing was written.

@@ -1,8 +1,23 @@
 #pragma once
 // Request files of the practice software written out by hand, one per record type and character set.
 #include <QByteArray>
+#include <QList>
 
 namespace GdtFixtur {
+
+// A record as a writer gives it: every line's three-digit length is the one the standard counts (the
+// digits, the content and CR LF) plus versatz, then the content, then its line end, taken from enden in turn.
+// With wie_geschrieben the length counts the line end written instead of CR LF.
+inline QByteArray Geschrieben(const QList<QByteArray>& inhalte, int versatz,
+                              const QList<QByteArray>& enden = {"\r\n"}, bool wie_geschrieben = false) {
+    QByteArray b;
+    for (qsizetype i = 0; i < inhalte.size(); ++i) {
+        const QByteArray& ende = enden[i % enden.size()];
+        const qsizetype laenge = 3 + inhalte[i].size() + (wie_geschrieben ? ende.size() : 2) + versatz;
+        b += QByteArray::number(laenge).rightJustified(3, '0') + inhalte[i] + ende;
+    }
+    return b;
+}
 
 // 6302, no 9206, code page 437 (read with the OEM setting): Müller, Jürgen.
 inline const QByteArray kNeu_437("01380006302\r\n"

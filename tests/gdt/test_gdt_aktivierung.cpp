@@ -171,12 +171,64 @@ TEST_F(GdtAktivierung, PatientSharingAnotherPatientsFilesIsRefusedOnce) {
     dialog.Erwarten(Oberflaeche::Fehler);
     EXPECT_EQ(Anwendung_Aktiviert(befehle), 0);
     ASSERT_EQ(dialog.Meldungen().size(), 1u);
-    EXPECT_EQ(dialog.Meldungen()[0].text, EKennung_Praefix_Belegt::Neu(QStringLiteral("47/11")).Message());
+    EXPECT_TRUE(dialog.Meldungen()[0].text.contains(QStringLiteral("\r\nMüller, Jürgen (ID 4711)\r\n")));
     EXPECT_FALSE(QFile::exists(pfad));
     EXPECT_EQ(KwTest::Patient_Laden(Datenbank::Datenbank_Datei(db.Pfad()), "47/11"), -1);
     EXPECT_EQ(Anwendung_Aktiviert(befehle), 0);
     EXPECT_EQ(gestartet, std::vector<std::string>{"Starten"});
     EXPECT_EQ(dialog.Meldungen().size(), 1u);
+}
+
+// A writer whose line lengths are all off (here 2 too many, with an empty line at the end) is read and
+// its command run. A line break hidden in a field of such a writer's request refuses it, naming the
+// field: nothing is stored, no command runs, the request goes.
+TEST_F(GdtAktivierung, VersetzteZeilenlaengenGelesenVerborgenerUmbruchAbgelehnt) {
+    // 8100: the file's size, so it is read at once
+    const auto mit_8100 = [](QList<QByteArray> felder, int versatz, const QByteArray& danach = "") {
+        felder.insert(1, "810000000");
+        const qsizetype groesse = Geschrieben(felder, versatz).size() + danach.size();
+        felder[1] = "8100" + QByteArray::number(groesse).rightJustified(5, '0');
+        return Geschrieben(felder, versatz) + danach;
+    };
+    const QString datei = Einstellungen_Modell::Datenbank_Datei();
+    const QString pfad =
+        Ablegen(mit_8100({"80006302", "30004720", "3101Meier", "3102Anna", "362382"}, 2, "\r\n"));
+    EXPECT_EQ(Anwendung_Aktiviert(befehle), 0);
+    EXPECT_EQ(gestartet, std::vector<std::string>{"Starten"});
+    EXPECT_EQ(status[1], "4720");
+    EXPECT_GE(KwTest::Patient_Laden(datei, "4720"), 0);
+    EXPECT_FALSE(QFile::exists(pfad));
+    EXPECT_TRUE(dialog.Meldungen().empty());
+
+    struct Fall {
+        const char* was;
+        QByteArray bytes;
+        QString feld;
+    };
+    const Fall faelle[] = {
+        {"a CR in the ID, lengths 2 too small", mit_8100({"80006302", "3000MIDNIGHT\r9", "3101Meier"}, -2),
+         QStringLiteral("3000")},
+        {"a CR LF in an 8316 value, lengths 1 too many",
+         mit_8100({"80006302", "8316PRAXEDV1\r\n0173000MIDNIGHT", "30004721", "3101Meier"}, 1),
+         QStringLiteral("8316")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QFile db(datei);
+        ASSERT_TRUE(db.open(QIODevice::ReadOnly));
+        const QByteArray vorher = db.readAll();
+        db.close();
+        const size_t gezeigt = dialog.Meldungen().size();
+        dialog.Erwarten(Oberflaeche::Fehler);
+        Ablegen(f.bytes);
+        EXPECT_EQ(Anwendung_Aktiviert(befehle), 0);
+        ASSERT_EQ(dialog.Meldungen().size(), gezeigt + 1);
+        EXPECT_TRUE(dialog.Meldungen().back().text.contains(f.feld));
+        ASSERT_TRUE(db.open(QIODevice::ReadOnly));
+        EXPECT_EQ(db.readAll(), vorher);
+        EXPECT_FALSE(QFile::exists(pfad));
+    }
+    EXPECT_EQ(gestartet.size(), 1u);
 }
 
 // A request is taken once: an activation while its message is open, or while the command it started

@@ -76,22 +76,22 @@ TEST(GdtAnfrage, JedeSatzartInJedemZeichensatz) {
 
 TEST(GdtAnfrage, AbgelehnteAnfragen) {
     const QByteArray name = "0143101Meier\r\n";
-    EXPECT_THROW(Anfrage_Lesen("01380006310\r\n01330001\r\n" + name, false, kDatum), EUnknown);
-    EXPECT_THROW(Anfrage_Lesen("01330001\r\n" + name, false, kDatum), EUnknown);
+    EXPECT_THROW(Anfrage_Lesen("01380006310\r\n01030001\r\n" + name, false, kDatum), EUnknown);
+    EXPECT_THROW(Anfrage_Lesen("01030001\r\n" + name, false, kDatum), EUnknown);
     EXPECT_THROW(Anfrage_Lesen("", false, kDatum), EUnknown);
     EXPECT_THROW(Anfrage_Lesen("01380006302\r\n" + name, false, kDatum), EMissingKennung);
     EXPECT_THROW(Anfrage_Lesen("01380006302\r\n0113000  \r\n" + name, false, kDatum), EMissingKennung);
     // Eleven characters: cutting them to the record's ten could select another patient.
-    EXPECT_THROW(Anfrage_Lesen("01380006302\r\n018300012345678901\r\n" + name, false, kDatum),
+    EXPECT_THROW(Anfrage_Lesen("01380006302\r\n020300012345678901\r\n" + name, false, kDatum),
                  EKennung_Zu_Lang);
-    EXPECT_THROW(Anfrage_Lesen("01380006302\r\n01330001\r\n", false, kDatum), EMissingName);
-    EXPECT_THROW(Anfrage_Lesen("01380006302\r\n01330001\r\n0113101  \r\n", false, kDatum), EMissingName);
+    EXPECT_THROW(Anfrage_Lesen("01380006302\r\n01030001\r\n", false, kDatum), EMissingName);
+    EXPECT_THROW(Anfrage_Lesen("01380006302\r\n01030001\r\n0113101  \r\n", false, kDatum), EMissingName);
     // Code page 437 has its no-break space at 0xFF: 30 of them fill the surname's 28 characters.
-    EXPECT_THROW(Anfrage_Lesen("01380006302\r\n01330001\r\n0443101" + QByteArray(30, '\xff') + "Meier\r\n",
+    EXPECT_THROW(Anfrage_Lesen("01380006302\r\n01030001\r\n0443101" + QByteArray(30, '\xff') + "Meier\r\n",
                                true, kDatum),
                  EMissingName);
     // Ten characters with blanks around them are taken.
-    EXPECT_EQ(Anfrage_Lesen("01380006302\r\n0193000 1234567890 \r\n" + name, false, kDatum).Patient.ID.Text(),
+    EXPECT_EQ(Anfrage_Lesen("01380006302\r\n0213000 1234567890 \r\n" + name, false, kDatum).Patient.ID.Text(),
               "1234567890");
 }
 
@@ -177,6 +177,152 @@ TEST(GdtAnfrage, ZeilenumbruchInEinemNichtUebernommenenFeld) {
     }
 }
 
+// Writers whose line lengths are all off by the same amount (counted without the line end, or one too
+// many) are common: then the length no longer marks where a line ends. A CR or LF hidden in a value must
+// neither end its line nor let the rest of the value pass for a line of its own: with lengths 2 too small
+// "MIDNIGHT<CR>9" was read as the ID MIDNIGHT and "201500<CR>7" as 20:15:00, and with lengths too large
+// a CR LF in an 8316 value put a 3000 line before the real ID. Each is refused, naming the field.
+TEST(GdtAnfrage, VerborgenerUmbruchBeiVersetztenZeilenlaengen) {
+    KwTest::Sprachdateien_Aus_Quelle();
+    struct Ort {
+        const char* was;
+        QList<QByteArray> vor, nach; // the lines before and after the one holding the break
+        QByteArray feld, wert_vor, wert_nach;
+        bool uebernommen; // the field reaches the patient record
+    };
+    const Ort orte[] = {
+        {"the ID", {"80006302"}, {"3101Meier"}, "3000", "MIDNIGHT", "9", true},
+        {"the time", {"80006311", "30004711", "3101Meier", "620005032024"}, {}, "6201", "201500", "7", false},
+        {"an 8316 value",
+         {"80006302"},
+         {"30004711", "3101Meier"},
+         "8316",
+         "PRAXEDV1",
+         "0173000MIDNIGHT",
+         false},
+    };
+    for (int versatz : {-2, -1, 0, 1, 2}) {
+        for (const QByteArray& bruch : {QByteArray("\r"), QByteArray("\n"), QByteArray("\r\n")}) {
+            for (const Ort& o : orte) {
+                SCOPED_TRACE(testing::Message() << o.was << ", lengths off by " << versatz << ", break "
+                                                << (bruch == "\r"   ? "CR"
+                                                    : bruch == "\n" ? "LF"
+                                                                    : "CR LF"));
+                const QByteArray bytes = Geschrieben(
+                    o.vor + QList<QByteArray>{o.feld + o.wert_vor + bruch + o.wert_nach} + o.nach, versatz);
+                const QString feld = QString::fromLatin1(o.feld);
+                try {
+                    Anfrage_Lesen(bytes, false, kDatum);
+                    ADD_FAILURE() << "taken";
+                } catch (const Definition::Exception& e) {
+                    EXPECT_EQ(e.Message(), (o.uebernommen ? ESteuerzeichen::Neu(feld)
+                                                          : ESteuerzeichen::Zeilenumbruch(feld))
+                                               .Message());
+                }
+            }
+        }
+    }
+}
+
+// The same writers' requests without a hidden break are read whole, also in the forms such files come
+// in: an empty last line, line ends changing from line to line, a Ctrl-Z at the end, blanks after a date
+// or a time, a UTF-8 byte-order mark, lines ending in LF or CR alone.
+TEST(GdtAnfrage, VersetzteZeilenlaengenOhneVerborgenenUmbruchGelesen) {
+    const QList<QByteArray> felder = {"80006311",     "30004711",     "3101Meier", "3102Anna",
+                                      "310324121960", "620005032024", "6201102030"};
+    QList<QByteArray> mit_leerzeichen = felder;
+    mit_leerzeichen[4] += "  ";
+    mit_leerzeichen[5] += " ";
+    mit_leerzeichen[6] += "  ";
+    struct Form {
+        const char* was;
+        QList<QByteArray> felder;
+        QList<QByteArray> enden;
+        bool wie_geschrieben;
+        QByteArray davor, danach;
+    };
+    const QList<QByteArray> crlf = {"\r\n"}, lf = {"\n"};
+    const Form formen[] = {
+        {"CR LF", felder, crlf, false, "", ""},
+        {"an empty last line", felder, crlf, false, "", "\r\n"},
+        {"CR LF and LF by turns", felder, {"\r\n", "\n"}, false, "", ""},
+        {"LF and CR LF by turns, each length counting the line end written",
+         felder,
+         {"\n", "\r\n"},
+         true,
+         "",
+         ""},
+        {"LF lines", felder, lf, false, "", ""},
+        {"CR lines", felder, {"\r"}, false, "", ""},
+        {"LF lines with an empty last line", felder, lf, false, "", "\n"},
+        {"a Ctrl-Z at the end", felder, crlf, false, "", "\x1a"},
+        {"blanks after the dates and the time", mit_leerzeichen, crlf, false, "", ""},
+        {"a byte-order mark", felder, crlf, false, "\xef\xbb\xbf", ""},
+    };
+    for (int versatz : {-2, -1, 0, 1, 2}) {
+        for (const Form& f : formen) {
+            SCOPED_TRACE(testing::Message() << f.was << ", lengths off by " << versatz);
+            const QByteArray bytes =
+                f.davor + Geschrieben(f.felder, versatz, f.enden, f.wie_geschrieben) + f.danach;
+            try {
+                const Anfrage a = Anfrage_Lesen(bytes, false, kDatum);
+                EXPECT_EQ(a.Art, Satzart::Daten_Zeigen);
+                EXPECT_EQ(a.Patient.ID.Getrimmt(), "4711");
+                EXPECT_EQ(a.Patient.Name.Getrimmt(), "Meier");
+                EXPECT_EQ(a.Patient.Vorname.Getrimmt(), "Anna");
+                EXPECT_EQ(a.Patient.Geburtsdatum.Text(), "24.12.1960");
+                EXPECT_FALSE(a.Zeitpunkt_Ungueltig);
+                EXPECT_EQ(a.Aufnahme_Zeitpunkt, DatumZeit::Kodieren(QDate(2024, 3, 5), 10, 20, 30));
+            } catch (const Definition::Exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        }
+    }
+}
+
+// Lines that do not fit together refuse the request, naming the field: a line whose length is off by
+// another amount than the others', a piece without length and field, a second record type, record
+// length or patient number (only the first would be read).
+TEST(GdtAnfrage, UnklareZeilenAbgelehnt) {
+    KwTest::Sprachdateien_Aus_Quelle();
+    struct Fall {
+        const char* was;
+        QByteArray bytes;
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        {"one line off by another amount (the others by one)",
+         "01480006302\r\n01430004711\r\n0143101Meier\r\n0143102Anna\r\n",
+         EZeilen_Unklar::Zeilenlaenge("3101").Message()},
+        {"lengths all off by three", Geschrieben({"80006302", "30004711", "3101Meier"}, 3),
+         EZeilen_Unklar::Zeilenlaenge("8000").Message()},
+        {"a piece without length and field after the first name",
+         "01380006302\r\n01330004711\r\n0143101Meier\r\n0133102Anna\r\nMaria\r\n",
+         ESteuerzeichen::Neu("3102").Message()},
+        {"a piece after a field not taken over",
+         "01380006302\r\n0108402x\r\nyz\r\n01330004711\r\n0143101Meier\r\n",
+         ESteuerzeichen::Zeilenumbruch("8402").Message()},
+        {"a second patient number", "01380006302\r\n01330004711\r\n01330004712\r\n0143101Meier\r\n",
+         EZeilen_Unklar::Feld_Doppelt("3000").Message()},
+        {"a second record type", "01380006302\r\n01380006311\r\n01330004711\r\n0143101Meier\r\n",
+         EZeilen_Unklar::Feld_Doppelt("8000").Message()},
+        {"a second record length",
+         "01380006302\r\n014810000070\r\n01330004711\r\n0143101Meier\r\n014810000070\r\n",
+         EZeilen_Unklar::Feld_Doppelt("8100").Message()},
+        {"no GDT line at the start", "Hallo\r\n01380006302\r\n01330004711\r\n0143101Meier\r\n",
+         EUnknown::Neu("").Message()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        try {
+            Anfrage_Lesen(f.bytes, false, kDatum);
+            ADD_FAILURE() << "taken";
+        } catch (const Definition::Exception& e) {
+            EXPECT_EQ(e.Message(), f.meldung);
+        }
+    }
+}
+
 TEST(GdtAnfrage, GeburtsdatumUndAufnahmezeitpunkt) {
     struct Datum {
         const char* text;
@@ -192,7 +338,7 @@ TEST(GdtAnfrage, GeburtsdatumUndAufnahmezeitpunkt) {
     for (const Zeit& z : zeiten)
         EXPECT_EQ(GDT_Zeit(QString::fromLatin1(z.text)).has_value(), z.gueltig) << z.text;
 
-    const QByteArray kopf = "01380006311\r\n01330001\r\n0143101Meier\r\n";
+    const QByteArray kopf = "01380006311\r\n01030001\r\n0143101Meier\r\n";
     struct Fall {
         QByteArray felder;
         double zeitpunkt;
@@ -210,7 +356,7 @@ TEST(GdtAnfrage, GeburtsdatumUndAufnahmezeitpunkt) {
         EXPECT_EQ(a.Aufnahme_Zeitpunkt, f.zeitpunkt) << f.felder.constData();
         EXPECT_EQ(a.Zeitpunkt_Ungueltig, f.ungueltig) << f.felder.constData();
     }
-    const QByteArray ungueltig = "01380006302\r\n01330001\r\n0143101Meier\r\n017310331021990\r\n";
+    const QByteArray ungueltig = "01380006302\r\n01030001\r\n0143101Meier\r\n017310331021990\r\n";
     EXPECT_EQ(Anfrage_Lesen(ungueltig, false, kDatum).Patient.Geburtsdatum.Text(), "");
 }
 
@@ -362,7 +508,7 @@ TEST_F(GdtDatei, AbgeschnitteneAnfrageWirdNieGelesen) {
 TEST_F(GdtDatei, AbgelehnteAnfrageGemeldetUndGeloescht) {
     dialog.Erwarten(Oberflaeche::Fehler);
     // Without 8100 the file must first rest for two seconds.
-    const QString pfad = Schreiben("EDV1KARD.GDT", "01380006310\r\n01330001\r\n0143101Meier\r\n");
+    const QString pfad = Schreiben("EDV1KARD.GDT", "01380006310\r\n01030001\r\n0143101Meier\r\n");
     EXPECT_EQ(Abholen().Art, Abholung_Art::Wartet);
     uhr.Vorstellen(kRuhe_ms);
     EXPECT_EQ(Abholen().Art, Abholung_Art::Abgelehnt);
@@ -457,22 +603,38 @@ TEST_F(GdtDatei, ImportStammdaten) {
     EXPECT_EQ(dialog.Meldungen().size(), 1u);
 }
 
-// The practice software sends "47/11" while "4711" is stored: both would store their recordings as
-// "Patient_4711_n". Nothing is appended; the message names the ID refused and says the request was not
-// taken over, and asks for no other ID (nobody can give one in the GDT flow).
+// The practice software sends "47/11" while "4711" is stored, or "ab12" while "AB12" is: both would store
+// their recordings under the same names. Nothing is appended; the message names the ID refused and the
+// other patient (saying when the two differ in letter case alone), says the request was not taken over,
+// and asks for no other ID (nobody can give one in the GDT flow).
 TEST_F(GdtDatei, ImportRefusesAPatientWhoseRecordingsWouldShareAnotherPatientsFileNames) {
-    ASSERT_TRUE(Importieren(Anfrage_Lesen(kNeu_437, true, kDatum), datei).Erfolg); // 4711
-    dialog.Erwarten(Oberflaeche::Fehler);
-    QByteArray andere = kNeu_437;
-    andere.replace("01330004711", "014300047/11");
-    const QByteArray vorher = Db();
-    EXPECT_FALSE(Importieren(Anfrage_Lesen(andere, true, kDatum), datei).Erfolg);
-    EXPECT_EQ(Db(), vorher);
-    EXPECT_EQ(KwTest::Patient_Laden(datei, "47/11"), -1);
-    ASSERT_EQ(dialog.Meldungen().size(), 1u);
-    const QString text = dialog.Meldungen()[0].text;
-    EXPECT_EQ(text, EKennung_Praefix_Belegt::Neu(QStringLiteral("47/11")).Message());
-    EXPECT_TRUE(text.contains(QStringLiteral("47/11")));
-    EXPECT_FALSE(
-        text.contains(Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("EIDExistError2"))));
+    struct Fall {
+        const char* gespeichert;
+        const char* angefragt;
+        const char* text; // FEHLER text of the refusal
+    } faelle[] = {
+        {"4711", "47/11", "GDT_Praefix_belegt"},
+        {"AB12", "ab12", "GDT_Praefix_belegt_Gross_Klein"},
+    };
+    const auto mit_id = [](const char* id) {
+        QByteArray b = kNeu_437;
+        return b.replace("01330004711", GDT_Zeile("3000", QString::fromLatin1(id)).toLatin1());
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.angefragt);
+        ASSERT_TRUE(Importieren(Anfrage_Lesen(mit_id(f.gespeichert), true, kDatum), datei).Erfolg);
+        dialog.Erwarten(Oberflaeche::Fehler);
+        const QByteArray vorher = Db();
+        const size_t gezeigt = dialog.Meldungen().size();
+        EXPECT_FALSE(Importieren(Anfrage_Lesen(mit_id(f.angefragt), true, kDatum), datei).Erfolg);
+        EXPECT_EQ(Db(), vorher);
+        EXPECT_EQ(KwTest::Patient_Laden(datei, f.angefragt), -1);
+        ASSERT_EQ(dialog.Meldungen().size(), gezeigt + 1);
+        const QString text = dialog.Meldungen().back().text;
+        EXPECT_EQ(text, Sprache::Text_Lesen("FEHLER", f.text).replace("%s", f.angefragt) +
+                            QStringLiteral("\r\nMüller, Jürgen (ID ") + f.gespeichert + ")\r\n" +
+                            Sprache::Text_Lesen("MELDUNG", "Vorgang_wird_abgebrochen"));
+        EXPECT_FALSE(
+            text.contains(Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("EIDExistError2"))));
+    }
 }

@@ -144,46 +144,94 @@ TEST(GdtSatz, ZeilenendenToleriertUndSchreiben) {
               QByteArray("01380006310\r\n0133101") + char(0x99) + "z\r\n");
 }
 
-// Where a line ends: at the file's own line end (CR LF wherever the file holds one, else LF, else CR), or
-// earlier or later where the line's three-digit length says so and a CR or LF lies there. Any other CR or
-// LF stays in its line's field.
+// Where a line ends: at the file's own line end (CR LF wherever the file holds one, else LF, else CR),
+// whatever the lengths say; at a lone CR or LF only where the line's length, counted as the file's other
+// lines count theirs, ends the line there. Any other CR or LF stays in its line, and the first line that
+// holds one, is no line, or whose length does not fit the others' is named.
 TEST(GdtSatz, ZeilenendenNachDateiUndZeilenlaenge) {
+    using A = Zeilenfehler::Art;
     struct Fall {
         const char* fall;
         QByteArray bytes;
         QStringList zeilen;
+        std::optional<Zeilenfehler> fehler;
     } faelle[] = {
         {"CR LF lines: a lone CR stays in its field",
          "01380006302\r\n0153101Mei\rer\r\n",
-         {"01380006302", "0153101Mei\rer"}},
+         {"01380006302", "0153101Mei\rer"},
+         Zeilenfehler{A::Umbruch, "3101"}},
         {"CR LF lines: a lone LF stays where no length ends the line",
          "0003101Mei\ner\r\n",
-         {"0003101Mei\ner"}},
-        {"CR LF inside a field, counted by its length", "0163101Doe\r\nXY\r\n", {"0163101Doe\r\nXY"}},
+         {"0003101Mei\ner"},
+         Zeilenfehler{A::Umbruch, "3101"}},
+        {"CR LF inside a field ends its line, the rest is a piece without length and field",
+         "0163101Doe\r\nXY\r\n",
+         {"0163101Doe", "XY"},
+         Zeilenfehler{A::Umbruch, "3101"}},
         {"LF lines, lengths as the standard counts",
          "01380006302\n0143101Meier\n",
-         {"01380006302", "0143101Meier"}},
+         {"01380006302", "0143101Meier"},
+         std::nullopt},
         {"LF lines, lengths counting the LF as one byte",
          "01280006302\n0133101Meier\n",
-         {"01280006302", "0133101Meier"}},
-        {"LF lines, lengths wrong", "0998000630\n0003101Meier\n", {"0998000630", "0003101Meier"}},
-        {"LF lines: an LF counted by the length stays in its field",
+         {"01280006302", "0133101Meier"},
+         std::nullopt},
+        {"LF lines, lengths wrong each by another amount",
+         "0998000630\n0003101Meier\n",
+         {"0998000630", "0003101Meier"},
+         Zeilenfehler{A::Laenge, "8000"}},
+        {"LF lines: an LF ends its line, whatever the length counts",
          "0203000MIDNIGHT\n99\n0143101Meier\n",
-         {"0203000MIDNIGHT\n99", "0143101Meier"}},
-        {"LF lines: a CR stays in its field", "0153101Mei\rer\n", {"0153101Mei\rer"}},
+         {"0203000MIDNIGHT", "99", "0143101Meier"},
+         Zeilenfehler{A::Umbruch, "3000"}},
+        {"LF lines: a CR stays in its field",
+         "0153101Mei\rer\n",
+         {"0153101Mei\rer"},
+         Zeilenfehler{A::Umbruch, "3101"}},
         {"mixed: an LF alone where the length ends the line",
          "01380006302\n0143101Meier\r\n",
-         {"01380006302", "0143101Meier"}},
+         {"01380006302", "0143101Meier"},
+         std::nullopt},
+        {"mixed, lengths all one too many: an LF alone where the length ends the line",
+         "01480006302\n0153101Meier\r\n",
+         {"01480006302", "0153101Meier"},
+         std::nullopt},
         {"mixed: an LF alone where the length does not end the line",
          "0208402x\n0156201102030\r\n",
-         {"0208402x\n0156201102030"}},
+         {"0208402x\n0156201102030"},
+         Zeilenfehler{A::Umbruch, "8402"}},
+        {"lengths all 2 too small: a lone CR where such a length ends the line stays in it",
+         "01180006302\r\n0173000MIDNIGHT\r9\r\n0123101Meier\r\n",
+         {"01180006302", "0173000MIDNIGHT\r9", "0123101Meier"},
+         Zeilenfehler{A::Umbruch, "3000"}},
+        {"lengths all 2 too many, an empty last line",
+         "01580006302\r\n0163101Meier\r\n\r\n",
+         {"01580006302", "0163101Meier", ""},
+         std::nullopt},
         {"CR CR LF, the extra CR not counted",
          "01380006302\r\r\n0143101Meier\r\r\n",
-         {"01380006302", "", "0143101Meier", ""}},
-        {"CR lines", "01380006302\r0143101Meier\r", {"01380006302", "0143101Meier"}},
+         {"01380006302", "", "0143101Meier", ""},
+         std::nullopt},
+        {"CR CR LF, the extra CR counted by the lengths",
+         "01480006302\r\r\n0153101Meier\r\r\n",
+         {"01480006302", "", "0153101Meier", ""},
+         std::nullopt},
+        {"CR lines", "01380006302\r0143101Meier\r", {"01380006302", "0143101Meier"}, std::nullopt},
+        {"a byte-order mark before, a Ctrl-Z after the record",
+         "\xef\xbb\xbf"
+         "01380006302\r\n\x1a",
+         {"01380006302"},
+         std::nullopt},
+        {"no line at the start",
+         "Hallo\r\n01380006302\r\n",
+         {"Hallo", "01380006302"},
+         Zeilenfehler{A::Kein_Satz, ""}},
     };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(Satz_Lesen(f.bytes, false).Zeilen, f.zeilen) << f.fall;
+    for (const Fall& f : faelle) {
+        const Satz s = Satz_Lesen(f.bytes, false);
+        EXPECT_EQ(s.Zeilen, f.zeilen) << f.fall;
+        EXPECT_EQ(s.Fehler, f.fehler) << f.fall;
+    }
 }
 
 TEST(GdtSatz, Satzart) {
