@@ -164,7 +164,7 @@ TEST_F(Rekorder_Befehle_Test, AnEmptyReadOutKeepsAReadOutRememberedBefore) {
     Recorder_Patient(QStringLiteral("4711"), QStringLiteral("Meier"));
     modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 20);
     modell.Messreihe_Erzeugen(QDateTime(QDate(2031, 3, 31), QTime(8, 0, 0)), 20);
-    modell.Serienanzahl_Falsch = 1;
+    modell.Serienanzahl_Falsch = 3; // more series announced than sent: the read-out breaks off
     dialog.Alle_Erwarten();
     haupt->Taste_Einlesen->click();
     ASSERT_TRUE(Nicht_Gespeichert_Gemerkt());
