@@ -22,8 +22,8 @@
 
 namespace {
 
-// The whole program: what is chosen in its print dialog, also when the dialog is cancelled, is what the
-// program's end stores and what the dialog opens with after a new start.
+// The whole program: what is chosen in its print dialog is what the program's end stores and what the
+// dialog opens with after a new start; a cancelled dialog leaves what was stored.
 class Druckwahl : public KwTest::Programmfenster {
 protected:
     void SetUp() override {
@@ -49,21 +49,68 @@ TEST_F(Druckwahl, TheChoiceSurvivesTheEndOfTheProgram) {
             liste->setCurrentIndex(liste->findText(text));
             emit liste->activated(liste->currentIndex());
         }
-        d.Taste_Abbruch->click();
+        d.Taste_Drucken->click();
     });
-    EXPECT_EQ(d.Anzeigen(true), Oberflaeche::Ergebnis::Abbruch);
+    EXPECT_EQ(d.Anzeigen(true), Oberflaeche::Ergebnis::OK);
 
     fenster.reset();
     const auto speicher = Einstellungen_Speicher::Oeffnen();
     EXPECT_EQ(speicher->value("DruckerName").toString(), "Buero");
     EXPECT_EQ(speicher->value("PapierFormat").toString(), "na_letter_8.5x11in");
     EXPECT_EQ(speicher->value("PapierZufuhr").toString(), "tray-1");
+    EXPECT_EQ(speicher->value("PapierZufuhr_Name").toString(), "Schacht 1");
 
     fenster = std::make_unique<Start::Fensterliste>();
     Start::Fenster_Erzeugen(*fenster);
     Form_PrintDlg->FormShow(true);
     EXPECT_EQ(Form_PrintDlg->Optionen().Format, "na_letter_8.5x11in");
     EXPECT_EQ(Form_PrintDlg->Optionen().Zufuhr, "tray-1");
+    EXPECT_TRUE(dialog.Meldungen().empty());
+
+    // the bin taken out of the printer after the new start is named as the user chose it
+    auto dienst = KwTest::Buero_Und_Etiketten();
+    dienst->Katalog[0].Angaben.Zufuhren.erase(dienst->Katalog[0].Angaben.Zufuhren.begin());
+    Druck::Dienst_Setzen(dienst);
+    Form_PrintDlg->FormShow(true);
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.contains("\"Schacht 1\""))
+        << dialog.Meldungen()[0].text.toStdString();
+}
+
+// "Drucken" of the main window while the printer chosen last is not set up (removed, or its server not
+// reachable): the dialog shows another queue and says so; cancelled, the run's end stores the printer,
+// paper and bin as they were, so that with the printer back the next run prints on it unasked.
+TEST_F(Druckwahl, ACancelWithThePrinterGoneKeepsThePrinterPaperAndBinStored) {
+    auto dienst = KwTest::Buero_Und_Etiketten();
+    Druck::Dienst_Setzen(dienst);
+    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+    w.DruckerName = "Buero";
+    w.PapierFormat = "na_letter_8.5x11in";
+    w.PapierZufuhr = "tray-1";
+    w.PapierZufuhr_Name = "Schacht 1";
+    dienst->Katalog.erase(dienst->Katalog.begin()); // the office printer removed
+    Form_Main->Taste_Drucken->setEnabled(true);
+    KwTest::Danach([] {
+        EXPECT_EQ(Form_PrintDlg->ListeDrucker->currentText(), "Etiketten");
+        Form_PrintDlg->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Drucken->click();
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.contains("\"Buero\"")) << dialog.Meldungen()[0].text.toStdString();
+    const auto speicher = Einstellungen_Speicher::Oeffnen();
+    for (const auto& [name, wert] : {std::pair{"DruckerName", "Buero"},
+                                     {"PapierFormat", "na_letter_8.5x11in"},
+                                     {"PapierZufuhr", "tray-1"},
+                                     {"PapierZufuhr_Name", "Schacht 1"}})
+        EXPECT_EQ(speicher->value(name).toString(), wert) << name;
+
+    *dienst = *KwTest::Buero_Und_Etiketten(); // the printer is back
+    KwTest::Danach([] { Form_PrintDlg->Taste_Drucken->click(); });
+    EXPECT_EQ(Form_PrintDlg->Anzeigen(true), Oberflaeche::Ergebnis::OK);
+    EXPECT_EQ(Form_PrintDlg->Drucker(), "Buero");
+    EXPECT_EQ(Form_PrintDlg->Optionen().Format, "na_letter_8.5x11in");
+    EXPECT_EQ(Form_PrintDlg->Optionen().Zufuhr, "tray-1");
+    EXPECT_EQ(dialog.Meldungen().size(), 1u);
 }
 
 // "Drucken" of the main window while the print server is down (no queue at all): the dialog says so, and
