@@ -373,12 +373,13 @@ void TForm_Auswertung::Statuszeile_Firmware() {
 }
 
 // Sizes, visibility and the report layout by the kind of recording. A recording with neither
-// measurements nor samples is laid out like a blood-pressure recording, with nothing in it.
+// measurements nor samples is laid out like a blood-pressure recording, with nothing in it to delete.
 void TForm_Auswertung::Layout_Nach_Art() {
     const Art art = ergebnis_.Aufnahme_Art;
     const bool nur_spo2 = art == Art::Nur_SpO2;
     layout_art_ = art;
-    Taste_Loeschen->setVisible(!nur_spo2 && !Taste_Speichern->isHidden());
+    // deleting serves the measurements of a recording that can be written
+    Taste_Loeschen->setVisible(Mit_BD(art) && !Taste_Speichern->isHidden());
     PageControl1->setTabVisible(PageControl1->indexOf(Seite_Vergleich), true);
     Chart_SysDia->setVisible(!nur_spo2);
     Chart_SysDia_StdMW->setVisible(!nur_spo2);
