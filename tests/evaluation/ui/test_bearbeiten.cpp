@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -466,6 +467,28 @@ TEST_F(Bearbeitung, DeleteMeasurementRecountsAndKeepsTheSelection) {
     fenster->Taste_Loeschen->click();
     fenster->Taste_Speichern->click();
     EXPECT_EQ(Datenbank::Aufnahme_Dekodieren(Lesen(vex), 0).Aufnahme.Anzahl(), 8);
+}
+
+// The title row is drawn as its widths were measured, whatever row is selected: a row clicked, and the row
+// a delete selects again, leave every title where and as the opening drew it; so does the next opening.
+TEST_F(Bearbeitung, TheTitleRowStaysAsLaidOutWhenARowIsSelectedOrDeleted) {
+    fenster->PageControl1->setCurrentWidget(fenster->Seite_Einzelwerte);
+    fenster->PageControl2->setCurrentWidget(fenster->Seite_Tabelle_Einzelwerte);
+    QHeaderView* kopf = fenster->Tabelle_EinzelWerte->horizontalHeader();
+    const auto bild = [kopf] {
+        QApplication::processEvents();
+        return kopf->grab().toImage();
+    };
+    const QImage geoeffnet = bild();
+    fenster->Tabelle_EinzelWerte->selectRow(2);
+    EXPECT_TRUE(bild() == geoeffnet) << "a row selected";
+    dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+    fenster->Taste_Loeschen->click();
+    ASSERT_EQ(Gezeigt().Anzahl(), 8);
+    EXPECT_EQ(fenster->Tabelle_EinzelWerte->currentIndex().row(), 2);
+    EXPECT_TRUE(bild() == geoeffnet) << "after the delete";
+    Oeffnen();
+    EXPECT_TRUE(bild() == geoeffnet) << "opened again";
 }
 
 TEST_F(Bearbeitung, TheLastMeasurementCannotBeDeleted) {
