@@ -332,7 +332,6 @@ void TForm_Auswertung::Aufbauen() {
 
     Taste_SpO2_Uebernahme->setEnabled(false);
     Lupe_Zuruecksetzen();
-    Vergleich_Anfang();
 
     Uebersicht_Masse_Erneuern();
     Seiten_Tasten();
@@ -408,11 +407,13 @@ void TForm_Auswertung::Layout_Nach_Art() {
     if (aus_liste_)
         Label(QStringLiteral("Vergleich_1_Tabelle_Datum"))
             ->setText(Datum_Vergleich_1->currentText().left(30).trimmed());
+    // nothing is chosen there: the comparison waits for the user's choice
     {
         const QSignalBlocker ruhe(Datum_Vergleich_2);
         Datum_Vergleich_2->clear();
         for (int i = 0; i < Datum_Vergleich_1->count(); ++i)
             Datum_Vergleich_2->addItem(Datum_Vergleich_1->itemText(i).left(30).trimmed());
+        Datum_Vergleich_2->setCurrentIndex(-1);
     }
     Diagramm_Hoehen();
 }
