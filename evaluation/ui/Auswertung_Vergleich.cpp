@@ -14,11 +14,11 @@
 #include "store/core/Formate.h"
 
 #include <QComboBox>
-#include <cerrno>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <cerrno>
 
 using namespace Definition;
 using Auswertung::Art;
