@@ -77,6 +77,7 @@ template <typename W, typename F> void Alle(W& w, F&& f) {
     f("DruckerName", w.DruckerName, Erst | Zusatz | Ende | Druckwahl);
     f("PapierFormat", w.PapierFormat, Erst | Zusatz | Ende | Druckwahl);
     f("PapierZufuhr", w.PapierZufuhr, Erst | Zusatz | Ende | Druckwahl);
+    f("PapierZufuhr_Name", w.PapierZufuhr_Name, Ende | Druckwahl);
 
     f("PDF_Export", w.PDF_Export, Erst | Zusatz | Fenster);
     f("PDF_Verzeichnis", w.PDF_Verzeichnis, Erst | Zusatz | Fenster);

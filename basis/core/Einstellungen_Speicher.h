@@ -69,8 +69,11 @@ struct Werte {
     Berichtsteile Ausdruck_Teile{.Vorschau = true, .Zusammenfassung = true};
     std::array<QString, 6> KopfZeile;
     QString DruckerName;
-    QString PapierFormat;
-    QString PapierZufuhr;
+    QString PapierFormat; // the keyword (older versions kept the name shown)
+    QString PapierZufuhr; // the keyword (older versions kept the name shown)
+    // The bin's name as the queue showed it when it was chosen: how the bin is named to the user once
+    // the queue no longer offers it. Empty in settings of older versions (the bin is then named as stored).
+    QString PapierZufuhr_Name;
     // PDF and text export
     bool PDF_Export = false;
     QString PDF_Verzeichnis;

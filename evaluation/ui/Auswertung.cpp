@@ -332,7 +332,6 @@ void TForm_Auswertung::Aufbauen() {
 
     Taste_SpO2_Uebernahme->setEnabled(false);
     Lupe_Zuruecksetzen();
-    Vergleich_Anfang();
 
     Uebersicht_Masse_Erneuern();
     Seiten_Tasten();
@@ -373,12 +372,13 @@ void TForm_Auswertung::Statuszeile_Firmware() {
 }
 
 // Sizes, visibility and the report layout by the kind of recording. A recording with neither
-// measurements nor samples is laid out like a blood-pressure recording, with nothing in it.
+// measurements nor samples is laid out like a blood-pressure recording, with nothing in it to delete.
 void TForm_Auswertung::Layout_Nach_Art() {
     const Art art = ergebnis_.Aufnahme_Art;
     const bool nur_spo2 = art == Art::Nur_SpO2;
     layout_art_ = art;
-    Taste_Loeschen->setVisible(!nur_spo2 && !Taste_Speichern->isHidden());
+    // deleting serves the measurements of a recording that can be written
+    Taste_Loeschen->setVisible(Mit_BD(art) && !Taste_Speichern->isHidden());
     PageControl1->setTabVisible(PageControl1->indexOf(Seite_Vergleich), true);
     Chart_SysDia->setVisible(!nur_spo2);
     Chart_SysDia_StdMW->setVisible(!nur_spo2);
@@ -407,11 +407,13 @@ void TForm_Auswertung::Layout_Nach_Art() {
     if (aus_liste_)
         Label(QStringLiteral("Vergleich_1_Tabelle_Datum"))
             ->setText(Datum_Vergleich_1->currentText().left(30).trimmed());
+    // nothing is chosen there: the comparison waits for the user's choice
     {
         const QSignalBlocker ruhe(Datum_Vergleich_2);
         Datum_Vergleich_2->clear();
         for (int i = 0; i < Datum_Vergleich_1->count(); ++i)
             Datum_Vergleich_2->addItem(Datum_Vergleich_1->itemText(i).left(30).trimmed());
+        Datum_Vergleich_2->setCurrentIndex(-1);
     }
     Diagramm_Hoehen();
 }

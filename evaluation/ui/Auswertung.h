@@ -197,7 +197,9 @@ public:
     // for the patient whose recording is open, unless the recording was chosen from a list (Aufnahme_Setzen).
     void Vergleich_Liste_Fuellen(const QString& id);
     // Shows recording i of the comparison list beside the current one (the second column and the right
-    // charts); what an earlier choice showed goes first.
+    // charts); what an earlier choice showed goes first. A recording that cannot be read throws the
+    // failure that names it, and the comparison stays empty with nothing chosen. Every build leaves the
+    // comparison empty with nothing chosen: it shows a recording once the user picks one.
     void Datum_Vergleich_2Change(int i);
 
     // ---- editing -------------------------------------------------------------------------------------
@@ -286,7 +288,6 @@ private:
     // charts: every one from the builder; the comparison column alone
     void Diagramme_Fuellen();
     void Vergleich_Fuellen();
-    void Vergleich_Anfang();
 
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
@@ -322,6 +323,7 @@ private:
     void Vergleich_Leeren();
     void Vergleich_Verbinden();
     void Vergleich_Zeigen(Auswertung::Vergleich_Ergebnis v);
+    Auswertung::Vergleich_Ergebnis Vergleich_Lesen(const QString& pfad);
     void Schwelle_Zeichnen(Chart::TChartWidget* chart, QPainter& p, const QRect& flaeche);
 
     Datenbank::Offene_Aufnahme aufnahme_; // the open recording of the run

@@ -251,11 +251,12 @@ int TForm_Auswertung::Anzeigen() {
     return TEingebettetes_Formular::Anzeigen();
 }
 
-// The export and delete buttons serve the single-values table, the magnifier its charts.
+// The export and delete buttons serve the single-values table, the magnifier its charts. A recording
+// with neither measurements nor samples has no rows to export (nor is it offered any other output).
 void TForm_Auswertung::Seiten_Tasten() {
     const bool einzelwerte = PageControl1->currentWidget() == Seite_Einzelwerte;
     const bool tabelle = einzelwerte && PageControl2->currentWidget() == Seite_Tabelle_Einzelwerte;
-    Taste_Text_Export->setEnabled(tabelle);
+    Taste_Text_Export->setEnabled(tabelle && ergebnis_.Aufnahme_Art != Art::Leer);
     Taste_Loeschen->setEnabled(tabelle);
     Panel_Lupe->setVisible(einzelwerte && PageControl2->currentWidget() == Seite_Grafik_Einzelwerte);
     Speichern_Freigeben();

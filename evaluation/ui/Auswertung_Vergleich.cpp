@@ -10,6 +10,7 @@
 #include "basis/ui/Fehlerschutz.h"
 #include "store/core/Aufnahmeliste.h"
 #include "store/core/Aufnahmen.h"
+#include "store/core/Fehler.h"
 #include "store/core/Formate.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <cerrno>
 
 using namespace Definition;
 using Auswertung::Art;
@@ -83,30 +85,42 @@ void TForm_Auswertung::Datum_Vergleich_2Change(int i) {
     if (i < 0 || i >= Datum_Vergleich_1->count())
         return;
     Vergleich_Leeren();
-    Label(QStringLiteral("Vergleich_2_Tabelle_Datum"))->setText(Datum_Vergleich_2->itemText(i));
-
-    // in every case: the right charts where the left ones are
-    struct Am_Ende {
-        TForm_Auswertung* f;
-        ~Am_Ende() {
-            f->Chart_Vergleich_2->setVisible(!f->Chart_Vergleich_1->isHidden());
-            f->Chart_Vergleich_2_SpO->setVisible(!f->Chart_Vergleich_1_SpO->isHidden());
-            f->Chart_Vergleich_2_HF->setVisible(!f->Chart_Vergleich_1_HF->isHidden());
-            f->Diagramm_Hoehen(); // a chart shown again takes its share of the column
-        }
-    } am_ende{this};
-
     const QString datei = Aufnahmeliste::Datei(Datum_Vergleich_1->itemText(i));
     const bool gewaehlt = !Datum_Vergleich_1->isHidden() && Datum_Vergleich_1->currentIndex() == i;
     if (gewaehlt ||
         datei.compare(QFileInfo(Datenbank::Aufnahme_Pfad()).fileName(), Qt::CaseInsensitive) == 0) {
         Vergleich_Verbinden(); // the recording shown: its own curves and figures
-        return;
+    } else {
+        // a recording that cannot be read is told (the failure names it and why) and nothing of it is
+        // shown: the second column stays empty and nothing is chosen
+        struct Abwaehlen {
+            QComboBox* liste;
+            bool gelesen = false;
+            ~Abwaehlen() {
+                if (gelesen)
+                    return;
+                const QSignalBlocker ruhe(liste);
+                liste->setCurrentIndex(-1);
+            }
+        } abwaehlen{Datum_Vergleich_2};
+        Vergleich_Zeigen(Vergleich_Lesen(Einstellungen_Modell::Datenbank_Verzeichnis() + QChar('/') + datei));
+        abwaehlen.gelesen = true;
     }
-    const QString pfad = Einstellungen_Modell::Datenbank_Verzeichnis() + QChar('/') + datei;
+    Label(QStringLiteral("Vergleich_2_Tabelle_Datum"))->setText(Datum_Vergleich_2->itemText(i));
+    // the right charts where the left ones are
+    Chart_Vergleich_2->setVisible(!Chart_Vergleich_1->isHidden());
+    Chart_Vergleich_2_SpO->setVisible(!Chart_Vergleich_1_SpO->isHidden());
+    Chart_Vergleich_2_HF->setVisible(!Chart_Vergleich_1_HF->isHidden());
+    Diagramm_Hoehen(); // a chart shown again takes its share of the column
+}
+
+// The comparison recording at the path, opened in the store's comparison slot, read, evaluated with the
+// window's day phase and parameters, and closed again. One that another workstation writes is not read;
+// it, and one that cannot be opened or is damaged, throws the store's failure naming its path and why.
+Auswertung::Vergleich_Ergebnis TForm_Auswertung::Vergleich_Lesen(const QString& pfad) {
     Datenbank::Vergleichsaufnahme_Schliessen_Am_Ende schliessen;
     if (!Datenbank::Vergleichsaufnahme_Oeffnen(pfad).Schreibbar)
-        return; // another workstation writes it: nothing is read
+        throw Datenbank::EDatei_Fehler::Lesen(pfad, EBUSY);
     // an unreadable .SPO is told, and the recording is shown without its samples
     TOxi_Aufnahme proben;
     try {
@@ -115,10 +129,8 @@ void TForm_Auswertung::Datum_Vergleich_2Change(int i) {
         Oberflaeche::Dialog_Anzeigen(e.Message(), Oberflaeche::Fehler, Oberflaeche::Tasten::OK);
     }
     const Datenbank::Gelesene_Aufnahme gelesen = Datenbank::Vergleichsaufnahme_Lesen();
-    const Auswertung::Vergleich_Ergebnis v =
-        Auswertung::Vergleich_Auswerten(gelesen.Daten.Aufnahme, proben, tagphase_,
-                                        parameter_.SpO2.Waehrend_BD_Messung, parameter_);
-    Vergleich_Zeigen(v);
+    return Auswertung::Vergleich_Auswerten(gelesen.Daten.Aufnahme, proben, tagphase_,
+                                           parameter_.SpO2.Waehrend_BD_Messung, parameter_);
 }
 
 // The right side shows the current recording again, its curves and figures.
@@ -129,18 +141,6 @@ void TForm_Auswertung::Vergleich_Verbinden() {
     for (const char* z : kZellen)
         Label(QStringLiteral("Vergleich_2_Tabelle_") + QLatin1String(z))
             ->setText(Beschriftung(QStringLiteral("Vergleich_Tabelle_") + QLatin1String(z)));
-}
-
-// The comparison page opens with the recording chosen in the list linked on the right, as choosing it
-// there does; outside the patient search nothing is chosen on the right.
-void TForm_Auswertung::Vergleich_Anfang() {
-    const int i = Datum_Vergleich_1->isHidden() ? -1 : Datum_Vergleich_1->currentIndex();
-    {
-        const QSignalBlocker ruhe(Datum_Vergleich_2);
-        Datum_Vergleich_2->setCurrentIndex(i < Datum_Vergleich_2->count() ? i : -1);
-    }
-    if (Datum_Vergleich_2->currentIndex() >= 0)
-        Datum_Vergleich_2Change(Datum_Vergleich_2->currentIndex());
 }
 
 void TForm_Auswertung::Vergleich_Zeigen(Auswertung::Vergleich_Ergebnis v) {

@@ -81,6 +81,9 @@ QTableView* Neue_Tabelle(QWidget* eltern, const char* name, TTabellen_Modell* mo
     t->verticalHeader()->hide();
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // the titles stay in the font their columns were measured with: a selected row would draw every title
+    // bold, wider than its column
+    t->horizontalHeader()->setHighlightSections(false);
     t->setWordWrap(false);
     return t;
 }

@@ -3,7 +3,9 @@
 #include "platform/core/Cp1252.h"
 #include "platform/report/Bericht.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <hpdf.h>
 
 namespace Bericht::Schrift {
@@ -48,6 +50,28 @@ const Metriken& Metrik() {
     return m;
 }
 
+// A tab advances the text to the next tab stop, every kTabstopp points from the start of its paragraph,
+// as a word processor does; it is written as blanks (at least one), since the base-14 fonts have no glyph
+// for it and the words beside it would run together.
+constexpr double kTabstopp = 36.0; // half an inch
+
+QString Tabs_Als_Leerzeichen(const QString& absatz, double groesse, bool fett) {
+    if (!absatz.contains(QChar('\t')))
+        return absatz;
+    const double leer = Breite(QStringLiteral(" "), groesse, fett);
+    QString s;
+    for (const QChar c : absatz) {
+        if (c != QChar('\t')) {
+            s += c;
+            continue;
+        }
+        const double x = Breite(s, groesse, fett);
+        const double stopp = (std::floor(x / kTabstopp) + 1) * kTabstopp;
+        s += QString(std::max(1, int(std::ceil((stopp - x) / leer - 1e-9))), QChar(' '));
+    }
+    return s;
+}
+
 } // namespace
 
 double Breite(const QByteArray& cp1252, double groesse, bool fett) {
@@ -78,7 +102,7 @@ QStringList Umbrechen(const QString& text, double breite, double groesse, bool f
     for (const QString& absatz : t.split(QChar('\n'))) {
         QString zeile;
         const auto passt = [&](const QString& s) { return Breite(s, groesse, fett) <= breite; };
-        for (const QString& wort : absatz.split(QChar(' '))) {
+        for (const QString& wort : Tabs_Als_Leerzeichen(absatz, groesse, fett).split(QChar(' '))) {
             const QString versuch = zeile.isEmpty() ? wort : zeile + QChar(' ') + wort;
             if (passt(versuch)) {
                 zeile = versuch;

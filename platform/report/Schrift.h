@@ -17,7 +17,9 @@ double Zeilenhoehe(double groesse);
 double Oberlaenge(double groesse);
 
 // The text broken into lines no wider than breite: at each line break (CR LF, LF or CR), then between
-// words, and inside a word too long for a line. An empty text is one empty line.
+// words, and inside a word too long for a line. An empty text is one empty line. A tab becomes the blanks
+// that reach the next tab stop (every half inch from the start of its paragraph): the fonts have no glyph
+// for it, so no line holds one.
 QStringList Umbrechen(const QString& text, double breite, double groesse, bool fett);
 
 } // namespace Bericht::Schrift

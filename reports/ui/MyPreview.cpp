@@ -155,7 +155,7 @@ void TForm_MyPreview::Seite_Zeigen(int seite) {
 
 void TForm_MyPreview::NDRPreviewPageChange() {
     Taste_Abbruch->setText(T("Form_Einstellungen", "Taste_Abbrechen"));
-    setWindowTitle(T("Form_Einstellungen", "Ausdruck_mit_Vorschau"));
+    setWindowTitle(T("Form_MyPreview", "Titel"));
 }
 
 void TForm_MyPreview::Zoom_Setzen(int zoom) {

@@ -2,7 +2,8 @@
 // The report preview: the pages of a print run, one at a time, with paging, zoom, printing and its keys.
 // A page is drawn (Bericht::Seite_Zeichnen) only while it is shown, so a report of 1,800 pages opens as
 // fast as one of a single page. Mit_Tasten_Verlassen tells the print command how the window was left: by
-// its own buttons (Taste_Abbruch, Taste_Drucker), or by its close box, Esc or "x".
+// its own buttons (Taste_Abbruch, Taste_Drucker), or by its close box, Esc or "x". Its title is a text of
+// its own (Form_MyPreview/Titel), set with every page shown, so it is in the language chosen.
 #include "platform/report/Seiten.h"
 
 #include <QDialog>

@@ -74,6 +74,15 @@ TForm_PrintDlg::TForm_PrintDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void TForm_PrintDlg::reject() {
+    if (geoeffnet_mit_) {
+        Einstellungen_Speicher::Werte& e = Einstellungen_Modell::Bearbeiten();
+        e.DruckerName = geoeffnet_mit_->Drucker;
+        e.PapierFormat = geoeffnet_mit_->Format;
+        // the name the queue shows now for the stored bin stays: it names that bin if it goes
+        if (e.PapierZufuhr != geoeffnet_mit_->Zufuhr)
+            e.PapierZufuhr_Name = geoeffnet_mit_->Zufuhr_Name;
+        e.PapierZufuhr = geoeffnet_mit_->Zufuhr;
+    }
     done(Oberflaeche::Ergebnis::Abbruch);
 }
 
@@ -121,6 +130,10 @@ void TForm_PrintDlg::Texte_Setzen() {
 }
 
 void TForm_PrintDlg::FormShow(bool histogrammseite) {
+    {
+        const Einstellungen_Speicher::Werte& e = Einstellungen_Modell::Werte();
+        geoeffnet_mit_ = Druckwahl{e.DruckerName, e.PapierFormat, e.PapierZufuhr, e.PapierZufuhr_Name};
+    }
     Texte_Setzen();
 
     // 1 to 4: the ticks; the histograms only where the evaluation shows them
@@ -224,25 +237,34 @@ void TForm_PrintDlg::Format_Waehlen(bool sonst_leeren) {
 void TForm_PrintDlg::Zufuhr_Waehlen(bool geoeffnet) {
     if (angaben_.Formate.empty())
         return; // no queue, or one whose offer is not known: the bin chosen last stays
-    QString& zufuhr = Einstellungen_Modell::Bearbeiten().PapierZufuhr;
-    if (const int i = Druck::Index_Zu(angaben_.Zufuhren, zufuhr); i >= 0) {
+    const Einstellungen_Speicher::Werte& e = Einstellungen_Modell::Werte();
+    if (const int i = Druck::Index_Zu(angaben_.Zufuhren, e.PapierZufuhr); i >= 0) {
         Papierzufuhr->setCurrentIndex(i);
-        zufuhr = angaben_.Zufuhren[size_t(i)].Schluessel; // a name stored by an older version
+        Zufuhr_Merken(i); // its keyword also where an older version stored its name
         return;
     }
-    if (geoeffnet && !zufuhr.isEmpty() && !angaben_.Zufuhren.empty()) {
+    if (geoeffnet && !e.PapierZufuhr.isEmpty() && !angaben_.Zufuhren.empty()) {
         // the queue chosen last no longer offers the bin chosen last: the job waits for the user's choice
-        // rather than go to another bin, and the stored bin stays until one is chosen
+        // rather than go to another bin, and the stored bin stays until one is chosen. The queue's list no
+        // longer names it: it is named as it was shown when it was chosen.
         Papierzufuhr->setCurrentIndex(-1);
+        const QString name = e.PapierZufuhr_Name.isEmpty() ? e.PapierZufuhr : e.PapierZufuhr_Name;
         Oberflaeche::Dialog_Anzeigen(Berichte::Texte_Einsetzen(T("MELDUNG", "Zufuhr_Nicht_Angeboten"),
-                                                               {ListeDrucker->currentText(), zufuhr}),
+                                                               {ListeDrucker->currentText(), name}),
                                      Oberflaeche::Information, Oberflaeche::Tasten::OK);
         return;
     }
     // no bin stored, a queue without bins, or another printer chosen in the dialog: the queue's default
     // bin (or none), in sight in the list; the setting names none
     Papierzufuhr->setCurrentIndex(PrintDlg_Papierzufuhr_Index());
-    zufuhr.clear();
+    Zufuhr_Merken(-1);
+}
+
+void TForm_PrintDlg::Zufuhr_Merken(int i) {
+    Einstellungen_Speicher::Werte& e = Einstellungen_Modell::Bearbeiten();
+    const bool da = i >= 0 && size_t(i) < angaben_.Zufuhren.size();
+    e.PapierZufuhr = da ? angaben_.Zufuhren[size_t(i)].Schluessel : QString();
+    e.PapierZufuhr_Name = da ? angaben_.Zufuhren[size_t(i)].Text : QString();
 }
 
 void TForm_PrintDlg::Zufuhr_Sichtbar() {
@@ -272,7 +294,7 @@ void TForm_PrintDlg::PapierFormatChange() {
 }
 
 void TForm_PrintDlg::PapierzufuhrChange() {
-    Einstellungen_Modell::Bearbeiten().PapierZufuhr = Optionen().Zufuhr;
+    Zufuhr_Merken(Papierzufuhr->currentIndex());
     Auswahl_Pruefen();
 }
 

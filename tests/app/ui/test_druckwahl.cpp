@@ -18,12 +18,13 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The whole program: what is chosen in its print dialog, also when the dialog is cancelled, is what the
-// program's end stores and what the dialog opens with after a new start.
+// The whole program: what is chosen in its print dialog is what the program's end stores and what the
+// dialog opens with after a new start; a cancelled dialog leaves what was stored.
 class Druckwahl : public KwTest::Programmfenster {
 protected:
     void SetUp() override {
@@ -49,51 +50,94 @@ TEST_F(Druckwahl, TheChoiceSurvivesTheEndOfTheProgram) {
             liste->setCurrentIndex(liste->findText(text));
             emit liste->activated(liste->currentIndex());
         }
-        d.Taste_Abbruch->click();
+        d.Taste_Drucken->click();
     });
-    EXPECT_EQ(d.Anzeigen(true), Oberflaeche::Ergebnis::Abbruch);
+    EXPECT_EQ(d.Anzeigen(true), Oberflaeche::Ergebnis::OK);
 
     fenster.reset();
     const auto speicher = Einstellungen_Speicher::Oeffnen();
     EXPECT_EQ(speicher->value("DruckerName").toString(), "Buero");
     EXPECT_EQ(speicher->value("PapierFormat").toString(), "na_letter_8.5x11in");
     EXPECT_EQ(speicher->value("PapierZufuhr").toString(), "tray-1");
+    EXPECT_EQ(speicher->value("PapierZufuhr_Name").toString(), "Schacht 1");
 
     fenster = std::make_unique<Start::Fensterliste>();
     Start::Fenster_Erzeugen(*fenster);
     Form_PrintDlg->FormShow(true);
     EXPECT_EQ(Form_PrintDlg->Optionen().Format, "na_letter_8.5x11in");
     EXPECT_EQ(Form_PrintDlg->Optionen().Zufuhr, "tray-1");
+    EXPECT_TRUE(dialog.Meldungen().empty());
+
+    // the bin taken out of the printer after the new start is named as the user chose it
+    auto dienst = KwTest::Buero_Und_Etiketten();
+    dienst->Katalog[0].Angaben.Zufuhren.erase(dienst->Katalog[0].Angaben.Zufuhren.begin());
+    Druck::Dienst_Setzen(dienst);
+    Form_PrintDlg->FormShow(true);
+    ASSERT_EQ(dialog.Meldungen().size(), 1u);
+    EXPECT_TRUE(dialog.Meldungen()[0].text.contains("\"Schacht 1\""))
+        << dialog.Meldungen()[0].text.toStdString();
 }
 
-// "Drucken" of the main window while the print server is down (no queue at all): the dialog says so, and
-// the run's end stores the printer, paper and bin chosen before, so that the next job, with the server
-// back, goes to the same bin again.
-TEST_F(Druckwahl, AServerOutageForgetsNeitherThePaperNorTheBin) {
-    auto dienst = KwTest::Buero_Und_Etiketten();
-    Druck::Dienst_Setzen(dienst);
-    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
-    w.DruckerName = "Buero";
-    w.PapierFormat = "na_letter_8.5x11in";
-    w.PapierZufuhr = "tray-1";
-    dienst->Katalog.clear();
-    dienst->Standard.clear();
-    Form_Main->Taste_Drucken->setEnabled(true);
-    KwTest::Danach([] { Form_PrintDlg->Taste_Abbruch->click(); });
-    Form_Main->Taste_Drucken->click();
-    ASSERT_EQ(dialog.Meldungen().size(), 1u);
-    EXPECT_EQ(dialog.Meldungen()[0].text, Text::T("MELDUNG", "Kein_Drucker_Eingerichtet"));
-    const auto speicher = Einstellungen_Speicher::Oeffnen();
-    EXPECT_EQ(speicher->value("DruckerName").toString(), "Buero");
-    EXPECT_EQ(speicher->value("PapierFormat").toString(), "na_letter_8.5x11in");
-    EXPECT_EQ(speicher->value("PapierZufuhr").toString(), "tray-1");
+// "Drucken" of the main window while the printer chosen last cannot be reached: the print server down (no
+// queue at all), or the printer removed (another queue shown in its place). The dialog says so; cancelled,
+// the run's end stores the printer, paper and bin as they were, so that with the printer back the next
+// job goes to it, on the same paper from the same bin, unasked.
+TEST_F(Druckwahl, ACancelWhileThePrinterIsUnreachableKeepsThePrinterPaperAndBinStored) {
+    struct Fall {
+        const char* name;
+        std::function<void(Druck::TSim_Dienst&)> stoerung;
+        QString gezeigt; // the printer the dialog shows
+        QString meldung; // the start of its one message
+        QString genannt; // what the message names
+    };
+    const Fall faelle[] = {
+        {"the print server down",
+         [](Druck::TSim_Dienst& s) {
+             s.Katalog.clear();
+             s.Standard.clear();
+         },
+         "", Text::T("MELDUNG", "Kein_Drucker_Eingerichtet"), ""},
+        {"the printer removed", [](Druck::TSim_Dienst& s) { s.Katalog.erase(s.Katalog.begin()); },
+         "Etiketten", Text::T("MELDUNG", "Drucker_Ersetzt").section("%s", 0, 0), "\"Buero\""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto dienst = KwTest::Buero_Und_Etiketten();
+        Druck::Dienst_Setzen(dienst);
+        Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+        w.DruckerName = "Buero";
+        w.PapierFormat = "na_letter_8.5x11in";
+        w.PapierZufuhr = "tray-1";
+        w.PapierZufuhr_Name = "Schacht 1";
+        f.stoerung(*dienst);
+        Form_Main->Taste_Drucken->setEnabled(true);
+        KwTest::Danach([&f] {
+            EXPECT_EQ(Form_PrintDlg->ListeDrucker->currentText(), f.gezeigt);
+            Form_PrintDlg->Taste_Abbruch->click();
+        });
+        const size_t vorher = dialog.Meldungen().size();
+        Form_Main->Taste_Drucken->click();
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
+        const QString meldung = dialog.Meldungen().back().text;
+        EXPECT_TRUE(meldung.startsWith(f.meldung)) << meldung.toStdString();
+        EXPECT_TRUE(meldung.contains(f.genannt)) << meldung.toStdString();
+        const auto speicher = Einstellungen_Speicher::Oeffnen();
+        for (const auto& [name, wert] : {std::pair{"DruckerName", "Buero"},
+                                         {"PapierFormat", "na_letter_8.5x11in"},
+                                         {"PapierZufuhr", "tray-1"},
+                                         {"PapierZufuhr_Name", "Schacht 1"}})
+            EXPECT_EQ(speicher->value(name).toString(), wert) << name;
 
-    *dienst = *KwTest::Buero_Und_Etiketten(); // the server is back
-    Form_PrintDlg->FormShow(true);
-    EXPECT_EQ(Form_PrintDlg->PapierFormat->currentText(), "Letter");
-    EXPECT_EQ(Form_PrintDlg->Papierzufuhr->currentText(), "Schacht 1");
-    EXPECT_EQ(Form_PrintDlg->Optionen().Zufuhr, "tray-1");
-    EXPECT_EQ(dialog.Meldungen().size(), 1u);
+        *dienst = *KwTest::Buero_Und_Etiketten(); // the printer is back
+        KwTest::Danach([] { Form_PrintDlg->Taste_Drucken->click(); });
+        EXPECT_EQ(Form_PrintDlg->Anzeigen(true), Oberflaeche::Ergebnis::OK);
+        EXPECT_EQ(Form_PrintDlg->Drucker(), "Buero");
+        EXPECT_EQ(Form_PrintDlg->PapierFormat->currentText(), "Letter");
+        EXPECT_EQ(Form_PrintDlg->Papierzufuhr->currentText(), "Schacht 1");
+        EXPECT_EQ(Form_PrintDlg->Optionen().Format, "na_letter_8.5x11in");
+        EXPECT_EQ(Form_PrintDlg->Optionen().Zufuhr, "tray-1");
+        EXPECT_EQ(dialog.Meldungen().size(), vorher + 1);
+    }
 }
 
 // The settings page and the two dialogs show the same boxes under the same names and texts; a saved tick

@@ -14,7 +14,9 @@
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTabWidget>
@@ -175,6 +177,46 @@ TEST_F(Exporte, TheSingleValuesTableHoldsFailedMeasurementsOnlyWhenThePdfPartsSa
         EXPECT_TRUE(text.contains(QStringLiteral("18:00")));
         EXPECT_EQ(text.contains(QStringLiteral("13:47")), mit);
     }
+}
+
+// A tab typed into the findings reaches the report as blanks up to the next tab stop: the base-14 font has
+// no glyph for it, and the words beside it stay apart; text after tabs that reach the same stop lines up.
+TEST_F(Exporte, ATabInTheFindingsPrintsAsBlanksUpToTheNextStop) {
+    KwTest::Aufnahme_Bauer a;
+    a.Messung(KwTest::Z(8, 0), 120, 80).Messung(KwTest::Z(18, 0), 130, 85);
+    Zeigen(a);
+    fenster->PageControl1->setCurrentWidget(fenster->Seite_Befund);
+    fenster->Befund->textCursor().insertText(QStringLiteral("Blutdruck:\tnormoton\nPuls:\t\tregelmaessig"));
+    Werte& w = Einstellungen_Modell::Bearbeiten();
+    w.PDF_Export_Teile = {};
+    w.PDF_Export_Teile.Zusammenfassung = true;
+    TForm_PDF_Export dialog;
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.Taste_Drucken->click(); });
+    ASSERT_EQ(dialog.Anzeigen(), Oberflaeche::Ergebnis::OK);
+    const QString pfad = Ablauf::PDF_Export(Berichte_Fenster::Anzeige(*fenster));
+    const auto ausgabe = [](const QString& programm, const QStringList& argumente) {
+        QProcess p;
+        p.start(programm, argumente);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << programm.toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    ausgabe("qpdf", {"--check", pfad});
+    const QString text = ausgabe("pdftotext", {"-layout", pfad, "-"});
+    EXPECT_FALSE(text.contains(QChar('\t')));
+    EXPECT_TRUE(text.contains(QRegularExpression("Blutdruck: +normoton"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Puls: +regelmaessig"))) << text.toStdString();
+    // each word where it is drawn: the two after the tabs start at the same stop, within a blank
+    const QString woerter = ausgabe("pdftotext", {"-bbox", pfad, "-"});
+    const auto links = [&woerter](const char* wort) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*>%1<").arg(QLatin1String(wort)))
+                .match(woerter);
+        EXPECT_TRUE(m.hasMatch()) << wort;
+        return m.captured(1).toDouble();
+    };
+    EXPECT_GT(links("normoton"), links("Blutdruck:") + 10);
+    EXPECT_NEAR(links("normoton"), links("regelmaessig"), 3.0);
 }
 
 namespace {

@@ -271,6 +271,7 @@ TEST_F(EinstellungenTest, ConfigurationAndPrintChoicesAreWrittenApart) {
     w.Mit_SpO = true;
     w.DruckerName = "Praxis";
     w.PapierZufuhr = "Upper";
+    w.PapierZufuhr_Name = "Upper Tray";
     w.Grenzwert_TagPhase_Von = 77; // a value of the settings window
     const QString grenzwert = QString::number(gespeichert.Grenzwert_TagPhase_Von);
     struct Fall {
@@ -281,10 +282,13 @@ TEST_F(EinstellungenTest, ConfigurationAndPrintChoicesAreWrittenApart) {
         {"configuration",
          &Messkonfiguration_Speichern,
          {{"Akku", "0"}, {"Batterie", "1"}, {"MI1_MaxPumpdruck", "180"}, {"Mit_SpO", "1"}},
-         {{"DruckerName", ""}, {"PapierZufuhr", ""}, {"Grenzwert_TagPhase_Von", grenzwert}}},
+         {{"DruckerName", ""},
+          {"PapierZufuhr", ""},
+          {"PapierZufuhr_Name", ""},
+          {"Grenzwert_TagPhase_Von", grenzwert}}},
         {"print",
          &Druckwahl_Speichern,
-         {{"DruckerName", "Praxis"}, {"PapierZufuhr", "Upper"}},
+         {{"DruckerName", "Praxis"}, {"PapierZufuhr", "Upper"}, {"PapierZufuhr_Name", "Upper Tray"}},
          {{"Grenzwert_TagPhase_Von", grenzwert}}},
     };
     for (const Fall& f : faelle) {

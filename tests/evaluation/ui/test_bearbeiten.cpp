@@ -2,6 +2,7 @@
 // save writes into the files, and what leaving the window or the program asks while changes are pending.
 #include "store/core/Aufnahmeliste.h"
 #include "evaluation/ui/Tabellen_Modell.h"
+#include "platform/core/DateiSperre.h"
 #include "platform/ui/UpDown.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/core/Sprache.h"
@@ -18,8 +19,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -33,6 +36,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
+#include <functional>
+#include <memory>
 
 using namespace Auswertung;
 using KwTest::Aufnahme_Bauer;
@@ -480,6 +485,28 @@ TEST_F(Bearbeitung, DeleteMeasurementRecountsAndKeepsTheSelection) {
     EXPECT_EQ(Datenbank::Aufnahme_Dekodieren(Lesen(vex), 0).Aufnahme.Anzahl(), 8);
 }
 
+// The title row is drawn as its widths were measured, whatever row is selected: a row clicked, and the row
+// a delete selects again, leave every title where and as the opening drew it; so does the next opening.
+TEST_F(Bearbeitung, TheTitleRowStaysAsLaidOutWhenARowIsSelectedOrDeleted) {
+    fenster->PageControl1->setCurrentWidget(fenster->Seite_Einzelwerte);
+    fenster->PageControl2->setCurrentWidget(fenster->Seite_Tabelle_Einzelwerte);
+    QHeaderView* kopf = fenster->Tabelle_EinzelWerte->horizontalHeader();
+    const auto bild = [kopf] {
+        QApplication::processEvents();
+        return kopf->grab().toImage();
+    };
+    const QImage geoeffnet = bild();
+    fenster->Tabelle_EinzelWerte->selectRow(2);
+    EXPECT_TRUE(bild() == geoeffnet) << "a row selected";
+    dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+    fenster->Taste_Loeschen->click();
+    ASSERT_EQ(Gezeigt().Anzahl(), 8);
+    EXPECT_EQ(fenster->Tabelle_EinzelWerte->currentIndex().row(), 2);
+    EXPECT_TRUE(bild() == geoeffnet) << "after the delete";
+    Oeffnen();
+    EXPECT_TRUE(bild() == geoeffnet) << "opened again";
+}
+
 TEST_F(Bearbeitung, TheLastMeasurementCannotBeDeleted) {
     Aendern([](Datenbank::Offene_Aufnahme& a) { a.Aufnahme.Messwerte.resize(2); });
     fenster->PageControl1->setCurrentWidget(fenster->Seite_Einzelwerte);
@@ -854,26 +881,96 @@ TEST_F(Vergleichsseite, TwoRecordingsOfOnePatientSideBySide) {
     EXPECT_TRUE(fenster->Chart_Vergleich_2->isHidden());
 }
 
-// Opened from the patient's list: choosing the recording being evaluated reads no file and shows the
-// left side's curves and figures.
+// Opened from the patient's list: the comparison is empty until a recording is chosen on the right, the
+// recording being evaluated too, which then reads no file and shows the left side's curves and figures;
+// a rebuild empties it again.
 TEST_F(Vergleichsseite, TheRecordingShownComparesWithItself) {
+    const auto leer = [this] {
+        EXPECT_EQ(fenster->Datum_Vergleich_2->currentIndex(), -1);
+        EXPECT_EQ(L("Vergleich_2_Tabelle_Datum"), "");
+        EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Tagphase"), "");
+        EXPECT_EQ(fenster->LineSeries3->Count(), 0);
+        EXPECT_TRUE(fenster->Chart_Vergleich_2->isHidden());
+        EXPECT_TRUE(fenster->Chart_Vergleich_2_HF->isHidden());
+    };
     Oeffnen({}, TForm_Auswertung::Liste{
                     {Aufnahmeliste::Eintrag(Z(9, 0), QStringLiteral("Patient_7_1.VEX")),
                      Aufnahmeliste::Eintrag(Z(10, 0, 0, -7), QStringLiteral("Patient_7_2.VEX"))},
                     0});
-    // the page opens with it chosen on the right and linked, as choosing it does
-    EXPECT_EQ(fenster->Datum_Vergleich_2->currentIndex(), 0);
-    EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Tagphase"), L("Vergleich_Tabelle_BD_Tagphase"));
-    EXPECT_GT(fenster->LineSeries3->Count(), 0);
-    EXPECT_EQ(fenster->LineSeries3->Count(), fenster->LineSeries1->Count());
-    EXPECT_EQ(fenster->LineSeries9->Count(), fenster->LineSeries7->Count());
-    EXPECT_FALSE(fenster->Chart_Vergleich_2->isHidden());
-    fenster->Datum_Vergleich_2Change(0);
+    EXPECT_EQ(fenster->Datum_Vergleich_1->currentIndex(), 0);
+    leer();
+    fenster->Datum_Vergleich_2->setCurrentIndex(0);
+    emit fenster->Datum_Vergleich_2->activated(0);
     EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Tagphase"), L("Vergleich_Tabelle_BD_Tagphase"));
     EXPECT_EQ(L("Vergleich_2_Tabelle_SpO_Gesamtzeit"), L("Vergleich_Tabelle_SpO_Gesamtzeit"));
     EXPECT_EQ(fenster->LineSeries3->Count(), fenster->LineSeries1->Count());
     EXPECT_EQ(fenster->LineSeries9->Count(), fenster->LineSeries7->Count());
     EXPECT_FALSE(fenster->Chart_Vergleich_2_SpO->isHidden());
+    EXPECT_EQ(L("Vergleich_2_Tabelle_Datum"), fenster->Datum_Vergleich_2->itemText(0));
+
+    Klicks(fenster->UpDown_Oxi_Basislinie, 1); // a rebuild
+    leer();
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+// A recording of the comparison list that cannot be read when it is chosen (deleted or damaged since the
+// list was built, or written at another workstation) is told with its path and why, and nothing of it is
+// shown: what an earlier choice showed is gone, nothing is chosen, and another choice still works.
+TEST_F(Vergleichsseite, ARecordingThatCannotBeReadIsToldAndNothingOfItShown) {
+    const QString pfad = daten.Datei(QStringLiteral("Patient_7_2.VEX"));
+    const QByteArray inhalt = Lesen(pfad);
+    std::unique_ptr<Halter> anderer;
+    DateiSperre::Datei offen;
+    struct Fall {
+        const char* was;
+        std::function<void()> stoeren;
+        QString grund; // a text of the message besides the path
+    };
+    const Fall faelle[] = {
+        {"deleted", [&] { QFile::remove(pfad); }, Sprache::Text_Lesen("FEHLER", "Grund_Nicht_vorhanden")},
+        {"damaged", [&] { Schreiben(pfad, inhalt.left(700)); },
+         Sprache::Text_Lesen("FEHLER", "Datei_beschaedigt")},
+        {"written at another workstation",
+         [&] {
+             offen = DateiSperre::Datei::Oeffnen(pfad, DateiSperre::Zugriff::Lesen_Schreiben,
+                                                 DateiSperre::Freigabe::Nur_Lesen);
+             ASSERT_TRUE(offen.Offen());
+             anderer = std::make_unique<Halter>(offen);
+         },
+         Sprache::Text_Lesen("FEHLER", "Grund_In_Benutzung")},
+    };
+    const auto waehlen = [this](int i) {
+        fenster->Datum_Vergleich_2->setCurrentIndex(i);
+        emit fenster->Datum_Vergleich_2->activated(i);
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Schreiben(pfad, inhalt);
+        Oeffnen();
+        ASSERT_EQ(Dateien(), (QStringList{"Patient_7_3.VEX", "Patient_7_2.VEX"}));
+        waehlen(0);
+        ASSERT_EQ(fenster->LineSeries3->Count(), 2);
+        f.stoeren();
+        dialog.Erwarten(Oberflaeche::Fehler);
+        const size_t vorher = dialog.Meldungen().size();
+        waehlen(1);
+        ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
+        const QString meldung = dialog.Meldungen().back().text;
+        EXPECT_TRUE(meldung.contains(QDir::toNativeSeparators(pfad))) << meldung.toStdString();
+        EXPECT_TRUE(meldung.contains(f.grund)) << meldung.toStdString();
+        EXPECT_EQ(fenster->Datum_Vergleich_2->currentIndex(), -1);
+        EXPECT_EQ(L("Vergleich_2_Tabelle_Datum"), "");
+        EXPECT_EQ(L("Vergleich_2_Tabelle_HF_Gesamtzeit"), "");
+        EXPECT_FALSE(fenster->Vergleich());
+        EXPECT_EQ(fenster->LineSeries3->Count(), 0);
+        EXPECT_TRUE(fenster->Chart_Vergleich_2->isHidden());
+        EXPECT_TRUE(fenster->Chart_Vergleich_2_HF->isHidden());
+        EXPECT_EQ(Gezeigt().Anzahl(), 9); // the current recording is untouched
+        waehlen(0);
+        EXPECT_EQ(fenster->LineSeries3->Count(), 2);
+        EXPECT_FALSE(fenster->Chart_Vergleich_2->isHidden());
+    }
+    anderer.reset();
 }
 
 } // namespace

@@ -209,6 +209,35 @@ TEST_F(Oeffnungen, EachOpeningShowsOnlyTheRecordingOpened) {
     }
 }
 
+// The table page offers Delete for a writable recording with measurements only, and CSV-Export for a
+// recording with measurements or samples, whatever the recording opened before it offered.
+TEST_F(Oeffnungen, DeleteAndExportAreOfferedOnlyForTheRecordingsTheyServe) {
+    struct Fall {
+        const char* was;
+        Aufnahme_Bauer a;
+        bool loeschen, exportieren;
+    };
+    const Fall faelle[] = {
+        {"blood pressure", Lang(), true, true},
+        {"neither measurements nor samples", Aufnahme_Bauer{}, false, false},
+        {"SpO2 only", Nur_SpO2(2), false, true},
+        {"combined", Kombiniert(1), true, true},
+        {"neither again", Aufnahme_Bauer{}, false, false},
+    };
+    const auto angeboten = [](const QPushButton* t) { return t->isVisible() && t->isEnabled(); };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Oeffnen(f.a, [&] {
+            fenster->PageControl2->setCurrentWidget(fenster->Seite_Tabelle_Einzelwerte);
+            EXPECT_EQ(angeboten(fenster->Taste_Loeschen), f.loeschen);
+            EXPECT_EQ(angeboten(fenster->Taste_Text_Export), f.exportieren);
+            fenster->PageControl2->setCurrentWidget(fenster->Seite_Grafik_Einzelwerte);
+            EXPECT_FALSE(angeboten(fenster->Taste_Loeschen));
+            EXPECT_FALSE(angeboten(fenster->Taste_Text_Export));
+        });
+    }
+}
+
 // Every opening starts on the single values' chart with every sub-page on its first page, whatever the
 // previous recording was left on.
 TEST_F(Oeffnungen, EveryOpeningStartsOnTheFirstSubPages) {

@@ -108,6 +108,32 @@ TEST(Seiten, LinesBreakBetweenWordsAndInsideWordsTooLongForTheLine) {
     EXPECT_DOUBLE_EQ(Schrift::Breite(QStringLiteral("ä"), 10, false), 5.56); // WinAnsi 0xE4
 }
 
+// A tab becomes blanks up to the next half-inch stop of its paragraph, in the lines every target draws
+// (the preview's painter as the PDF): no tab reaches a font, and text after tabs that reach the same stop
+// starts there, whatever stood before it.
+TEST(Seiten, ATabBecomesBlanksUpToTheNextStopInEveryLineDrawn) {
+    auto quelle = std::make_shared<KwTest::Zeilenquelle>(
+        QStringList{"Kopf", "M"}, QStringList{"K", "RR:\t120/80\nHerzfrequenz:\t\t64\nWWWWWWWWWWWWW\tB"});
+    const TDokument d =
+        Seiten_Aufbauen(Projekt(R"([{"art":"memo","feld":"M","groesse":10}])"), {{"R", quelle}});
+    ASSERT_EQ(d.Seitenzahl(), 1);
+    Protokoll p;
+    Seite_Ausgeben(d, 0, p);
+    ASSERT_EQ(p.texte.size(), 6); // the header, the footer's two cells, the three lines
+    const QStringList zeilen = p.texte.mid(3);
+    for (const QString& z : zeilen)
+        EXPECT_FALSE(z.contains(QChar('\t'))) << z.toStdString();
+    // where the text after the last tab of a line starts, in points from the line's start
+    const auto stopp = [](const QString& zeile, const QString& danach) {
+        return Schrift::Breite(zeile.left(zeile.lastIndexOf(danach)), 10, false);
+    };
+    const double leer = Schrift::Breite(QStringLiteral(" "), 10, false);
+    EXPECT_TRUE(zeilen[0].startsWith("RR: ")) << zeilen[0].toStdString();
+    EXPECT_NEAR(stopp(zeilen[0], "120/80"), 36, leer);
+    EXPECT_NEAR(stopp(zeilen[1], "64"), 108, leer); // "Herzfrequenz:" passes the first stop
+    EXPECT_NEAR(stopp(zeilen[2], "B"), 144, leer);  // 13 "W" reach 122.7 points
+}
+
 TEST(Seiten, PicturesKeepTheirPlaceAndATooTallOneIsMadeSmaller) {
     auto bild = std::make_shared<KwTest::Testbild>();
     auto quelle = std::make_shared<KwTest::Zeilenquelle>(QStringList{"Kopf", "Bild"}, QStringList{"K"}, bild);

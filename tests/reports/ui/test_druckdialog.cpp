@@ -249,8 +249,8 @@ TEST_F(Druckdialog, ChangesFollowIntoTheSettingsAndTheJobOptions) {
 }
 
 // A bin the queue no longer offers is not swapped for another without a word: the dialog, which reads the
-// queue's offer at every opening, says so each time and prints only once a bin is chosen, which is kept
-// from then on.
+// queue's offer at every opening, says so each time, naming the bin as the user saw it, and prints only
+// once a bin is chosen, which is kept from then on.
 TEST_F(Druckdialog, ABinTheQueueNoLongerOffersIsSaidAndPrintingWaitsForAChoice) {
     Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
     w.Ausdruck_Teile.Vorschau = false;
@@ -270,7 +270,8 @@ TEST_F(Druckdialog, ABinTheQueueNoLongerOffersIsSaidAndPrintingWaitsForAChoice) 
         SCOPED_TRACE(oeffnung);
         d.FormShow(true);
         ASSERT_EQ(meldungen.Meldungen().size(), size_t(oeffnung));
-        EXPECT_TRUE(meldungen.Meldungen().back().text.contains("\"tray-1\""));
+        EXPECT_TRUE(meldungen.Meldungen().back().text.contains("\"Schacht 1\""))
+            << meldungen.Meldungen().back().text.toStdString();
         EXPECT_TRUE(meldungen.Meldungen().back().text.contains("\"Buero\""));
         EXPECT_EQ(d.Papierzufuhr->count(), 1);
         EXPECT_EQ(d.Papierzufuhr->currentIndex(), -1);
@@ -284,15 +285,115 @@ TEST_F(Druckdialog, ABinTheQueueNoLongerOffersIsSaidAndPrintingWaitsForAChoice) 
     d.PapierzufuhrChange();
     EXPECT_TRUE(d.Taste_Drucken->isEnabled());
     EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, "tray-2");
-    d.Taste_Abbruch->click();
+    d.Taste_Drucken->click();
     d.FormShow(true);
     EXPECT_EQ(d.Papierzufuhr->currentText(), "Schacht 2");
     EXPECT_EQ(meldungen.Meldungen().size(), 2u);
 }
 
+// The queue's list no longer names a bin it dropped: the message names it as it was shown when it was
+// chosen, kept beside its keyword; settings of an older version hold no name, and the stored value is
+// named as it stands.
+TEST_F(Druckdialog, ABinNoLongerOfferedIsNamedAsTheUserSawIt) {
+    struct Fall {
+        const char* name;
+        QString zufuhr, zufuhr_name; // stored
+        QString genannt;
+    };
+    const Fall faelle[] = {
+        {"keyword with the name shown", "tray-1", "Schacht 1", "\"Schacht 1\""},
+        {"keyword of an older version, no name", "tray-1", "", "\"tray-1\""},
+        {"a name stored by an older version", "Lower Tray", "", "\"Lower Tray\""},
+    };
+    auto& zufuhren = dienst->Katalog[0].Angaben.Zufuhren;
+    zufuhren.erase(zufuhren.begin()); // the office printer no longer has "Schacht 1" (tray-1)
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+        w.DruckerName = "Buero";
+        w.PapierZufuhr = f.zufuhr;
+        w.PapierZufuhr_Name = f.zufuhr_name;
+        KwTest::ScriptedDialog meldungen;
+        TForm_PrintDlg d;
+        d.FormShow(true);
+        ASSERT_EQ(meldungen.Meldungen().size(), 1u);
+        EXPECT_TRUE(meldungen.Meldungen()[0].text.contains(f.genannt))
+            << meldungen.Meldungen()[0].text.toStdString();
+        // the bin waits for the user's choice; what is stored stays until then
+        EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, f.zufuhr);
+        EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr_Name, f.zufuhr_name);
+        d.Papierzufuhr->setCurrentIndex(d.Papierzufuhr->findText("Schacht 2"));
+        d.PapierzufuhrChange();
+        EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr, "tray-2");
+        EXPECT_EQ(Einstellungen_Modell::Werte().PapierZufuhr_Name, "Schacht 2");
+    }
+}
+
+// Cancel writes back the printer, paper and bin as they were stored when the dialog opened: a printer
+// that is gone is replaced only for the dialog, and a choice made in it and cancelled is not kept.
+TEST_F(Druckdialog, CancelWritesBackThePrinterPaperAndBinAsStored) {
+    struct Fall {
+        const char* name;
+        std::function<void(Druck::TSim_Dienst&)> vorher;
+        std::function<void(TForm_PrintDlg&)> im_dialog;
+    };
+    const auto waehle = [](QComboBox* TForm_PrintDlg::*liste, void (TForm_PrintDlg::*change)(),
+                           const char* t) {
+        return [=](TForm_PrintDlg& d) {
+            (d.*liste)->setCurrentIndex((d.*liste)->findText(t));
+            (d.*change)();
+        };
+    };
+    const Fall faelle[] = {
+        {"the stored printer removed: another queue shown",
+         [](Druck::TSim_Dienst& s) { s.Katalog.erase(s.Katalog.begin()); }, [](TForm_PrintDlg&) {}},
+        {"the stored bin no longer offered",
+         [](Druck::TSim_Dienst& s) {
+             s.Katalog[0].Angaben.Zufuhren.erase(s.Katalog[0].Angaben.Zufuhren.begin());
+         },
+         waehle(&TForm_PrintDlg::Papierzufuhr, &TForm_PrintDlg::PapierzufuhrChange, "Schacht 2")},
+        {"another printer chosen", [](Druck::TSim_Dienst&) {},
+         waehle(&TForm_PrintDlg::ListeDrucker, &TForm_PrintDlg::ListeDruckerChange, "Etiketten")},
+        {"another paper and bin chosen", [](Druck::TSim_Dienst&) {},
+         [=](TForm_PrintDlg& d) {
+             waehle(&TForm_PrintDlg::PapierFormat, &TForm_PrintDlg::PapierFormatChange, "A4")(d);
+             waehle(&TForm_PrintDlg::Papierzufuhr, &TForm_PrintDlg::PapierzufuhrChange, "Schacht 2")(d);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        *dienst = *KwTest::Buero_Und_Etiketten();
+        f.vorher(*dienst);
+        Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+        w.DruckerName = "Buero";
+        w.PapierFormat = "na_letter_8.5x11in";
+        w.PapierZufuhr = "tray-1";
+        w.PapierZufuhr_Name = "Schacht 1";
+        const Einstellungen_Speicher::Werte vorher = Einstellungen_Modell::Werte();
+        KwTest::ScriptedDialog meldungen;
+        TForm_PrintDlg d;
+        KwTest::Danach([&] {
+            f.im_dialog(d);
+            d.Taste_Abbruch->click();
+        });
+        EXPECT_EQ(d.Anzeigen(true), Oberflaeche::Ergebnis::Abbruch);
+        EXPECT_EQ(Einstellungen_Modell::Werte(), vorher);
+    }
+    // back again, the printer is found with its paper and bin, without a word
+    *dienst = *KwTest::Buero_Und_Etiketten();
+    KwTest::ScriptedDialog meldungen;
+    TForm_PrintDlg d;
+    d.FormShow(true);
+    EXPECT_EQ(d.ListeDrucker->currentText(), "Buero");
+    EXPECT_EQ(d.PapierFormat->currentText(), "Letter");
+    EXPECT_EQ(d.Papierzufuhr->currentText(), "Schacht 1");
+    EXPECT_TRUE(meldungen.Meldungen().empty());
+}
+
 // One dialog opened again and again while the queues change: each opening reads them afresh, a queue
 // deleted meanwhile is gone from the list (the chosen one replaced, said aloud), and with none left the
-// user is told the report can only be shown in the preview, which is then all the button allows.
+// user is told the report can only be shown in the preview, which is then all the button allows; the
+// dialogs were cancelled, so the printer chosen last is shown once it is set up again.
 TEST_F(Druckdialog, EveryOpeningReadsTheQueuesAgain) {
     Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
     w.Ausdruck_Teile.Vorschau = w.Ausdruck_Teile.Zusammenfassung = true;
@@ -301,7 +402,7 @@ TEST_F(Druckdialog, EveryOpeningReadsTheQueuesAgain) {
     d.FormShow(true);
     d.ListeDrucker->setCurrentIndex(d.ListeDrucker->findText("Etiketten"));
     d.ListeDruckerChange();
-    d.Taste_Abbruch->click();
+    d.Taste_Drucken->click();
 
     dienst->Katalog.erase(dienst->Katalog.begin() + 1); // "Etiketten" deleted
     d.FormShow(true);
@@ -326,10 +427,10 @@ TEST_F(Druckdialog, EveryOpeningReadsTheQueuesAgain) {
     d.Ausdruck_Boxen->Vorschau->click();
     d.Taste_Abbruch->click();
 
-    *dienst = *KwTest::Buero_Und_Etiketten(); // set up again
+    *dienst = *KwTest::Buero_Und_Etiketten(); // set up again: the printer chosen last is back
     d.FormShow(true);
     EXPECT_EQ(d.ListeDrucker->count(), 2);
-    EXPECT_EQ(d.ListeDrucker->currentText(), "Buero");
+    EXPECT_EQ(d.ListeDrucker->currentText(), "Etiketten");
     EXPECT_TRUE(d.Taste_Drucken->isEnabled());
     EXPECT_EQ(meldungen.Meldungen().size(), 2u);
 }

@@ -105,6 +105,36 @@ TEST_F(Drucken, ThroughThePreviewItsPrintButtonSendsTheJobAndItsCloseBoxNone) {
     EXPECT_EQ(dienst->Auftraege.size(), 1u);
 }
 
+// The preview window carries a title of its own, in the language chosen, on every page it shows: not the
+// caption of the print dialog's box that asked for it.
+TEST_F(Drucken, ThePreviewHasItsOwnTitleInTheLanguageChosen) {
+    Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Bearbeiten();
+    w.Ausdruck_Teile.Vorschau = true;
+    w.Ausdruck_Teile.Einzelwerte_Grafik = true; // a second page
+    QStringList titel;
+    for (const QString& datei : {QStringLiteral("DEUTSCH.TXT"), QStringLiteral("ENGLISH.TXT")}) {
+        SCOPED_TRACE(datei.toStdString());
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = datei;
+        TForm_PrintDlg d;
+        QStringList gezeigt;
+        KwTest::Drucken_Klicken(d, [&gezeigt](TForm_MyPreview& v) {
+            gezeigt << v.windowTitle();
+            v.btnLastClick();
+            gezeigt << v.windowTitle();
+            v.Taste_Abbruch->click();
+        });
+        ASSERT_EQ(Berichte_Fenster::Drucken(*fenster, d, nullptr),
+                  Berichte_Fenster::TDruck_Ende::Ausgefuehrt);
+        ASSERT_EQ(gezeigt.size(), 2);
+        EXPECT_EQ(gezeigt[0], Text::T("Form_MyPreview", "Titel"));
+        EXPECT_EQ(gezeigt[1], gezeigt[0]);
+        EXPECT_FALSE(gezeigt[0].isEmpty());
+        EXPECT_NE(gezeigt[0], d.Ausdruck_Boxen->Vorschau->text());
+        titel << gezeigt[0];
+    }
+    EXPECT_NE(titel[0], titel[1]);
+}
+
 // "Drucken" of the main window: the printer, paper and bin chosen are in the settings store as soon as the
 // run ends (not only at a normal end of the program); a preview left by Esc then asks whether the program
 // is to end with cancel as the default answer, and cancel keeps it.

@@ -179,9 +179,9 @@ TEST_F(Vorschau, HowItIsLeftSetsTheFlag) {
         QApplication::processEvents();
         EXPECT_FALSE(v.isVisible());
         EXPECT_EQ(v.Mit_Tasten_Verlassen(), f.beendet == 1);
-        // the page-change texts: the captions of the settings window's close button and preview box
+        // the page-change texts: the caption of the settings window's close button and the window's title
         EXPECT_EQ(v.Taste_Abbruch->text(), Text::T("Form_Einstellungen", "Taste_Abbrechen"));
-        EXPECT_EQ(v.windowTitle(), Text::T("Form_Einstellungen", "Ausdruck_mit_Vorschau"));
+        EXPECT_EQ(v.windowTitle(), Text::T("Form_MyPreview", "Titel"));
     }
 }
 
