@@ -59,6 +59,14 @@ struct TFenster {
     // store's current slot, of the patient at this index of the database), which it takes for its run;
     // the comparison offers the patient's other recordings. Its modal result.
     std::function<int(Datenbank::Offene_Aufnahme aufnahme, int index)> Auswertung_Oeffnen;
+
+    // What the practice software's request (GDT_Anfrage.h) asks of the main window. Whether its command
+    // buttons are on: no command holds them (the settings page holds them while the program stays idle).
+    std::function<bool()> Befehle_Frei;
+    // The main window's commands, each in its command frame as its button runs it, for the patient
+    // selected: "Starten"; "Auswerten", given the start of the recording asked for (0: none).
+    std::function<void()> Befehl_Starten;
+    std::function<void(double aufnahme_zeitpunkt)> Befehl_Auswerten;
 };
 
 } // namespace Ablauf

@@ -1,14 +1,29 @@
 #include "app/Ablauffenster.h"
 
 #include "evaluation/ui/Auswertung.h"
+#include "platform/core/Globaler_Zustand.h"
 #include "recorder/ui/BDKonfig.h"
 #include "app/Hauptfenster.h"
+#include "app/Rekorder_Befehle.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/ui/Formulare.h"
 #include "store/ui/AuswertungenBearbeiten.h"
 #include "store/ui/PatientSuchen.h"
 
+#include <QToolButton>
+
 namespace Start {
+
+std::function<void()> GDT_Starten = &Rekorder_Befehle::Starten;
+
+namespace {
+
+void Zuruecksetzen() {
+    GDT_Starten = &Rekorder_Befehle::Starten;
+}
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Ablauffenster"), &Zuruecksetzen);
+
+} // namespace
 
 Ablauf::TFenster Ablauffenster(THauptfenster& h) {
     using Definition::Patient_Satz;
@@ -37,6 +52,12 @@ Ablauf::TFenster Ablauffenster(THauptfenster& h) {
             std::move(aufnahme), index,
             {Einstellungen_Modell::GDT_Aktiv(), Einstellungen_Modell::PDF_Export_Aktiv()});
     };
+    f.Befehle_Frei = [&h] { return h.Taste_Einstellungen->isEnabled(); };
+    f.Befehl_Starten = [] {
+        if (GDT_Starten)
+            GDT_Starten();
+    };
+    f.Befehl_Auswerten = [&h](double zeitpunkt) { h.Auswerten(zeitpunkt); };
     return f;
 }
 

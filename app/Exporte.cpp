@@ -29,6 +29,13 @@ void Exporte_Anbinden(THauptfenster& haupt, TForm_Auswertung& auswertung, TForm_
                          if (dialog.Anzeigen() == Oberflaeche::Ergebnis::OK)
                              Ablauf::PDF_Export(Berichte_Fenster::Anzeige(auswertung));
                      }));
+    // TForm_Main.Taste_GDT_ExportClick: the answer to the practice software; the button is off while the
+    // answer is written and on again afterwards, also after an error
+    QObject::connect(haupt.Taste_GDT_Export, &QToolButton::clicked, &haupt,
+                     Fehlerschutz::Geschuetzt([&haupt, &auswertung] {
+                         Ausgabe_Laeuft laeuft(haupt, L::GDT);
+                         Ablauf::GDT_Antwort(Berichte_Fenster::Anzeige(auswertung));
+                     }));
     // TForm_Main.Taste_DruckenClick: the three report buttons are off while it runs; afterwards, also after
     // an error, they follow the settings again, and a preview left by its close box, Esc or "x" closes the
     // main window (which asks whether the program is to end)

@@ -1,7 +1,8 @@
 #pragma once
 // The exports of the evaluation shown: the main window's "Drucken" (with the print dialog Form_PrintDlg,
-// reports/ui) and "PDF-Export" (its dialog, then ablauf/Ausgaben.h) and the evaluation window's
-// "CSV-Export" (ablauf/Ausgaben.h), connected once all windows exist.
+// reports/ui), "PDF-Export" (its dialog, then ablauf/Ausgaben.h) and "GDT-Export" (the answer to the
+// practice software, ablauf/Ausgaben.h) and the evaluation window's "CSV-Export" (ablauf/Ausgaben.h),
+// connected once all windows exist.
 class THauptfenster;
 class TForm_Auswertung;
 class TForm_PDF_Export;

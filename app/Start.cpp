@@ -88,7 +88,7 @@ void Fenster_Erzeugen(Fensterliste& liste) {
             return Ablauf::Aufnahme_Auswerten(pfad, {zeigen});
         };
     Exporte_Anbinden(*static_cast<THauptfenster*>(haupt), *Form_Auswertung, *Form_PDF_Export);
-    GDT_Anbinden(*static_cast<THauptfenster*>(haupt), *Form_Auswertung);
+    GDT_Anbinden(*static_cast<THauptfenster*>(haupt));
     Rekorder_Befehle::Anbinden(*static_cast<THauptfenster*>(haupt));
 }
 

@@ -2,7 +2,6 @@
 
 #include "basis/core/Sprache.h"
 #include "basis/core/Text.h"
-#include "store/core/Fehler.h"
 
 using Text::T;
 
@@ -52,25 +51,12 @@ EZeilen_Unklar EZeilen_Unklar::Feld_Doppelt(const QString& feld) {
     return EZeilen_Unklar(Mit_Abbruch(Mit_Wert(T("FEHLER", "GDT_Feld_doppelt"), feld)));
 }
 
-EKennung_Praefix_Belegt EKennung_Praefix_Belegt::Neu(const QString& kennung,
-                                                     const Definition::Patient_Satz& anderer) {
-    const QString text = Datenbank::Nur_Schreibweise(anderer, kennung)
-                             ? T("FEHLER", "GDT_Praefix_belegt_Gross_Klein")
-                             : T("FEHLER", "GDT_Praefix_belegt");
-    return EKennung_Praefix_Belegt(
-        Mit_Abbruch(Mit_Wert(text, kennung) + QStringLiteral("\r\n") + Datenbank::Patient_Genannt(anderer)));
-}
-
 EPfad_Zu_Lang EPfad_Zu_Lang::Neu() {
     return EPfad_Zu_Lang(Mit_Abbruch(T("FEHLER", "GDT_Pfad_zu_lang")));
 }
 
 EMissingName EMissingName::Neu() {
     return EMissingName(Mit_Abbruch(T("FEHLER", "GDT_Missing_Name")));
-}
-
-EMissingPatient EMissingPatient::Neu() {
-    return EMissingPatient(Mit_Abbruch(T("FEHLER", "GDT_Missing_Patient")));
 }
 
 } // namespace GDT

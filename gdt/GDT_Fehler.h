@@ -43,13 +43,6 @@ public:
     static EMissingName Neu();
 };
 
-// A request to show data names a patient number no active patient has.
-class EMissingPatient : public Definition::Exception {
-public:
-    using Exception::Exception;
-    static EMissingPatient Neu();
-};
-
 // A field of the request that reaches the patient record (ID, names, birth date, sex, height, weight)
 // holds a control character (a NUL byte, a tab, a lone CR or LF inside its line, ...); or any other field
 // holds a CR or LF inside its line (Zeilenumbruch: the file's lines cannot be told apart for sure). The
@@ -70,16 +63,6 @@ public:
     static EZeilen_Unklar Zeilenlaenge(const QString& feld);
     // A second 8000, 8100 or 3000.
     static EZeilen_Unklar Feld_Doppelt(const QString& feld);
-};
-
-// The request's new patient would store its recordings under the same file names as another patient
-// of the database. The user cannot give another ID in the GDT flow: the message names the ID refused and
-// the other patient (saying so when the two IDs differ in letter case alone), and says that the request
-// was not taken over.
-class EKennung_Praefix_Belegt : public Definition::Exception {
-public:
-    using Exception::Exception;
-    static EKennung_Praefix_Belegt Neu(const QString& kennung, const Definition::Patient_Satz& anderer);
 };
 
 // The answer would name its PDF file by a path longer than a GDT line holds: nothing is written.

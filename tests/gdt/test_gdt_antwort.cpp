@@ -1,8 +1,8 @@
 // The answer record 6310: its bytes against records worked out by hand, the deviation and its
 // fallback, the wrapped findings, and the writing of the file with its PDF.
 #include "platform/core/DatumZeit.h"
-#include "gdt/Anfrage_Datei.h"
 #include "gdt/Antwort.h"
+#include "gdt/GDT_Fehler.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "tests/support/Support.h"

@@ -7,7 +7,7 @@
 #include "gdt/Anfrage.h"
 #include "gdt/Anfrage_Datei.h"
 #include "gdt/GDT_Satz.h"
-#include "app/GDT_Anbindung.h"
+#include "app/Ablauffenster.h"
 #include "app/Hauptfenster.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "einstellungen/ui/Einstellungen.h"
