@@ -158,19 +158,32 @@ private:
 // Esc as the Cancel of a panel. A key goes to the control that has the focus and, when that control does
 // not take it, on to its parents: an Esc that no control inside the panel took reaches the panel and
 // clicks its Cancel button. An open list's popup and a message box get the keys first and take their Esc
-// themselves, so it never cancels the panel then. The panel also keeps the keyboard: whenever it is shown
-// with the focus outside it, its first control gets the focus.
+// themselves, so it never cancels the panel then. The panel also keeps the keyboard: shown again within a
+// run (after a panel that took its place), the control that had the focus has it again; otherwise, with
+// the focus outside the panel, its first control gets it.
 class Abbruch_Waechter : public QObject {
 public:
     Abbruch_Waechter(QWidget* panel, QAbstractButton* taste) : QObject(panel), panel_(panel), taste_(taste) {
         panel->installEventFilter(this);
         (void)Esc_In_Popup::Jetzt(); // watching from now on
     }
+    // A new run starts from its own show handler's focus.
+    void Fokus_Vergessen() { zuletzt_ = nullptr; }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide) {
+            QWidget* f = panel_->window()->focusWidget();
+            zuletzt_ = f && panel_->isAncestorOf(f) ? f : nullptr;
+            return false;
+        }
         if (e->type() == QEvent::Show) {
-            Fehlerschutz::Ausfuehren([this] { Fokus_Hineinholen(panel_); });
+            Fehlerschutz::Ausfuehren([this] {
+                if (zuletzt_ && zuletzt_->isVisible() && zuletzt_->isEnabled())
+                    zuletzt_->setFocus(Qt::OtherFocusReason);
+                else
+                    Fokus_Hineinholen(panel_);
+            });
             return false;
         }
         if (e->type() != QEvent::KeyPress)
@@ -189,6 +202,7 @@ protected:
 private:
     QWidget* panel_;
     QPointer<QAbstractButton> taste_;
+    QPointer<QWidget> zuletzt_; // had the focus when the panel was hidden
 };
 
 } // namespace
@@ -254,6 +268,8 @@ int TEingebettetes_Formular::Anzeigen() {
         QWidget* panel;
         ~Verbergen() { panel->hide(); }
     } verbergen{AktFormular};
+    if (abbruch_)
+        static_cast<Abbruch_Waechter*>(abbruch_.data())->Fokus_Vergessen();
     AktFormular->show();
     AktFormular->raise();
     FormShow();

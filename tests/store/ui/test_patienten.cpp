@@ -966,3 +966,27 @@ TEST_F(PatientenTest, AnIdRefusedForItsLetterCaseIsToldReadablyAndGetsTheFocus) 
     EXPECT_LE(breiteste, lesbar);
     EXPECT_TRUE(zeilen.contains(QStringLiteral("Mustermann, Muster (ID Muster1)")));
 }
+
+// Keyboard only: the search, a new patient opened from it and left with Esc, and the search again, with the
+// focus where the user left it, so the next keys go on in the same field.
+TEST_F(PatientenTest, BackFromANewPatientTheSearchHasTheKeyboardWhereItWas) {
+    ASSERT_NO_FATAL_FAILURE(KwTest::Hauptfenster_Aktivieren());
+    Anfuegen(Patient(QStringLiteral("Zimmer"), QStringLiteral("Zoe"), QStringLiteral("123")));
+    QWidget* neu_fokus = nullptr;
+    const std::optional<Patient_Satz> gewaehlt = Gewaehlt_Durch(S(), [&] {
+        S()->ID->setFocus();
+        QTest::keyClicks(S()->ID, QStringLiteral("12"));
+        Sobald(Form_PatientNeu->AktFormular, [&] {
+            neu_fokus = Form_Main->focusWidget();
+            KwTest::Druecken(Qt::Key_Escape); // nothing typed: no question
+        });
+        S()->Taste_Neu->click(); // as its access key does: the focus stays in the field
+        EXPECT_TRUE(Form_PatientNeu->AktFormular->isHidden());
+        EXPECT_EQ(QApplication::focusWidget(), S()->ID);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        KwTest::Druecken(Qt::Key_Return);
+    });
+    EXPECT_EQ(neu_fokus, Form_PatientNeu->Panel_Eingabefelder->Name);
+    ASSERT_TRUE(gewaehlt);
+    EXPECT_EQ(gewaehlt->ID.Getrimmt(), "123");
+}
