@@ -48,6 +48,17 @@ protected:
             }
         ADD_FAILURE() << "not listed: " << id.toStdString();
     }
+    // Another workstation (a process of its own) marks the patient with this ID deleted.
+    void Anderswo_Loeschen(const QString& id) {
+        const QString db = Datenbank_Datei();
+        ASSERT_EQ(Im_Kind([&] {
+                      Patient_Satz p;
+                      const int i = KwTest::Patient_Laden(db, id, p);
+                      p.Geloescht = 1;
+                      Datenbank::Patient_Aendern(db, i, p);
+                  }),
+                  0);
+    }
     // Runs the search panel as a command asks for a patient; `schritte` act on it while it runs, then it
     // is cancelled.
     void In_Der_Suche(std::function<void()> schritte) {
@@ -636,13 +647,7 @@ TEST_F(PatientenTest, EditAfterAnotherWorkstationChangedThePatientSaysSoAndWrite
         const size_t vorher = dialog.Meldungen().size();
         In_Der_Suche([&] {
             Waehlen(QStringLiteral("42"));
-            ASSERT_EQ(Im_Kind([&] {
-                          Patient_Satz geloescht;
-                          const int i = KwTest::Patient_Laden(db, QStringLiteral("42"), geloescht);
-                          geloescht.Geloescht = 1;
-                          Datenbank::Patient_Aendern(db, i, geloescht);
-                      }),
-                      0);
+            ASSERT_NO_FATAL_FAILURE(Anderswo_Loeschen(QStringLiteral("42")));
             taste->click();
             EXPECT_TRUE(Form_PatientBearbeiten->AktFormular->isHidden());
             EXPECT_EQ(S()->ModalResult(), 0); // still in the search
@@ -894,7 +899,6 @@ TEST_F(PatientenTest, TheIdTypedWholeIsThePatientChosenWhicheverWayItIsChosen) {
 // The question before a deletion names the patient it is about. Afterwards, and after a patient deleted at
 // another workstation was chosen, the filter fields say what the list shows: emptied, every patient listed.
 TEST_F(PatientenTest, TheDeleteQuestionNamesThePatientAndAfterwardsFiltersAndListAgree) {
-    const QString db = Datenbank_Datei();
     Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("A"), QStringLiteral("7")));
     Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("B"), QStringLiteral("70")));
     Anfuegen(Patient(QStringLiteral("Acht"), QStringLiteral("C"), QStringLiteral("8")));
@@ -913,13 +917,7 @@ TEST_F(PatientenTest, TheDeleteQuestionNamesThePatientAndAfterwardsFiltersAndLis
         // another workstation deletes the patient filtered for here; choosing it says so
         S()->Name->setText(QStringLiteral("sieben"));
         ASSERT_EQ(Liste(), QStringList{"Sieben|70"});
-        ASSERT_EQ(Im_Kind([&] {
-                      Patient_Satz p;
-                      const int i = KwTest::Patient_Laden(db, QStringLiteral("70"), p);
-                      p.Geloescht = 1;
-                      Datenbank::Patient_Aendern(db, i, p);
-                  }),
-                  0);
+        ASSERT_NO_FATAL_FAILURE(Anderswo_Loeschen(QStringLiteral("70")));
         S()->Taste_Auswaehlen->click();
         EXPECT_EQ(S()->ModalResult(), 0);
         EXPECT_EQ(S()->Name->text(), "");
