@@ -125,10 +125,11 @@ void Fokus_Hineinholen(QWidget* panel) {
     }
 }
 
-// Whether the Esc being pressed now was pressed into an open popup (a list's drop-down). Before a key goes to
-// its control, the program's shortcuts are checked, and that check already closes the drop-down of a list
-// box; the key then goes on to the list box itself and up to the panel, where it must not cancel as well.
-// Watches the shortcut check of every Esc on the application; the key's release ends it.
+// Whether the Esc being pressed now was pressed into an open popup (a list's drop-down). A drop-down that
+// could not take the keyboard (another program holds it) gets its keys through the main window: there the
+// check for shortcuts that comes before the key already closes the drop-down, and the key then goes on to
+// the list box itself and up to the panel, where it must not cancel as well. Watches that check for every
+// Esc on the application; the key's release ends it.
 class Esc_In_Popup : public QObject {
 public:
     static bool Jetzt() {
