@@ -7,6 +7,7 @@
 #include "basis/core/Text.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QStyle>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 using Text::T;
@@ -183,8 +185,9 @@ void TDlgFrm::Aufbauen(const QString& meldung, int typ, uint16_t tasten) {
     Label1->setPalette(farben);
     Label1->setText(Text::Anzeige(meldung));
     Label1->adjustSize();
-    // the window fits on the screen it opens on: a longer message is broken into lines
-    const int label_breite_max = Hoechste_Breite() - Label1->x() - 10;
+    // the window fits on the screen it opens on, and a line stays short enough to be read: a longer
+    // message is broken into lines
+    const int label_breite_max = std::min(Hoechste_Breite() - Label1->x() - 10, Lesbare_Breite());
     if (Label1->width() > label_breite_max) {
         Label1->setText(Umbrechen(Text::Anzeige(meldung), Label1->font(), label_breite_max));
         Label1->adjustSize();
@@ -244,6 +247,11 @@ QScreen* TDlgFrm::Bildschirm() const {
 int TDlgFrm::Hoechste_Breite() const {
     QScreen* bildschirm = Bildschirm();
     return bildschirm ? bildschirm->availableGeometry().width() - 2 * kRahmen : 1024;
+}
+
+int TDlgFrm::Lesbare_Breite() const {
+    constexpr int kZeichen_Je_Zeile = 90;
+    return QFontMetrics(Label1->font()).averageCharWidth() * kZeichen_Je_Zeile;
 }
 
 namespace DlgForm {

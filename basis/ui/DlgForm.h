@@ -1,7 +1,7 @@
 #pragma once
 // The program's only message box: an icon, the message and up to three buttons in a centred row;
-// titles and captions come from the language file (section DIALOG). A message wider than the screen the
-// window opens on is broken into lines.
+// titles and captions come from the language file (section DIALOG). A message line longer than can be read
+// at a glance (about 90 characters), or wider than the screen the window opens on, is broken into lines.
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -34,6 +34,8 @@ public:
     // fits on it.
     QScreen* Bildschirm() const;
     int Hoechste_Breite() const;
+    // The widest line of a message in the window's font (about 90 characters); a longer one is broken.
+    int Lesbare_Breite() const;
     // Room left on each side of the window for the window manager's frame, in pixels.
     static constexpr int kRahmen = 16;
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAbstractButton;
 class QScrollArea;
 
 namespace Einbettung {
@@ -58,6 +59,13 @@ public:
     // window stays as it is.
     virtual void Aenderungen_Speichern() {}
 
+    // Names the window's Cancel button: Esc pressed anywhere inside the panel, and taken by none of its
+    // controls, clicks it while it is enabled and shown, and so goes the way of the Cancel (with its
+    // question where there are edits). An open list's popup and a message box opened from the panel take
+    // their Esc themselves. The panel also keeps the keyboard: whenever it is shown and the focus lies
+    // outside it, its first control that takes Tab gets the focus.
+    void Abbruch_Taste_Setzen(QAbstractButton* taste);
+
 protected:
     // Called by Anzeigen once the panel is visible (the window is never shown, so nobody else does).
     virtual void FormShow() {}
@@ -68,12 +76,14 @@ protected:
     // Where the panel goes inside its host; centred unless a window says otherwise.
     virtual QPoint Platz() const;
     // Sizes the panel for its host (Panelgroesse) and places it (Platz), inside the host as far as it fits
-    // and never above or left of the host's edge. Done by Anzeigen and whenever the main window's host panel changes its size, so a panel
-    // follows the main window when it is restored or maximised, shown or hidden beneath another.
+    // and never above or left of the host's edge. Done by Anzeigen and whenever the main window's host panel
+    // changes its size, so a panel follows the main window when it is restored or maximised, shown or hidden
+    // beneath another.
     void Anordnen();
 
 private:
     int modal_result_ = 0;
     QSize entwurf_;               // the size the panel was built with
     QObject* waechter_ = nullptr; // watches the host's size
+    QPointer<QObject> abbruch_;   // makes Esc the Cancel (Abbruch_Taste_Setzen); a child of the panel
 };

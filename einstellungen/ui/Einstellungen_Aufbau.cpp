@@ -521,6 +521,7 @@ void TForm_Einstellungen::Aufbauen() {
     Taste_Abbruch = Neu<QPushButton>(AktFormular, "Taste_Abbruch");
     for (QPushButton* t : {Taste_Speichern, Taste_Abbruch})
         t->setFixedSize(130, 33);
+    Abbruch_Taste_Setzen(Taste_Abbruch); // Esc on the page: its Cancel, with the question about edits
     auto* tasten = new QHBoxLayout;
     tasten->addStretch(1);
     tasten->addWidget(Taste_Speichern);

@@ -233,7 +233,9 @@ void TForm_BD_Konfig::Erzeugen_Tasten() {
     Taste_Standard = taste("Taste_Standard", QStringLiteral("&Standard"), 12);
     Taste_Starten = taste("Taste_Starten", QStringLiteral("S&tarten"), kBreite - 2 * 130 - 2 * 12);
     Taste_Abbruch = taste("Taste_Abbruch", QStringLiteral("&Abbruch"), kBreite - 130 - 12);
-    Taste_Starten->setDefault(true);
+    // No button is the default: "Starten" goes on to erase and program the recorder, which an Enter meant
+    // for a field must never set off; it takes a click, Space on it or its access key.
+    Abbruch_Taste_Setzen(Taste_Abbruch);
 }
 
 void TForm_BD_Konfig::Verbinden() {

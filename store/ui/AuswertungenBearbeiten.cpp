@@ -83,6 +83,7 @@ TForm_AuswertungenBearbeiten::TForm_AuswertungenBearbeiten(QWidget* parent)
             Fehlerschutz::Geschuetzt([this] { Taste_LoeschenClick(); }));
     connect(Taste_Abbruch, &QPushButton::clicked, this,
             Fehlerschutz::Geschuetzt([this] { Taste_AbbruchClick(); }));
+    Abbruch_Taste_Setzen(Taste_Abbruch);
 }
 
 QPoint TForm_AuswertungenBearbeiten::Platz() const {

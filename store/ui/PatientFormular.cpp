@@ -60,6 +60,7 @@ TPatient_Formular::TPatient_Formular(QWidget* parent, const char* name)
             Fehlerschutz::Geschuetzt([this] { Taste_SpeichernClick(); }));
     connect(Taste_Abbruch, &QPushButton::clicked, this,
             Fehlerschutz::Geschuetzt([this] { Taste_AbbruchClick(); }));
+    Abbruch_Taste_Setzen(Taste_Abbruch);
 }
 
 int TPatient_Formular::Anzeigen() {
@@ -92,6 +93,41 @@ void TPatient_Formular::FormShow() {
 }
 
 void TPatient_Formular::Taste_SpeichernClick() {
+    try {
+        Pruefen_Und_Speichern();
+    } catch (...) {
+        // the field the message is about gets the focus, where the user goes on once it is read
+        Feld_Des_Fehlers_Fokussieren(std::current_exception());
+        throw;
+    }
+}
+
+void TPatient_Formular::Feld_Des_Fehlers_Fokussieren(std::exception_ptr fehler) {
+    TPatientenfelder* f = Panel_Eingabefelder;
+    QWidget* feld = nullptr;
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const ENachnameError&) {
+        feld = f->Name;
+    } catch (const EVornameError&) {
+        feld = f->Vorname;
+    } catch (const EIDMissingError&) {
+        feld = f->ID;
+    } catch (const EIDExistError&) {
+        feld = f->ID;
+    } catch (const Datenbank::EPraefix_Belegt&) {
+        feld = f->ID;
+    } catch (const EGeburtsdatumError&) {
+        feld = f->Geburtsdatum;
+    } catch (const EGeschlechtError&) {
+        feld = f->Mann;
+    } catch (...) {
+    }
+    if (feld && feld->isEnabled() && f->isEnabled())
+        feld->setFocus(Qt::OtherFocusReason);
+}
+
+void TPatient_Formular::Pruefen_Und_Speichern() {
     TPatientenfelder* f = Panel_Eingabefelder;
     const QString name = f->Name->text().trimmed();
     const QString vorname = f->Vorname->text().trimmed();

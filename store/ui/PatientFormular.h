@@ -6,6 +6,7 @@
 #include "basis/ui/Eingebettet.h"
 #include "store/core/Datenbank.h"
 
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -52,4 +53,9 @@ protected:
     // Stores the record; returns it as stored, and in `liste` the database with it.
     virtual Datenbank::Patient_Stelle Speichern(const Definition::Patient_Satz& p,
                                                 std::vector<Definition::Patient_Satz>& liste) = 0;
+
+private:
+    void Pruefen_Und_Speichern();
+    // After a refused input: the field the failure names gets the focus.
+    void Feld_Des_Fehlers_Fokussieren(std::exception_ptr fehler);
 };

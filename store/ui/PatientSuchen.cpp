@@ -133,6 +133,11 @@ TForm_PatientSuchen::TForm_PatientSuchen(QWidget* parent) : TEingebettetes_Formu
             Fehlerschutz::Geschuetzt([this] { Auswahl_Geaendert(); }));
     connect(PatientenListe, &QTableView::doubleClicked, this,
             Fehlerschutz::Geschuetzt([this] { PatientenlisteDblClick(); }));
+    // Enter in a filter field chooses as the Choose button does, the selected row
+    for (QLineEdit* filter : {Name, ID})
+        connect(filter, &QLineEdit::returnPressed, this,
+                Fehlerschutz::Geschuetzt([this] { PatientenlisteDblClick(); }));
+    Abbruch_Taste_Setzen(Taste_Abbruch);
     Liste_Gefuellt();
 }
 
@@ -224,8 +229,21 @@ void TForm_PatientSuchen::FormShow() {
 // ---- filters -------------------------------------------------------------------------------------------
 
 void TForm_PatientSuchen::Liste_Gefuellt() {
-    if (Modell->rowCount() > 0)
-        PatientenListe->setCurrentIndex(Modell->index(0, 0));
+    // The ID typed whole is the patient meant, wherever the sort by name lists it: IDs that begin with
+    // another's ("123", "1234") are common, and choosing the first row would take the wrong patient.
+    // Otherwise the first row.
+    const QString id = ID->text().trimmed();
+    int zeile = Modell->rowCount() > 0 ? 0 : -1;
+    if (!id.isEmpty())
+        for (int i = 0; i < Modell->rowCount(); ++i)
+            if (Modell->ID(i).trimmed() == id) {
+                zeile = i;
+                break;
+            }
+    if (zeile >= 0) {
+        PatientenListe->setCurrentIndex(Modell->index(zeile, 0));
+        PatientenListe->scrollTo(Modell->index(zeile, 0));
+    }
     Auswahl_Geaendert();
 }
 
@@ -296,11 +314,22 @@ TForm_PatientSuchen::Patient_Lesen(const QString& id, std::vector<Patient_Satz>*
     return Datenbank::Patient_Finden(Datenbank_Datei(), id, liste);
 }
 
+void TForm_PatientSuchen::Alle_Zeigen(const std::vector<Patient_Satz>& liste) {
+    Modell->Neu_Aufbauen(liste);
+    // the filter fields say what the list shows: emptied, as when the search opens
+    {
+        const QSignalBlocker b1(Name);
+        const QSignalBlocker b2(ID);
+        Name->clear();
+        ID->clear();
+    }
+    Suchen_Nach_Name(QStringLiteral("*"));
+}
+
 void TForm_PatientSuchen::Nicht_Mehr_Vorhanden(const std::vector<Patient_Satz>& liste) {
     Oberflaeche::Dialog_Anzeigen(T("FEHLER", "Patient_nicht_mehr_vorhanden"), Oberflaeche::Warnung,
                                  Oberflaeche::Tasten::OK);
-    Modell->Neu_Aufbauen(liste);
-    Suchen_Nach_Name(QStringLiteral("*"));
+    Alle_Zeigen(liste);
 }
 
 std::optional<Datenbank::Patient_Stelle> TForm_PatientSuchen::Noch_Vorhanden(const QString& id) {
@@ -364,10 +393,19 @@ void TForm_PatientSuchen::Taste_AuswaehlenClick() {
 }
 
 void TForm_PatientSuchen::Taste_LoeschenClick() {
-    const QString id = ID_Aus_Zelle();
+    const QModelIndexList zeilen = PatientenListe->selectionModel()->selectedRows();
+    if (zeilen.size() != 1)
+        return;
+    const int zeile = zeilen.front().row();
+    const QString id = Modell->ID(zeile);
     if (id.trimmed().isEmpty())
         return;
-    if (Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Patient_wird_geloescht"), Oberflaeche::Bestaetigung,
+    // the question names the patient as listed: surname, first name and ID
+    const QString wer = Modell->Spalte(zeile, 0).trimmed() + QStringLiteral(", ") +
+                        Modell->Spalte(zeile, 1).trimmed() + QStringLiteral(" (ID ") + id.trimmed() +
+                        QStringLiteral(")");
+    if (Oberflaeche::Dialog_Anzeigen(wer + QStringLiteral("\r\n") + T("MELDUNG", "Patient_wird_geloescht"),
+                                     Oberflaeche::Bestaetigung,
                                      Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein |
                                          Oberflaeche::Tasten::Vorgabe_Nein) != Oberflaeche::Ergebnis::Ja)
         return;
@@ -396,8 +434,7 @@ void TForm_PatientSuchen::Taste_LoeschenClick() {
     patient.Geloescht = 1;
     Datenbank::Patient_Aendern(datei, gefunden->Index, patient, &liste);
     // leaves the list as the file now holds it
-    Modell->Neu_Aufbauen(liste);
-    Suchen_Nach_Name(QStringLiteral("*"));
+    Alle_Zeigen(liste);
     PatientenListe->setFocus();
 }
 

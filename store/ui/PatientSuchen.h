@@ -87,6 +87,8 @@ private:
     // nothing when no active patient has the ID. `liste`, when given, receives the database as read.
     std::optional<Datenbank::Patient_Stelle>
     Patient_Lesen(const QString& id, std::vector<Definition::Patient_Satz>* liste = nullptr);
+    // Every active patient of the database as read (liste), the filter fields emptied.
+    void Alle_Zeigen(const std::vector<Definition::Patient_Satz>& liste);
     // The chosen patient was deleted at another workstation: says so and shows the list anew, as read
     // (liste) when the patient was looked for.
     void Nicht_Mehr_Vorhanden(const std::vector<Definition::Patient_Satz>& liste);

@@ -8,6 +8,7 @@
 #include "basis/core/Sprache.h"
 #include "tests/support/Programm.h"
 #include "tests/support/Support.h"
+#include "tests/support/Tastatur.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -395,6 +396,47 @@ TEST_F(Konfig_Im_Programm, TheChoiceIsStoredWhenTheWindowEnds) {
         EXPECT_EQ(s->value("MI1_MaxPumpdruck").toString(), QString::number(f.druck));
         EXPECT_EQ(s->value("DruckerName").toString(), "");
     }
+}
+
+} // namespace
+
+namespace {
+
+// "Starten" goes on to erase and program the recorder: no button of the window is drawn as the default,
+// and Enter, wherever the focus is, starts nothing; Esc is the Cancel.
+TEST_F(Konfig_Im_Programm, EnterAnywhereStartsNothingAndNoButtonIsTheDefault) {
+    ASSERT_NO_FATAL_FAILURE(KwTest::Hauptfenster_Aktivieren());
+    for (const bool usb : {false, true}) {
+        SCOPED_TRACE(usb ? "USB recorder" : "serial recorder");
+        Einstellen({{6, 21, 15, 250}, {22, 5, 30, 250}});
+        QStringList gedrueckt;
+        int nach_esc = -1;
+        const Rekorder::TKonfiguration_Lauf lauf = Zeigen(
+            [&](TForm_BD_Konfig& k) {
+                for (QPushButton* t : k.AktFormular->findChildren<QPushButton*>())
+                    EXPECT_FALSE(t->isDefault()) << t->objectName().toStdString();
+                // every control the focus can reach
+                for (QWidget* w : k.AktFormular->findChildren<QWidget*>()) {
+                    if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+                        continue;
+                    w->setFocus();
+                    KwTest::Druecken(Qt::Key_Return);
+                    if (k.ModalResult() != 0) {
+                        ADD_FAILURE() << "Enter at " << w->objectName().toStdString() << " ended the window";
+                        return;
+                    }
+                    gedrueckt << w->objectName();
+                }
+                KwTest::Druecken(Qt::Key_Escape);
+                nach_esc = k.ModalResult();
+            },
+            usb);
+        EXPECT_TRUE(gedrueckt.contains(QStringLiteral("Taste_Starten"))) << gedrueckt.join(' ').toStdString();
+        EXPECT_EQ(nach_esc, O::Ergebnis::Abbruch);
+        EXPECT_EQ(lauf.Ergebnis, O::Ergebnis::Abbruch);
+        EXPECT_FALSE(lauf.Wahl) << "\"Starten\" never ran";
+    }
+    EXPECT_TRUE(dialog.Meldungen().empty());
 }
 
 } // namespace

@@ -9,8 +9,10 @@
 #include "tests/store/core/Golden.h"
 #include "tests/support/Eingabetaste.h"
 #include "tests/support/Patientenfenster.h"
+#include "tests/support/Tastatur.h"
 
 #include "platform/core/DateiSperre.h"
+#include "basis/ui/DlgForm.h"
 #include "basis/ui/Main.h"
 
 #include <QApplication>
@@ -46,6 +48,17 @@ protected:
             }
         ADD_FAILURE() << "not listed: " << id.toStdString();
     }
+    // Another workstation (a process of its own) marks the patient with this ID deleted.
+    void Anderswo_Loeschen(const QString& id) {
+        const QString db = Datenbank_Datei();
+        ASSERT_EQ(Im_Kind([&] {
+                      Patient_Satz p;
+                      const int i = KwTest::Patient_Laden(db, id, p);
+                      p.Geloescht = 1;
+                      Datenbank::Patient_Aendern(db, i, p);
+                  }),
+                  0);
+    }
     // Runs the search panel as a command asks for a patient; `schritte` act on it while it runs, then it
     // is cancelled.
     void In_Der_Suche(std::function<void()> schritte) {
@@ -62,29 +75,36 @@ struct Eingabe {
     QString name, vorname, id, geboren;
     int geschlecht;                   // 0 none, 1 male, 2 female
     std::function<QString()> meldung; // empty: saved
+    const char* feld = nullptr;       // the field that has the focus after the message
 };
 
 } // namespace
 
 TEST_F(PatientenTest, NewPatientIsValidatedInOrderAndSaved) {
+    ASSERT_NO_FATAL_FAILURE(KwTest::Hauptfenster_Aktivieren());
     const QString kein;
     const Eingabe faelle[] = {
-        {"surname", " ", "Eva", "100", "01.02.1990", 2, [] { return ENachnameError::Neu().Message(); }},
-        {"first name", "Adam", "", "100", "01.02.1990", 2, [] { return EVornameError::Neu().Message(); }},
-        {"ID", "Adam", "Eva", "", "01.02.1990", 2, [] { return EIDMissingError::Neu().Message(); }},
+        {"surname", " ", "Eva", "100", "01.02.1990", 2, [] { return ENachnameError::Neu().Message(); },
+         "Name"},
+        {"first name", "Adam", "", "100", "01.02.1990", 2, [] { return EVornameError::Neu().Message(); },
+         "Vorname"},
+        {"ID", "Adam", "Eva", "", "01.02.1990", 2, [] { return EIDMissingError::Neu().Message(); }, "ID"},
         {"ID exists", "Adam", "Eva", "Muster1", "01.02.1990", 2,
-         [] { return EIDExistError::Neu().Message(); }},
+         [] { return EIDExistError::Neu().Message(); }, "ID"},
         {"birth date missing", "Adam", "Eva", "100", "", 2,
-         [] { return EGeburtsdatumError::Neu(true).Message(); }},
+         [] { return EGeburtsdatumError::Neu(true).Message(); }, "Geburtsdatum"},
         {"birth date invalid", "Adam", "Eva", "100", "31.02.1990", 2,
-         [] { return EGeburtsdatumError::Neu(false).Message(); }},
-        {"sex", "Adam", "Eva", "100", "01.02.1990", 0, [] { return EGeschlechtError::Neu().Message(); }},
+         [] { return EGeburtsdatumError::Neu(false).Message(); }, "Geburtsdatum"},
+        {"sex", "Adam", "Eva", "100", "01.02.1990", 0, [] { return EGeschlechtError::Neu().Message(); },
+         "Mann"},
         // IDs compare with letter case, but on a case-insensitive share their recordings would meet
         {"ID differs in letter case only", "Adam", "Eva", "muster1", "01.02.1990", 2,
          [] {
              return Sprache::Text_Lesen("FEHLER", "Praefix_belegt_Gross_Klein") +
-                    "\r\nMustermann, Muster (ID Muster1)\r\n" + Sprache::Text_Lesen("FEHLER", "EIDExistError2");
-         }},
+                    "\r\nMustermann, Muster (ID Muster1)\r\n" +
+                    Sprache::Text_Lesen("FEHLER", "EIDExistError2");
+         },
+         "ID"},
         {"saved", "Möller", "Jörg", "m100", "01.02.1990", 1, nullptr},
     };
     for (const Eingabe& f : faelle) {
@@ -109,7 +129,10 @@ TEST_F(PatientenTest, NewPatientIsValidatedInOrderAndSaved) {
                 ASSERT_EQ(dialog.Meldungen().size(), vorher + 1);
                 EXPECT_EQ(dialog.Meldungen().back().text, f.meldung());
                 EXPECT_EQ(dialog.Meldungen().back().typ, Oberflaeche::Fehler);
-                EXPECT_EQ(n->ModalResult(), 0);                // the panel stays with its input
+                EXPECT_EQ(n->ModalResult(), 0); // the panel stays with its input
+                // where the user goes on: the field the message is about
+                ASSERT_NE(QApplication::focusWidget(), nullptr);
+                EXPECT_EQ(QApplication::focusWidget()->objectName(), f.feld);
                 dialog.Antworten({Oberflaeche::Ergebnis::Ja}); // discard the changes
                 n->Taste_Abbruch->click();
             }
@@ -292,7 +315,8 @@ TEST_F(PatientenTest, EnterOnTheDeleteAndDiscardQuestionsKeepsEverything) {
         gefragt = enter.Texte();
         EXPECT_EQ(enter.Ergebnisse(), std::vector<int>{Oberflaeche::Ergebnis::Nein});
     });
-    EXPECT_EQ(gefragt, QStringList{Sprache::Text_Lesen("MELDUNG", "Patient_wird_geloescht")});
+    EXPECT_EQ(gefragt,
+              QStringList{"Sieben, A (ID 7)\r\n" + Sprache::Text_Lesen("MELDUNG", "Patient_wird_geloescht")});
     EXPECT_EQ(Aktive_Mit_ID("7"), 1);
     EXPECT_TRUE(QFileInfo::exists(r1));
 
@@ -475,7 +499,8 @@ TEST_F(PatientenTest, APatientWithAnUnreadableStoredBirthDateCanBeDeleted) {
         Waehlen(QStringLiteral("2"));
         S()->Taste_Loeschen->click();
     });
-    EXPECT_EQ(Meldungstexte(), QStringList{Sprache::Text_Lesen("MELDUNG", "Patient_wird_geloescht")});
+    EXPECT_EQ(Meldungstexte(),
+              QStringList{"Zwei, Z (ID 2)\r\n" + Sprache::Text_Lesen("MELDUNG", "Patient_wird_geloescht")});
     QByteArray erwartet = kaputt;
     erwartet[1] = 1; // marked deleted, the stored bytes kept
     EXPECT_EQ(QString::fromLatin1(Golden::Lesen(Datenbank_Datei()).mid(253 + 338)),
@@ -560,9 +585,9 @@ TEST_F(PatientenTest, ReadOnlyEditPanelSaysWhy) {
     const Fall faelle[] = {
         {"locked at another workstation",
          [&] {
-             DateiSperre::Datei fremd =
-                 DateiSperre::Datei::Oeffnen(sperrdatei, DateiSperre::Zugriff::Lesen,
-                                             DateiSperre::Freigabe::Keine, DateiSperre::Anlegen::Falls_Fehlend);
+             DateiSperre::Datei fremd = DateiSperre::Datei::Oeffnen(sperrdatei, DateiSperre::Zugriff::Lesen,
+                                                                    DateiSperre::Freigabe::Keine,
+                                                                    DateiSperre::Anlegen::Falls_Fehlend);
              EXPECT_TRUE(fremd.Offen());
              return std::make_unique<Halter>(fremd);
          },
@@ -622,13 +647,7 @@ TEST_F(PatientenTest, EditAfterAnotherWorkstationChangedThePatientSaysSoAndWrite
         const size_t vorher = dialog.Meldungen().size();
         In_Der_Suche([&] {
             Waehlen(QStringLiteral("42"));
-            ASSERT_EQ(Im_Kind([&] {
-                          Patient_Satz geloescht;
-                          const int i = KwTest::Patient_Laden(db, QStringLiteral("42"), geloescht);
-                          geloescht.Geloescht = 1;
-                          Datenbank::Patient_Aendern(db, i, geloescht);
-                      }),
-                      0);
+            ASSERT_NO_FATAL_FAILURE(Anderswo_Loeschen(QStringLiteral("42")));
             taste->click();
             EXPECT_TRUE(Form_PatientBearbeiten->AktFormular->isHidden());
             EXPECT_EQ(S()->ModalResult(), 0); // still in the search
@@ -798,4 +817,174 @@ TEST_F(PatientenTest, ARestoreAtAnotherWorkstationIsToldAndTheNextCommandWorksWi
     Patient_Satz gespeichert;
     ASSERT_EQ(KwTest::Patient_Laden(db, QStringLiteral("42"), gespeichert), 1);
     EXPECT_EQ(gespeichert.Name.Getrimmt(), "Spaeter");
+}
+
+namespace {
+
+// Runs the search as a command asks for a patient; `waehlen` chooses one while it runs. A search still open
+// afterwards (nothing was chosen) fails the test and is cancelled.
+std::optional<Patient_Satz> Gewaehlt_Durch(TForm_PatientSuchen* s, const std::function<void()>& waehlen) {
+    Danach([s, waehlen] {
+        waehlen();
+        if (s->ModalResult() == 0) {
+            ADD_FAILURE() << "nothing was chosen";
+            s->Taste_Abbruch->click();
+        }
+    });
+    return s->Patient_Waehlen();
+}
+
+} // namespace
+
+// IDs that begin with another's are common in a practice ("123" and "1234"). The list is sorted by surname,
+// so the longer ID may stand first; the ID typed whole is the patient chosen, whichever way the user
+// chooses, and a name narrowed down chooses as well.
+TEST_F(PatientenTest, TheIdTypedWholeIsThePatientChosenWhicheverWayItIsChosen) {
+    ASSERT_NO_FATAL_FAILURE(KwTest::Hauptfenster_Aktivieren());
+    Anfuegen(Patient(QStringLiteral("Aaron"), QStringLiteral("Abel"), QStringLiteral("1234")));
+    Anfuegen(Patient(QStringLiteral("Zimmer"), QStringLiteral("Zoe"), QStringLiteral("123")));
+    Anfuegen(Patient(QStringLiteral("Anders"), QStringLiteral("Ada"), QStringLiteral("LONGNAME")));
+    Anfuegen(Patient(QStringLiteral("Zander"), QStringLiteral("Zeno"), QStringLiteral("LONG")));
+    struct Weg {
+        const char* wie;
+        std::function<void()> waehlen;
+    };
+    const Weg wege[] = {
+        {"Choose", [&] { S()->Taste_Auswaehlen->click(); }},
+        {"double click on the selected row",
+         [&] {
+             // as the system sends a double click: press, release, double click, release
+             QTableView* l = S()->PatientenListe;
+             const QPoint p = l->visualRect(l->currentIndex()).center();
+             QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
+             QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
+             QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, p);
+         }},
+        {"Enter in the list",
+         [&] {
+             S()->PatientenListe->setFocus();
+             KwTest::Druecken(Qt::Key_Return);
+         }},
+        {"Enter in the ID field", [&] { KwTest::Druecken(Qt::Key_Return); }},
+    };
+    for (const Weg& w : wege)
+        for (const QString& getippt :
+             {QStringLiteral("123"), QStringLiteral("LONG"), QStringLiteral(" 123 ")}) {
+            SCOPED_TRACE(std::string(w.wie) + " / " + getippt.toStdString());
+            const std::optional<Patient_Satz> gewaehlt = Gewaehlt_Durch(S(), [&] {
+                S()->ID->setFocus();
+                QTest::keyClicks(S()->ID, getippt);
+                ASSERT_EQ(Liste().size(), 2); // the one typed and the one whose ID it begins
+                w.waehlen();
+            });
+            ASSERT_TRUE(gewaehlt);
+            EXPECT_EQ(gewaehlt->ID.Getrimmt(), getippt.trimmed());
+        }
+
+    // Enter in the name field chooses as Choose does, and only while Choose is offered
+    const std::optional<Patient_Satz> gewaehlt = Gewaehlt_Durch(S(), [&] {
+        S()->Name->setFocus();
+        QTest::keyClicks(S()->Name, QStringLiteral("xyz"));
+        EXPECT_FALSE(S()->Taste_Auswaehlen->isEnabled());
+        KwTest::Druecken(Qt::Key_Return);
+        EXPECT_EQ(S()->ModalResult(), 0); // nobody listed: the search stays
+        S()->Name->clear();
+        QTest::keyClicks(S()->Name, QStringLiteral("zim"));
+        KwTest::Druecken(Qt::Key_Return);
+    });
+    ASSERT_TRUE(gewaehlt);
+    EXPECT_EQ(gewaehlt->ID.Getrimmt(), "123");
+}
+
+// The question before a deletion names the patient it is about. Afterwards, and after a patient deleted at
+// another workstation was chosen, the filter fields say what the list shows: emptied, every patient listed.
+TEST_F(PatientenTest, TheDeleteQuestionNamesThePatientAndAfterwardsFiltersAndListAgree) {
+    Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("A"), QStringLiteral("7")));
+    Anfuegen(Patient(QStringLiteral("Sieben"), QStringLiteral("B"), QStringLiteral("70")));
+    Anfuegen(Patient(QStringLiteral("Acht"), QStringLiteral("C"), QStringLiteral("8")));
+    dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+    dialog.Erwarten(Oberflaeche::Warnung);
+    In_Der_Suche([&] {
+        S()->Name->setText(QStringLiteral("sieben"));
+        S()->ID->setText(QStringLiteral("7"));
+        ASSERT_EQ(S()->ID_Aus_Zelle().trimmed(), "7");
+        S()->Taste_Loeschen->click();
+        EXPECT_EQ(S()->Name->text(), "");
+        EXPECT_EQ(S()->ID->text(), "");
+        EXPECT_EQ(Liste(), (QStringList{"Acht|8", "Mustermann|Muster1", "Sieben|70"}));
+        EXPECT_EQ(S()->ID_Aus_Zelle().trimmed(), "8"); // the first row, as when the search opens
+
+        // another workstation deletes the patient filtered for here; choosing it says so
+        S()->Name->setText(QStringLiteral("sieben"));
+        ASSERT_EQ(Liste(), QStringList{"Sieben|70"});
+        ASSERT_NO_FATAL_FAILURE(Anderswo_Loeschen(QStringLiteral("70")));
+        S()->Taste_Auswaehlen->click();
+        EXPECT_EQ(S()->ModalResult(), 0);
+        EXPECT_EQ(S()->Name->text(), "");
+        EXPECT_EQ(Liste(), (QStringList{"Acht|8", "Mustermann|Muster1"}));
+    });
+    EXPECT_EQ(Meldungstexte(),
+              (QStringList{"Sieben, A (ID 7)\r\n" + Sprache::Text_Lesen("MELDUNG", "Patient_wird_geloescht"),
+                           Sprache::Text_Lesen("FEHLER", "Patient_nicht_mehr_vorhanden")}));
+    EXPECT_EQ(Aktive_Mit_ID("7"), 0);
+}
+
+// The refusal of an ID that differs from another patient's in letter case alone is a long message: it is
+// shown in lines that can be read, and afterwards the ID field has the focus, where the user corrects it.
+TEST_F(PatientenTest, AnIdRefusedForItsLetterCaseIsToldReadablyAndGetsTheFocus) {
+    ASSERT_NO_FATAL_FAILURE(KwTest::Hauptfenster_Aktivieren());
+    auto echt = std::make_unique<KwTest::Echter_Dialog>();
+    QStringList zeilen;
+    int lesbar = 0, breiteste = 0;
+    Danach([&] {
+        TPatientenfelder* f = Form_PatientNeu->Panel_Eingabefelder;
+        f->Name->setText(QStringLiteral("Neu"));
+        f->Vorname->setText(QStringLiteral("Adam"));
+        f->ID->setText(QStringLiteral("muster1"));
+        f->Geburtsdatum->setText(QStringLiteral("01.02.1990"));
+        f->Mann->click();
+        Form_PatientNeu->Taste_Speichern->setFocus();
+        KwTest::Im_Dialog([&](TDlgFrm* d) {
+            zeilen = d->Label1->text().split(QLatin1Char('\n'));
+            lesbar = d->Lesbare_Breite();
+            for (const QString& z : zeilen)
+                breiteste = std::max(breiteste, d->Label1->fontMetrics().horizontalAdvance(z));
+            KwTest::Druecken(Qt::Key_Return);
+        });
+        KwTest::Druecken(Qt::Key_Space); // "Save"
+        EXPECT_EQ(Form_PatientNeu->ModalResult(), 0);
+        KwTest::Hauptfenster_Aktivieren(); // the main window is active again, as the window manager does
+        EXPECT_EQ(QApplication::focusWidget(), f->ID);
+        echt.reset();
+        dialog.Antworten({Oberflaeche::Ergebnis::Ja}); // discard
+        Form_PatientNeu->Taste_Abbruch->click();
+    });
+    EXPECT_EQ(Form_PatientNeu->Anzeigen(), 2);
+    EXPECT_GT(zeilen.size(), 3) << "the message's own three lines, broken further";
+    EXPECT_LE(breiteste, lesbar);
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Mustermann, Muster (ID Muster1)")));
+}
+
+// Keyboard only: the search, a new patient opened from it and left with Esc, and the search again, with the
+// focus where the user left it, so the next keys go on in the same field.
+TEST_F(PatientenTest, BackFromANewPatientTheSearchHasTheKeyboardWhereItWas) {
+    ASSERT_NO_FATAL_FAILURE(KwTest::Hauptfenster_Aktivieren());
+    Anfuegen(Patient(QStringLiteral("Zimmer"), QStringLiteral("Zoe"), QStringLiteral("123")));
+    QWidget* neu_fokus = nullptr;
+    const std::optional<Patient_Satz> gewaehlt = Gewaehlt_Durch(S(), [&] {
+        S()->ID->setFocus();
+        QTest::keyClicks(S()->ID, QStringLiteral("12"));
+        Sobald(Form_PatientNeu->AktFormular, [&] {
+            neu_fokus = Form_Main->focusWidget();
+            KwTest::Druecken(Qt::Key_Escape); // nothing typed: no question
+        });
+        S()->Taste_Neu->click(); // as its access key does: the focus stays in the field
+        EXPECT_TRUE(Form_PatientNeu->AktFormular->isHidden());
+        EXPECT_EQ(QApplication::focusWidget(), S()->ID);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        KwTest::Druecken(Qt::Key_Return);
+    });
+    EXPECT_EQ(neu_fokus, Form_PatientNeu->Panel_Eingabefelder->Name);
+    ASSERT_TRUE(gewaehlt);
+    EXPECT_EQ(gewaehlt->ID.Getrimmt(), "123");
 }
