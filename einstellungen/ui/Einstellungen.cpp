@@ -333,9 +333,8 @@ void TForm_Einstellungen::Datenbank_Anlegen() {
         const QFileInfo vorhanden(datei);
         if (vorhanden.exists() && vorhanden.size() > 0)
             break; // a database: taken as it is below
-        // an empty file is no database (a creation killed before its first byte)
-        const Datenbank::Ort_Zustand ort =
-            vorhanden.exists() ? Datenbank::Ort_Zustand::Fehlt : Datenbank::Ort_Pruefen(datei);
+        // an empty file is no database (a creation killed before its first byte): it counts as none
+        const Datenbank::Ort_Zustand ort = Datenbank::Ort_Pruefen(datei);
         const bool verzeichnis_da = ort == Datenbank::Ort_Zustand::Fehlt;
         if (ohne_frage_anlegen_ || bestaetigt == ort ||
             (!verzeichnis_da && ort != Datenbank::Ort_Zustand::Nicht_Erreichbar))
@@ -343,9 +342,11 @@ void TForm_Einstellungen::Datenbank_Anlegen() {
         const QString frage = Datenbank::Ort_Meldung(ort, datei) + QStringLiteral("\r\n") +
                               (verzeichnis_da ? Text::T("FEHLER", "Datenbank_anlegen_Frage")
                                               : Text::T("FEHLER", "Datenbankverzeichnis_anlegen_Frage"));
+        // Yes cannot be taken back (other workstations may save into the new database at once): Enter
+        // answers No
         if (Oberflaeche::Dialog_Anzeigen(frage, Oberflaeche::Warnung,
-                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
-            Oberflaeche::Ergebnis::Ja)
+                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein |
+                                             Oberflaeche::Tasten::Vorgabe_Nein) != Oberflaeche::Ergebnis::Ja)
             return;
         bestaetigt = ort;
     }

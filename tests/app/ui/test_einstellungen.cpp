@@ -41,6 +41,7 @@
 
 namespace ES = Einstellungen_Speicher;
 using KwTest::Danach;
+using KwTest::Sobald;
 
 namespace {
 
@@ -968,4 +969,107 @@ TEST_F(EinstellungenTest, BackupWhileAPatientIsOpenAtAnotherWorkstationSaysSo) {
         << text.toStdString();
     EXPECT_TRUE(text.contains("PQ_4711.tmp"));
     EXPECT_TRUE(QDir(ziel.Pfad()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// The question before a database is made where none is: Enter answers No, at the start and at a save,
+// whether the directory is there or not. One key never makes a stand-in where a share is not connected.
+TEST_F(EinstellungenTest, EnterOnTheCreateDatabaseQuestionCreatesNothing) {
+    const struct {
+        const char* was;
+        bool beim_start, verzeichnis_da;
+    } faelle[] = {
+        {"start, empty directory", true, true},
+        {"start, no directory", true, false},
+        {"save, empty directory", false, true},
+        {"save, no directory", false, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        KwTest::TempDir netz;
+        const QString dir = netz.Datei("daten");
+        if (fall.verzeichnis_da) {
+            ASSERT_TRUE(QDir().mkdir(dir));
+        }
+        KwTest::Eingabetaste enter;
+        if (fall.beim_start) {
+            Neustart([&] { Speicher()->setValue("Verzeichnis_Datenbank", dir); });
+        } else {
+            EXPECT_EQ(Anzeigen([&] {
+                          f->Verzeichnis_Datenbank->setText(dir);
+                          f->UpDown_GWTagVon->Position_Setzen(f->UpDown_GWTagVon->Position() - 1);
+                          f->Taste_Speichern->click();
+                      }),
+                      1);
+            EXPECT_EQ(Speicher()->value("Grenzwert_TagPhase_Von").toUInt(), uint(f->UpDown_GWTagVon->Position()));
+        }
+        ASSERT_EQ(enter.Texte().size(), 1u);
+        EXPECT_TRUE(enter.Texte()[0].contains(dir)) << enter.Texte()[0].toStdString();
+        EXPECT_EQ(enter.Ergebnisse()[0], Oberflaeche::Ergebnis::Nein);
+        EXPECT_FALSE(QFileInfo::exists(dir + "/KARDILON.DB"));
+        EXPECT_EQ(QFileInfo(dir).isDir(), fall.verzeichnis_da);
+    }
+}
+
+// An empty KARDILON.DB in the database's place (a creation killed before its first byte, or one left on
+// a share's mount point) is no database. At the start and at a save the program asks before it makes
+// one there; a command says that the database does not exist, and neither that it was replaced nor that
+// it is damaged. The database put back in its place (the very same file) is worked with at once, without
+// being told replaced.
+TEST_F(EinstellungenTest, AnEmptyDatabaseFileIsNoneAtTheStartAndAtASave) {
+    KwTest::TempDir netz;
+    const QString share = netz.Datei("praxis"), datei = share + "/KARDILON.DB",
+                  beiseite = netz.Datei("beiseite.DB");
+    const QString fehlt = Sprache::Text_Lesen("MELDUNG", "Datenbank_nicht_vorhanden") + "\r\n" + datei;
+    const QString frage = fehlt + "\r\n" + Sprache::Text_Lesen("FEHLER", "Datenbank_anlegen_Frage");
+    // another workstation: the database moved aside with an empty file in its place, and back
+    auto Leer_Statt_Datenbank = [&] {
+        return Im_Kind([&] {
+            ::_exit(QFile::rename(datei, beiseite) && QFile(datei).open(QIODevice::WriteOnly) ? 0 : 1);
+        });
+    };
+    auto Datenbank_Zurueck = [&] {
+        return Im_Kind([&] { ::_exit(QFile::remove(datei) && QFile::rename(beiseite, datei) ? 0 : 1); });
+    };
+    auto Auswerten = [&] {
+        int zeilen = -1;
+        Sobald(Form_PatientSuchen->AktFormular, [&] {
+            zeilen = Form_PatientSuchen->Modell->rowCount();
+            Form_PatientSuchen->Taste_Abbruch->click();
+        });
+        Form_Main->Taste_Auswerten->click();
+        return zeilen;
+    };
+    ASSERT_EQ(Im_Kind([&] { ::_exit(QDir().mkdir(share) && Datenbank::Datenbank_Anlegen(share) ? 0 : 1); }), 0);
+    ASSERT_EQ(Leer_Statt_Datenbank(), 0);
+
+    dialog.Erwarten(Oberflaeche::Warnung);
+    dialog.Antworten({Oberflaeche::Ergebnis::Nein});
+    Neustart([&] { Speicher()->setValue("Verzeichnis_Datenbank", share); });
+    dialog.Erwarten(Oberflaeche::Fehler);
+    EXPECT_EQ(Auswerten(), -1);
+    ASSERT_EQ(Datenbank_Zurueck(), 0);
+    EXPECT_EQ(Auswerten(), 1);
+
+    ASSERT_EQ(Leer_Statt_Datenbank(), 0);
+    dialog.Erwarten(Oberflaeche::Warnung);
+    dialog.Antworten({Oberflaeche::Ergebnis::Nein});
+    EXPECT_EQ(Anzeigen([&] {
+                  f->UpDown_GWNachtBis->Position_Setzen(135);
+                  f->Taste_Speichern->click();
+              }),
+              1);
+    dialog.Erwarten(Oberflaeche::Fehler);
+    EXPECT_EQ(Auswerten(), -1);
+    ASSERT_EQ(Datenbank_Zurueck(), 0);
+    EXPECT_EQ(Auswerten(), 1);
+
+    std::vector<std::pair<int, QString>> gezeigt;
+    for (const auto& m : dialog.Meldungen())
+        gezeigt.emplace_back(m.typ, m.text);
+    const std::vector<std::pair<int, QString>> erwartet = {{Oberflaeche::Warnung, frage},
+                                                           {Oberflaeche::Fehler, fehlt},
+                                                           {Oberflaeche::Warnung, frage},
+                                                           {Oberflaeche::Fehler, fehlt}};
+    EXPECT_EQ(gezeigt, erwartet);
+    EXPECT_EQ(Speicher()->value("Grenzwert_NachtPhase_Bis").toString(), "135");
 }

@@ -799,3 +799,37 @@ TEST_F(PatientenTest, ARestoreAtAnotherWorkstationIsToldAndTheNextCommandWorksWi
     ASSERT_EQ(KwTest::Patient_Laden(db, QStringLiteral("42"), gespeichert), 1);
     EXPECT_EQ(gespeichert.Name.Getrimmt(), "Spaeter");
 }
+
+// While the search and the new-patient panel are open, another workstation (a process of its own) moves
+// the database aside and leaves an empty KARDILON.DB in its place: that is no database, so the save says
+// the database does not exist (neither "replaced" nor "damaged") and the panel keeps its input. Once the
+// very same database is back, the save goes into it, and nothing says it was replaced.
+TEST_F(PatientenTest, AnEmptyDatabaseFileWhileAPanelIsOpenIsNoneAndTheDatabaseBackIsTheSame) {
+    const QString db = Datenbank_Datei(), beiseite = daten.Pfad() + QStringLiteral(".beiseite");
+    const QByteArray echt = Golden::Lesen(db);
+    dialog.Erwarten(Oberflaeche::Fehler);
+    In_Der_Suche([&] {
+        ASSERT_EQ(Im_Kind([&] { ::_exit(QFile::rename(db, beiseite) && QFile(db).open(QIODevice::WriteOnly) ? 0 : 1); }),
+                  0);
+        Danach([&] {
+            TForm_PatientNeu* n = Form_PatientNeu;
+            n->Panel_Eingabefelder->Name->setText(QStringLiteral("Neu"));
+            n->Panel_Eingabefelder->Vorname->setText(QStringLiteral("Nora"));
+            n->Panel_Eingabefelder->ID->setText(QStringLiteral("4711"));
+            n->Panel_Eingabefelder->Geburtsdatum->setText(QStringLiteral("01.02.1990"));
+            n->Panel_Eingabefelder->Frau->click();
+            n->Taste_Speichern->click();
+            EXPECT_EQ(n->ModalResult(), 0); // the panel stays with its input
+            EXPECT_EQ(n->Panel_Eingabefelder->Name->text(), "Neu");
+            ASSERT_EQ(Im_Kind([&] { ::_exit(QFile::remove(db) && QFile::rename(beiseite, db) ? 0 : 1); }), 0);
+            n->Taste_Speichern->click(); // the database is back
+        });
+        S()->Taste_Neu->click();
+        EXPECT_EQ(Liste(), QStringList{"Neu|4711"});
+    });
+    EXPECT_EQ(Meldungstexte(),
+              QStringList{Sprache::Text_Lesen("MELDUNG", "Datenbank_nicht_vorhanden") + "\r\n" + db});
+    const QByteArray jetzt = Golden::Lesen(db);
+    EXPECT_EQ(jetzt.left(echt.size()), echt);
+    EXPECT_EQ(jetzt.size(), echt.size() + 338);
+}
