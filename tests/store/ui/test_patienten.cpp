@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <QToolTip>
 
 using namespace Definition;
@@ -832,4 +833,74 @@ TEST_F(PatientenTest, AnEmptyDatabaseFileWhileAPanelIsOpenIsNoneAndTheDatabaseBa
     const QByteArray jetzt = Golden::Lesen(db);
     EXPECT_EQ(jetzt.left(echt.size()), echt);
     EXPECT_EQ(jetzt.size(), echt.size() + 338);
+}
+
+// Alt with a letter that is no access key of the panel shown types nothing into the field with the focus
+// (it typed "Testwq" into the surname, which was saved, and "COMBINEDw" into the search); a character
+// typed with AltGr still arrives, and the access keys still press their buttons. In both languages, in
+// the search of "Auswerten" and in the new-patient panel opened from it, hosted in the main window.
+TEST_F(PatientenTest, AltWithALetterTypesNothingWhileAccessKeysAndAltGrStillWork) {
+    auto Alt = [](QWidget* w, char taste) { QTest::keyClick(w, taste, Qt::AltModifier); };
+    auto AltGr = [](QWidget* w, Qt::Key taste, const QString& text) {
+        QTest::sendKeyEvent(QTest::Click, w, taste, text, Qt::GroupSwitchModifier);
+    };
+    const struct {
+        const char* sprachdatei;
+        QString id;
+        int index; // of the patient saved
+    } sprachen[] = {{"ENGLISH.TXT", QStringLiteral("E1"), 1}, {"DEUTSCH.TXT", QStringLiteral("D1"), 2}};
+    // the access keys are those of the window the user sees
+    Form_Main->show();
+    QApplication::setActiveWindow(Form_Main);
+    for (const auto& sprache : sprachen) {
+        SCOPED_TRACE(sprache.sprachdatei);
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = QLatin1String(sprache.sprachdatei);
+        InitForms::Texte_Alle_Formulare();
+        Sobald(S()->AktFormular, [&] {
+            QLineEdit* suche = S()->Name;
+            suche->setFocus();
+            QTest::keyClicks(suche, QStringLiteral("COMBINED"));
+            Alt(suche, 'w');
+            EXPECT_EQ(suche->text(), "COMBINED");
+            AltGr(suche, Qt::Key_At, QStringLiteral("@"));
+            EXPECT_EQ(suche->text(), "COMBINED@");
+            suche->clear();
+
+            Sobald(Form_PatientNeu->AktFormular, [&] {
+                TForm_PatientNeu* n = Form_PatientNeu;
+                QLineEdit* name = n->Panel_Eingabefelder->Name;
+                name->setFocus();
+                QTest::keyClicks(name, QStringLiteral("Test"));
+                Alt(name, 'w');
+                Alt(name, 'q');
+                QTest::keyClick(name, 'Q', Qt::AltModifier | Qt::ShiftModifier);
+                EXPECT_EQ(name->text(), "Test");
+                AltGr(name, Qt::Key(0x20AC), QStringLiteral("\u20AC"));
+                EXPECT_EQ(name->text(), QStringLiteral("Test\u20AC"));
+                QTest::keyClick(name, Qt::Key_Backspace);
+                n->Panel_Eingabefelder->Vorname->setText(QStringLiteral("Tina"));
+                n->Panel_Eingabefelder->ID->setText(sprache.id);
+                n->Panel_Eingabefelder->Geburtsdatum->setText(QStringLiteral("01.02.1990"));
+                n->Panel_Eingabefelder->Frau->click();
+                QLineEdit* groesse = n->Panel_Eingabefelder->Groesse;
+                groesse->setFocus();
+                Alt(groesse, '1');
+                EXPECT_EQ(groesse->text(), "");
+                Alt(groesse, 's'); // "Save" / "Speichern"
+            });
+            // a button pressed by its access key shows itself pressed for a moment, then acts
+            Alt(S()->PatientenListe, 'n'); // "New" / "Neu"
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Liste() == QStringList{"Test|" + sprache.id}; }));
+            EXPECT_TRUE(Form_PatientNeu->AktFormular->isHidden());
+            Alt(S()->PatientenListe, 'c'); // "Cancel" / "Abbrechen"
+        });
+        Form_Main->Taste_Auswerten->click(); // the search as the command shows it
+        EXPECT_TRUE(S()->AktFormular->isHidden());
+        Patient_Satz gespeichert;
+        ASSERT_EQ(KwTest::Patient_Laden(Datenbank_Datei(), sprache.id, gespeichert), sprache.index);
+        EXPECT_EQ(gespeichert.Name.Getrimmt(), "Test");
+    }
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = QStringLiteral("ENGLISH.TXT");
+    InitForms::Texte_Alle_Formulare();
+    EXPECT_TRUE(dialog.Meldungen().empty());
 }
