@@ -2,7 +2,6 @@
 // controls, the saves, and what the other parts of the program read.
 #include "einstellungen/ui/Einstellungen.h"
 
-#include "platform/ui/Eingabefeld.h"
 #include "platform/core/Schnittstellen.h"
 #include "platform/ui/Eingabefeld.h"
 #include "platform/ui/UpDown.h"
@@ -114,7 +113,7 @@ void TForm_Einstellungen::FormShow() {
     Registry_Initialisieren();
     Sprache_Index_Bei_Anzeige = Sprache->currentIndex();
     Label_Info->setText(QStringLiteral("VELTRONA kardilon"));
-    Taste_Speichern->setEnabled(false);
+    Unveraendert();
 }
 
 void TForm_Einstellungen::Schnittstellen_Suchen() {
@@ -213,7 +212,8 @@ void TForm_Einstellungen::Einstellungen_Lesen(const Werte& w) {
     Eingabefeld::Text_Setzen(GDT_Version, w.GDT_Version);
     Eingabefeld::Text_Setzen(GDT_Geraete_Kuerzel, w.GDT_Geraete_Kuerzel);
     Eingabefeld::Text_Setzen(GDT_EDV_Kuerzel, w.GDT_EDV_Kuerzel);
-    kuerzel_bisher_ = {Kuerzel(GDT_Geraete_Kuerzel), Kuerzel(GDT_EDV_Kuerzel)};
+    kuerzel_geladen_ = kuerzel_bisher_ = {Kuerzel(GDT_Geraete_Kuerzel), Kuerzel(GDT_EDV_Kuerzel)};
+    namen_geladen_ = {w.GDT_Dateiname_Empfangen, w.GDT_Dateiname_Senden};
     GDT_Dateiname_Empfangen->setText(w.GDT_Dateiname_Empfangen);
     GDT_Dateiname_Senden->setText(w.GDT_Dateiname_Senden);
     (w.GDT_DateiTyp_Laufend ? GDT_DateiTyp_Laufend : GDT_DateiTyp_GDT)->setChecked(true);
@@ -243,7 +243,7 @@ void TForm_Einstellungen::Einstellungen_Lesen(const Werte& w) {
     Tagphase_Setzen(static_cast<int>(w.TagPhase_Von), static_cast<int>(w.TagPhase_Bis));
 
     Abhaengige_Freigeben();
-    Taste_Speichern->setEnabled(false);
+    Unveraendert();
     Modell_Schreiben();
 }
 
