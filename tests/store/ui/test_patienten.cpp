@@ -47,6 +47,15 @@ protected:
             }
         ADD_FAILURE() << "not listed: " << id.toStdString();
     }
+    // Fills the new-patient panel with the patient "Neu, Nora", ID 4711, born 01.02.1990, female.
+    static void Nora_Neu_Eingeben() {
+        TPatientenfelder* p = Form_PatientNeu->Panel_Eingabefelder;
+        p->Name->setText(QStringLiteral("Neu"));
+        p->Vorname->setText(QStringLiteral("Nora"));
+        p->ID->setText(QStringLiteral("4711"));
+        p->Geburtsdatum->setText(QStringLiteral("01.02.1990"));
+        p->Frau->click();
+    }
     // Runs the search panel as a command asks for a patient; `schritte` act on it while it runs, then it
     // is cancelled.
     void In_Der_Suche(std::function<void()> schritte) {
@@ -692,11 +701,7 @@ TEST_F(PatientenTest, AStandInDatabaseNeitherTakesNorShowsAPatient) {
         ersatz = Golden::Lesen(db);
         Danach([&] {
             TForm_PatientNeu* n = Form_PatientNeu;
-            n->Panel_Eingabefelder->Name->setText(QStringLiteral("Neu"));
-            n->Panel_Eingabefelder->Vorname->setText(QStringLiteral("Nora"));
-            n->Panel_Eingabefelder->ID->setText(QStringLiteral("4711"));
-            n->Panel_Eingabefelder->Geburtsdatum->setText(QStringLiteral("01.02.1990"));
-            n->Panel_Eingabefelder->Frau->click();
+            Nora_Neu_Eingeben();
             n->Taste_Speichern->click();
             EXPECT_EQ(n->ModalResult(), 0); // the panel stays with its input
             ASSERT_EQ(Im_Kind([&] {
@@ -814,11 +819,7 @@ TEST_F(PatientenTest, AnEmptyDatabaseFileWhileAPanelIsOpenIsNoneAndTheDatabaseBa
                   0);
         Danach([&] {
             TForm_PatientNeu* n = Form_PatientNeu;
-            n->Panel_Eingabefelder->Name->setText(QStringLiteral("Neu"));
-            n->Panel_Eingabefelder->Vorname->setText(QStringLiteral("Nora"));
-            n->Panel_Eingabefelder->ID->setText(QStringLiteral("4711"));
-            n->Panel_Eingabefelder->Geburtsdatum->setText(QStringLiteral("01.02.1990"));
-            n->Panel_Eingabefelder->Frau->click();
+            Nora_Neu_Eingeben();
             n->Taste_Speichern->click();
             EXPECT_EQ(n->ModalResult(), 0); // the panel stays with its input
             EXPECT_EQ(n->Panel_Eingabefelder->Name->text(), "Neu");
