@@ -26,6 +26,7 @@
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "platform/core/Programmdaten.h"
+#include "platform/ui/Tastenfilter.h"
 
 #include <QDir>
 #include <QTimer>
@@ -57,6 +58,8 @@ void Einstellungen_Laden(TForm_Einstellungen& einstellungen) {
 }
 
 void Fenster_Erzeugen(Fensterliste& liste) {
+    // a key pressed with Alt types nothing into any field of any window (Tastenfilter.h)
+    Tastenfilter::Installieren();
     // the settings load at the end translates every window, and so does a change of language
     InitForms::Uebersetzung_Setzen(&InitForms::Alle_Uebersetzen);
     TForm_Main* haupt = liste.Erzeugen_Als<THauptfenster>(Form_Main, nullptr);

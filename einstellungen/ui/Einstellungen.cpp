@@ -2,7 +2,6 @@
 // controls, the saves, and what the other parts of the program read.
 #include "einstellungen/ui/Einstellungen.h"
 
-#include "platform/ui/Eingabefeld.h"
 #include "platform/core/Schnittstellen.h"
 #include "platform/ui/Eingabefeld.h"
 #include "platform/ui/UpDown.h"
@@ -114,7 +113,7 @@ void TForm_Einstellungen::FormShow() {
     Registry_Initialisieren();
     Sprache_Index_Bei_Anzeige = Sprache->currentIndex();
     Label_Info->setText(QStringLiteral("VELTRONA kardilon"));
-    Taste_Speichern->setEnabled(false);
+    Unveraendert();
 }
 
 void TForm_Einstellungen::Schnittstellen_Suchen() {
@@ -213,7 +212,8 @@ void TForm_Einstellungen::Einstellungen_Lesen(const Werte& w) {
     Eingabefeld::Text_Setzen(GDT_Version, w.GDT_Version);
     Eingabefeld::Text_Setzen(GDT_Geraete_Kuerzel, w.GDT_Geraete_Kuerzel);
     Eingabefeld::Text_Setzen(GDT_EDV_Kuerzel, w.GDT_EDV_Kuerzel);
-    kuerzel_bisher_ = {Kuerzel(GDT_Geraete_Kuerzel), Kuerzel(GDT_EDV_Kuerzel)};
+    kuerzel_geladen_ = kuerzel_bisher_ = {Kuerzel(GDT_Geraete_Kuerzel), Kuerzel(GDT_EDV_Kuerzel)};
+    namen_geladen_ = {w.GDT_Dateiname_Empfangen, w.GDT_Dateiname_Senden};
     GDT_Dateiname_Empfangen->setText(w.GDT_Dateiname_Empfangen);
     GDT_Dateiname_Senden->setText(w.GDT_Dateiname_Senden);
     (w.GDT_DateiTyp_Laufend ? GDT_DateiTyp_Laufend : GDT_DateiTyp_GDT)->setChecked(true);
@@ -243,7 +243,7 @@ void TForm_Einstellungen::Einstellungen_Lesen(const Werte& w) {
     Tagphase_Setzen(static_cast<int>(w.TagPhase_Von), static_cast<int>(w.TagPhase_Bis));
 
     Abhaengige_Freigeben();
-    Taste_Speichern->setEnabled(false);
+    Unveraendert();
     Modell_Schreiben();
 }
 
@@ -333,9 +333,8 @@ void TForm_Einstellungen::Datenbank_Anlegen() {
         const QFileInfo vorhanden(datei);
         if (vorhanden.exists() && vorhanden.size() > 0)
             break; // a database: taken as it is below
-        // an empty file is no database (a creation killed before its first byte)
-        const Datenbank::Ort_Zustand ort =
-            vorhanden.exists() ? Datenbank::Ort_Zustand::Fehlt : Datenbank::Ort_Pruefen(datei);
+        // an empty file is no database (a creation killed before its first byte): it counts as none
+        const Datenbank::Ort_Zustand ort = Datenbank::Ort_Pruefen(datei);
         const bool verzeichnis_da = ort == Datenbank::Ort_Zustand::Fehlt;
         if (ohne_frage_anlegen_ || bestaetigt == ort ||
             (!verzeichnis_da && ort != Datenbank::Ort_Zustand::Nicht_Erreichbar))
@@ -343,9 +342,11 @@ void TForm_Einstellungen::Datenbank_Anlegen() {
         const QString frage = Datenbank::Ort_Meldung(ort, datei) + QStringLiteral("\r\n") +
                               (verzeichnis_da ? Text::T("FEHLER", "Datenbank_anlegen_Frage")
                                               : Text::T("FEHLER", "Datenbankverzeichnis_anlegen_Frage"));
+        // Yes cannot be taken back (other workstations may save into the new database at once): Enter
+        // answers No
         if (Oberflaeche::Dialog_Anzeigen(frage, Oberflaeche::Warnung,
-                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein) !=
-            Oberflaeche::Ergebnis::Ja)
+                                         Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein |
+                                             Oberflaeche::Tasten::Vorgabe_Nein) != Oberflaeche::Ergebnis::Ja)
             return;
         bestaetigt = ort;
     }

@@ -269,9 +269,7 @@ public:
     bool UpDown_Oxi_SchwankungChangingEx(int v);
     bool UpDown_Oxi_Dauer_EntsaettigungChangingEx(int v);
 
-    // The edit mask of the two GDT codes: a letter, then three letters or digits.
-    static inline const QString kGDT_Kuerzel_Maske = QStringLiteral("LAAA;0; ");
-    // A GDT code as the program reads it from its masked edit.
+    // A GDT code as its edit holds it (a stored code as stored).
     static QString Kuerzel(const QLineEdit* edit);
     // A character a GDT code takes at that place (0 to 3). The codes name the request and answer files
     // the practice software reads and writes: a letter first, then letters or digits (0-9), all of code
@@ -279,6 +277,17 @@ public:
     static bool Kuerzel_Zeichen(QChar c, qsizetype stelle);
     // A code that names files: four such characters, no place empty.
     static bool Kuerzel_Vollstaendig(const QString& kuerzel);
+    // Whether a change of a code's edit from `vorher` to `nachher` (a key, a paste, a drop; `stelle`: the
+    // cursor after it) is taken: whole, or refused whole when it brings a character the code does not
+    // take at its place or makes the code longer than four characters. Characters a stored code held
+    // already (a blank) do not count against a change that keeps them. A character typed into a full
+    // code takes the place of the one at the cursor, as in the four places of a form (`nachher` becomes
+    // that code); one typed after the fourth place is refused without a word (Voll).
+    enum class Kuerzel_Pruefung { Genommen, Voll, Abgelehnt };
+    static Kuerzel_Pruefung Kuerzel_Aenderung(const QString& vorher, QString& nachher, int stelle);
+    // Two codes that would give the request and the answer file one name (letter case ignored, as on a
+    // share), whole or not; an empty code names nothing.
+    static bool Kuerzel_Gleich(const QString& geraet, const QString& edv);
 
     // A time of the phase spinners as the page shows it ("hh:mm").
     static QString Zeit_Text(int minuten);
@@ -309,7 +318,15 @@ private:
     bool ohne_frage_anlegen_ = false;
     // the stored language index, kept when the language list does not offer it
     uint32_t sprache_geladen_ = 1;
-    // The two GDT codes (device, practice software) as the load or the last edit left them: a key that
-    // leaves a code as it was changes nothing.
+    // a value other than the GDT codes was changed since the page was loaded
+    bool andere_aenderungen_ = false;
+    // The two GDT codes (device, practice software) and the two file names (request, answer) as loaded:
+    // codes that end as loaded, by whatever keys, give back these names and count as no change.
+    std::array<QString, 2> kuerzel_geladen_, namen_geladen_;
+    // The two GDT codes as the load or the last edit taken left them (a refused edit goes back to them).
     std::array<QString, 2> kuerzel_bisher_;
+    // Puts the file names and the save button in line with the two codes.
+    void Kuerzel_Folgen();
+    // Nothing changed since the load: the save button off.
+    void Unveraendert();
 };

@@ -1,6 +1,5 @@
 // The settings window's controls: the four pages and their groups.
 #include "platform/ui/Eingabefeld.h"
-#include "platform/ui/Eingabemaske.h"
 #include "platform/ui/UpDown.h"
 #include "einstellungen/ui/Einstellungen.h"
 #include "basis/ui/Teileboxen.h"
@@ -32,39 +31,38 @@ void Speicherbar(QLineEdit* e) {
                                     [] { return Text::T("MELDUNG", "Zeichen_weggelassen"); });
 }
 
-void Zeichen_Hinweis(QLineEdit* e) {
-    Eingabefeld::Hinweis_Zeigen(e, Text::T("MELDUNG", "Zeichen_weggelassen"));
-}
-
-// The characters of a GDT code (TForm_Einstellungen::Kuerzel_Zeichen). A change that brings any other
-// is refused whole, with the hint: a code with a character left out would be another code.
+// The characters of a GDT code (TForm_Einstellungen::Kuerzel_Aenderung). A change, typed or pasted, is
+// taken whole or refused whole with a hint that says so: a code with a character left out would be
+// another code. A key typed into a full code types over the character at the cursor; one after the
+// fourth place is refused without a word (the code is only full).
 class TKuerzel_Regel : public QValidator {
 public:
-    explicit TKuerzel_Regel(QLineEdit* feld) : QValidator(feld), feld_(feld) {}
-    State validate(QString& text, int&) const override {
-        for (qsizetype i = 0; i < text.size(); ++i)
-            if (text[i] != QLatin1Char(' ') && !TForm_Einstellungen::Kuerzel_Zeichen(text[i], i)) {
-                Zeichen_Hinweis(feld_);
-                return Invalid;
-            }
-        return Acceptable;
+    explicit TKuerzel_Regel(QLineEdit* feld) : QValidator(feld), feld_(feld), vorher_(feld->text()) {
+        // the text before a change: every change taken, and every value the program puts in
+        connect(feld, &QLineEdit::textChanged, this, [this](const QString& text) { vorher_ = text; });
+    }
+    State validate(QString& text, int& stelle) const override {
+        switch (TForm_Einstellungen::Kuerzel_Aenderung(vorher_, text, stelle)) {
+        case TForm_Einstellungen::Kuerzel_Pruefung::Genommen:
+            return Acceptable;
+        case TForm_Einstellungen::Kuerzel_Pruefung::Voll:
+            return Invalid;
+        case TForm_Einstellungen::Kuerzel_Pruefung::Abgelehnt:
+            break;
+        }
+        Eingabefeld::Hinweis_Zeigen(feld_, Text::T("MELDUNG", "GDT_Kuerzel_abgelehnt"));
+        return Invalid;
     }
 
 private:
     QLineEdit* feld_;
+    QString vorher_;
 };
 
-// A GDT code's edit: its mask keeps the four places and lets any character into them, so that the rule
-// above sees every character typed or pasted (the mask alone would take a letter of any script and drop
-// other characters silently). A blank, which the mask refuses, gets the hint too; a key after the fourth
-// place does not (the code is only full).
+// A GDT code's edit: a plain line edit under the rule above, which sees every change whole (an input
+// mask would drop characters of a paste before any rule sees them).
 void Kuerzelfeld(QLineEdit* e) {
-    e->setInputMask(Eingabemaske::Uebersetzen(QStringLiteral("CCCC;0; ")).qt_maske);
     e->setValidator(new TKuerzel_Regel(e));
-    QObject::connect(e, &QLineEdit::inputRejected, e, [e] {
-        if (e->cursorPosition() < e->maxLength())
-            Zeichen_Hinweis(e);
-    });
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // restore.
 #include "platform/core/Cp1252.h"
 #include "platform/core/Format.h"
-#include "platform/ui/Eingabemaske.h"
+#include "platform/ui/Eingabefeld.h"
 #include "platform/ui/UpDown.h"
 #include "gdt/GDT_Satz.h"
 #include "basis/core/Definition.h"
@@ -122,7 +122,13 @@ void TForm_Einstellungen::Verbinden() {
 }
 
 void TForm_Einstellungen::Aenderung() {
+    andere_aenderungen_ = true;
     Taste_Speichern->setEnabled(true);
+}
+
+void TForm_Einstellungen::Unveraendert() {
+    andere_aenderungen_ = false;
+    Taste_Speichern->setEnabled(false);
 }
 
 QString TForm_Einstellungen::Zeit_Text(int minuten) {
@@ -131,7 +137,7 @@ QString TForm_Einstellungen::Zeit_Text(int minuten) {
 }
 
 QString TForm_Einstellungen::Kuerzel(const QLineEdit* edit) {
-    return Eingabemaske::Text(edit->displayText(), kGDT_Kuerzel_Maske);
+    return edit->text();
 }
 
 bool TForm_Einstellungen::Kuerzel_Zeichen(QChar c, qsizetype stelle) {
@@ -147,6 +153,45 @@ bool TForm_Einstellungen::Kuerzel_Vollstaendig(const QString& kuerzel) {
         if (!Kuerzel_Zeichen(kuerzel[i], i))
             return false;
     return true;
+}
+
+TForm_Einstellungen::Kuerzel_Pruefung TForm_Einstellungen::Kuerzel_Aenderung(const QString& vorher,
+                                                                          QString& nachher, int stelle) {
+    if (nachher == vorher)
+        return Kuerzel_Pruefung::Genommen;
+    // one character typed into a full code: before its end it takes the place of the one it stands in
+    // front of; after the end the code is only full
+    const qsizetype p = stelle - 1;
+    const bool getippt = vorher.size() >= 4 && nachher.size() == vorher.size() + 1 && p >= 0 &&
+                         p <= vorher.size() && QStringView(nachher).left(p) == QStringView(vorher).left(p) &&
+                         QStringView(nachher).mid(p + 1) == QStringView(vorher).mid(p);
+    if (getippt && p < vorher.size())
+        nachher.remove(p + 1, 1);
+    QString vorher_fremd; // the characters the code held already where it does not take them
+    for (qsizetype i = 0; i < vorher.size(); ++i)
+        if (!Kuerzel_Zeichen(vorher[i], i))
+            vorher_fremd.append(vorher[i]);
+    for (qsizetype i = 0; i < nachher.size(); ++i) {
+        if (Kuerzel_Zeichen(nachher[i], i))
+            continue;
+        const qsizetype gehalten = vorher_fremd.indexOf(nachher[i]);
+        if (gehalten < 0)
+            return Kuerzel_Pruefung::Abgelehnt;
+        vorher_fremd.remove(gehalten, 1);
+    }
+    if (nachher.size() > std::max<qsizetype>(4, vorher.size()))
+        return getippt ? Kuerzel_Pruefung::Voll : Kuerzel_Pruefung::Abgelehnt;
+    return Kuerzel_Pruefung::Genommen;
+}
+
+namespace {
+const QString kGDT_Dateiname = QStringLiteral("%4.4s%4.4s.GDT"); // the receiver's code first
+}
+
+bool TForm_Einstellungen::Kuerzel_Gleich(const QString& geraet, const QString& edv) {
+    return !geraet.isEmpty() && !edv.isEmpty() &&
+           GDT::Dateinamen_Gleich(Formatierung::Format(kGDT_Dateiname, {geraet, edv}),
+                                  Formatierung::Format(kGDT_Dateiname, {edv, geraet}));
 }
 
 // ---- day and night phase ----------------------------------------------------------------------------------
@@ -244,28 +289,37 @@ void TForm_Einstellungen::GDT_BetriebClick() {
 }
 
 void TForm_Einstellungen::GDT_KuerzelChange(QLineEdit* bearbeitet) {
-    // the edit reports every key; one that left the code as it was (a letter after the fourth, characters
-    // refused) changes nothing
     QString& bisher = kuerzel_bisher_[bearbeitet == GDT_Geraete_Kuerzel ? 0 : 1];
-    if (Kuerzel(bearbeitet) == bisher)
-        return;
-    bisher = Kuerzel(bearbeitet);
-    Aenderung();
-    // the names follow two codes that name files, never one with a place still empty
-    const QString geraet = Kuerzel(GDT_Geraete_Kuerzel), edv = Kuerzel(GDT_EDV_Kuerzel);
-    if (!Kuerzel_Vollstaendig(geraet) || !Kuerzel_Vollstaendig(edv))
-        return;
-    const QString muster = QStringLiteral("%4.4s%4.4s.GDT");
-    const QString empfangen = Formatierung::Format(muster, {geraet, edv});
-    const QString senden = Formatierung::Format(muster, {edv, geraet});
-    // equal codes would make the program read its own answer as a request and delete it
-    if (GDT::Dateinamen_Gleich(empfangen, senden)) {
+    // equal codes would make the program read its own answer as a request and delete it: the edit that
+    // makes them equal is refused, also while the codes are not yet whole (they would be saved so)
+    if (Kuerzel_Gleich(Kuerzel(GDT_Geraete_Kuerzel), Kuerzel(GDT_EDV_Kuerzel))) {
+        const QString neu = Kuerzel(bearbeitet);
+        qsizetype stelle = 0;
+        while (stelle < neu.size() && stelle < bisher.size() && neu[stelle] == bisher[stelle])
+            ++stelle;
+        Eingabefeld::Text_Setzen(bearbeitet, bisher);
+        bearbeitet->setCursorPosition(int(stelle));
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "GDT_Dateinamen_gleich"), Oberflaeche::Warnung,
                                      Oberflaeche::Tasten::OK);
         return;
     }
-    GDT_Dateiname_Empfangen->setText(empfangen);
-    GDT_Dateiname_Senden->setText(senden);
+    bisher = Kuerzel(bearbeitet);
+    Kuerzel_Folgen();
+}
+
+void TForm_Einstellungen::Kuerzel_Folgen() {
+    const QString geraet = Kuerzel(GDT_Geraete_Kuerzel), edv = Kuerzel(GDT_EDV_Kuerzel);
+    const bool wie_geladen = geraet == kuerzel_geladen_[0] && edv == kuerzel_geladen_[1];
+    if (wie_geladen) {
+        // the names as loaded (the first-run names hold the codes in the other order)
+        GDT_Dateiname_Empfangen->setText(namen_geladen_[0]);
+        GDT_Dateiname_Senden->setText(namen_geladen_[1]);
+    } else if (Kuerzel_Vollstaendig(geraet) && Kuerzel_Vollstaendig(edv)) {
+        // the names follow two codes that name files, never one with a place still empty
+        GDT_Dateiname_Empfangen->setText(Formatierung::Format(kGDT_Dateiname, {geraet, edv}));
+        GDT_Dateiname_Senden->setText(Formatierung::Format(kGDT_Dateiname, {edv, geraet}));
+    }
+    Taste_Speichern->setEnabled(andere_aenderungen_ || !wie_geladen);
     Modell_Schreiben();
 }
 

@@ -20,6 +20,7 @@ struct Dateikennung {
     uint64_t geraet = 0;
     uint64_t knoten = 0;
     std::optional<std::pair<int64_t, uint32_t>> geboren; // seconds and nanoseconds
+    bool leer = false;                                    // a file of 0 bytes
 
     bool Gleich(const Dateikennung& b) const {
         if (geboren && b.geboren)
@@ -45,11 +46,12 @@ QString Schluessel(const QString& datei) {
 std::optional<Dateikennung> Kennung(int fd, const QByteArray& pfad) {
     struct statx s {};
     const int flags = pfad.isEmpty() ? AT_EMPTY_PATH : 0;
-    if (::statx(fd, pfad.constData(), flags, STATX_INO | STATX_BTIME, &s) != 0)
+    if (::statx(fd, pfad.constData(), flags, STATX_INO | STATX_BTIME | STATX_SIZE | STATX_TYPE, &s) != 0)
         return std::nullopt;
     Dateikennung k;
     k.geraet = (uint64_t(s.stx_dev_major) << 32) | s.stx_dev_minor;
     k.knoten = s.stx_ino;
+    k.leer = S_ISREG(s.stx_mode) && s.stx_size == 0;
     if ((s.stx_mask & STATX_BTIME) && (s.stx_btime.tv_sec != 0 || s.stx_btime.tv_nsec != 0))
         k.geboren = std::pair<int64_t, uint32_t>(s.stx_btime.tv_sec, s.stx_btime.tv_nsec);
     return k;
@@ -92,6 +94,8 @@ Ort_Zustand Ort_Pruefen(const QString& datei) {
     const std::optional<Dateikennung> jetzt = Kennung(AT_FDCWD, DateiSperre::Systempfad(datei));
     if (!jetzt)
         return Ohne_Datei(datei, errno);
+    if (jetzt->leer)
+        return Ohne_Datei(datei, ENOENT);
     return Vergleichen(datei, *jetzt);
 }
 
@@ -99,6 +103,8 @@ Ort_Zustand Ort_Pruefen(const QString& datei, const DateiSperre::Datei& offen) {
     const std::optional<Dateikennung> jetzt = Kennung(offen.Handle(), QByteArray());
     if (!jetzt)
         return Ort_Zustand::Nicht_Erreichbar;
+    if (jetzt->leer)
+        return Ohne_Datei(datei, ENOENT);
     return Vergleichen(datei, *jetzt);
 }
 
@@ -133,7 +139,8 @@ void Verzeichnis_Sicherstellen(const QString& verzeichnis) {
 }
 
 void Ort_Uebernehmen(const QString& datei) {
-    if (const std::optional<Dateikennung> jetzt = Kennung(AT_FDCWD, DateiSperre::Systempfad(datei)))
+    const std::optional<Dateikennung> jetzt = Kennung(AT_FDCWD, DateiSperre::Systempfad(datei));
+    if (jetzt && !jetzt->leer)
         bekannte[Schluessel(datei)] = Ort{*jetzt, Verzeichnis_Kennung(datei)};
 }
 

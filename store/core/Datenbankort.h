@@ -18,6 +18,9 @@
 // The directory tells a database deleted from the directory shown (missing) from an empty directory in
 // its place, mostly the mount point of a share that is not mounted (not reached).
 //
+// An empty file at the path (a creation killed before its first byte) is no database: it counts as no
+// file, and is never remembered or taken as the database shown.
+//
 // A file or directory is told by its inode number and its birth time where the file system keeps one
 // (so a network share mounted anew, which may change the device number, still counts as the same),
 // else by its device and inode number.

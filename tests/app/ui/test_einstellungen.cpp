@@ -41,6 +41,7 @@
 
 namespace ES = Einstellungen_Speicher;
 using KwTest::Danach;
+using KwTest::Sobald;
 
 namespace {
 
@@ -565,8 +566,9 @@ TEST_F(EinstellungenTest, AKeyThatLeavesAGdtCodeAsItWasChangesNothing) {
 
 // The GDT codes name the request and answer files: a letter, then three letters or digits, all of code
 // page 1252, which the practice software's file names hold. Whatever else is typed or pasted is refused
-// whole with the hint the other fields give: the code stays as it was and so do the file names. A code
-// with an empty place names no file either.
+// whole, with a hint that says the input was refused: the code stays as it was and so do the file names
+// (a paste is never taken in part, its control characters or an emoji left out). A code with an empty
+// place names no file either.
 TEST_F(EinstellungenTest, GdtCodesTakeOnlyLettersAndDigitsOfCodePage1252WithTheHint) {
     struct Fall {
         const char* fall;
@@ -583,12 +585,19 @@ TEST_F(EinstellungenTest, GdtCodesTakeOnlyLettersAndDigitsOfCodePage1252WithTheH
         {"a digit first", 0, "1", false, "EDV1", true},
         {"a superscript two", 1, QStringLiteral("\u00B2"), false, "EDV1", true},
         {"a hyphen and a slash pasted", 1, "-/", true, "EDV1", true},
+        {"a code with a tab and a line end pasted over the code", -1, QStringLiteral("K\tR\r\nD"), true, "EDV1",
+         true},
+        {"a code with an emoji pasted over the code", -1, QStringLiteral("AB\U0001F600C"), true, "EDV1", true},
+        {"an emoji typed", 1, QStringLiteral("\U0001F600"), false, "EDV1", true},
+        {"a city name outside code page 1252 pasted over the code", -1, QStringLiteral("\u0141\u00F3d\u017A"),
+         true, "EDV1", true},
+        {"five letters pasted over the code", -1, "ABCDE", true, "EDV1", true},
         {"a blank", 1, " ", false, "EDV1", true},
         {"a letter after the fourth", 4, "x", false, "EDV1", false},
         {"a letter of code page 1252", 2, QStringLiteral("\u00F3"), false, QStringLiteral("ED\u00F31"),
          false},
     };
-    const QString hinweis = Sprache::Text_Lesen("MELDUNG", "Zeichen_weggelassen");
+    const QString hinweis = Sprache::Text_Lesen("MELDUNG", "GDT_Kuerzel_abgelehnt");
     const int ergebnis = Anzeigen([&] {
         QLineEdit* e = f->GDT_EDV_Kuerzel;
         e->setFocus();
@@ -603,8 +612,11 @@ TEST_F(EinstellungenTest, GdtCodesTakeOnlyLettersAndDigitsOfCodePage1252WithTheH
                 QGuiApplication::clipboard()->setText(fall.eingabe);
                 QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
             } else {
-                for (const QChar c : fall.eingabe)
-                    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                // one key brings one character (an emoji: both halves of its pair)
+                for (const QString& c : fall.eingabe.size() == 2 && fall.eingabe[0].isHighSurrogate()
+                                            ? QStringList{fall.eingabe}
+                                            : fall.eingabe.split(QString(), Qt::SkipEmptyParts))
+                    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, c, Qt::NoModifier);
             }
             EXPECT_EQ(e->text(), fall.bleibt);
             EXPECT_EQ(QToolTip::text(), fall.hinweis ? hinweis : QStringLiteral("-"));
@@ -631,6 +643,183 @@ TEST_F(EinstellungenTest, GdtCodesTakeOnlyLettersAndDigitsOfCodePage1252WithTheH
     EXPECT_EQ(s->value("GDT_EDV_Kuerzel").toString(), QStringLiteral("\u00C4\u00DF12"));
     EXPECT_EQ(s->value("GDT_Dateiname_Empfangen").toString(), QStringLiteral("BARD\u00C4\u00DF12.GDT"));
     EXPECT_EQ(s->value("GDT_Dateiname_Senden").toString(), QStringLiteral("\u00C4\u00DF12BARD.GDT"));
+}
+
+// A code that ends as it was loaded, by whatever keys, gives back the file names as loaded and counts as
+// no change: saved, the swapped names would make the program wait for a request file the practice
+// software never writes. A code that ends as last accepted keeps the names that code gave.
+TEST_F(EinstellungenTest, ACodeThatEndsAsItWasChangesNoFileNameAndNoSaveState) {
+    dialog.Standard = Oberflaeche::Ergebnis::Nein; // a question to save would end the page all the same
+    auto taste = [](QLineEdit* e, Qt::Key k) { QTest::keyClick(e, k); };
+    auto tippen = [](QLineEdit* e, const QString& text) { QTest::keyClicks(e, text); };
+    auto einfuegen = [](QLineEdit* e, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    };
+    struct Fall {
+        const char* was;
+        std::function<void(QLineEdit* geraet, QLineEdit* edv)> tun;
+    };
+    const Fall faelle[] = {
+        {"Backspace and the same letter",
+         [&](QLineEdit* g, QLineEdit*) {
+             taste(g, Qt::Key_End);
+             taste(g, Qt::Key_Backspace);
+             tippen(g, "D");
+         }},
+        {"Delete at the start and the same letter",
+         [&](QLineEdit* g, QLineEdit*) {
+             taste(g, Qt::Key_Home);
+             taste(g, Qt::Key_Delete);
+             tippen(g, "K");
+         }},
+        {"the whole code typed anew",
+         [&](QLineEdit*, QLineEdit* e) {
+             e->selectAll();
+             tippen(e, "EDV1");
+         }},
+        {"the code pasted anew over itself", [&](QLineEdit*, QLineEdit* e) {
+             e->selectAll();
+             einfuegen(e, "EDV1");
+         }},
+        {"another code taken, then the one loaded again",
+         [&](QLineEdit* g, QLineEdit*) {
+             taste(g, Qt::Key_Home);
+             tippen(g, "B");
+             taste(g, Qt::Key_Home);
+             tippen(g, "K");
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        EXPECT_EQ(Anzeigen([&] {
+                      f->Seiten->setCurrentWidget(f->Seite_GDT);
+                      f->GDT_Geraete_Kuerzel->setFocus();
+                      fall.tun(f->GDT_Geraete_Kuerzel, f->GDT_EDV_Kuerzel);
+                      EXPECT_EQ(f->GDT_Geraete_Kuerzel->text(), "KARD");
+                      EXPECT_EQ(f->GDT_EDV_Kuerzel->text(), "EDV1");
+                      EXPECT_EQ(f->GDT_Dateiname_Empfangen->text(), "EDV1KARD.GDT");
+                      EXPECT_EQ(f->GDT_Dateiname_Senden->text(), "KARDEDV1.GDT");
+                      EXPECT_EQ(Einstellungen_Modell::Werte().GDT_Dateiname_Empfangen, "EDV1KARD.GDT");
+                      EXPECT_FALSE(f->Taste_Speichern->isEnabled());
+                      f->Taste_Abbruch->click(); // nothing to ask about
+                  }),
+                  2);
+    }
+
+    // the last code accepted: Backspace and the same letter keep its names and the change
+    const int ergebnis = Anzeigen([&] {
+        QLineEdit* g = f->GDT_Geraete_Kuerzel;
+        g->setFocus();
+        taste(g, Qt::Key_Home);
+        tippen(g, "B");
+        EXPECT_EQ(f->GDT_Dateiname_Empfangen->text(), "BARDEDV1.GDT");
+        taste(g, Qt::Key_End);
+        taste(g, Qt::Key_Backspace);
+        EXPECT_EQ(f->GDT_Dateiname_Empfangen->text(), "BARDEDV1.GDT"); // a code with a place empty
+        tippen(g, "D");
+        EXPECT_EQ(f->GDT_Dateiname_Empfangen->text(), "BARDEDV1.GDT");
+        EXPECT_EQ(f->GDT_Dateiname_Senden->text(), "EDV1BARD.GDT");
+        EXPECT_TRUE(f->Taste_Speichern->isEnabled());
+        // a change of another setting keeps the save, whatever the codes do
+        f->Kopfzeile1->setFocus();
+        tippen(f->Kopfzeile1, "x");
+        taste(g, Qt::Key_Home);
+        tippen(g, "K");
+        EXPECT_EQ(f->GDT_Dateiname_Empfangen->text(), "EDV1KARD.GDT");
+        EXPECT_TRUE(f->Taste_Speichern->isEnabled());
+        taste(g, Qt::Key_Home);
+        tippen(g, "B");
+        f->Taste_Speichern->click();
+    });
+    EXPECT_EQ(ergebnis, 1);
+    auto s = Speicher();
+    EXPECT_EQ(s->value("GDT_Geraete_Kuerzel").toString(), "BARD");
+    EXPECT_EQ(s->value("GDT_Dateiname_Empfangen").toString(), "BARDEDV1.GDT");
+    EXPECT_EQ(s->value("GDT_Dateiname_Senden").toString(), "EDV1BARD.GDT");
+    EXPECT_TRUE(dialog.Meldungen().empty());
+}
+
+// Two equal codes would give the request and the answer file one name (letter case aside, as on a share):
+// the program would read its own answer as a request and delete it. The edit that makes them equal is
+// refused with a message that says so, also while the codes are not yet whole, and nothing equal is saved.
+TEST_F(EinstellungenTest, EqualCodesAreRefusedAlsoBeforeTheyAreWhole) {
+    const QString gleich = Sprache::Text_Lesen("MELDUNG", "GDT_Dateinamen_gleich");
+    dialog.Erwarten(Oberflaeche::Warnung, 3);
+    const int ergebnis = Anzeigen([&] {
+        QLineEdit *g = f->GDT_Geraete_Kuerzel, *e = f->GDT_EDV_Kuerzel;
+        g->setFocus();
+        g->selectAll();
+        QTest::keyClicks(g, "ABC");
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, "ABC"); // refused at its last letter
+        EXPECT_EQ(e->text(), "AB");
+        EXPECT_EQ(e->cursorPosition(), 2);
+        QTest::keyClicks(e, "c"); // letter case aside, the same
+        EXPECT_EQ(e->text(), "AB");
+        QTest::keyClicks(e, "D");
+        EXPECT_EQ(e->text(), "ABD");
+        EXPECT_EQ(dialog.Meldungen().size(), 2u);
+
+        // whole codes, the other one pasted over
+        g->selectAll();
+        QTest::keyClicks(g, "KARD");
+        e->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("kard"));
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(e->text(), "ABD");
+        EXPECT_EQ(f->GDT_Dateiname_Empfangen->text(), "EDV1KARD.GDT");
+        g->selectAll();
+        QTest::keyClicks(g, "ABC");
+        f->Taste_Speichern->click();
+    });
+    EXPECT_EQ(ergebnis, 1);
+    ASSERT_EQ(dialog.Meldungen().size(), 3u);
+    for (const auto& m : dialog.Meldungen())
+        EXPECT_EQ(m.text, gleich);
+    auto s = Speicher();
+    EXPECT_EQ(s->value("GDT_Geraete_Kuerzel").toString(), "ABC");
+    EXPECT_EQ(s->value("GDT_EDV_Kuerzel").toString(), "ABD");
+    EXPECT_EQ(s->value("GDT_Dateiname_Empfangen").toString(), "EDV1KARD.GDT");
+    EXPECT_EQ(s->value("GDT_Dateiname_Senden").toString(), "KARDEDV1.GDT");
+}
+
+// A stored code that holds a blank (an older program wrote it) is shown and kept as stored until the user
+// changes it: a save of another setting leaves it and its file names alone.
+TEST_F(EinstellungenTest, AStoredCodeWithABlankIsKeptUntilTheUserChangesIt) {
+    Neustart([&] {
+        auto s = Speicher();
+        s->setValue("GDT_EDV_Kuerzel", "ed 1");
+        s->setValue("GDT_Dateiname_Empfangen", "KARDed 1.GDT");
+        s->setValue("GDT_Dateiname_Senden", "ed 1KARD.GDT");
+    });
+    EXPECT_EQ(Anzeigen([&] {
+                  EXPECT_EQ(f->GDT_EDV_Kuerzel->text(), "ed 1");
+                  f->UpDown_GWTagBis->Position_Setzen(145);
+                  f->Taste_Speichern->click();
+              }),
+              1);
+    auto s = Speicher();
+    EXPECT_EQ(s->value("GDT_EDV_Kuerzel").toString(), "ed 1");
+    EXPECT_EQ(s->value("GDT_Dateiname_Empfangen").toString(), "KARDed 1.GDT");
+    EXPECT_EQ(s->value("Grenzwert_TagPhase_Bis").toString(), "145");
+
+    // changed by the user: the blank taken out, the code names both files
+    EXPECT_EQ(Anzeigen([&] {
+                  QLineEdit* e = f->GDT_EDV_Kuerzel;
+                  e->setFocus();
+                  e->setCursorPosition(3);
+                  QTest::keyClick(e, Qt::Key_Backspace);
+                  QTest::keyClicks(e, "X");
+                  EXPECT_EQ(e->text(), "edX1");
+                  f->Taste_Speichern->click();
+              }),
+              1);
+    s = Speicher();
+    EXPECT_EQ(s->value("GDT_EDV_Kuerzel").toString(), "edX1");
+    EXPECT_EQ(s->value("GDT_Dateiname_Empfangen").toString(), "KARDedX1.GDT");
+    EXPECT_EQ(s->value("GDT_Dateiname_Senden").toString(), "edX1KARD.GDT");
 }
 
 // ---- directory chooser
@@ -1009,4 +1198,107 @@ TEST_F(EinstellungenTest, BackupWhileAPatientIsOpenAtAnotherWorkstationSaysSo) {
         << text.toStdString();
     EXPECT_TRUE(text.contains("PQ_4711.tmp"));
     EXPECT_TRUE(QDir(ziel.Pfad()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// The question before a database is made where none is: Enter answers No, at the start and at a save,
+// whether the directory is there or not. One key never makes a stand-in where a share is not connected.
+TEST_F(EinstellungenTest, EnterOnTheCreateDatabaseQuestionCreatesNothing) {
+    const struct {
+        const char* was;
+        bool beim_start, verzeichnis_da;
+    } faelle[] = {
+        {"start, empty directory", true, true},
+        {"start, no directory", true, false},
+        {"save, empty directory", false, true},
+        {"save, no directory", false, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        KwTest::TempDir netz;
+        const QString dir = netz.Datei("daten");
+        if (fall.verzeichnis_da) {
+            ASSERT_TRUE(QDir().mkdir(dir));
+        }
+        KwTest::Eingabetaste enter;
+        if (fall.beim_start) {
+            Neustart([&] { Speicher()->setValue("Verzeichnis_Datenbank", dir); });
+        } else {
+            EXPECT_EQ(Anzeigen([&] {
+                          f->Verzeichnis_Datenbank->setText(dir);
+                          f->UpDown_GWTagVon->Position_Setzen(f->UpDown_GWTagVon->Position() - 1);
+                          f->Taste_Speichern->click();
+                      }),
+                      1);
+            EXPECT_EQ(Speicher()->value("Grenzwert_TagPhase_Von").toUInt(), uint(f->UpDown_GWTagVon->Position()));
+        }
+        ASSERT_EQ(enter.Texte().size(), 1u);
+        EXPECT_TRUE(enter.Texte()[0].contains(dir)) << enter.Texte()[0].toStdString();
+        EXPECT_EQ(enter.Ergebnisse()[0], Oberflaeche::Ergebnis::Nein);
+        EXPECT_FALSE(QFileInfo::exists(dir + "/KARDILON.DB"));
+        EXPECT_EQ(QFileInfo(dir).isDir(), fall.verzeichnis_da);
+    }
+}
+
+// An empty KARDILON.DB in the database's place (a creation killed before its first byte, or one left on
+// a share's mount point) is no database. At the start and at a save the program asks before it makes
+// one there; a command says that the database does not exist, and neither that it was replaced nor that
+// it is damaged. The database put back in its place (the very same file) is worked with at once, without
+// being told replaced.
+TEST_F(EinstellungenTest, AnEmptyDatabaseFileIsNoneAtTheStartAndAtASave) {
+    KwTest::TempDir netz;
+    const QString share = netz.Datei("praxis"), datei = share + "/KARDILON.DB",
+                  beiseite = netz.Datei("beiseite.DB");
+    const QString fehlt = Sprache::Text_Lesen("MELDUNG", "Datenbank_nicht_vorhanden") + "\r\n" + datei;
+    const QString frage = fehlt + "\r\n" + Sprache::Text_Lesen("FEHLER", "Datenbank_anlegen_Frage");
+    // another workstation: the database moved aside with an empty file in its place, and back
+    auto Leer_Statt_Datenbank = [&] {
+        return Im_Kind([&] {
+            ::_exit(QFile::rename(datei, beiseite) && QFile(datei).open(QIODevice::WriteOnly) ? 0 : 1);
+        });
+    };
+    auto Datenbank_Zurueck = [&] {
+        return Im_Kind([&] { ::_exit(QFile::remove(datei) && QFile::rename(beiseite, datei) ? 0 : 1); });
+    };
+    auto Auswerten = [&] {
+        int zeilen = -1;
+        Sobald(Form_PatientSuchen->AktFormular, [&] {
+            zeilen = Form_PatientSuchen->Modell->rowCount();
+            Form_PatientSuchen->Taste_Abbruch->click();
+        });
+        Form_Main->Taste_Auswerten->click();
+        return zeilen;
+    };
+    ASSERT_EQ(Im_Kind([&] { ::_exit(QDir().mkdir(share) && Datenbank::Datenbank_Anlegen(share) ? 0 : 1); }), 0);
+    ASSERT_EQ(Leer_Statt_Datenbank(), 0);
+
+    dialog.Erwarten(Oberflaeche::Warnung);
+    dialog.Antworten({Oberflaeche::Ergebnis::Nein});
+    Neustart([&] { Speicher()->setValue("Verzeichnis_Datenbank", share); });
+    dialog.Erwarten(Oberflaeche::Fehler);
+    EXPECT_EQ(Auswerten(), -1);
+    ASSERT_EQ(Datenbank_Zurueck(), 0);
+    EXPECT_EQ(Auswerten(), 1);
+
+    ASSERT_EQ(Leer_Statt_Datenbank(), 0);
+    dialog.Erwarten(Oberflaeche::Warnung);
+    dialog.Antworten({Oberflaeche::Ergebnis::Nein});
+    EXPECT_EQ(Anzeigen([&] {
+                  f->UpDown_GWNachtBis->Position_Setzen(135);
+                  f->Taste_Speichern->click();
+              }),
+              1);
+    dialog.Erwarten(Oberflaeche::Fehler);
+    EXPECT_EQ(Auswerten(), -1);
+    ASSERT_EQ(Datenbank_Zurueck(), 0);
+    EXPECT_EQ(Auswerten(), 1);
+
+    std::vector<std::pair<int, QString>> gezeigt;
+    for (const auto& m : dialog.Meldungen())
+        gezeigt.emplace_back(m.typ, m.text);
+    const std::vector<std::pair<int, QString>> erwartet = {{Oberflaeche::Warnung, frage},
+                                                           {Oberflaeche::Fehler, fehlt},
+                                                           {Oberflaeche::Warnung, frage},
+                                                           {Oberflaeche::Fehler, fehlt}};
+    EXPECT_EQ(gezeigt, erwartet);
+    EXPECT_EQ(Speicher()->value("Grenzwert_NachtPhase_Bis").toString(), "135");
 }

@@ -603,3 +603,60 @@ TEST_F(DatenbankTest, TheDirectoryShownCountsAndAReplacedDatabaseIsTakenWhenACom
     EXPECT_EQ(Ort_Fuer_Befehl(datei), Ort_Zustand::Da); // told once
     EXPECT_EQ(dialog.Meldungen().size(), 1u);
 }
+
+// An empty KARDILON.DB (a creation killed before its first byte, or one left on the mount point of a
+// share) is no database: it counts as none, in the directory shown (missing) as in another one (not
+// reached), at the first look as after a database was shown. It is never taken as the database the
+// program works with, so the share coming back with the database shown before is that database again:
+// never "replaced", never "damaged".
+TEST_F(DatenbankTest, AnEmptyDatabaseFileCountsAsNoneAndTheShareComesBackAsItWas) {
+    KwTest::Sprachdateien_Aus_Quelle();
+    const QString share = Datei("praxis"), weg = Datei("praxis.weg"), datei = Datenbank_Datei(share);
+    ASSERT_TRUE(QDir().mkdir(share));
+    auto Anderswo = [](const std::function<bool()>& tun) { return Im_Kind([&] { ::_exit(tun() ? 0 : 1); }); };
+    auto Leer = [&] {
+        QFile f(datei);
+        return f.open(QIODevice::WriteOnly);
+    };
+    auto Abgelehnt = [&](Ort_Zustand zustand) {
+        EXPECT_EQ(Ort_Pruefen(datei), zustand);
+        EXPECT_EQ(Ort_Fuer_Befehl(datei), zustand);
+        try {
+            Datenbank_Laden(datei);
+            ADD_FAILURE() << "loaded";
+        } catch (const EDatenbank_Nicht_Verfuegbar& e) {
+            EXPECT_EQ(e.Zustand(), zustand);
+        }
+        EXPECT_THROW(Patient_Anfuegen(datei, Neuer_Patient(QStringLiteral("0815"), QStringLiteral("01.01.1970"))),
+                     EDatenbank_Nicht_Verfuegbar);
+    };
+
+    // before any database was shown: the empty file is none, and the database made in its place is taken
+    ASSERT_TRUE(Leer());
+    Abgelehnt(Ort_Zustand::Fehlt);
+    ASSERT_TRUE(Datenbank_Anlegen(share));
+    ASSERT_EQ(Ort_Pruefen(datei), Ort_Zustand::Da);
+    const QByteArray echt = Golden::Lesen(datei);
+
+    // the share away; its mount point (an empty directory) holds an empty file, then no file at all
+    ASSERT_EQ(Anderswo([&] { return QDir().rename(share, weg) && QDir().mkdir(share) && Leer(); }), 0);
+    Abgelehnt(Ort_Zustand::Nicht_Erreichbar);
+    ASSERT_EQ(Anderswo([&] { return QFile::remove(datei); }), 0);
+    Abgelehnt(Ort_Zustand::Nicht_Erreichbar);
+    ASSERT_EQ(Anderswo([&] { return QDir().rmdir(share); }), 0);
+    Abgelehnt(Ort_Zustand::Nicht_Erreichbar);
+    // back with the very same database
+    ASSERT_EQ(Anderswo([&] { return QDir().rename(weg, share); }), 0);
+    EXPECT_EQ(Ort_Fuer_Befehl(datei), Ort_Zustand::Da);
+    EXPECT_EQ(Datenbank_Laden(datei).size(), 1u);
+
+    // the database in the directory shown is moved aside and an empty file stands in its place
+    ASSERT_EQ(Anderswo([&] { return QFile::rename(datei, Datei("beiseite.DB")) && Leer(); }), 0);
+    Abgelehnt(Ort_Zustand::Fehlt);
+    ASSERT_EQ(Anderswo([&] { return QFile::remove(datei) && QFile::rename(Datei("beiseite.DB"), datei); }), 0);
+    EXPECT_EQ(Ort_Fuer_Befehl(datei), Ort_Zustand::Da);
+    EXPECT_EQ(Patient_Anfuegen(datei, Neuer_Patient(QStringLiteral("0815"), QStringLiteral("01.01.1970"))).Index,
+              1);
+    EXPECT_EQ(Golden::Lesen(datei).left(echt.size()), echt);
+    EXPECT_TRUE(dialog.Meldungen().empty()); // nothing was told replaced
+}

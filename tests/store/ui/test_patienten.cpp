@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <QToolTip>
 
 using namespace Definition;
@@ -58,6 +59,15 @@ protected:
                       Datenbank::Patient_Aendern(db, i, p);
                   }),
                   0);
+    }
+    // Fills the new-patient panel with the patient "Neu, Nora", ID 4711, born 01.02.1990, female.
+    static void Nora_Neu_Eingeben() {
+        TPatientenfelder* p = Form_PatientNeu->Panel_Eingabefelder;
+        p->Name->setText(QStringLiteral("Neu"));
+        p->Vorname->setText(QStringLiteral("Nora"));
+        p->ID->setText(QStringLiteral("4711"));
+        p->Geburtsdatum->setText(QStringLiteral("01.02.1990"));
+        p->Frau->click();
     }
     // Runs the search panel as a command asks for a patient; `schritte` act on it while it runs, then it
     // is cancelled.
@@ -710,11 +720,7 @@ TEST_F(PatientenTest, AStandInDatabaseNeitherTakesNorShowsAPatient) {
         ersatz = Golden::Lesen(db);
         Danach([&] {
             TForm_PatientNeu* n = Form_PatientNeu;
-            n->Panel_Eingabefelder->Name->setText(QStringLiteral("Neu"));
-            n->Panel_Eingabefelder->Vorname->setText(QStringLiteral("Nora"));
-            n->Panel_Eingabefelder->ID->setText(QStringLiteral("4711"));
-            n->Panel_Eingabefelder->Geburtsdatum->setText(QStringLiteral("01.02.1990"));
-            n->Panel_Eingabefelder->Frau->click();
+            Nora_Neu_Eingeben();
             n->Taste_Speichern->click();
             EXPECT_EQ(n->ModalResult(), 0); // the panel stays with its input
             ASSERT_EQ(Im_Kind([&] {
@@ -987,4 +993,104 @@ TEST_F(PatientenTest, BackFromANewPatientTheSearchHasTheKeyboardWhereItWas) {
     EXPECT_EQ(neu_fokus, Form_PatientNeu->Panel_Eingabefelder->Name);
     ASSERT_TRUE(gewaehlt);
     EXPECT_EQ(gewaehlt->ID.Getrimmt(), "123");
+}
+
+// While the search and the new-patient panel are open, another workstation (a process of its own) moves
+// the database aside and leaves an empty KARDILON.DB in its place: that is no database, so the save says
+// the database does not exist (neither "replaced" nor "damaged") and the panel keeps its input. Once the
+// very same database is back, the save goes into it, and nothing says it was replaced.
+TEST_F(PatientenTest, AnEmptyDatabaseFileWhileAPanelIsOpenIsNoneAndTheDatabaseBackIsTheSame) {
+    const QString db = Datenbank_Datei(), beiseite = daten.Pfad() + QStringLiteral(".beiseite");
+    const QByteArray echt = Golden::Lesen(db);
+    dialog.Erwarten(Oberflaeche::Fehler);
+    In_Der_Suche([&] {
+        ASSERT_EQ(Im_Kind([&] { ::_exit(QFile::rename(db, beiseite) && QFile(db).open(QIODevice::WriteOnly) ? 0 : 1); }),
+                  0);
+        Danach([&] {
+            TForm_PatientNeu* n = Form_PatientNeu;
+            Nora_Neu_Eingeben();
+            n->Taste_Speichern->click();
+            EXPECT_EQ(n->ModalResult(), 0); // the panel stays with its input
+            EXPECT_EQ(n->Panel_Eingabefelder->Name->text(), "Neu");
+            ASSERT_EQ(Im_Kind([&] { ::_exit(QFile::remove(db) && QFile::rename(beiseite, db) ? 0 : 1); }), 0);
+            n->Taste_Speichern->click(); // the database is back
+        });
+        S()->Taste_Neu->click();
+        EXPECT_EQ(Liste(), QStringList{"Neu|4711"});
+    });
+    EXPECT_EQ(Meldungstexte(),
+              QStringList{Sprache::Text_Lesen("MELDUNG", "Datenbank_nicht_vorhanden") + "\r\n" + db});
+    const QByteArray jetzt = Golden::Lesen(db);
+    EXPECT_EQ(jetzt.left(echt.size()), echt);
+    EXPECT_EQ(jetzt.size(), echt.size() + 338);
+}
+
+// Alt with a letter that is no access key of the panel shown types nothing into the field with the focus
+// (it typed "Testwq" into the surname, which was saved, and "COMBINEDw" into the search); a character
+// typed with AltGr still arrives, and the access keys still press their buttons. In both languages, in
+// the search of "Auswerten" and in the new-patient panel opened from it, hosted in the main window.
+TEST_F(PatientenTest, AltWithALetterTypesNothingWhileAccessKeysAndAltGrStillWork) {
+    auto Alt = [](QWidget* w, char taste) { QTest::keyClick(w, taste, Qt::AltModifier); };
+    auto AltGr = [](QWidget* w, Qt::Key taste, const QString& text) {
+        QTest::sendKeyEvent(QTest::Click, w, taste, text, Qt::GroupSwitchModifier);
+    };
+    const struct {
+        const char* sprachdatei;
+        QString id;
+        int index; // of the patient saved
+    } sprachen[] = {{"ENGLISH.TXT", QStringLiteral("E1"), 1}, {"DEUTSCH.TXT", QStringLiteral("D1"), 2}};
+    // the access keys are those of the window the user sees
+    Form_Main->show();
+    QApplication::setActiveWindow(Form_Main);
+    for (const auto& sprache : sprachen) {
+        SCOPED_TRACE(sprache.sprachdatei);
+        Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = QLatin1String(sprache.sprachdatei);
+        InitForms::Texte_Alle_Formulare();
+        Sobald(S()->AktFormular, [&] {
+            QLineEdit* suche = S()->Name;
+            suche->setFocus();
+            QTest::keyClicks(suche, QStringLiteral("COMBINED"));
+            Alt(suche, 'w');
+            EXPECT_EQ(suche->text(), "COMBINED");
+            AltGr(suche, Qt::Key_At, QStringLiteral("@"));
+            EXPECT_EQ(suche->text(), "COMBINED@");
+            suche->clear();
+
+            Sobald(Form_PatientNeu->AktFormular, [&] {
+                TForm_PatientNeu* n = Form_PatientNeu;
+                QLineEdit* name = n->Panel_Eingabefelder->Name;
+                name->setFocus();
+                QTest::keyClicks(name, QStringLiteral("Test"));
+                Alt(name, 'w');
+                Alt(name, 'q');
+                QTest::keyClick(name, 'Q', Qt::AltModifier | Qt::ShiftModifier);
+                EXPECT_EQ(name->text(), "Test");
+                AltGr(name, Qt::Key(0x20AC), QStringLiteral("\u20AC"));
+                EXPECT_EQ(name->text(), QStringLiteral("Test\u20AC"));
+                QTest::keyClick(name, Qt::Key_Backspace);
+                n->Panel_Eingabefelder->Vorname->setText(QStringLiteral("Tina"));
+                n->Panel_Eingabefelder->ID->setText(sprache.id);
+                n->Panel_Eingabefelder->Geburtsdatum->setText(QStringLiteral("01.02.1990"));
+                n->Panel_Eingabefelder->Frau->click();
+                QLineEdit* groesse = n->Panel_Eingabefelder->Groesse;
+                groesse->setFocus();
+                Alt(groesse, '1');
+                EXPECT_EQ(groesse->text(), "");
+                Alt(groesse, 's'); // "Save" / "Speichern"
+            });
+            // a button pressed by its access key shows itself pressed for a moment, then acts
+            Alt(S()->PatientenListe, 'n'); // "New" / "Neu"
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Liste() == QStringList{"Test|" + sprache.id}; }));
+            EXPECT_TRUE(Form_PatientNeu->AktFormular->isHidden());
+            Alt(S()->PatientenListe, 'c'); // "Cancel" / "Abbrechen"
+        });
+        Form_Main->Taste_Auswerten->click(); // the search as the command shows it
+        EXPECT_TRUE(S()->AktFormular->isHidden());
+        Patient_Satz gespeichert;
+        ASSERT_EQ(KwTest::Patient_Laden(Datenbank_Datei(), sprache.id, gespeichert), sprache.index);
+        EXPECT_EQ(gespeichert.Name.Getrimmt(), "Test");
+    }
+    Einstellungen_Modell::In_Kraft_Bearbeiten().Sprachdatei = QStringLiteral("ENGLISH.TXT");
+    InitForms::Texte_Alle_Formulare();
+    EXPECT_TRUE(dialog.Meldungen().empty());
 }
