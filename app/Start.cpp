@@ -84,8 +84,9 @@ void Fenster_Erzeugen(Fensterliste& liste) {
             return Form_Auswertung->Oeffnen(std::move(aufnahme), o.Tag, {o.GDT, o.PDF});
         };
     Form_AuswertungenBearbeiten->Auswertung_Oeffnen =
-        [](const QString& pfad, const std::function<int(Datenbank::Offene_Aufnahme)>& zeigen) {
-            return Ablauf::Aufnahme_Auswerten(pfad, {zeigen});
+        [haupt](const QString& pfad, const std::function<int(Datenbank::Offene_Aufnahme)>& zeigen) {
+            return Ablauf::Aufnahme_Auswerten(
+                pfad, {zeigen, [haupt](const Definition::BD_Konfiguration& k) { haupt->Konfiguration_Halten(k); }});
         };
     Exporte_Anbinden(*static_cast<THauptfenster*>(haupt), *Form_Auswertung, *Form_PDF_Export);
     GDT_Anbinden(*static_cast<THauptfenster*>(haupt), *Form_Auswertung);

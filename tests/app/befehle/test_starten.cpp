@@ -64,7 +64,7 @@ TEST_P(Starten_Ueber, TheConfigurationWrittenIsTheOneGivenAndARefusedOneChangesN
         USB_Einstecken();
     BD_Konfiguration gehalten;
     gehalten.Eintrag[0] = {6, 21, 15, 0, 0, 3, 125, 0};
-    Aktuelle_Konfiguration = gehalten;
+    haupt->Konfiguration_Halten(gehalten);
     Rekorder::TRekorder_Operationen& o = Rekorder_Befehle::Operationen();
     ASSERT_EQ(Rekorder::Rekorder_Suchen(o), Rekorder::Suche::Gefunden);
     BD_Konfiguration k;
@@ -80,7 +80,7 @@ TEST_P(Starten_Ueber, TheConfigurationWrittenIsTheOneGivenAndARefusedOneChangesN
     } else {
         EXPECT_THROW(o.Konfiguration_Schreiben(anders, {}), EWrite_BDKonfig);
     }
-    EXPECT_EQ(Aktuelle_Konfiguration, gehalten);
+    EXPECT_EQ(haupt->Gehaltene_Konfiguration(), gehalten);
     o.Seriell().Schliessen();
     o.Freigeben();
 }
