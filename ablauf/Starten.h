@@ -61,8 +61,8 @@ struct TStart {
 void Veroeffentlichen(const TStart& s, const TFenster& f);
 
 // The configuration window for the recorder `kennung` on the held configuration, then the connection
-// check; the erasing, of that recorder only. The window's choice goes into `s`. True when the recorder is ready to be programmed (its
-// memory erased).
+// check; the erasing, of that recorder only. The window's choice goes into `s`. True when the recorder is
+// ready to be programmed (its memory erased).
 bool Rekorder_Vorbereiten(Rekorder::TRekorder_Operationen& o, const TFenster& f,
                           const Rekorder::TKennung& kennung, TStart& s);
 

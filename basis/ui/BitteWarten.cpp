@@ -122,6 +122,6 @@ void TForm_BitteWarten::BitteWarten_Zeitgeber() {
 }
 
 Oberflaeche::Warten_Funktionen TForm_BitteWarten::Funktionen() {
-    return {[this](const QString& titel) { Zeigen(titel); }, [this] { Schliessen(); }, [this] { Fortschritt(); },
-            [this](uint32_t pos, uint32_t max) { SpO2_Fortschritt(pos, max); }};
+    return {[this](const QString& titel) { Zeigen(titel); }, [this] { Schliessen(); },
+            [this] { Fortschritt(); }, [this](uint32_t pos, uint32_t max) { SpO2_Fortschritt(pos, max); }};
 }

@@ -63,9 +63,9 @@ public:
     // The blood-pressure download through the download parser, then the SpO2 download taken with the
     // SpO2 settings given (spo2), its progress shown in the download's wait window
     // (Oberflaeche::Warten_SpO2_Fortschritt, (0, 0) again once the download ends); the download is
-    // returned only when both are whole. A failing SpO2 download after a complete blood-pressure download with measurements fails
-    // the whole download, unless the caller lets it pass (spo2_fehlt_melden): it then gets the measurements
-    // without any sample and the failure's text in SpO2_Fehlt.
+    // returned only when both are whole. A failing SpO2 download after a complete blood-pressure download
+    // with measurements fails the whole download, unless the caller lets it pass (spo2_fehlt_melden): it then
+    // gets the measurements without any sample and the failure's text in SpO2_Fehlt.
     TDownload Messwerte_Einlesen(bool spo2_fehlt_melden, const TSpO2_Konfiguration& spo2) override;
 
 private:

@@ -49,7 +49,8 @@ template <typename F> auto TRekorder_Seriell::Portfehler_Zeigen(F&& f) -> declty
 }
 
 void TRekorder_Seriell::Getrennt_Melden() const {
-    throw Definition::EPortError(T("FEHLER", "Anschluss_entfernt") + QStringLiteral("\r\n") + com_port_.Port());
+    throw Definition::EPortError(T("FEHLER", "Anschluss_entfernt") + QStringLiteral("\r\n") +
+                                 com_port_.Port());
 }
 
 TRekorder_Seriell::TRekorder_Seriell(QObject* parent) : QObject(parent) {
@@ -275,8 +276,8 @@ void TRekorder_Seriell::Senden(uint8_t code, uint8_t zustand, int64_t frist, Rah
     zustand_ = zustand;
     data_packet_.SetStartString(kStart);
     data_packet_.SetStopString(rahmen == Rahmen::Laenge     ? QByteArray()
-                             : rahmen == Rahmen::Download ? kStopp_Download
-                                                          : kStopp);
+                               : rahmen == Rahmen::Download ? kStopp_Download
+                                                            : kStopp);
     data_packet_.SetSize(rahmen == Rahmen::Laenge ? laenge : 0);
     laenge_ = rahmen == Rahmen::Laenge ? laenge : 0;
     data_packet_.SetMaxBufferSize(rahmen == Rahmen::Download ? 0 : kPuffer_Grenze);

@@ -142,14 +142,15 @@ public:
     void Vorbereiten(const QString& anschluss = {}, bool oeffnen = false) override;
     void Beenden() noexcept override { Schliessen(); }
 
-    // ---- the protocol's handlers -----------------------------------------------------------------------
+    // ---- the protocol's handlers ----------------------------------------------------------------------
     // What the packet builder hands on (a packet framed) and what the watchdog's timer runs.
     void DataPacketPacket(const QByteArray& packet);
     void TimerTimer();
 
 private:
-    void Antwort_Abwarten();
     enum class Rahmen { Laenge, Quittung, Download };
+    // Waits for the reply of the command sent, then puts the protocol back to idle.
+    void Antwort_Abwarten();
     void Senden(uint8_t code, uint8_t zustand, int64_t frist, Rahmen rahmen, int laenge = 0);
     // Waits for the late reply of a command that went unanswered (see the header), discarding it.
     void Nachzuegler_Abwarten();
@@ -170,7 +171,7 @@ private:
     };
     CPort::TComPort com_port_;
     CPort::TComDataPacket data_packet_;
-    QTimer timer_; // the link's own watchdog timer
+    QTimer timer_;               // the link's own watchdog timer
     QTimer* waechter_ = nullptr; // the watchdog's timer in use (Waechter_Setzen)
     QMetaObject::Connection waechter_verbindung_;
     uint8_t zustand_ = Protokoll::Leerlauf;

@@ -120,8 +120,8 @@ public:
     // The operations with a body here are those a recorder may lack: without the command they send
     // nothing and answer "nothing" (an empty optional), so what the caller holds stays.
     //
-    // The firmware query; the firmware's status panel shows a version that arrived. TFirmware::Version is empty when
-    // none arrived.
+    // The firmware query; the firmware's status panel shows a version that arrived. TFirmware::Version is
+    // empty when none arrived.
     [[nodiscard]] virtual TFirmware Firmware_Lesen() = 0;
     virtual bool Rekorder_Enthaelt_Daten() = 0;
     // True for every status but the one that says "not yet read out" (serial 255, USB 0); false when

@@ -4,9 +4,10 @@
 // power supply, the two recorder options and the SpO2 hours and sampling. "Starten" checks the intervals
 // (gaps, overlaps, more than 200 measurements) and fills in the configuration and, for the USB recorder,
 // the SpO2 settings, which the start sequence sends: the run returns them (Konfiguration_Waehlen), built on
-// the held configuration it is given (whose recorder byte of each entry stays) and written nowhere else. What the window offers follows the recorder it is run for, handed to the run: its link
-// (the SpO2 settings and the power supply of the USB recorder) and its firmware (the options and the
-// lowest pump pressure of a serial recorder).
+// the held configuration it is given (whose recorder byte of each entry stays) and written nowhere else. What
+// the window offers follows the recorder it is run for, handed to the run: its link (the SpO2 settings and
+// the power supply of the USB recorder) and its firmware (the options and the lowest pump pressure of a
+// serial recorder).
 //
 // The controls show the measuring configuration of the settings (Einstellungen_Modell) and give it back
 // at the end of every run, so the settings store saves what was chosen last.

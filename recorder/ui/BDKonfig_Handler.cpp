@@ -45,8 +45,9 @@ int TForm_BD_Konfig::Zeilen_Benutzt() const {
 
 // ---- the run ----------------------------------------------------------------------------------------------
 
-Rekorder::TKonfiguration_Lauf TForm_BD_Konfig::Konfiguration_Waehlen(const Rekorder::TKennung& rekorder,
-                                                                    const Definition::BD_Konfiguration& gehalten) {
+Rekorder::TKonfiguration_Lauf
+TForm_BD_Konfig::Konfiguration_Waehlen(const Rekorder::TKennung& rekorder,
+                                       const Definition::BD_Konfiguration& gehalten) {
     weg_ = rekorder.Weg;
     firmware_ = rekorder.Firmware.Version;
     gehalten_ = gehalten;

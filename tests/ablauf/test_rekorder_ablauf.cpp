@@ -408,9 +408,12 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
          },
          0, M("MELDUNG", "Der_Rekorder_enthält_keine_Daten"), zwei, 2},
     };
+    BD_Konfiguration anders;
+    anders.Eintrag[0] = {5, 4, 45, 0, 0, 3, 100, 0};
     for (const Folge& n : folge) {
         SCOPED_TRACE(n.name);
         n.vorher();
+        fenster.gehalten = anders;
         const size_t vorher = dialog.Meldungen().size();
         if (n.antwort) {
             dialog.Erwarten(Oberflaeche::Warnung);
@@ -421,6 +424,9 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
         EXPECT_EQ(Aufnahmen(), n.aufnahmen);
         EXPECT_EQ(fenster.auswertungen.size(), n.auswertungen);
         Panels_Leer(2);
+        // held afterwards: the recording stored, else what the USB recorder's firmware answered; a serial
+        // read-out that stores nothing leaves it
+        EXPECT_EQ(fenster.gehalten, usb || n.antwort == E::Ja ? modell.Konfiguration : anders);
     }
     EXPECT_EQ(fenster.auswertungen.back().pfad, daten.Datei(QStringLiteral("Patient_4711_2.VEX")));
     Wie_Im_Rekorder(Lesen(fenster.auswertungen.back().pfad).messwerte, reihe);

@@ -194,7 +194,8 @@ TEST_F(Rekorder_Befehle_Test, EinlesenOfAnEmptyRecorderStoresNothing) {
 // whether its SpO2 download was whole or broke off, the program's next wait window shows its own text.
 TEST_F(Rekorder_Befehle_Test, AWaitWindowAfterAUsbReadOutShowsItsOwnText) {
     // the read-out's wait window, and the download's progress with it, is the program's
-    const Oberflaeche::Warten_Funktionen warten_vorher = Oberflaeche::Warten_Setzen(Form_BitteWarten->Funktionen());
+    const Oberflaeche::Warten_Funktionen warten_vorher =
+        Oberflaeche::Warten_Setzen(Form_BitteWarten->Funktionen());
     dialog.Alle_Erwarten();
     for (const bool abgebrochen : {false, true}) {
         SCOPED_TRACE(abgebrochen ? "the SpO2 download broke off" : "the SpO2 download was whole");

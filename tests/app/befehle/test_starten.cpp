@@ -30,6 +30,7 @@ TEST_P(Starten_Ueber, ProgramsTheRecorderForTheSelectedPatient) {
     EXPECT_EQ(modell.Konfiguration.Eintrag[0], (BD_Konfig_Eintrag{6, 21, 15, 0, 0, 3, 125, 0}));
     EXPECT_EQ(modell.Konfiguration.Eintrag[1], (BD_Konfig_Eintrag{22, 5, 30, 0, 0, 3, 120, 0}));
     EXPECT_EQ(modell.Konfiguration.Eintrag[2], BD_Konfig_Eintrag{});
+    EXPECT_EQ(haupt->Gehaltene_Konfiguration(), modell.Konfiguration); // the choice is held afterwards
     EXPECT_LE(std::abs(modell.Uhrzeit().secsTo(QDateTime::currentDateTime())), 120);
     EXPECT_EQ(modell.Akku, !usb || modell.Akku); // the USB recorder is told no power supply
     for (int p = 0; p <= 3; ++p)
