@@ -1,5 +1,4 @@
 #include "ablauf/Auslesung_Speichern.h"
-#include "ablauf/Oeffnen.h"
 
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID_Download.h"
@@ -215,7 +214,6 @@ Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Patient_Satz& patient, con
         Speichern(Einstellungen_Modell::Datenbank_Verzeichnis() + QChar('/') + name + QStringLiteral(".VEX"),
                   d, Proben_Bilden(a), Vorgaben(a));
     Datenbank::Offene_Aufnahme offen = Offene_Aufnahme(std::move(d), std::move(g));
-    Veroeffentlichen(offen);
     // samples left in the recorder keep it remembered
     if (a.SpO2_Fehlt.isEmpty())
         Rekorder::Auslesungen::Erledigt(kennung);

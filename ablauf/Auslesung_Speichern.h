@@ -1,7 +1,7 @@
 #pragma once
 // Storing a read-out of "Einlesen" (Einlesen.h): the download of the recorder found and the queries after
 // it, the recording's header (title, version line, configuration line with the device texts of the
-// recorder's identity) and the new recording's files, then the one publication of the stored read-out.
+// recorder's identity) and the new recording's files; "Einlesen" publishes the stored read-out.
 // Widget-free: the wait window and the messages of the download go through Oberflaeche.
 //
 // The recording takes the next number after the patient's highest one ("Patient_<ID>_<n>.VEX", the .SPO
@@ -18,10 +18,9 @@
 //
 // The recorder's values go from the command's own reads (TRekorderwerte::Gelesen) through the download
 // into the recording; nothing here reads a program-wide value but the settings (day phase, SpO2
-// evaluation settings) and the database path. Besides the memory of read-outs not stored
-// (Rekorder::Auslesungen) and the USB download's progress, which its link keeps for the wait window
-// (SpO2_Fortschritt_Max and _Pos, 0 again once the download ends), only Veroeffentlichen (Oeffnen.h)
-// writes program-wide values.
+// evaluation settings) and the database path, and writes none but the memory of read-outs not stored
+// (Rekorder::Auslesungen); the USB download hands its progress to its wait window ((0, 0) again once the
+// download ends).
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"
@@ -116,15 +115,14 @@ struct Ergebnis {
     Datenbank::Offene_Aufnahme aufnahme;
 };
 
-// Builds, stores under "Patient_<cleaned ID>_<next number>.VEX" and publishes (Veroeffentlichen of
-// Oeffnen.h, as an opened recording is: its configuration) the read-out `a` for the
-// patient (as the database holds it); nothing when it is empty. kennung: the identity the read-out is
+// Builds and stores under "Patient_<cleaned ID>_<next number>.VEX" the read-out `a` for the patient (as
+// the database holds it); nothing when it is empty. kennung: the identity the read-out is
 // remembered under (TKennung::Schluessel), forgotten once everything the recorder held is stored.
 Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Definition::Patient_Satz& patient,
                            const QString& kennung);
 
-// The storing steps in order for the patient (as the database holds it): downloads, builds, stores
-// under "Patient_<cleaned ID>_<next number>.VEX" and publishes. kennung: the recorder's identity
+// The storing steps in order for the patient (as the database holds it): downloads, builds and stores
+// under "Patient_<cleaned ID>_<next number>.VEX". kennung: the recorder's identity
 // (Rekorder::Kennung_Lesen); one not read (TKennung{}) remembers nothing and gives no device texts. The
 // values the read-out starts from are those of kennung and of the search's answer
 // (TRekorderwerte::Gelesen). The read-out is remembered as stored once everything the recorder held is.

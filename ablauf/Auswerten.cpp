@@ -59,6 +59,7 @@ void Direkt_Auswerten(const TFenster& f, const QString& datei, int index) {
     fenster.Auswertung_Zeigen = [&f, index](Datenbank::Offene_Aufnahme aufnahme) {
         return Auswertung_Zeigen(f, std::move(aufnahme), index);
     };
+    fenster.Konfiguration_Halten = f.Konfiguration_Halten;
     Aufnahme_Auswerten(pfad, fenster);
     Patient_Leeren(f);
 }

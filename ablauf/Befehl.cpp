@@ -52,7 +52,8 @@ int Auswertung_Zeigen(const TFenster& f, Datenbank::Offene_Aufnahme aufnahme, in
     return ergebnis;
 }
 
-Befehl_Ende::Befehl_Ende(Rekorder::TRekorder_Operationen& o, const TFenster& f, std::vector<int> panels)
+Befehl_Ende::Befehl_Ende(Rekorder::TRekorder_Operationen& o, const TFenster& f,
+                         std::vector<Statusfeld::Feld> panels)
     : o_(o), f_(f), panels_(std::move(panels)), rahmen_(o), zustand_(Definition::Programmzustand) {
     o_.Vorbereiten();
 }
@@ -66,7 +67,7 @@ Befehl_Ende::~Befehl_Ende() {
     Oberflaeche::Gehaltenes_Warten_Schliessen();
     o_.Beenden();
     f_.Auswahl_Setzen(std::nullopt);
-    for (int p : panels_)
+    for (Statusfeld::Feld p : panels_)
         f_.Status_Setzen(p, QString());
 }
 

@@ -36,7 +36,7 @@ int Auswertung_Zeigen(const TFenster& f, Datenbank::Offene_Aufnahme aufnahme, in
 // cleared.
 class Befehl_Ende {
 public:
-    Befehl_Ende(Rekorder::TRekorder_Operationen& o, const TFenster& f, std::vector<int> panels);
+    Befehl_Ende(Rekorder::TRekorder_Operationen& o, const TFenster& f, std::vector<Statusfeld::Feld> panels);
     ~Befehl_Ende();
     Befehl_Ende(const Befehl_Ende&) = delete;
     Befehl_Ende& operator=(const Befehl_Ende&) = delete;
@@ -49,7 +49,7 @@ public:
 private:
     Rekorder::TRekorder_Operationen& o_;
     const TFenster& f_;
-    std::vector<int> panels_;
+    std::vector<Statusfeld::Feld> panels_;
     Rekorder::TRekorder_Operationen::Befehl_Rahmen rahmen_;
     Definition::Zustand zustand_; // Programmzustand as the command began
 };

@@ -81,29 +81,48 @@ private:
     bool gesperrt_ = true;
 };
 
-// The measuring configuration the USB recorder's firmware answers brought (the search's, then the
-// read-out's), which becomes the held configuration as the command ends when no read-out was stored (a
-// stored one publishes the recording's).
-struct Konfiguration_Am_Ende {
+// The one place "Einlesen" hands on what outlasts it: the configuration the main window holds for
+// programming a recorder (TFenster::Konfiguration_Halten), set once. A stored read-out publishes its
+// recording's as soon as it is stored, before its evaluation opens (as an opened recording does);
+// otherwise, as the command ends, the measuring configuration the USB recorder's firmware answers
+// brought (the search's, then the read-out's) becomes the held one, and without such an answer the held
+// one stays.
+struct Am_Ende_Veroeffentlichen {
+    const TFenster& f;
     std::optional<BD_Konfiguration> konfiguration;
-    bool gespeichert = false;
-    void Antwort(const Rekorder::TFirmware& f) {
-        if (f.Konfiguration)
-            konfiguration = f.Konfiguration;
+    bool veroeffentlicht = false;
+    explicit Am_Ende_Veroeffentlichen(const TFenster& fenster) : f(fenster) {}
+    Am_Ende_Veroeffentlichen(const Am_Ende_Veroeffentlichen&) = delete;
+    Am_Ende_Veroeffentlichen& operator=(const Am_Ende_Veroeffentlichen&) = delete;
+    void Antwort(const Rekorder::TFirmware& firmware) {
+        if (firmware.Konfiguration)
+            konfiguration = firmware.Konfiguration;
     }
-    ~Konfiguration_Am_Ende() {
-        if (!gespeichert && konfiguration)
-            Aktuelle_Konfiguration = *konfiguration;
+    // The read-out stored (nothing to publish when it was empty).
+    void Gespeichert(const Ergebnis& e) {
+        konfiguration.reset();
+        if (!e.vex.isEmpty())
+            konfiguration = e.aufnahme.Konfiguration;
+        Jetzt();
+    }
+    void Jetzt() {
+        veroeffentlicht = true;
+        if (konfiguration && f.Konfiguration_Halten)
+            f.Konfiguration_Halten(*konfiguration);
+    }
+    ~Am_Ende_Veroeffentlichen() {
+        if (!veroeffentlicht)
+            Jetzt();
     }
 };
 
 // Stores the read-out `a` of the recorder `kennung` for the patient (added to the database when new)
 // and opens the evaluation on it.
 void Speichern_Und_Oeffnen(const TFenster& f, const TAuslesung& a, const Patient_Satz& patient,
-                           const Rekorder::TKennung& kennung, Konfiguration_Am_Ende& am_ende) {
+                           const Rekorder::TKennung& kennung, Am_Ende_Veroeffentlichen& am_ende) {
     const Datenbank::Patient_Stelle stelle = Patient_Ablegen(patient);
     Ergebnis e = Auslesung_Ablegen(a, stelle.Patient, kennung.Schluessel());
-    am_ende.gespeichert = true;
+    am_ende.Gespeichert(e);
     Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
     // a query that timed out after the downloads cleared the patient's panels
     f.Auswahl_Setzen(e.patient);
@@ -128,7 +147,7 @@ void Speichern_Und_Oeffnen(const TFenster& f, const TAuslesung& a, const Patient
 // recorder the question was about, whatever is connected by the time the choice is made.
 void Rekorder_Auslesen(Rekorder::TRekorder_Operationen& o, const TFenster& f, const Befehl_Ende& befehl,
                        Minimieren_Gesperrt& minimieren) {
-    Konfiguration_Am_Ende am_ende;
+    Am_Ende_Veroeffentlichen am_ende(f);
     Rekorder::TFirmware firmware = o.Gefunden();
     am_ende.Antwort(firmware);
     if (o.Auslesung().Status_Mit_Firmware) {

@@ -24,15 +24,15 @@
 //
 // What the command reads of the recorder (the search's firmware answer, the identity, the downloads and
 // the queries after them) and the patient chosen are carried as values from the first query to the
-// store; nothing published by an earlier command is read. The program-wide values are written once, as
-// the command ends: with the stored read-out (Auslesung_Ablegen, Auslesung_Speichern.h) before the
-// evaluation opens, which takes the stored recording itself as a value (Datenbank::Offene_Aufnahme);
-// when the command ends without one, only the measuring configuration the USB recorder's firmware answers brought becomes
-// the held configuration (Aktuelle_Konfiguration, which the configuration window builds on). On its way
-// the command writes only what must outlast it: the memory of the read-out not yet stored
+// store; nothing published by an earlier command is read. What outlasts the command is published once:
+// the configuration the main window holds for programming a recorder (TFenster::Konfiguration_Halten,
+// which the configuration window builds on) becomes the stored recording's, as soon as the read-out is
+// stored (Auslesung_Ablegen, Auslesung_Speichern.h) and before the evaluation opens, which takes the
+// stored recording itself as a value (Datenbank::Offene_Aufnahme); when the command ends without one,
+// only the measuring configuration the USB recorder's firmware answers brought becomes the held one. On
+// its way the command writes only what must outlast it: the memory of the read-out not yet stored
 // (Rekorder::Auslesungen), the patient added to the database and the recording's files; the USB link's
-// download shows its progress in its own wait window (SpO2_Fortschritt_Max and _Pos, 0 again once the
-// download ends).
+// download shows its progress in its own wait window ((0, 0) again once the download ends).
 #include "ablauf/Fenster.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/core/Rekorder_Operationen.h"

@@ -32,8 +32,8 @@ struct TFenster {
     std::function<QString(int panel)> Status;
     // The main window's minimise box: taken away (false) and given back (true).
     std::function<void(bool erlaubt)> Minimieren_Erlauben;
-    std::function<void(int panel, const QString& text)> Status_Setzen;
-    std::function<void(int panel, const char* schluessel)> Status_Meldung_Setzen;
+    std::function<void(Statusfeld::Feld panel, const QString& text)> Status_Setzen;
+    std::function<void(Statusfeld::Feld panel, const char* schluessel)> Status_Meldung_Setzen;
     // The main window's selected patient (TForm_Main::Auswahl), which its status panels show: read, or
     // set (nothing: none selected).
     std::function<std::optional<Definition::Patient_Satz>()> Auswahl;
@@ -52,9 +52,15 @@ struct TFenster {
     // The main window's patient choice: the search with its status panels (the activity while it runs,
     // the patient's panels cleared when cancelled); the patient chosen, nothing when none was.
     std::function<std::optional<Definition::Patient_Satz>()> Patient_Auswaehlen;
+    // The measuring configuration the main window holds for programming a recorder
+    // (TForm_Main::Gehaltene_Konfiguration): read, or set (once by a flow, as it publishes).
+    std::function<Definition::BD_Konfiguration()> Gehaltene_Konfiguration;
+    std::function<void(const Definition::BD_Konfiguration&)> Konfiguration_Halten;
     // The recorder's configuration window before programming the recorder `rekorder` (who it is and the
-    // link it was read over): its result and what it filled in.
-    std::function<Rekorder::TKonfiguration_Lauf(const Rekorder::TKennung& rekorder)> Konfiguration;
+    // link it was read over), built on the held configuration `gehalten`: its result and what it filled in.
+    std::function<Rekorder::TKonfiguration_Lauf(const Rekorder::TKennung& rekorder,
+                                                const Definition::BD_Konfiguration& gehalten)>
+        Konfiguration;
     // The evaluation window's opening on a recording read out or asked for by its start (open in the
     // store's current slot, of the patient at this index of the database), which it takes for its run;
     // the comparison offers the patient's other recordings. Its modal result.

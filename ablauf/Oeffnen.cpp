@@ -35,8 +35,9 @@ TGeoeffnet Aufnahme_Oeffnen(const QString& pfad) {
     return g;
 }
 
-void Veroeffentlichen(const Datenbank::Offene_Aufnahme& a) {
-    Aktuelle_Konfiguration = a.Konfiguration;
+void Veroeffentlichen(const Datenbank::Offene_Aufnahme& a, const TOeffnen_Fenster& f) {
+    if (f.Konfiguration_Halten)
+        f.Konfiguration_Halten(a.Konfiguration);
 }
 
 int Aufnahme_Auswerten(const QString& pfad, const TOeffnen_Fenster& f) {
@@ -53,7 +54,7 @@ int Aufnahme_Auswerten(const QString& pfad, const TOeffnen_Fenster& f) {
         Oberflaeche::Dialog_Anzeigen(T("MELDUNG", "Auswertung_schreibgeschuetzt"), Oberflaeche::Information,
                                      Oberflaeche::Tasten::OK);
     }
-    Veroeffentlichen(g.Aufnahme);
+    Veroeffentlichen(g.Aufnahme, f);
     return f.Auswertung_Zeigen ? f.Auswertung_Zeigen(std::move(g.Aufnahme)) : Oberflaeche::Ergebnis::Abbruch;
 }
 

@@ -58,14 +58,15 @@ bool Loeschen(Rekorder::TRekorder_Operationen& o, const Rekorder::TKennung& kenn
 // Publishes what the start holds as the command ends, unless it was published before.
 struct Am_Ende_Veroeffentlichen {
     TStart& s;
+    const TFenster& f;
     bool veroeffentlicht = false;
     void Jetzt() {
         veroeffentlicht = true;
-        Veroeffentlichen(s);
+        Veroeffentlichen(s, f);
     }
     ~Am_Ende_Veroeffentlichen() {
         if (!veroeffentlicht)
-            Veroeffentlichen(s);
+            Veroeffentlichen(s, f);
     }
 };
 
@@ -76,15 +77,15 @@ TProgrammierung TProgrammierung::Gewaehlt(const Definition::Patient_Satz& patien
     return {patient, wahl.Konfiguration, wahl.SpO2, wahl.Akku};
 }
 
-void Veroeffentlichen(const TStart& s) {
-    if (s.Wahl)
-        Definition::Aktuelle_Konfiguration = s.Wahl->Konfiguration;
+void Veroeffentlichen(const TStart& s, const TFenster& f) {
+    if (s.Wahl && f.Konfiguration_Halten)
+        f.Konfiguration_Halten(s.Wahl->Konfiguration);
 }
 
 bool Rekorder_Vorbereiten(Rekorder::TRekorder_Operationen& o, const TFenster& f,
                           const Rekorder::TKennung& kennung, TStart& s) {
     o.Vorbereiten();
-    const Rekorder::TKonfiguration_Lauf lauf = f.Konfiguration(kennung);
+    const Rekorder::TKonfiguration_Lauf lauf = f.Konfiguration(kennung, f.Gehaltene_Konfiguration());
     if (lauf.Wahl)
         s.Wahl = lauf.Wahl;
     if (lauf.Ergebnis != Oberflaeche::Ergebnis::OK || !lauf.Wahl)
@@ -125,7 +126,7 @@ void Starten(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
     if (!Datenbank_Vorhanden())
         return;
     TStart s;
-    Am_Ende_Veroeffentlichen am_ende{s};
+    Am_Ende_Veroeffentlichen am_ende{s, f};
     // the patient the main window has selected, taken as the command starts; else the search's choice
     std::optional<Definition::Patient_Satz> patient = f.Auswahl();
     if (!patient) {

@@ -16,10 +16,12 @@
 // on every path. A failure while programming says that the recorder may be partly programmed.
 //
 // The patient (the one the main window has selected as the command starts, or the search's choice) is
-// carried as a value to the programming. The configuration window's choice is carried too and published
-// once (Veroeffentlichen): when the recorder is programmed, before the program is idle again and the
-// message that it was started; on any other path as the command ends, with what was chosen up to there.
-// Nothing the recorder answers is published, and no patient is selected any more once the command ends.
+// carried as a value to the programming. The configuration window runs on the configuration the main
+// window holds (TFenster::Gehaltene_Konfiguration); its choice is carried too and published once, as the
+// held configuration (Veroeffentlichen): when the recorder is programmed, before the program is idle
+// again and the message that it was started; on any other path as the command ends, with what was chosen
+// up to there. Nothing the recorder answers is published, and no patient is selected any more once the
+// command ends.
 #include "ablauf/Fenster.h"
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/HID_Daten.h"
@@ -51,15 +53,16 @@ struct TProgrammierung {
 
 // What a start has chosen so far: what Veroeffentlichen publishes.
 struct TStart {
-    std::optional<Rekorder::TKonfiguration_Wahl> Wahl; // its configuration: Aktuelle_Konfiguration
+    std::optional<Rekorder::TKonfiguration_Wahl> Wahl; // its configuration: the held one afterwards
 };
 
-// The one place a start goes into the program-wide values: what it holds of them.
-void Veroeffentlichen(const TStart& s);
+// The one place a start hands on what outlasts it: the configuration chosen, which the main window holds
+// from then on (TFenster::Konfiguration_Halten); nothing when none was chosen.
+void Veroeffentlichen(const TStart& s, const TFenster& f);
 
-// The configuration window for the recorder `kennung`, then the connection check; the erasing, of that
-// recorder only. The window's choice goes into `s`. True when the recorder is ready to be programmed (its
-// memory erased).
+// The configuration window for the recorder `kennung` on the held configuration, then the connection
+// check; the erasing, of that recorder only. The window's choice goes into `s`. True when the recorder is
+// ready to be programmed (its memory erased).
 bool Rekorder_Vorbereiten(Rekorder::TRekorder_Operationen& o, const TFenster& f,
                           const Rekorder::TKennung& kennung, TStart& s);
 

@@ -30,8 +30,8 @@ Ablauf::TFenster Ablauffenster(THauptfenster& h) {
     Ablauf::TFenster f;
     f.Status = [&h](int panel) { return h.Status(panel); };
     f.Minimieren_Erlauben = [&h](bool erlaubt) { h.Minimieren_Erlauben(erlaubt); };
-    f.Status_Setzen = [&h](int panel, const QString& text) { h.Status_Setzen(panel, text); };
-    f.Status_Meldung_Setzen = [&h](int panel, const char* schluessel) {
+    f.Status_Setzen = [&h](Statusfeld::Feld panel, const QString& text) { h.Status_Setzen(panel, text); };
+    f.Status_Meldung_Setzen = [&h](Statusfeld::Feld panel, const char* schluessel) {
         h.Status_Meldung_Setzen(panel, schluessel);
     };
     f.Auswahl = [&h] { return h.Auswahl(); };
@@ -46,7 +46,11 @@ Ablauf::TFenster Ablauffenster(THauptfenster& h) {
         return l.Aus_Suche ? liste->Aus_Suche_Zeigen(l.Patient, l.Index, l.Eintraege)
                            : liste->Patient_Zeigen(l.Patient, l.Index, l.Eintraege);
     };
-    f.Konfiguration = [](const Rekorder::TKennung& k) { return Form_BD_Konfig->Konfiguration_Waehlen(k); };
+    f.Gehaltene_Konfiguration = [&h] { return h.Gehaltene_Konfiguration(); };
+    f.Konfiguration_Halten = [&h](const Definition::BD_Konfiguration& k) { h.Konfiguration_Halten(k); };
+    f.Konfiguration = [](const Rekorder::TKennung& k, const Definition::BD_Konfiguration& gehalten) {
+        return Form_BD_Konfig->Konfiguration_Waehlen(k, gehalten);
+    };
     f.Auswertung_Oeffnen = [](Datenbank::Offene_Aufnahme aufnahme, int index) {
         return Form_Auswertung->Oeffnen(
             std::move(aufnahme), index,

@@ -1,7 +1,7 @@
 #pragma once
 // What the flows ask of the windows (Ablauf::TFenster), tied to the program's windows: the main window's
-// status panels, selection, command buttons and commands, the patient search, the recordings list, the
-// recorder configuration window and the evaluation window. Once all windows exist.
+// status panels, selection, held configuration, command buttons and commands, the patient search, the
+// recordings list, the recorder configuration window and the evaluation window. Once all windows exist.
 #include "ablauf/Fenster.h"
 
 #include <functional>

@@ -49,12 +49,12 @@ THauptfenster& Haupt() {
 
 void USB_Meldung(Hid::Ereignis ereignis, const QString& pfad) {
     if (ereignis == Hid::Ereignis::Ankunft) {
-        if (HID_Geraet <= 0 && HID::HID_Oeffnen() != 0)
+        if (HID::HID_Geraet() <= 0 && HID::HID_Oeffnen() != 0)
             Haupt().Status_Setzen(Statusfeld::Verbindung, kUSB_Rekorder);
         return;
     }
     // only the recorder in use going away closes it
-    if (HID_Geraet <= 0 || pfad != HID::HID_Pfad())
+    if (HID::HID_Geraet() <= 0 || pfad != HID::HID_Pfad())
         return;
     HID::HID_Schliessen();
     Haupt().Status_Setzen(Statusfeld::Verbindung, QString());
@@ -91,7 +91,7 @@ void Anschluss_Uebernehmen() {
 
 void Waechter_Anhalten() {
     if (E().ops)
-        E().ops->Seriell().Timer.stop();
+        E().ops->Seriell().Waechter_Anhalten();
 }
 
 void Schnittstellen_Pruefen() {
@@ -117,7 +117,7 @@ void Anbinden(THauptfenster& haupt) {
     e.ops = std::make_unique<Rekorder::TRekorder_Operationen>();
     // the link clears the status line with the patient's panels (a query that timed out): the selection
     // they show goes with them
-    e.ops->Status_Setzen = [&haupt](int panel, const QString& text) {
+    e.ops->Status_Setzen = [&haupt](Statusfeld::Feld panel, const QString& text) {
         if (panel == Statusfeld::Patient_Name || panel == Statusfeld::Patient_ID)
             haupt.Auswahl_Setzen(std::nullopt);
         else

@@ -87,8 +87,13 @@ void Fenster_Erzeugen(Fensterliste& liste) {
             return Form_Auswertung->Oeffnen(std::move(aufnahme), o.Tag, {o.GDT, o.PDF});
         };
     Form_AuswertungenBearbeiten->Auswertung_Oeffnen =
-        [](const QString& pfad, const std::function<int(Datenbank::Offene_Aufnahme)>& zeigen) {
-            return Ablauf::Aufnahme_Auswerten(pfad, {zeigen});
+        [haupt](const QString& pfad, const std::function<int(Datenbank::Offene_Aufnahme)>& zeigen) {
+            Ablauf::TOeffnen_Fenster fenster;
+            fenster.Auswertung_Zeigen = zeigen;
+            fenster.Konfiguration_Halten = [haupt](const Definition::BD_Konfiguration& k) {
+                haupt->Konfiguration_Halten(k);
+            };
+            return Ablauf::Aufnahme_Auswerten(pfad, fenster);
         };
     Exporte_Anbinden(*static_cast<THauptfenster*>(haupt), *Form_Auswertung, *Form_PDF_Export);
     GDT_Anbinden(*static_cast<THauptfenster*>(haupt));

@@ -48,6 +48,10 @@ public:
                 if (Form_BitteWarten)
                     Form_BitteWarten->Fortschritt();
             },
+            [](uint32_t pos, uint32_t max) {
+                if (Form_BitteWarten)
+                    Form_BitteWarten->SpO2_Fortschritt(pos, max);
+            },
         });
     }
     ~Oberflaeche_Angemeldet() {

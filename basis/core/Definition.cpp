@@ -7,12 +7,6 @@ namespace Definition {
 
 Zustand Programmzustand = Zustand::Anlauf;
 
-BD_Konfiguration Aktuelle_Konfiguration;
-
-int32_t HID_Geraet = 0;
-std::atomic<uint32_t> SpO2_Fortschritt_Max{0};
-std::atomic<uint32_t> SpO2_Fortschritt_Pos{0};
-
 namespace {
 struct Start {
     Start() { Globale_Zuruecksetzen(); }
@@ -22,10 +16,6 @@ const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("Definition"), &Globa
 
 void Globale_Zuruecksetzen() {
     Programmzustand = Zustand::Anlauf;
-    Aktuelle_Konfiguration = {};
-    HID_Geraet = 0;
-    SpO2_Fortschritt_Max = 0;
-    SpO2_Fortschritt_Pos = 0;
 }
 
 namespace {

@@ -1,15 +1,15 @@
 #pragma once
 // The program-wide state that is left, and the program's exception classes. The state: what the user is
-// doing (Programmzustand), the measuring configuration held for programming a recorder, the USB
-// recorder open, and the progress of an SpO2 download. The settings are not here (Einstellungen_Modell
-// holds them), nor the selected patient (the main window holds it, TForm_Main::Auswahl), nor the open
-// recording with its patient copy (a value, Datenbank::Offene_Aufnahme, handed from its opening to the
-// evaluation and its outputs). All of it is touched on the main thread only.
+// doing (Programmzustand). The settings are not here (Einstellungen_Modell holds them), nor the selected
+// patient and the measuring configuration held for programming a recorder (the main window holds them,
+// TForm_Main::Auswahl and Gehaltene_Konfiguration), nor the open recording with its patient copy (a value,
+// Datenbank::Offene_Aufnahme, handed from its opening to the evaluation and its outputs), nor the USB
+// recorder open (its link knows it, HID::HID_Geraet) or the progress of an SpO2 download (handed to the
+// wait window, Oberflaeche::Warten_SpO2_Fortschritt). It is touched on the main thread only.
 #include "basis/core/Records.h"
 
 #include <QByteArray>
 #include <QString>
-#include <atomic>
 #include <cstdint>
 #include <exception>
 
@@ -34,18 +34,6 @@ enum class Zustand : uint8_t {
 };
 
 extern Zustand Programmzustand;
-
-// ---- the measuring configuration held for programming a recorder ----------------------------------
-// The configuration window builds on it. Published, once per flow, by the opening of a recording and the
-// storing of a read-out (Ablauf::Veroeffentlichen, the recording's), by "Einlesen" ending without a
-// stored read-out (what the USB recorder's firmware answered) and by "Starten" (the window's choice).
-extern BD_Konfiguration Aktuelle_Konfiguration;
-
-// ---- values one part of the program leaves for another ----------------------------------------------
-extern int32_t HID_Geraet; // the number the USB recorder was opened under; 0 while none is open
-// The SpO2 download's progress (samples expected, samples decoded), shown by the wait window.
-extern std::atomic<uint32_t> SpO2_Fortschritt_Max;
-extern std::atomic<uint32_t> SpO2_Fortschritt_Pos;
 
 // Puts every value of this header back to its start value (program start, and between tests).
 void Globale_Zuruecksetzen();

@@ -124,6 +124,10 @@ void Warten_Fortschritt() {
     if (Warten().Fortschritt)
         Warten().Fortschritt();
 }
+void Warten_SpO2_Fortschritt(uint32_t pos, uint32_t max) {
+    if (Warten().SpO2_Fortschritt)
+        Warten().SpO2_Fortschritt(pos, max);
+}
 
 void Nachrichten_Verarbeiten() {
     // repaints and timers go on; clicks and keys wait, so nothing can change the data under the work

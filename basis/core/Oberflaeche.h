@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <functional>
 
-// The status bar's panels.
+// The status bar's panels. A panel is set by its name: whatever sets a panel takes a Feld, which a bare
+// number does not convert to.
 namespace Statusfeld {
-constexpr int Patient_Name = 0;
-constexpr int Patient_ID = 1;
-constexpr int Taetigkeit = 2; // what the program does now
-constexpr int Firmware = 3;
-constexpr int Verbindung = 4; // the recorder connection
+enum Feld : int {
+    Patient_Name = 0,
+    Patient_ID = 1,
+    Taetigkeit = 2, // what the program does now
+    Firmware = 3,
+    Verbindung = 4, // the recorder connection
+};
 constexpr int Anzahl = 5;
 } // namespace Statusfeld
 
@@ -50,6 +53,9 @@ struct Warten_Funktionen {
     std::function<void(const QString& titel)> Zeigen;
     std::function<void()> Schliessen;
     std::function<void()> Fortschritt;
+    // The SpO2 download's progress: samples decoded (pos) of those expected (max); max 0: none runs.
+    // Called from any thread; the window shows it with its next tick.
+    std::function<void(uint32_t pos, uint32_t max)> SpO2_Fortschritt = {};
 };
 Warten_Funktionen Warten_Setzen(Warten_Funktionen f);
 
@@ -59,6 +65,9 @@ void Zuruecksetzen();
 void Warten_Zeigen(const QString& titel);
 void Warten_Schliessen();
 void Warten_Fortschritt();
+// The SpO2 download's progress, position and maximum together (Warten_Funktionen::SpO2_Fortschritt):
+// set as each report is decoded, and (0, 0) once the download is over, so no later wait window shows it.
+void Warten_SpO2_Fortschritt(uint32_t pos, uint32_t max);
 
 // The wait for a recorder's reply: Warten::Bis (events handled, user input held, the deadline on the
 // program clock). While no wait window is up and the reply has not come after kAntwort_Zeigen_ms, the

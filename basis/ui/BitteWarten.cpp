@@ -1,7 +1,6 @@
 #include "basis/ui/BitteWarten.h"
 
 #include "platform/core/Format.h"
-#include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/Fehlerschutz.h"
 #include "basis/ui/Main.h"
@@ -97,16 +96,21 @@ void TForm_BitteWarten::Fortschritt() {
     ProgressBar->setValue(position_);
 }
 
+void TForm_BitteWarten::SpO2_Fortschritt(uint32_t pos, uint32_t max) {
+    spo2_fortschritt_.store(uint64_t(pos) << 32 | max);
+}
+
 void TForm_BitteWarten::BitteWarten_Zeitgeber() {
     ++position_;
     if (position_ >= ProgressBar->maximum())
         position_ = 0;
     ProgressBar->setValue(position_);
 
-    const uint32_t max = Definition::SpO2_Fortschritt_Max.load();
+    const uint64_t fortschritt = spo2_fortschritt_.load();
+    const auto max = static_cast<uint32_t>(fortschritt);
     if (max == 0)
         return;
-    const uint32_t pos = Definition::SpO2_Fortschritt_Pos.load();
+    const auto pos = static_cast<uint32_t>(fortschritt >> 32);
     const int p = static_cast<int>(Formatierung::Runden(double(pos) / double(max) * 100.0));
     Cipo->setVisible(p < 100);
     if (p < 100) {
@@ -119,5 +123,5 @@ void TForm_BitteWarten::BitteWarten_Zeitgeber() {
 
 Oberflaeche::Warten_Funktionen TForm_BitteWarten::Funktionen() {
     return {[this](const QString& titel) { Zeigen(titel); }, [this] { Schliessen(); },
-            [this] { Fortschritt(); }};
+            [this] { Fortschritt(); }, [this](uint32_t pos, uint32_t max) { SpO2_Fortschritt(pos, max); }};
 }

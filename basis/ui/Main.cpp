@@ -34,12 +34,12 @@ QString TForm_Main::Status(int panel) const {
     return Status_Panel.at(panel)->text();
 }
 
-void TForm_Main::Status_Setzen(int panel, const QString& text) {
+void TForm_Main::Status_Setzen(Statusfeld::Feld panel, const QString& text) {
     Status_Panel.at(panel)->setText(text);
     meldung_.at(panel) = nullptr;
 }
 
-void TForm_Main::Status_Meldung_Setzen(int panel, const char* schluessel) {
+void TForm_Main::Status_Meldung_Setzen(Statusfeld::Feld panel, const char* schluessel) {
     Status_Setzen(panel, Text::T("MELDUNG", schluessel));
     meldung_.at(panel) = schluessel;
 }
@@ -47,7 +47,7 @@ void TForm_Main::Status_Meldung_Setzen(int panel, const char* schluessel) {
 void TForm_Main::Status_Uebersetzen() {
     for (int panel = 0; panel < Statusfeld::Anzahl; ++panel)
         if (const char* schluessel = meldung_[size_t(panel)])
-            Status_Meldung_Setzen(panel, schluessel);
+            Status_Meldung_Setzen(Statusfeld::Feld(panel), schluessel);
 }
 
 void TForm_Main::Auswahl_Setzen(const std::optional<Definition::Patient_Satz>& patient) {

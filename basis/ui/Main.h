@@ -53,10 +53,10 @@ public:
     bool Angezeigt = false;
 
     QString Status(int panel) const;
-    void Status_Setzen(int panel, const QString& text);
+    void Status_Setzen(Statusfeld::Feld panel, const QString& text);
     // Shows a text of section MELDUNG in a panel; it follows a change of language (Status_Uebersetzen)
     // until the panel gets another text.
-    void Status_Meldung_Setzen(int panel, const char* schluessel);
+    void Status_Meldung_Setzen(Statusfeld::Feld panel, const char* schluessel);
     // The panels' MELDUNG texts read anew in the current language.
     void Status_Uebersetzen();
 
@@ -84,6 +84,17 @@ public:
     const std::optional<Definition::Patient_Satz>& Auswahl() const { return auswahl_; }
     void Auswahl_Setzen(const std::optional<Definition::Patient_Satz>& patient);
 
+    // The measuring configuration held for programming a recorder: the configuration window builds on it
+    // when "Starten" runs it (the recorder's byte of each entry stays as held). It outlasts the commands:
+    // the configuration of a recording opened is what the next "Starten" offers. Set once by each flow
+    // that brings one (its Veroeffentlichen): the opening of a recording and the storing of a read-out
+    // (the recording's), "Einlesen" ending without a stored read-out (what the USB recorder's firmware
+    // answers brought), "Starten" (the window's choice); empty until then.
+    const Definition::BD_Konfiguration& Gehaltene_Konfiguration() const { return konfiguration_; }
+    void Konfiguration_Halten(const Definition::BD_Konfiguration& konfiguration) {
+        konfiguration_ = konfiguration;
+    }
+
     // Gives a window the system's standard user-interface font.
     static void Schrift_Setzen(QWidget* fenster);
     // Print chart font height for a screen of the given width.
@@ -99,6 +110,7 @@ private:
     std::array<const char*, Statusfeld::Anzahl> meldung_{}; // the MELDUNG key a panel shows, if any
     Ausgaben_Angebot angebot_;
     std::optional<Definition::Patient_Satz> auswahl_;
+    Definition::BD_Konfiguration konfiguration_;
 };
 
 // An output running from a report button (`lauf` not Keiner): the buttons as Ausgaben_Anbieten holds them

@@ -55,7 +55,7 @@ bool Mit_BD(Art a) {
 }
 
 // The status bar of the main window, the only part of it this window writes.
-void Statuszeile_Setzen(int panel, const QString& text) {
+void Statuszeile_Setzen(Statusfeld::Feld panel, const QString& text) {
     if (Form_Main)
         Form_Main->Status_Setzen(panel, text);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Globaler_Zustand.h"
 #include "platform/hid/Waechter.h"
+#include "recorder/core/HID.h"
 #include "recorder/core/Messintervalle.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "basis/core/Definition.h"
@@ -89,7 +90,7 @@ TKennung Kennung_Lesen(TRekorder_Verbindung& o, const TFirmware& firmware) {
     TKennung k;
     k.Gelesen = true;
     k.Weg = o.Weg();
-    k.Geraet = k.Weg == Transport::USB ? Definition::HID_Geraet : 0;
+    k.Geraet = k.Weg == Transport::USB ? HID::HID_Geraet() : 0;
     k.Firmware = firmware;
     k.Stammdaten = o.Stammdaten_Lesen().value_or(Rekorder_Stammdaten_Satz{});
     // older serial firmware has no device texts: blank, never those of a recorder read before
@@ -158,9 +159,9 @@ Antwortender Vergleichen(TRekorder_Operationen& o, const TKennung& k) {
         // a removal or arrival not told yet (a dead device its reader found) is taken in first
         Hid::Geraete_Pruefen();
         Oberflaeche::Nachrichten_Verarbeiten();
-        if (Definition::HID_Geraet <= 0)
+        if (HID::HID_Geraet() <= 0)
             return Antwortender::Keiner;
-        if (Definition::HID_Geraet != k.Geraet || !o.Vorhanden() || o.Weg() != k.Weg)
+        if (HID::HID_Geraet() != k.Geraet || !o.Vorhanden() || o.Weg() != k.Weg)
             return USB_Vergleichen(o, k);
         // the recorder stayed open: who answers on it now is read again, as over the serial link
     }

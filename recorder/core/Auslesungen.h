@@ -30,8 +30,8 @@ namespace Rekorder {
 struct TKennung {
     bool Gelesen = false; // false: no recorder was read (it is remembered as nothing, and is no recorder)
     Transport Weg = Transport::Seriell;
-    // USB: the number the recorder was opened under (HID_Geraet). It tells only that the recorder stayed
-    // open: plugged in again, the same recorder is opened under another number.
+    // USB: the number the recorder was opened under (HID::HID_Geraet()). It tells only that the recorder
+    // stayed open: plugged in again, the same recorder is opened under another number.
     int32_t Geraet = 0;
     TFirmware Firmware;                  // the firmware answer read before
     Rekorder_Stammdaten_Satz Stammdaten; // its patient block; empty when no whole block arrived

@@ -44,7 +44,8 @@ struct TBefehl {
 struct TEinheit {
     TUebergabe uebergabe;
     TBefehl befehl;
-    std::atomic<int32_t> offene_nummer{0};
+    int32_t geraet = 0; // main thread: the number the open recorder was opened under (HID_Geraet)
+    std::atomic<int32_t> offene_nummer{0}; // the reader's copy of it
     std::atomic<bool> ende{false};
     std::mutex ruhe;                         // the reader sleeps here while there is nothing to read
     std::condition_variable aufwecken;       // a recorder was opened, or the unit ends
@@ -89,13 +90,13 @@ void HID_Empfang() {
     }
     for (const TBericht& b : jetzt)
         Bericht_Verarbeiten(b);
-    if (ausgefallen != 0 && ausgefallen == Definition::HID_Geraet) {
+    if (ausgefallen != 0 && ausgefallen == E().geraet) {
         E().befehl.abgebrochen = true;
         // pulled out, or its node replaced under the same name where the device watcher sees no change:
         // its removal is told now and the devices looked at again, so the receivers of the notices close
         // it and open a recorder in its place (Hid::Geraet_Ausgefallen); closed here when none did
         Hid::Geraet_Ausgefallen();
-        if (Definition::HID_Geraet == ausgefallen)
+        if (E().geraet == ausgefallen)
             HID_Schliessen();
     }
 }
@@ -161,7 +162,7 @@ struct TBefehl_Ende {
 
 void HID_Initialisierung() {
     TEinheit& e = E();
-    Definition::HID_Geraet = 0;
+    e.geraet = 0;
     if (e.leser.joinable())
         return;
     // the simulator tool's recorder in place of real devices (README)
@@ -195,10 +196,10 @@ void HID_Finalisierung() {
 }
 
 int32_t HID_Oeffnen() {
-    if (Definition::HID_Geraet != 0)
+    if (E().geraet != 0)
         return 0;
     const int32_t n = Hid::findHidDevice(kVendor_ID, kProdukt_ID);
-    Definition::HID_Geraet = n;
+    E().geraet = n;
     Leser_Wecken([&] { E().offene_nummer = n; });
     return n;
 }
@@ -206,7 +207,11 @@ int32_t HID_Oeffnen() {
 void HID_Schliessen() {
     E().offene_nummer = 0;
     Hid::closeDevice();
-    Definition::HID_Geraet = 0;
+    E().geraet = 0;
+}
+
+int32_t HID_Geraet() {
+    return E().geraet;
 }
 
 int32_t HID_Anmelden(TGeraete_Meldung meldung) {
@@ -221,11 +226,11 @@ int32_t HID_Abmelden() {
 }
 
 QString HID_Pfad() {
-    return Definition::HID_Geraet > 0 ? Hid::Aktuelles_Geraet() : QString();
+    return E().geraet > 0 ? Hid::Aktuelles_Geraet() : QString();
 }
 
 bool Befehl_Senden(const TBericht& ausgabe, const TAuswerter& auswerter) {
-    if (Definition::HID_Geraet <= 0)
+    if (E().geraet <= 0)
         return false;
     TBefehl& c = E().befehl;
     {
@@ -249,7 +254,7 @@ bool HID_Antwort_Abwarten() {
     TBefehl& c = E().befehl;
     c.letzte_annahme = Uhr::Jetzt_ms();
     const bool da = Oberflaeche::Auf_Antwort_Warten(
-        [&] { return c.antwort_da || c.abgebrochen || Definition::HID_Geraet <= 0; },
+        [&] { return c.antwort_da || c.abgebrochen || E().geraet <= 0; },
         [&] { return c.letzte_annahme + kAntwort_Frist_ms; }, [&] { return c.antwort_da; });
     if (!da || !c.antwort_da)
         throw Definition::ETimeOut::Neu();
@@ -262,7 +267,11 @@ TZaehler Zaehler() {
 
 namespace {
 // between tests: no reader thread, no recorder open
-const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("HID"), &HID_Finalisierung);
+void Zuruecksetzen() {
+    HID_Finalisierung();
+    E().geraet = 0;
+}
+const Globaler_Zustand::Anmeldung anmeldung(QStringLiteral("HID"), &Zuruecksetzen);
 } // namespace
 
 } // namespace HID

@@ -22,8 +22,8 @@
 // (Hid::Geraet_Ausgefallen), also when the device watcher saw no change (its node replaced between two
 // looks); it is closed here when no receiver did.
 //
-// HID_Geraet (Definition) is above 0 while the recorder is open; everything here runs on the main
-// thread except the reader thread itself.
+// HID_Geraet() is above 0 while the recorder is open; everything here runs on the main thread except
+// the reader thread itself.
 #include "platform/hid/Hid.h"
 #include "recorder/core/HID_Dekodieren.h"
 
@@ -36,16 +36,20 @@ constexpr uint32_t kVendor_ID = 0x16C0;
 constexpr uint32_t kProdukt_ID = 0x0A13;
 constexpr int64_t kAntwort_Frist_ms = 5000;
 
-// Start-up of the unit: HID_Geraet := 0 and the reader thread runs (until HID_Finalisierung).
+// Start-up of the unit: no recorder open (HID_Geraet() 0) and the reader thread runs (until
+// HID_Finalisierung).
 void HID_Initialisierung();
 // Shut-down: the reader thread ends; an open recorder is closed.
 void HID_Finalisierung();
 
-// Opens the recorder when none is open: HID_Geraet := the device number, returned; 0 when none was
-// found or one is open already (which stays open).
+// Opens the recorder when none is open: the device number it was opened under (HID_Geraet()),
+// returned; 0 when none was found or one is open already (which stays open).
 int32_t HID_Oeffnen();
-// Closes the recorder; HID_Geraet := 0. A command that is waiting ends with ETimeOut.
+// Closes the recorder; HID_Geraet() is 0 again. A command that is waiting ends with ETimeOut.
 void HID_Schliessen();
+// The number the open recorder was opened under (above 0); 0 while none is open. A recorder pulled out
+// and plugged in again is opened under another number.
+int32_t HID_Geraet();
 
 // Notices of the recorder coming and going, on the main thread. Notices of other HID devices are not
 // passed on.

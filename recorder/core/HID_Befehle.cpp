@@ -3,6 +3,7 @@
 #include "platform/core/Cp1252.h"
 #include "recorder/core/HID_Download.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Oberflaeche.h"
 
 namespace HID {
 namespace {
@@ -30,7 +31,7 @@ bool HID_Konfiguration_Schreiben(const Definition::BD_Konfiguration& konfigurati
 }
 
 bool HID_SpO2_Einstellungen_Schreiben(const Rekorder::TSpO2_Konfiguration& spo2) {
-    if (Definition::HID_Geraet <= 0)
+    if (HID_Geraet() <= 0)
         return true; // the serial recorder has no SpO2 module: nothing to write
     return Quittiert(SpO2_Einstellungen_Bericht(spo2));
 }
@@ -91,7 +92,7 @@ std::optional<TGeraetetyp_Antwort> HID_Geraetetyp_Lesen() {
 }
 
 QByteArray HID_Blutdruck_Daten_Lesen() {
-    if (Definition::HID_Geraet <= 0)
+    if (HID_Geraet() <= 0)
         return {};
     TBlutdruck_Sammler sammler;
     const bool ok = Befehl_Senden(Befehl(Code::Blutdruck_Daten_Lesen), [&](const TBericht& b) {
@@ -104,15 +105,14 @@ QByteArray HID_Blutdruck_Daten_Lesen() {
 }
 
 std::optional<Definition::TOxi_Aufnahme> HID_SpO2_Daten_Lesen(const Rekorder::TSpO2_Konfiguration& spo2) {
-    Definition::SpO2_Fortschritt_Max = 0;
-    if (Definition::HID_Geraet <= 0)
+    Oberflaeche::Warten_SpO2_Fortschritt(0, 0);
+    if (HID_Geraet() <= 0)
         return std::nullopt;
     // a fresh time line and fresh counters for every download
     TSpO2_Sammler sammler(spo2.Abtastrate);
     const bool ok = Befehl_Senden(Befehl(Code::SpO2_Daten_Lesen), [&](const TBericht& b) {
         sammler.Bericht(b);
-        Definition::SpO2_Fortschritt_Max = sammler.Fortschritt_Max();
-        Definition::SpO2_Fortschritt_Pos = sammler.Fortschritt_Pos();
+        Oberflaeche::Warten_SpO2_Fortschritt(sammler.Fortschritt_Pos(), sammler.Fortschritt_Max());
         return sammler.Ende();
     });
     if (!ok)

@@ -38,8 +38,8 @@ std::optional<TGeraetetyp_Antwort> HID_Geraetetyp_Lesen();                // 0x2
 // download ever passes for a whole one.
 QByteArray HID_Blutdruck_Daten_Lesen();
 // 0x05: the SpO2 download taken with the settings `spo2` (Oxi_Aufnahme_Fuellen into a fresh record),
-// with SpO2_Fortschritt_Max/Pos for the wait window; nothing without a recorder. A failed write or a
-// download cut off before its end report raises ETimeOut.
+// its progress handed to the wait window as each report is decoded (Oberflaeche::Warten_SpO2_Fortschritt);
+// nothing without a recorder. A failed write or a download cut off before its end report raises ETimeOut.
 std::optional<Definition::TOxi_Aufnahme> HID_SpO2_Daten_Lesen(const Rekorder::TSpO2_Konfiguration& spo2);
 
 } // namespace HID

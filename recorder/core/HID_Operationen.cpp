@@ -20,19 +20,19 @@ const QByteArray kKeine_Daten("\0\0", 2);
 void Entfernt_Pruefen(int32_t geraet) {
     Hid::Geraete_Pruefen();
     Oberflaeche::Nachrichten_Verarbeiten();
-    if (geraet > 0 && Definition::HID_Geraet != geraet)
+    if (geraet > 0 && HID::HID_Geraet() != geraet)
         throw Definition::Exception(
             Sprache::Text_Lesen(QStringLiteral("FEHLER"), QStringLiteral("Rekorder_entfernt")));
 }
 } // namespace
 
 bool TRekorder_USB::Vorhanden() const {
-    return Definition::HID_Geraet > 0;
+    return HID::HID_Geraet() > 0;
 }
 
 template <typename F> auto TRekorder_USB::Schritt(F&& f) -> decltype(f()) {
     using R = decltype(f());
-    const int32_t geraet = Definition::HID_Geraet;
+    const int32_t geraet = HID::HID_Geraet();
     if constexpr (std::is_void_v<R>) {
         try {
             f();
@@ -58,7 +58,7 @@ template <typename F> auto TRekorder_USB::Schritt(F&& f) -> decltype(f()) {
 
 TFirmware TRekorder_USB::Firmware_Lesen() {
     status_.reset();
-    const int32_t geraet = Definition::HID_Geraet;
+    const int32_t geraet = HID::HID_Geraet();
     const std::optional<HID::TKonfiguration_Antwort> a =
         Schritt([] { return HID::HID_Konfiguration_Lesen(); });
     TFirmware f;
@@ -74,7 +74,7 @@ TFirmware TRekorder_USB::Firmware_Lesen() {
 }
 
 const TRekorder_USB::TStatus& TRekorder_USB::Status() {
-    if (!status_ || status_->Geraet != Definition::HID_Geraet)
+    if (!status_ || status_->Geraet != HID::HID_Geraet())
         (void)Firmware_Lesen();
     if (!status_)
         throw Definition::ETimeOut::Neu();
@@ -136,10 +136,7 @@ TDownload TRekorder_USB::Messwerte_Einlesen(bool spo2_fehlt_melden, const TSpO2_
     // the SpO2 download's progress shows in this download's wait window only: gone as it ends, however
     // it ends, so no later wait window takes it for its own
     struct Fortschritt_Beenden {
-        ~Fortschritt_Beenden() {
-            Definition::SpO2_Fortschritt_Max = 0;
-            Definition::SpO2_Fortschritt_Pos = 0;
-        }
+        ~Fortschritt_Beenden() { Oberflaeche::Warten_SpO2_Fortschritt(0, 0); }
     } fortschritt_beenden;
     Oberflaeche::Warten_Waehrend warten(Download::Wartetext());
     Messdaten::Ergebnis e = Schritt([] { return Messdaten::Zerlegen(HID::HID_Blutdruck_Daten_Lesen()); });

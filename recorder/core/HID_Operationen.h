@@ -27,7 +27,7 @@ public:
                 .Konfiguration_Lesbar = false,
                 .Nachlesen = true};
     }
-    // While the USB recorder is open (HID_Geraet above 0).
+    // While the USB recorder is open (HID::HID_Geraet() above 0).
     bool Vorhanden() const override;
     bool Stromversorgung_Einstellbar() const override { return false; }
 
@@ -61,11 +61,11 @@ public:
     // 0x0B.
     std::optional<TGeraeteinfo> Geraeteinfo_Lesen() override;
     // The blood-pressure download through the download parser, then the SpO2 download taken with the
-    // SpO2 settings given (spo2), its progress shown in the download's wait window (SpO2_Fortschritt_Max,
-    // SpO2_Fortschritt_Pos: both 0 again once the download ends); the download is returned only when both
-    // are whole. A failing SpO2 download after a complete blood-pressure download with measurements fails
-    // the whole download, unless the caller lets it pass (spo2_fehlt_melden): it then gets the measurements
-    // without any sample and the failure's text in SpO2_Fehlt.
+    // SpO2 settings given (spo2), its progress shown in the download's wait window
+    // (Oberflaeche::Warten_SpO2_Fortschritt, (0, 0) again once the download ends); the download is
+    // returned only when both are whole. A failing SpO2 download after a complete blood-pressure download
+    // with measurements fails the whole download, unless the caller lets it pass (spo2_fehlt_melden): it then
+    // gets the measurements without any sample and the failure's text in SpO2_Fehlt.
     TDownload Messwerte_Einlesen(bool spo2_fehlt_melden, const TSpO2_Konfiguration& spo2) override;
 
 private:
@@ -73,7 +73,7 @@ private:
     // began on went away becomes FEHLER/Rekorder_entfernt.
     template <typename F> auto Schritt(F&& f) -> decltype(f());
 
-    // The flags of the last 0x0A answer and the recorder (HID_Geraet) that gave it.
+    // The flags of the last 0x0A answer and the recorder (HID::HID_Geraet()) that gave it.
     struct TStatus {
         bool Daten = false;
         bool Ausgelesen = false;

@@ -1,5 +1,6 @@
 #include "recorder/core/Rekorder_Operationen.h"
 
+#include "recorder/core/HID.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Sprache.h"
 #include "basis/core/Text.h"
@@ -9,7 +10,7 @@ using Text::T;
 namespace Rekorder {
 
 TRekorder_Operationen::TRekorder_Operationen() {
-    const auto weiter = [this](int panel, const QString& text) {
+    const auto weiter = [this](Statusfeld::Feld panel, const QString& text) {
         if (Status_Setzen)
             Status_Setzen(panel, text);
     };
@@ -27,20 +28,20 @@ bool TRekorder_Operationen::Vorhanden() const {
     if (!fest_)
         return true;
     // a USB recorder plugged in after the command's one went away is opened under another number
-    return fest_->Vorhanden() && (fest_ != &usb_ || Definition::HID_Geraet == fest_geraet_);
+    return fest_->Vorhanden() && (fest_ != &usb_ || HID::HID_Geraet() == fest_geraet_);
 }
 
 TRekorder_Verbindung& TRekorder_Operationen::Verbindung() const {
     if (fest_) {
         // another USB recorder open in place of the command's one was swapped in, none open: it went away
         if (!Vorhanden())
-            throw Definition::Exception(T("FEHLER", fest_ == &usb_ && Definition::HID_Geraet > 0
+            throw Definition::Exception(T("FEHLER", fest_ == &usb_ && HID::HID_Geraet() > 0
                                                         ? "Rekorder_gewechselt"
                                                         : "Rekorder_entfernt"));
         return *fest_;
     }
     // the one place that chooses between the links
-    if (Definition::HID_Geraet > 0)
+    if (HID::HID_Geraet() > 0)
         return usb_;
     return seriell_;
 }
@@ -48,15 +49,15 @@ TRekorder_Verbindung& TRekorder_Operationen::Verbindung() const {
 void TRekorder_Operationen::Festlegen(const TFirmware& gefunden) {
     fest_ = nullptr;
     fest_ = &Verbindung();
-    fest_geraet_ = fest_ == &usb_ ? Definition::HID_Geraet : 0;
+    fest_geraet_ = fest_ == &usb_ ? HID::HID_Geraet() : 0;
     fest_zustand_ = Definition::Programmzustand;
     gefunden_ = gefunden;
 }
 
 void TRekorder_Operationen::Wieder_Eingesteckt() {
-    if (fest_ != &usb_ || Definition::HID_Geraet <= 0)
+    if (fest_ != &usb_ || HID::HID_Geraet() <= 0)
         return;
-    fest_geraet_ = Definition::HID_Geraet;
+    fest_geraet_ = HID::HID_Geraet();
     using Z = Definition::Zustand;
     if (Definition::Programmzustand == Z::Leerlauf &&
         (fest_zustand_ == Z::Starten || fest_zustand_ == Z::Einlesen))

@@ -1,7 +1,7 @@
 #pragma once
 // The recorder operations the commands use: the link of the running command (Verbindung.h), the USB
-// link while the USB recorder is open (HID_Geraet above 0), the serial link otherwise. Callers never
-// choose the transport.
+// link while the USB recorder is open (HID::HID_Geraet() above 0), the serial link otherwise. Callers
+// never choose the transport.
 //
 // The one recorder link of the program: it owns the serial link (port, packet builder and watchdog), so
 // the serial details stay behind it; the steps around a command go through Vorbereiten and Beenden.
@@ -71,7 +71,7 @@ public:
         TRekorder_Operationen& o_;
     };
 
-    // Status_Setzen (inherited): panels 0-4 of the main window (3 firmware, 4 the connection).
+    // Status_Setzen (inherited): the main window's status panels (the firmware, the connection).
 
     // ---- the operations of the link in force (Verbindung.h) -----------------------------------------
     Transport Weg() const override { return Verbindung().Weg(); }
@@ -132,7 +132,7 @@ private:
     mutable TRekorder_Seriell seriell_; // handed out by Verbindung(), which only chooses
     mutable TRekorder_USB usb_; // handed out by Verbindung(), which only chooses
     TRekorder_Verbindung* fest_ = nullptr;
-    int32_t fest_geraet_ = 0; // the USB recorder the command's link was fixed to (HID_Geraet)
+    int32_t fest_geraet_ = 0; // the USB recorder the command's link was fixed to (HID::HID_Geraet())
     Definition::Zustand fest_zustand_ = Definition::Zustand::Anlauf; // Programmzustand when it was fixed
     TFirmware gefunden_;
 };

@@ -19,17 +19,16 @@ namespace Rekorder {
 namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
-constexpr int kStatus_Verbindung = 4;
 
 void Verbindung_Zeigen(TRekorder_Operationen& o, const QString& text) {
     if (o.Status_Setzen)
-        o.Status_Setzen(kStatus_Verbindung, text);
+        o.Status_Setzen(Statusfeld::Verbindung, text);
 }
 
 // Opens the port unless it is open and asks for the firmware.
 TFirmware Anfragen(TRekorder_Operationen& o, const QString& port) {
     TRekorder_Seriell& s = o.Seriell();
-    if (!s.Offen() || s.ComPort.Port() != port) {
+    if (!s.Offen() || s.Port() != port) {
         s.Schliessen();
         s.Anschluss_Setzen(port);
         s.Oeffnen();
@@ -144,7 +143,7 @@ Suche Rekorder_Suchen(TRekorder_Operationen& o) {
         if (ergebnis != Suche::Gefunden && ergebnis != Suche::Aufgegeben)
             ergebnis = Suche::Keiner;
         if (ergebnis == Suche::Gefunden)
-            port = o.Seriell().ComPort.Port();
+            port = o.Seriell().Port();
     } else {
         port = Einstellungen_Modell::Anschluss();
         // a port held by another program or without permission is tried, and its opening reports it

@@ -49,64 +49,77 @@ template <typename F> auto TRekorder_Seriell::Portfehler_Zeigen(F&& f) -> declty
 }
 
 void TRekorder_Seriell::Getrennt_Melden() const {
-    throw Definition::EPortError(T("FEHLER", "Anschluss_entfernt") + QStringLiteral("\r\n") + ComPort.Port());
+    throw Definition::EPortError(T("FEHLER", "Anschluss_entfernt") + QStringLiteral("\r\n") +
+                                 com_port_.Port());
 }
 
 TRekorder_Seriell::TRekorder_Seriell(QObject* parent) : QObject(parent) {
-    ComPort.setObjectName(QStringLiteral("ComPort"));
-    ComPort.SetBaudRate(CPort::br9600);
-    ComPort.Parity().SetBits(CPort::prNone);
-    ComPort.SetStopBits(CPort::sbOneStopBit);
-    ComPort.SetDataBits(CPort::dbEight);
-    ComPort.SetEvents({CPort::evRxChar});
-    ComPort.FlowControl().SetFlowControl(CPort::fcNone);
-    ComPort.FlowControl().SetControlDTR(CPort::dtrDisable);
-    ComPort.FlowControl().SetControlRTS(CPort::rtsDisable);
+    com_port_.setObjectName(QStringLiteral("ComPort"));
+    com_port_.SetBaudRate(CPort::br9600);
+    com_port_.Parity().SetBits(CPort::prNone);
+    com_port_.SetStopBits(CPort::sbOneStopBit);
+    com_port_.SetDataBits(CPort::dbEight);
+    com_port_.SetEvents({CPort::evRxChar});
+    com_port_.FlowControl().SetFlowControl(CPort::fcNone);
+    com_port_.FlowControl().SetControlDTR(CPort::dtrDisable);
+    com_port_.FlowControl().SetControlRTS(CPort::rtsDisable);
     // during the download every arriving byte renews its deadline
-    ComPort.OnRxBuf = [this](CPort::TCustomComPort&, const char*, int) {
-        if (Protokoll_Zustand == P::Download)
-            Sende_Zeitpunkt = Uhr::Jetzt_ms();
+    com_port_.OnRxBuf = [this](CPort::TCustomComPort&, const char*, int) {
+        if (zustand_ == P::Download)
+            sende_zeitpunkt_ = Uhr::Jetzt_ms();
     };
     // the port's input failed and it is no longer watched: when its device is gone (a USB serial adapter
     // pulled), no reply can come, and a wait ends now instead of at its deadline
-    ComPort.OnError = [this](CPort::TCustomComPort& port, CPort::TComErrors fehler) {
+    com_port_.OnError = [this](CPort::TCustomComPort& port, CPort::TComErrors fehler) {
         if (fehler.Contains(CPort::ceIO) && port.Getrennt())
             getrennt_ = true;
     };
     // a port opened anew (also under another name) has its device
-    ComPort.OnAfterOpen = [this](CPort::TCustomComPort&) { getrennt_ = false; };
-    DataPacket.setObjectName(QStringLiteral("DataPacket"));
-    DataPacket.SetComPort(&ComPort);
-    DataPacket.SetIncludeStrings(true);
-    DataPacket.SetMaxBufferSize(kPuffer_Grenze);
-    DataPacket.SetStartString(kStart);
-    DataPacket.SetStopString(kStopp);
-    DataPacket.OnPacket = [this](CPort::TComDataPacket&, const QByteArray& p) { DataPacketPacket(p); };
-    DataPacket.OnCustomStart = [this](CPort::TComDataPacket&, const QByteArray& puffer, int& pos) {
+    com_port_.OnAfterOpen = [this](CPort::TCustomComPort&) { getrennt_ = false; };
+    data_packet_.setObjectName(QStringLiteral("DataPacket"));
+    data_packet_.SetComPort(&com_port_);
+    data_packet_.SetIncludeStrings(true);
+    data_packet_.SetMaxBufferSize(kPuffer_Grenze);
+    data_packet_.SetStartString(kStart);
+    data_packet_.SetStopString(kStopp);
+    data_packet_.OnPacket = [this](CPort::TComDataPacket&, const QByteArray& p) { DataPacketPacket(p); };
+    data_packet_.OnCustomStart = [this](CPort::TComDataPacket&, const QByteArray& puffer, int& pos) {
         if (laenge_ > 0)
             pos = Rahmen_Beginn(puffer, laenge_);
     };
-    Timer.setInterval(100);
-    connect(&Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
+    timer_.setInterval(100);
+    Waechter_Setzen(&timer_);
 }
 
 TRekorder_Seriell::~TRekorder_Seriell() {
-    Timer.stop();
-    DataPacket.SetComPort(nullptr);
-    ComPort.Close();
+    timer_.stop();
+    data_packet_.SetComPort(nullptr);
+    com_port_.Close();
+}
+
+void TRekorder_Seriell::Waechter_Setzen(QTimer* waechter) {
+    disconnect(waechter_verbindung_);
+    waechter_ = waechter;
+    if (waechter_)
+        waechter_verbindung_ = connect(waechter_, &QTimer::timeout, this, [this] { TimerTimer(); });
+}
+
+void TRekorder_Seriell::Waechter_Anhalten() {
+    if (waechter_)
+        waechter_->stop();
 }
 
 void TRekorder_Seriell::Anschluss_Setzen(const QString& port) {
-    Portfehler_Zeigen([&] { ComPort.SetPort(port); });
+    Portfehler_Zeigen([&] { com_port_.SetPort(port); });
 }
 
 void TRekorder_Seriell::Oeffnen() {
     nachzuegler_bis_.reset();
-    Portfehler_Zeigen([&] { ComPort.Open(); });
+    Portfehler_Zeigen([&] { com_port_.Open(); });
 }
 
 void TRekorder_Seriell::Vorbereiten(const QString& anschluss, bool oeffnen) {
-    Protokoll_Zustand = P::Leerlauf;
+    zustand_ = P::Leerlauf;
     if (!anschluss.isEmpty() && !Offen())
         Anschluss_Setzen(anschluss);
     if (oeffnen && !Offen())
@@ -116,26 +129,26 @@ void TRekorder_Seriell::Vorbereiten(const QString& anschluss, bool oeffnen) {
 void TRekorder_Seriell::Schliessen() noexcept {
     // what an unanswered command may still send is emptied with the port's input at the next opening
     nachzuegler_bis_.reset();
-    ComPort.Close();
+    com_port_.Close();
     getrennt_ = false;
 }
 
 // ---- protocol -------------------------------------------------------------------------------------------
 
 void TRekorder_Seriell::TimerTimer() {
-    uint8_t z = Protokoll_Zustand;
+    uint8_t z = zustand_;
     if (z == P::Leerlauf || z == P::Zeitablauf || z == P::Verarbeitet || z == P::Keine_Antwort)
         return;
-    if (Uhr::Jetzt_ms() - Sende_Zeitpunkt > Antwort_Frist) {
-        Protokoll_Zustand = Antwort_Frist == P::Frist_Firmware_ms ? P::Keine_Antwort : P::Zeitablauf;
+    if (Uhr::Jetzt_ms() - sende_zeitpunkt_ > antwort_frist_) {
+        zustand_ = antwort_frist_ == P::Frist_Firmware_ms ? P::Keine_Antwort : P::Zeitablauf;
     }
 }
 
 void TRekorder_Seriell::Antwort_Abwarten() {
-    if (Protokoll_Zustand == P::Leerlauf)
+    if (zustand_ == P::Leerlauf)
         return;
     auto fertig = [this] {
-        uint8_t z = Protokoll_Zustand;
+        uint8_t z = zustand_;
         return z == P::Verarbeitet || z == P::Zeitablauf || z == P::Keine_Antwort || getrennt_;
     };
     // the watchdog ends the wait when its timer runs; the wait's own look at the deadline does the same
@@ -155,30 +168,30 @@ void TRekorder_Seriell::Antwort_Abwarten() {
         Wache& operator=(const Wache&) = delete;
     } wache(waechter_);
     if (!Oberflaeche::Auf_Antwort_Warten(
-            fertig, [this] { return Sende_Zeitpunkt + Antwort_Frist + 1; },
-            [this] { return Protokoll_Zustand == P::Verarbeitet; }))
+            fertig, [this] { return sende_zeitpunkt_ + antwort_frist_ + 1; },
+            [this] { return zustand_ == P::Verarbeitet; }))
         TimerTimer();
-    if (getrennt_ && Protokoll_Zustand != P::Verarbeitet) {
+    if (getrennt_ && zustand_ != P::Verarbeitet) {
         // nothing more comes from a port whose device went away: no late reply to wait for either
-        Protokoll_Zustand = P::Leerlauf;
+        zustand_ = P::Leerlauf;
         nachzuegler_bis_.reset();
         Getrennt_Melden();
     }
-    if (Protokoll_Zustand == P::Zeitablauf || Protokoll_Zustand == P::Keine_Antwort)
-        nachzuegler_bis_ = Uhr::Jetzt_ms() + Antwort_Frist;
-    if (Protokoll_Zustand == P::Zeitablauf) {
-        Protokoll_Zustand = P::Leerlauf;
+    if (zustand_ == P::Zeitablauf || zustand_ == P::Keine_Antwort)
+        nachzuegler_bis_ = Uhr::Jetzt_ms() + antwort_frist_;
+    if (zustand_ == P::Zeitablauf) {
+        zustand_ = P::Leerlauf;
         Statuszeile_Loeschen();
         throw Definition::ETimeOut::Neu();
     }
-    Protokoll_Zustand = P::Leerlauf;
+    zustand_ = P::Leerlauf;
 }
 
 void TRekorder_Seriell::DataPacketPacket(const QByteArray& packet) {
-    auto fertig = [this] { Protokoll_Zustand = P::Verarbeitet; };
+    auto fertig = [this] { zustand_ = P::Verarbeitet; };
     // a reply that is not whole (wrong length, no frame) is ignored: the wait goes on until a good one
     // or the deadline
-    switch (Protokoll_Zustand) {
+    switch (zustand_) {
     case P::Download:
         antwort_.Download = Messdaten::Zerlegen(packet);
         fertig();
@@ -203,13 +216,13 @@ void TRekorder_Seriell::DataPacketPacket(const QByteArray& packet) {
     case P::Datenstatus:
     case P::Loeschstatus:
         if (auto d = Antworten::Zwei_Zeichen(packet)) {
-            (Protokoll_Zustand == P::Datenstatus ? Datenstatus : Loeschstatus) = *d;
+            (zustand_ == P::Datenstatus ? status_.Datenstatus : status_.Loeschstatus) = *d;
             fertig();
         }
         break;
     case P::Auslesestatus:
         if (auto a = Antworten::Auslesestatus(packet)) {
-            Auslesestatus = *a;
+            status_.Auslesestatus = *a;
             fertig();
         }
         break;
@@ -236,7 +249,7 @@ void TRekorder_Seriell::DataPacketPacket(const QByteArray& packet) {
 }
 
 void TRekorder_Seriell::Schreiben(const QByteArray& bytes) {
-    Portfehler_Zeigen([&] { ComPort.WriteString(bytes); });
+    Portfehler_Zeigen([&] { com_port_.WriteString(bytes); });
 }
 
 void TRekorder_Seriell::Nachzuegler_Abwarten() {
@@ -245,7 +258,7 @@ void TRekorder_Seriell::Nachzuegler_Abwarten() {
     const int64_t bis = *nachzuegler_bis_;
     nachzuegler_bis_.reset();
     // the unanswered command's framing is still set: its reply, when it comes, is one packet
-    if (ComPort.Connected())
+    if (com_port_.Connected())
         Oberflaeche::Auf_Antwort_Warten([this] { return unerwartet_gekommen_ || getrennt_; },
                                         [bis] { return bis; }, [] { return true; });
 }
@@ -256,38 +269,38 @@ void TRekorder_Seriell::Senden(uint8_t code, uint8_t zustand, int64_t frist, Rah
         Getrennt_Melden();
     // what is left of an earlier reply must not be taken for this one
     Portfehler_Zeigen([&] {
-        if (ComPort.Connected())
-            ComPort.ClearInput();
+        if (com_port_.Connected())
+            com_port_.ClearInput();
     });
-    Antwort_Frist = frist;
-    Protokoll_Zustand = zustand;
-    DataPacket.SetStartString(kStart);
-    DataPacket.SetStopString(rahmen == Rahmen::Laenge     ? QByteArray()
-                             : rahmen == Rahmen::Download ? kStopp_Download
-                                                          : kStopp);
-    DataPacket.SetSize(rahmen == Rahmen::Laenge ? laenge : 0);
+    antwort_frist_ = frist;
+    zustand_ = zustand;
+    data_packet_.SetStartString(kStart);
+    data_packet_.SetStopString(rahmen == Rahmen::Laenge     ? QByteArray()
+                               : rahmen == Rahmen::Download ? kStopp_Download
+                                                            : kStopp);
+    data_packet_.SetSize(rahmen == Rahmen::Laenge ? laenge : 0);
     laenge_ = rahmen == Rahmen::Laenge ? laenge : 0;
-    DataPacket.SetMaxBufferSize(rahmen == Rahmen::Download ? 0 : kPuffer_Grenze);
-    DataPacket.ResetBuffer();
+    data_packet_.SetMaxBufferSize(rahmen == Rahmen::Download ? 0 : kPuffer_Grenze);
+    data_packet_.ResetBuffer();
     antwort_ = {};
     unerwartet_gekommen_ = false;
-    Sende_Zeitpunkt = Uhr::Jetzt_ms();
+    sende_zeitpunkt_ = Uhr::Jetzt_ms();
     try {
         Schreiben(Antworten::Befehl(code));
     } catch (...) {
-        Protokoll_Zustand = P::Leerlauf;
+        zustand_ = P::Leerlauf;
         throw;
     }
     Antwort_Abwarten();
 }
 
 void TRekorder_Seriell::Daten_Senden(uint8_t zustand, const QByteArray& daten) {
-    // the command's limit goes on: Sende_Zeitpunkt stays
-    Protokoll_Zustand = zustand;
+    // the command's limit goes on: sende_zeitpunkt_ stays
+    zustand_ = zustand;
     try {
         Schreiben(daten);
     } catch (...) {
-        Protokoll_Zustand = P::Leerlauf;
+        zustand_ = P::Leerlauf;
         throw;
     }
     Antwort_Abwarten();
@@ -305,21 +318,21 @@ TFirmware TRekorder_Seriell::Firmware_Lesen() {
 }
 
 bool TRekorder_Seriell::Rekorder_Enthaelt_Daten() {
-    Datenstatus.clear();
+    status_.Datenstatus.clear();
     Senden(0x06, P::Datenstatus, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Zwei_Zeichen);
-    return Datenstatus != QByteArray(2, '\0');
+    return status_.Datenstatus != QByteArray(2, '\0');
 }
 
 bool TRekorder_Seriell::Rekorder_Ausgelesen() {
-    Auslesestatus.reset();
+    status_.Auslesestatus.reset();
     Senden(0x09, P::Auslesestatus, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Auslesestatus);
-    return Auslesestatus && *Auslesestatus < kNicht_Ausgelesen;
+    return status_.Auslesestatus && *status_.Auslesestatus < kNicht_Ausgelesen;
 }
 
 bool TRekorder_Seriell::Rekorder_Loeschen() {
-    Loeschstatus.clear();
+    status_.Loeschstatus.clear();
     Senden(0x07, P::Loeschstatus, P::Frist_ms, Rahmen::Laenge, Antworten::Laenge::Zwei_Zeichen);
-    return !Loeschstatus.isEmpty() && Loeschstatus != kNicht_Geloescht;
+    return !status_.Loeschstatus.isEmpty() && status_.Loeschstatus != kNicht_Geloescht;
 }
 
 std::optional<Rekorder_Stammdaten_Satz> TRekorder_Seriell::Stammdaten_Lesen() {
@@ -346,9 +359,9 @@ void TRekorder_Seriell::Batterietyp_Setzen(std::optional<bool> akku) {
     } else {
         // nothing chosen: nothing is sent, and the wait ends at the deadline; no late reply can follow
         Nachzuegler_Abwarten();
-        Antwort_Frist = P::Frist_ms;
-        Protokoll_Zustand = P::Quittung_Batterie;
-        Sende_Zeitpunkt = Uhr::Jetzt_ms();
+        antwort_frist_ = P::Frist_ms;
+        zustand_ = P::Quittung_Batterie;
+        sende_zeitpunkt_ = Uhr::Jetzt_ms();
         try {
             Antwort_Abwarten();
         } catch (...) {
@@ -378,7 +391,7 @@ void TRekorder_Seriell::Uhrzeit_Setzen(const QDateTime& jetzt) {
 void TRekorder_Seriell::Uhrzeit_Schreiben_Und_Vergleichen(const QDateTime& jetzt, Uhrzeit_Antwort& gelesen) {
     Senden(0x08, P::Quittung_Uhrzeit, P::Frist_ms, Rahmen::Quittung);
     QByteArray daten = Antworten::Uhrzeit_Daten(jetzt);
-    Protokoll_Zustand = P::Quittung_Uhrzeit;
+    zustand_ = P::Quittung_Uhrzeit;
     Schreiben(daten.left(4));
     Daten_Senden(P::Quittung_Uhrzeit, daten.mid(4));
     gelesen = Uhrzeit_Lesen().value_or(Uhrzeit_Antwort{});

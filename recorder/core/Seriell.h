@@ -26,6 +26,10 @@
 // only then: it is started when a wait for a reply begins and stopped when that wait ends, however it
 // ends, so an idle program is not woken by it.
 //
+// The port, the packet builder, the watchdog timer and the protocol state are the link's own: callers
+// reach the port through the operations, Port and Vorbereiten (which puts the protocol back to idle),
+// and stop the watchdog through Waechter_Anhalten; what they may look at is read-only.
+//
 // Failures: no reply raises Definition::ETimeOut (the firmware query ends without one); a failure of the
 // serial port raises Definition::EPortError with the port's own text (on Linux usually a missing
 // permission on the device or a port held by another program), or, when the port's device went away (a
@@ -66,32 +70,40 @@ public:
     explicit TRekorder_Seriell(QObject* parent = nullptr);
     ~TRekorder_Seriell() override;
 
-    CPort::TComPort ComPort;
-    CPort::TComDataPacket DataPacket;
-    QTimer Timer; // the link's own watchdog timer, 100 ms
-
-    uint8_t Protokoll_Zustand = Protokoll::Leerlauf;
-    int64_t Sende_Zeitpunkt = 0; // Uhr::Jetzt_ms() when the command was sent (download: of the last byte)
-    int64_t Antwort_Frist = Protokoll::Frist_ms;
-
     // The status replies as they came, this link's own record of them (the operations answer from them):
     // has-data and erase two bytes each (00 00: no data; 01 01: not erased), read-out one byte (255: not
     // yet read out). Each is emptied as its query is sent, so a query without a reply leaves nothing of
     // an earlier one.
-    QByteArray Datenstatus;
-    QByteArray Loeschstatus;
-    std::optional<uint8_t> Auslesestatus;
+    struct TStatusantworten {
+        QByteArray Datenstatus;
+        QByteArray Loeschstatus;
+        std::optional<uint8_t> Auslesestatus;
+    };
 
     // ---- the port --------------------------------------------------------------------------------
     // The port as the settings store it (Einstellungen_Modell::Anschluss()), a name under /dev or a path.
     void Anschluss_Setzen(const QString& port);
+    // The port taken (Anschluss_Setzen), open or not.
+    QString Port() const { return com_port_.Port(); }
     void Oeffnen();
     void Schliessen() noexcept;
-    bool Offen() const { return ComPort.Connected(); }
-    // The timer that runs TimerTimer during a wait: the link's own Timer unless the owner hands over
-    // another; null leaves the deadline to the wait's own look at the clock.
-    // The link starts and stops it; the owner keeps its interval and lifetime.
-    void Waechter_Setzen(QTimer* waechter) { waechter_ = waechter; }
+    bool Offen() const { return com_port_.Connected(); }
+
+    // ---- the watchdog ------------------------------------------------------------------------------
+    // The timer that runs TimerTimer during a wait: the link's own (100 ms) unless the owner hands over
+    // another; null leaves the deadline to the wait's own look at the clock. The link starts and stops it;
+    // the owner keeps its interval and lifetime.
+    void Waechter_Setzen(QTimer* waechter);
+    // The program ends: the watchdog's timer stops, also inside a wait.
+    void Waechter_Anhalten();
+    // Whether the watchdog's timer runs (only while a reply is awaited).
+    bool Waechter_Laeuft() const { return waechter_ && waechter_->isActive(); }
+
+    // ---- what the protocol is at (read-only) -------------------------------------------------------
+    uint8_t Protokoll_Zustand() const { return zustand_; }
+    // Uhr::Jetzt_ms() when the last command was sent (download: when its last byte came).
+    int64_t Sende_Zeitpunkt() const { return sende_zeitpunkt_; }
+    const TStatusantworten& Statusantworten() const { return status_; }
 
     // ---- operations (Verbindung.h) -----------------------------------------------------------------
     Transport Weg() const override { return Transport::Seriell; }
@@ -130,13 +142,15 @@ public:
     void Vorbereiten(const QString& anschluss = {}, bool oeffnen = false) override;
     void Beenden() noexcept override { Schliessen(); }
 
-    // ---- the protocol ------------------------------------------------------------------------------
+    // ---- the protocol's handlers ----------------------------------------------------------------------
+    // What the packet builder hands on (a packet framed) and what the watchdog's timer runs.
     void DataPacketPacket(const QByteArray& packet);
     void TimerTimer();
-    void Antwort_Abwarten();
 
 private:
     enum class Rahmen { Laenge, Quittung, Download };
+    // Waits for the reply of the command sent, then puts the protocol back to idle.
+    void Antwort_Abwarten();
     void Senden(uint8_t code, uint8_t zustand, int64_t frist, Rahmen rahmen, int laenge = 0);
     // Waits for the late reply of a command that went unanswered (see the header), discarding it.
     void Nachzuegler_Abwarten();
@@ -155,8 +169,16 @@ private:
         std::optional<Uhrzeit_Antwort> Uhrzeit;
         std::optional<QByteArray> Text; // firmware, battery type, device type or number
     };
+    CPort::TComPort com_port_;
+    CPort::TComDataPacket data_packet_;
+    QTimer timer_;               // the link's own watchdog timer
+    QTimer* waechter_ = nullptr; // the watchdog's timer in use (Waechter_Setzen)
+    QMetaObject::Connection waechter_verbindung_;
+    uint8_t zustand_ = Protokoll::Leerlauf;
+    int64_t sende_zeitpunkt_ = 0;
+    int64_t antwort_frist_ = Protokoll::Frist_ms;
+    TStatusantworten status_;
     Antwort antwort_;
-    QTimer* waechter_ = &Timer;
     int laenge_ = 0; // the length of the reply awaited when it is cut by its length, else 0
     // Until when a late reply to the last command, which went unanswered, is waited for before the next
     // command; whether a packet came that nobody waited for since that command was sent.

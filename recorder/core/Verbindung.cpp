@@ -8,19 +8,16 @@ using Text::T;
 
 namespace Rekorder {
 
-namespace {
-constexpr int kStatus_Firmware = 3;
-} // namespace
-
 void TRekorder_Verbindung::Statuszeile_Loeschen() {
     if (Status_Setzen)
-        for (int i = 0; i <= 3; ++i)
-            Status_Setzen(i, QString());
+        for (Statusfeld::Feld panel :
+             {Statusfeld::Patient_Name, Statusfeld::Patient_ID, Statusfeld::Taetigkeit, Statusfeld::Firmware})
+            Status_Setzen(panel, QString());
 }
 
 void TRekorder_Verbindung::Firmware_Zeigen(const QByteArray& version) {
     if (!version.isEmpty() && Status_Setzen)
-        Status_Setzen(kStatus_Firmware, QStringLiteral("FW: ") + QString::fromLatin1(version));
+        Status_Setzen(Statusfeld::Firmware, QStringLiteral("FW: ") + QString::fromLatin1(version));
 }
 
 bool TDownload::Leer() const {

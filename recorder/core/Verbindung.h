@@ -6,8 +6,8 @@
 // this interface asks which kind of recorder it talks to.
 //
 // Every read operation returns what it read, as a value (Rekorder_Daten.h, HID_Daten.h); no operation
-// writes a program-wide value but the USB SpO2 download its progress for the wait window
-// (SpO2_Fortschritt_Max, SpO2_Fortschritt_Pos). The commands carry what they got to where it is used and
+// writes a program-wide value, and the USB SpO2 download hands its progress to the wait window
+// (Oberflaeche::Warten_SpO2_Fortschritt). The commands carry what they got to where it is used and
 // publish what the rest of the program reads once, as they end (the flows in ablauf/). The has-data,
 // read-out and erase replies stay each link's own record, the operations answering from them as true or
 // false. Both links wait for their replies with Oberflaeche::Auf_Antwort_Warten: timers and device
@@ -20,6 +20,7 @@
 #include "recorder/core/HID_Daten.h"
 #include "recorder/core/Messdaten.h"
 #include "recorder/core/Rekorder_Daten.h"
+#include "basis/core/Oberflaeche.h"
 #include "basis/core/Records.h"
 
 #include <QDateTime>
@@ -104,9 +105,9 @@ class TRekorder_Verbindung {
 public:
     virtual ~TRekorder_Verbindung() = default;
 
-    // Status panels of the main window (0-3; 3: firmware); set by the owner.
-    std::function<void(int panel, const QString& text)> Status_Setzen;
-    // Clears panels 0-3.
+    // The main window's status panels (the firmware); set by the owner.
+    std::function<void(Statusfeld::Feld panel, const QString& text)> Status_Setzen;
+    // Clears the panels of the patient, the activity and the firmware.
     void Statuszeile_Loeschen();
 
     virtual Transport Weg() const = 0;
@@ -119,8 +120,8 @@ public:
     // The operations with a body here are those a recorder may lack: without the command they send
     // nothing and answer "nothing" (an empty optional), so what the caller holds stays.
     //
-    // The firmware query; status panel 3 shows a version that arrived. TFirmware::Version is empty when
-    // none arrived.
+    // The firmware query; the firmware's status panel shows a version that arrived. TFirmware::Version is
+    // empty when none arrived.
     [[nodiscard]] virtual TFirmware Firmware_Lesen() = 0;
     virtual bool Rekorder_Enthaelt_Daten() = 0;
     // True for every status but the one that says "not yet read out" (serial 255, USB 0); false when
@@ -170,7 +171,7 @@ public:
     virtual void Beenden() noexcept {}
 
 protected:
-    // Status panel 3 := "FW: " and the version, when one arrived.
+    // The firmware's status panel := "FW: " and the version, when one arrived.
     void Firmware_Zeigen(const QByteArray& version);
 };
 

@@ -4,10 +4,10 @@
 // power supply, the two recorder options and the SpO2 hours and sampling. "Starten" checks the intervals
 // (gaps, overlaps, more than 200 measurements) and fills in the configuration and, for the USB recorder,
 // the SpO2 settings, which the start sequence sends: the run returns them (Konfiguration_Waehlen), built on
-// the held configuration (Aktuelle_Konfiguration, whose recorder byte of each entry stays) and written
-// nowhere else. What the window offers follows the recorder it is run for, handed to the run: its link
-// (the SpO2 settings and the power supply of the USB recorder) and its firmware (the options and the
-// lowest pump pressure of a serial recorder).
+// the held configuration it is given (whose recorder byte of each entry stays) and written nowhere else. What
+// the window offers follows the recorder it is run for, handed to the run: its link (the SpO2 settings and
+// the power supply of the USB recorder) and its firmware (the options and the lowest pump pressure of a
+// serial recorder).
 //
 // The controls show the measuring configuration of the settings (Einstellungen_Modell) and give it back
 // at the end of every run, so the settings store saves what was chosen last.
@@ -77,10 +77,12 @@ public:
     int Firmware_Nummer = 0;
     int Messungen_Gesamt = 0;
 
-    // The run for the recorder `rekorder` (who it is and the link it was read over, TKennung::Weg): its
-    // result (1 start, 2 cancel, 0 the program closes) and what its last "Starten" filled in. The
-    // controls go back to the settings on every path.
-    Rekorder::TKonfiguration_Lauf Konfiguration_Waehlen(const Rekorder::TKennung& rekorder);
+    // The run for the recorder `rekorder` (who it is and the link it was read over, TKennung::Weg), on the
+    // held configuration `gehalten` (TForm_Main::Gehaltene_Konfiguration): its result (1 start, 2 cancel,
+    // 0 the program closes) and what its last "Starten" filled in. The controls go back to the settings on
+    // every path.
+    Rekorder::TKonfiguration_Lauf Konfiguration_Waehlen(const Rekorder::TKennung& rekorder,
+                                                        const Definition::BD_Konfiguration& gehalten);
 
     // handlers
     void Anzahl_Berechnen(int zeile);
@@ -114,9 +116,10 @@ private:
     void Aus_Einstellungen();
     void In_Einstellungen() const;
 
-    // The recorder of this run: its link and its firmware version.
+    // The recorder of this run: its link and its firmware version; the configuration it builds on.
     Rekorder::Transport weg_ = Rekorder::Transport::Seriell;
     QByteArray firmware_;
+    Definition::BD_Konfiguration gehalten_;
     // What the last "Starten" of this run filled in.
     std::optional<Rekorder::TKonfiguration_Wahl> wahl_;
 };

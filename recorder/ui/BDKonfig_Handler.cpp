@@ -1,7 +1,6 @@
 #include "recorder/ui/BDKonfig.h"
 
 #include "platform/ui/UpDown.h"
-#include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/Formulare.h"
@@ -46,9 +45,12 @@ int TForm_BD_Konfig::Zeilen_Benutzt() const {
 
 // ---- the run ----------------------------------------------------------------------------------------------
 
-Rekorder::TKonfiguration_Lauf TForm_BD_Konfig::Konfiguration_Waehlen(const Rekorder::TKennung& rekorder) {
+Rekorder::TKonfiguration_Lauf
+TForm_BD_Konfig::Konfiguration_Waehlen(const Rekorder::TKennung& rekorder,
+                                       const Definition::BD_Konfiguration& gehalten) {
     weg_ = rekorder.Weg;
     firmware_ = rekorder.Firmware.Version;
+    gehalten_ = gehalten;
     wahl_.reset();
     Aus_Einstellungen();
     // What the window shows at its end is the choice, whichever way it is left: into the settings at once,
@@ -301,7 +303,7 @@ void TForm_BD_Konfig::Taste_StartenClick() {
     if (Akku->isChecked() || Batterie->isChecked())
         akku = Akku->isChecked();
     // built on the held configuration: the recorder's bytes of each entry stay
-    Rekorder::TKonfiguration_Wahl wahl{Definition::Aktuelle_Konfiguration, {}, akku};
+    Rekorder::TKonfiguration_Wahl wahl{gehalten_, {}, akku};
     MI::Eintraege_Fuellen(
         wahl.Konfiguration, zeilen,
         optionen ? MI::Optionen(Taste_TagNacht_Aktivieren->isChecked(), Messergebnis_anzeigen->isChecked())

@@ -22,13 +22,20 @@ namespace {
 
 class OeffnenTest : public ::testing::Test {
 protected:
+    static inline const BD_Konfiguration kKonfiguration = [] {
+        BD_Konfiguration k;
+        k.Eintrag[0] = {6, 21, 15, 0, 3, 0, 125, 0};
+        k.Eintrag[1] = {22, 5, 30, 0, 0, 3, 120, 0};
+        return k;
+    }();
+
     KwTest::TempDir dir;
     KwTest::ScriptedDialog dialog;
 
     QString Datei(const QString& name) const { return dir.Datei(name); }
 
-    // Stores "Patient_7_<n>.VEX" with `messungen` measurements, the findings text and, with samples,
-    // its .SPO (parameters 70, 15, 5, which loading repairs).
+    // Stores "Patient_7_<n>.VEX" with `messungen` measurements, the findings text, the configuration
+    // kKonfiguration and, with samples, its .SPO (parameters 70, 15, 5, which loading repairs).
     QString Speichern(int n, int messungen, int proben, const QString& befund = {}) {
         KwTest::Aufnahme_Bauer b;
         for (int i = 0; i < messungen; ++i)
@@ -39,6 +46,7 @@ protected:
         d.Patient.ID.Setzen_Aufgefuellt(QStringLiteral("7"));
         d.Patient.Name.Setzen_Aufgefuellt(QStringLiteral("Sieben %1").arg(n));
         d.Aufnahme = b.bd;
+        d.Konfiguration = kKonfiguration;
         d.Befund = befund;
         const QString vex = Datei(QStringLiteral("Patient_7_%1.VEX").arg(n));
         EXPECT_EQ(Datenbank::Aufnahme_Speichern(vex, d).Pfad, vex);
@@ -51,7 +59,7 @@ protected:
 };
 
 // What an opening hands back: the open recording with its samples, whether it may be written and its
-// files; the held configuration stays as it was until it is published.
+// files.
 TEST_F(OeffnenTest, AnOpeningHandsBackTheRecordingItsSamplesAndFiles) {
     struct Fall {
         const char* was;
@@ -85,7 +93,6 @@ TEST_F(OeffnenTest, AnOpeningHandsBackTheRecordingItsSamplesAndFiles) {
         if (f.fremd_schreibend)
             fremd = DateiSperre::Datei::Oeffnen(vex, DateiSperre::Zugriff::Lesen_Schreiben,
                                                 DateiSperre::Freigabe::Nur_Lesen);
-        Aktuelle_Konfiguration.Eintrag[0].Messabstand = 42;
 
         const Ablauf::TGeoeffnet g = Ablauf::Aufnahme_Oeffnen(vex);
         const Datenbank::Offene_Aufnahme& a = g.Aufnahme;
@@ -104,7 +111,6 @@ TEST_F(OeffnenTest, AnOpeningHandsBackTheRecordingItsSamplesAndFiles) {
         EXPECT_EQ(a.Patient.Name.Getrimmt(), "Sieben 1");
         EXPECT_EQ(Datenbank::Aufnahme_Pfad(), vex) << "stays open for the evaluation";
         EXPECT_EQ(Datenbank::Aufnahme_Schreibbar(), f.schreibbar);
-        EXPECT_EQ(Aktuelle_Konfiguration.Eintrag[0].Messabstand, 42) << "nothing published yet";
         Datenbank::Aufnahme_Schliessen();
     }
 }
@@ -121,19 +127,23 @@ TEST_F(OeffnenTest, ADamagedRecordingThrowsAndLeavesNothingOpen) {
     EXPECT_FALSE(Datenbank::Aufnahme_Offen());
 }
 
-// Publishing puts the opening's measuring configuration into the program-wide value; the recording, its
-// patient copy, samples, findings and files stay in the value alone.
+// Publishing hands the opening's measuring configuration to the one who holds it for programming a
+// recorder; the recording, its patient copy, samples, findings and files stay in the value alone.
 TEST_F(OeffnenTest, PublishingTakesTheConfiguration) {
     const QString vex = Speichern(1, 4, 3, QStringLiteral("eins"));
     Ablauf::TGeoeffnet g = Ablauf::Aufnahme_Oeffnen(vex);
     Datenbank::Aufnahme_Schliessen();
     g.Aufnahme.Konfiguration.Eintrag[0].Messabstand = 20;
-    Ablauf::Veroeffentlichen(g.Aufnahme);
-    EXPECT_EQ(Aktuelle_Konfiguration, g.Aufnahme.Konfiguration);
+    BD_Konfiguration gehalten;
+    Ablauf::TOeffnen_Fenster fenster;
+    fenster.Konfiguration_Halten = [&](const BD_Konfiguration& k) { gehalten = k; };
+    Ablauf::Veroeffentlichen(g.Aufnahme, fenster);
+    EXPECT_EQ(gehalten, g.Aufnahme.Konfiguration);
 }
 
 // The whole opening: the evaluation window takes the recording read, open in the current slot, its
-// messages come first, and the recording is closed afterwards, whatever the window answers.
+// messages come first, its configuration is held before the window shows, and the recording is closed
+// afterwards, whatever the window answers.
 TEST_F(OeffnenTest, TheEvaluationRunsOnThePublishedRecordingWhichIsClosedAfterwards) {
     const QString vex = Speichern(1, 4, 3);
     struct Fall {
@@ -164,8 +174,11 @@ TEST_F(OeffnenTest, TheEvaluationRunsOnThePublishedRecordingWhichIsClosedAfterwa
         std::optional<bool> gezeigt;
         int proben = -1, messungen = -1;
         QString offen, genannt, patient;
+        std::optional<BD_Konfiguration> gehalten, gehalten_beim_zeigen;
         Ablauf::TOeffnen_Fenster fenster;
+        fenster.Konfiguration_Halten = [&](const BD_Konfiguration& k) { gehalten = k; };
         fenster.Auswertung_Zeigen = [&](Datenbank::Offene_Aufnahme a) {
+            gehalten_beim_zeigen = gehalten;
             gezeigt = a.Schreibbar;
             messungen = a.Aufnahme.Anzahl();
             proben = a.Proben.Anzahl();
@@ -182,6 +195,7 @@ TEST_F(OeffnenTest, TheEvaluationRunsOnThePublishedRecordingWhichIsClosedAfterwa
         EXPECT_EQ(genannt, vex);
         EXPECT_EQ(offen, vex);
         EXPECT_EQ(patient, "Sieben 1") << "the window takes the recording's patient copy";
+        EXPECT_EQ(gehalten_beim_zeigen, std::optional<BD_Konfiguration>(kKonfiguration));
         EXPECT_FALSE(Datenbank::Aufnahme_Offen());
         std::vector<int> typen;
         for (size_t i = vorher; i < dialog.Meldungen().size(); ++i)

@@ -55,6 +55,9 @@ struct Fenster_Attrappe {
     QString datenbank;
     // The ID the patient search and the patient choice pick from the database; empty: cancelled.
     QString gewaehlt;
+    // The configuration the main window holds for programming a recorder, and the one the configuration
+    // window was last run on.
+    BD_Konfiguration gehalten, konfiguration_gehalten;
     // What the configuration window chooses, and its answer.
     BD_Konfiguration konfiguration;
     Rekorder::TSpO2_Konfiguration spo2;
@@ -66,6 +69,7 @@ struct Fenster_Attrappe {
         QString pfad;         // the current recording while the evaluation is open
         QString patient_name; // status panel 0 meanwhile
         Datenbank::Offene_Aufnahme aufnahme; // the recording the evaluation took
+        BD_Konfiguration gehalten;           // the held configuration meanwhile
     };
     std::vector<Auswertung> auswertungen;
     // Runs when the flow shows the recorder's patient (between the patient block and the download).
@@ -114,8 +118,11 @@ struct Fenster_Attrappe {
             ++patient_auswaehlen;
             return Waehlen();
         };
-        f.Konfiguration = [this](const Rekorder::TKennung&) {
+        f.Gehaltene_Konfiguration = [this] { return gehalten; };
+        f.Konfiguration_Halten = [this](const BD_Konfiguration& k) { gehalten = k; };
+        f.Konfiguration = [this](const Rekorder::TKennung&, const BD_Konfiguration& k) {
             ++konfiguration_gezeigt;
+            konfiguration_gehalten = k;
             if (bei_konfiguration)
                 std::exchange(bei_konfiguration, nullptr)();
             Rekorder::TKonfiguration_Lauf lauf{konfiguration_antwort, std::nullopt};
@@ -124,8 +131,8 @@ struct Fenster_Attrappe {
             return lauf;
         };
         f.Auswertung_Oeffnen = [this](Datenbank::Offene_Aufnahme aufnahme, int index) {
-            auswertungen.push_back(
-                {index, Datenbank::Aufnahme_Pfad(), status[Statusfeld::Patient_Name], std::move(aufnahme)});
+            auswertungen.push_back({index, Datenbank::Aufnahme_Pfad(), status[Statusfeld::Patient_Name],
+                                    std::move(aufnahme), gehalten});
             return E::Abbruch; // left with cancel
         };
         return f;
@@ -199,8 +206,9 @@ public:
         takt.setTimerType(Qt::PreciseTimer);
         QObject::connect(&takt, &QTimer::timeout, [this] { uhr.Vorstellen(10); });
         takt.start(1);
-        link.Timer.setTimerType(Qt::PreciseTimer);
-        link.Timer.setInterval(1);
+        waechter.setTimerType(Qt::PreciseTimer);
+        waechter.setInterval(1);
+        link.Waechter_Setzen(&waechter);
         // as the program wires it: the link clearing the patient's panels clears the selection
         ops.Status_Setzen = [this](int p, const QString& t) {
             if (p == Statusfeld::Patient_Name || p == Statusfeld::Patient_ID)
@@ -213,7 +221,7 @@ public:
         HID::HID_Initialisierung();
         // as the program does: the recorder going away closes it
         HID::HID_Anmelden([](Hid::Ereignis e, const QString& pfad) {
-            if (e == Hid::Ereignis::Entfernung && HID_Geraet > 0 && pfad == HID::HID_Pfad())
+            if (e == Hid::Ereignis::Entfernung && HID::HID_Geraet() > 0 && pfad == HID::HID_Pfad())
                 HID::HID_Schliessen();
         });
         modell.Messreihen.clear();
@@ -286,6 +294,7 @@ public:
     std::shared_ptr<Simulator::TSim_HID_Rekorder> rekorder;
     TRekorder_Modell zweiter; // another recorder, for a swap
     std::shared_ptr<Simulator::TSim_HID_Rekorder> rekorder2;
+    QTimer waechter; // the serial link's watchdog timer
     Rekorder::TRekorder_Operationen ops;
     Rekorder::TRekorder_Seriell& link = ops.Seriell();
     Fenster_Attrappe fenster;
@@ -293,13 +302,13 @@ public:
     // The USB recorder pulled out and a recorder of model `m` plugged in at the same device path
     // (rekorder2), opened under a new number.
     void Neu_Einstecken(TRekorder_Modell& m) {
-        const int32_t vorher = HID_Geraet;
+        const int32_t vorher = HID::HID_Geraet();
         bus->Abziehen(rekorder2 ? rekorder2 : rekorder);
         Hid::Geraete_Pruefen();
         rekorder2 = std::make_shared<Simulator::TSim_HID_Rekorder>(m, *bus);
         bus->Anschliessen(rekorder2);
         ASSERT_GT(HID::HID_Oeffnen(), 0);
-        ASSERT_NE(HID_Geraet, vorher);
+        ASSERT_NE(HID::HID_Geraet(), vorher);
     }
 };
 
@@ -325,7 +334,7 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
     const Simulator::TMessreihe reihe = modell.Messreihen[0];
     modell.Konfiguration.Eintrag[0] = {7, 22, 20, 0, 0, 0, 90, 0};
     modell.Konfiguration.Eintrag[1] = {23, 6, 60, 0, 0, 0, 85, 0};
-    Aktuelle_Konfiguration.Eintrag[0] = {6, 21, 15, 0, 3, 0, 125, 0}; // held from an earlier start
+    fenster.gehalten.Eintrag[0] = {6, 21, 15, 0, 3, 0, 125, 0}; // held from an earlier start
     if (usb)
         rekorder->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 30), QTime(8, 0, 0)), 300);
 
@@ -357,6 +366,9 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
     EXPECT_EQ(g.patient.ID.Getrimmt(), "4711");
     EXPECT_EQ(g.patient.Name.Getrimmt(), "Meier");
     EXPECT_EQ(g.konfiguration, modell.Konfiguration);
+    // the stored recording's configuration is held from before its evaluation opens
+    EXPECT_EQ(fenster.auswertungen[0].gehalten, g.konfiguration);
+    EXPECT_EQ(fenster.gehalten, g.konfiguration);
     Wie_Im_Rekorder(g.messwerte, reihe);
     if (usb) {
         const Simulator::TSpO2_Reihe& r = rekorder->SpO2_Reihen[0];
@@ -396,9 +408,12 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
          },
          0, M("MELDUNG", "Der_Rekorder_enthält_keine_Daten"), zwei, 2},
     };
+    BD_Konfiguration anders;
+    anders.Eintrag[0] = {5, 4, 45, 0, 0, 3, 100, 0};
     for (const Folge& n : folge) {
         SCOPED_TRACE(n.name);
         n.vorher();
+        fenster.gehalten = anders;
         const size_t vorher = dialog.Meldungen().size();
         if (n.antwort) {
             dialog.Erwarten(Oberflaeche::Warnung);
@@ -409,6 +424,9 @@ TEST_P(Einlesen_Ueber, StoresTheRecordersPatientAndDataAndAsksBeforeReadingItAga
         EXPECT_EQ(Aufnahmen(), n.aufnahmen);
         EXPECT_EQ(fenster.auswertungen.size(), n.auswertungen);
         Panels_Leer(2);
+        // held afterwards: the recording stored, else what the USB recorder's firmware answered; a serial
+        // read-out that stores nothing leaves it
+        EXPECT_EQ(fenster.gehalten, usb || n.antwort == E::Ja ? modell.Konfiguration : anders);
     }
     EXPECT_EQ(fenster.auswertungen.back().pfad, daten.Datei(QStringLiteral("Patient_4711_2.VEX")));
     Wie_Im_Rekorder(Lesen(fenster.auswertungen.back().pfad).messwerte, reihe);
@@ -874,16 +892,21 @@ TEST_F(Ablauf_Test, StartenProgramsWhatItTookNotWhatTheProgramHoldsLater) {
     KwTest::Patient_Laden(fenster.datenbank, QStringLiteral("S9"), s9);
     fenster.Auswahl_Setzen(s9);
     fenster.konfiguration.Eintrag[0] = {6, 21, 15, 0, 0, 3, 125, 0};
+    BD_Konfiguration vorher;
+    vorher.Eintrag[0] = {7, 22, 20, 0x42, 0, 3, 110, 0};
+    fenster.gehalten = vorher;
     fenster.bei_konfiguration = [this] {
         // another command's configuration while the window is open
-        Aktuelle_Konfiguration.Eintrag[0] = {8, 20, 30, 0, 0, 3, 100, 0};
+        fenster.gehalten.Eintrag[0] = {8, 20, 30, 0, 0, 3, 100, 0};
     };
     Starten();
     EXPECT_EQ(Meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
     EXPECT_EQ(modell.Stammdaten[0].trimmed(), QByteArray("S9"));
     EXPECT_EQ(modell.Konfiguration, fenster.konfiguration);
+    // the window ran on the configuration held as it opened
+    EXPECT_EQ(fenster.konfiguration_gehalten, vorher);
     // the choice is the held configuration afterwards
-    EXPECT_EQ(Aktuelle_Konfiguration, fenster.konfiguration);
+    EXPECT_EQ(fenster.gehalten, fenster.konfiguration);
 }
 
 } // namespace

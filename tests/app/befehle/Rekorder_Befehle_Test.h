@@ -103,7 +103,8 @@ public:
         takt.setTimerType(Qt::PreciseTimer);
         QObject::connect(&takt, &QTimer::timeout, [this] { uhr.Vorstellen(10); });
         takt.start(1);
-        Rekorder_Befehle::Operationen().Seriell().Timer.setInterval(1);
+        waechter.setInterval(1);
+        Rekorder_Befehle::Operationen().Seriell().Waechter_Setzen(&waechter);
         // the embedded windows the commands run: answered as the test says
         QObject::connect(&bediener, &QTimer::timeout, [this] { Bedienen(); });
         bediener.start(2);
@@ -175,7 +176,7 @@ public:
         rekorder = std::make_shared<Simulator::TSim_HID_Rekorder>(modell, *bus);
         bus->Anschliessen(rekorder);
         Hid::Geraete_Pruefen(); // the arrival notice opens it
-        ASSERT_GT(HID_Geraet, 0);
+        ASSERT_GT(HID::HID_Geraet(), 0);
         ASSERT_EQ(haupt->Status(Statusfeld::Verbindung), "kardilon duo");
     }
 
@@ -204,14 +205,14 @@ public:
         std::shared_ptr<Simulator::TSim_HID_Rekorder>& drin = gewechselt ? rekorder2 : rekorder;
         auto wieder = std::make_shared<Simulator::TSim_HID_Rekorder>(gewechselt ? zweiter : modell, *bus);
         wieder->SpO2_Reihen = drin->SpO2_Reihen;
-        const int32_t vorher = HID_Geraet;
+        const int32_t vorher = HID::HID_Geraet();
         bus->Abziehen(drin);
         Hid::Geraete_Pruefen();
         drin = wieder;
         bus->Anschliessen(drin);
         Hid::Geraete_Pruefen();
-        ASSERT_GT(HID_Geraet, 0);
-        ASSERT_NE(HID_Geraet, vorher);
+        ASSERT_GT(HID::HID_Geraet(), 0);
+        ASSERT_NE(HID::HID_Geraet(), vorher);
     }
     // As Wechseln over USB, but the other recorder takes the first one's device node between two looks of
     // the device watcher, which so sees no change; the first one's link dies. Returns once the program
@@ -220,14 +221,14 @@ public:
         ASSERT_TRUE(rekorder);
         std::shared_ptr<Simulator::TSim_HID_Rekorder>& raus = gewechselt ? rekorder2 : rekorder;
         std::shared_ptr<Simulator::TSim_HID_Rekorder>& rein = gewechselt ? rekorder : rekorder2;
-        const int32_t vorher = HID_Geraet;
+        const int32_t vorher = HID::HID_Geraet();
         bus->Abziehen(raus);
         rein = std::make_shared<Simulator::TSim_HID_Rekorder>(gewechselt ? modell : zweiter, *bus);
         bus->Anschliessen(rein);
         gewechselt = !gewechselt;
         QElapsedTimer t;
         t.start();
-        while (HID_Geraet == vorher && t.elapsed() < 2000)
+        while (HID::HID_Geraet() == vorher && t.elapsed() < 2000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     // The first recorder and the one swapped in, wherever they are now.
@@ -266,6 +267,7 @@ public:
     Oberflaeche::Dialog_Funktion dialog_vorher;
     KwTest::FakeClock uhr;
     QTimer takt, bediener;
+    QTimer waechter; // the serial link's watchdog timer, handed to the program's link
     THauptfenster* haupt = nullptr;
     QString datenbank;
     Patient_Satz gewaehlt;

@@ -52,7 +52,7 @@ TEST_F(AuswertungenTest, ARequestedTimeOpensItsRecordingDirectly) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.fall);
         QString geoeffnet;
-        Form_Main->Status_Setzen(3, QStringLiteral("FW: 12"));
+        Form_Main->Status_Setzen(Statusfeld::Firmware, QStringLiteral("FW: 12"));
         int gelistet = 0;
         if (f.datei) {
             Sobald(Form_Auswertung->AktFormular, [&] {

@@ -193,6 +193,9 @@ TEST_F(Rekorder_Befehle_Test, EinlesenOfAnEmptyRecorderStoresNothing) {
 // The SpO2 download's progress belongs to the download's wait window: once a USB read-out is over,
 // whether its SpO2 download was whole or broke off, the program's next wait window shows its own text.
 TEST_F(Rekorder_Befehle_Test, AWaitWindowAfterAUsbReadOutShowsItsOwnText) {
+    // the read-out's wait window, and the download's progress with it, is the program's
+    const Oberflaeche::Warten_Funktionen warten_vorher =
+        Oberflaeche::Warten_Setzen(Form_BitteWarten->Funktionen());
     dialog.Alle_Erwarten();
     for (const bool abgebrochen : {false, true}) {
         SCOPED_TRACE(abgebrochen ? "the SpO2 download broke off" : "the SpO2 download was whole");
@@ -214,6 +217,7 @@ TEST_F(Rekorder_Befehle_Test, AWaitWindowAfterAUsbReadOutShowsItsOwnText) {
         EXPECT_TRUE(Form_BitteWarten->Cipo->isHidden());
         Form_BitteWarten->Schliessen();
     }
+    Oberflaeche::Warten_Setzen(warten_vorher);
 }
 
 // The main window loses its minimise box while the recorder is read (the search, its questions, the
@@ -233,7 +237,7 @@ TEST_F(Rekorder_Befehle_Test, TheMainWindowCannotBeMinimisedWhileTheRecorderIsRe
     std::vector<bool> beim_download, bei_meldungen, bei_auswertung;
     QTimer schauen;
     QObject::connect(&schauen, &QTimer::timeout, [&] {
-        if (Rekorder_Befehle::Operationen().Seriell().Protokoll_Zustand == Rekorder::Protokoll::Download)
+        if (Rekorder_Befehle::Operationen().Seriell().Protokoll_Zustand() == Rekorder::Protokoll::Download)
             beim_download.push_back(minimierbar());
         if (!Form_Auswertung->AktFormular->isHidden() && Form_Auswertung->ModalResult() == 0)
             bei_auswertung.push_back(minimierbar());

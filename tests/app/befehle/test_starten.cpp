@@ -30,6 +30,7 @@ TEST_P(Starten_Ueber, ProgramsTheRecorderForTheSelectedPatient) {
     EXPECT_EQ(modell.Konfiguration.Eintrag[0], (BD_Konfig_Eintrag{6, 21, 15, 0, 0, 3, 125, 0}));
     EXPECT_EQ(modell.Konfiguration.Eintrag[1], (BD_Konfig_Eintrag{22, 5, 30, 0, 0, 3, 120, 0}));
     EXPECT_EQ(modell.Konfiguration.Eintrag[2], BD_Konfig_Eintrag{});
+    EXPECT_EQ(haupt->Gehaltene_Konfiguration(), modell.Konfiguration); // the choice is held afterwards
     EXPECT_LE(std::abs(modell.Uhrzeit().secsTo(QDateTime::currentDateTime())), 120);
     EXPECT_EQ(modell.Akku, !usb || modell.Akku); // the USB recorder is told no power supply
     for (int p = 0; p <= 3; ++p)
@@ -64,7 +65,7 @@ TEST_P(Starten_Ueber, TheConfigurationWrittenIsTheOneGivenAndARefusedOneChangesN
         USB_Einstecken();
     BD_Konfiguration gehalten;
     gehalten.Eintrag[0] = {6, 21, 15, 0, 0, 3, 125, 0};
-    Aktuelle_Konfiguration = gehalten;
+    haupt->Konfiguration_Halten(gehalten);
     Rekorder::TRekorder_Operationen& o = Rekorder_Befehle::Operationen();
     ASSERT_EQ(Rekorder::Rekorder_Suchen(o), Rekorder::Suche::Gefunden);
     BD_Konfiguration k;
@@ -80,7 +81,7 @@ TEST_P(Starten_Ueber, TheConfigurationWrittenIsTheOneGivenAndARefusedOneChangesN
     } else {
         EXPECT_THROW(o.Konfiguration_Schreiben(anders, {}), EWrite_BDKonfig);
     }
-    EXPECT_EQ(Aktuelle_Konfiguration, gehalten);
+    EXPECT_EQ(haupt->Gehaltene_Konfiguration(), gehalten);
     o.Seriell().Schliessen();
     o.Freigeben();
 }

@@ -212,13 +212,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Mit_Daten(t.modell);
                       t.sim.Stoerung.Stumm = {0x02};
                       // the configuration window's choice, held from an earlier start
-                      Aktuelle_Konfiguration.Eintrag[0] = {6, 21, 15, 0, 3, 0, 125, 0};
+                      BD_Konfiguration gehalten;
+                      gehalten.Eintrag[0] = {6, 21, 15, 0, 3, 0, 125, 0};
+                      t.haupt->Konfiguration_Halten(gehalten);
                   },
                   {},
                   {{"MELDUNG", "Aufnahme_gespeichert_ohne"}},
                   [](Rekorder_Befehle_Test& t) {
                       Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Konfiguration"});
-                      EXPECT_EQ(Aktuelle_Konfiguration, BD_Konfiguration{});
+                      EXPECT_EQ(t.haupt->Gehaltene_Konfiguration(), BD_Konfiguration{});
                       EXPECT_EQ(Erste_Aufnahme(t).Konfig_Zeile.Text().mid(15, 1), " ");
                   }},
         // the battery reply comes 3.5 s late, ahead of the configuration reply: the battery type is
@@ -238,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_FALSE(t.Meldungstexte()[0].contains(M("MELDUNG", "Ohne_Konfiguration")))
                           << t.Meldungstexte()[0].toStdString();
                       Gespeichert_Ohne(t, {"Patient_4711_1.VEX"}, {"Ohne_Batterietyp"});
-                      EXPECT_EQ(Aktuelle_Konfiguration, t.modell.Konfiguration);
+                      EXPECT_EQ(t.haupt->Gehaltene_Konfiguration(), t.modell.Konfiguration);
                       EXPECT_EQ(Erste_Aufnahme(t).Konfig_Zeile.Text().mid(15, 1), "3"); // options of entry 1
                   }},
         Stoerfall{"DeviceTextsUnansweredSerial",

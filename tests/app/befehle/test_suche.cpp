@@ -11,10 +11,10 @@ TEST_F(Rekorder_Befehle_Test, TheWatchdogTimerRunsOnlyWhileTheSerialLinkAwaitsAR
     int gesehen = 0, ohne_waechter = 0;
     QTimer schauen;
     QObject::connect(&schauen, &QTimer::timeout, [&] {
-        if (Rekorder_Befehle::Operationen().Seriell().Protokoll_Zustand == Rekorder::Protokoll::Leerlauf)
+        if (Rekorder_Befehle::Operationen().Seriell().Protokoll_Zustand() == Rekorder::Protokoll::Leerlauf)
             return;
         ++gesehen;
-        ohne_waechter += !Rekorder_Befehle::Operationen().Seriell().Timer.isActive();
+        ohne_waechter += !Rekorder_Befehle::Operationen().Seriell().Waechter_Laeuft();
     });
     schauen.start(0);
     dialog.Alle_Erwarten();
@@ -35,7 +35,7 @@ TEST_F(Rekorder_Befehle_Test, TheWatchdogTimerRunsOnlyWhileTheSerialLinkAwaitsAR
          }},
     };
     haupt->show();
-    EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Timer.isActive());
+    EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Waechter_Laeuft());
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         f.vorher();
@@ -43,7 +43,7 @@ TEST_F(Rekorder_Befehle_Test, TheWatchdogTimerRunsOnlyWhileTheSerialLinkAwaitsAR
         haupt->Taste_Einlesen->click();
         EXPECT_GT(gesehen, 0);
         EXPECT_EQ(ohne_waechter, 0);
-        EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Timer.isActive());
+        EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Waechter_Laeuft());
     }
     EXPECT_EQ(Meldungstexte().last(), M("MELDUNG", "Der_Rekorder_enthält_keine_Daten"));
 }
@@ -122,11 +122,11 @@ TEST_F(Rekorder_Befehle_Test, OnlyTheRecorderGoingAwayClosesIt) {
     Hid::Geraete_Pruefen();
     bus->Abziehen(maus);
     Hid::Geraete_Pruefen();
-    EXPECT_GT(HID_Geraet, 0);
+    EXPECT_GT(HID::HID_Geraet(), 0);
     EXPECT_EQ(haupt->Status(Statusfeld::Verbindung), "kardilon duo");
     bus->Abziehen(rekorder);
     Hid::Geraete_Pruefen();
-    EXPECT_EQ(HID_Geraet, 0);
+    EXPECT_EQ(HID::HID_Geraet(), 0);
     EXPECT_TRUE(haupt->Status(Statusfeld::Verbindung).isEmpty());
 }
 

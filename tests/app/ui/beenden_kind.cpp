@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
                 else
                     Melden(sperrdatei);
             });
-            (void)k.Konfiguration_Waehlen(Rekorder::TKennung{});
+            (void)k.Konfiguration_Waehlen(Rekorder::TKennung{}, {});
         }
         if (gewaehlt)
             Melden(sperrdatei);

@@ -1,4 +1,3 @@
-#include "basis/core/Definition.h"
 #include "basis/core/Oberflaeche.h"
 #include "basis/ui/BitteWarten.h"
 #include "tests/support/Programm.h"
@@ -8,6 +7,8 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -36,8 +37,7 @@ TEST_F(BitteWartenTest, SpO2PercentageShownBelowHundred) {
     };
     for (const Fall& f : faelle) {
         fenster.Zeigen(QStringLiteral("Reading"));
-        Definition::SpO2_Fortschritt_Max = f.max;
-        Definition::SpO2_Fortschritt_Pos = f.pos;
+        fenster.SpO2_Fortschritt(f.pos, f.max);
         fenster.BitteWarten_Zeitgeber();
         SCOPED_TRACE(f.pos);
         EXPECT_EQ(!fenster.Cipo->isHidden(), f.sichtbar);
@@ -76,8 +76,10 @@ TEST_F(BitteWartenTest, BarStaysFullUntilTheTickAndRestartsOnShow) {
 
 TEST_F(BitteWartenTest, TickRunsOnTheTimerWhileShown) {
     fenster.Zeigen(QStringLiteral("x"));
-    Definition::SpO2_Fortschritt_Max = 100;
-    Definition::SpO2_Fortschritt_Pos = 42;
+    // the download hands its progress to the wait window installed for widget-free code
+    const Oberflaeche::Warten_Funktionen vorher = Oberflaeche::Warten_Setzen(fenster.Funktionen());
+    Oberflaeche::Warten_SpO2_Fortschritt(42, 100);
+    Oberflaeche::Warten_Setzen(vorher);
     QElapsedTimer uhr;
     uhr.start();
     while (fenster.Cipo->isHidden() && uhr.elapsed() < 3000)
@@ -90,4 +92,28 @@ TEST_F(BitteWartenTest, TickRunsOnTheTimerWhileShown) {
     while (uhr.elapsed() < 500)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_EQ(fenster.ProgressBar->value(), stand); // closed: no more ticks
+}
+
+// The SpO2 progress may come from any thread while the window ticks: position and maximum are taken as
+// one value, so a tick shows the share of one report, never the position of one against the maximum of
+// another.
+TEST_F(BitteWartenTest, TheSpO2ProgressComesFromAnyThreadAsOneValue) {
+    fenster.Zeigen(QStringLiteral("x"));
+    fenster.SpO2_Fortschritt(10, 40);
+    std::atomic<bool> ende{false};
+    std::thread download([&] {
+        for (bool a = true; !ende; a = !a)
+            fenster.SpO2_Fortschritt(a ? 10 : 300, a ? 40 : 400); // 25 % and 75 %
+    });
+    QStringList gezeigt;
+    for (int i = 0; i < 200; ++i) {
+        fenster.BitteWarten_Zeitgeber();
+        gezeigt.append(fenster.Cipo->text());
+    }
+    ende = true;
+    download.join();
+    gezeigt.removeDuplicates();
+    for (const QString& p : gezeigt)
+        EXPECT_TRUE(p == " 25 %" || p == " 75 %") << p.toStdString();
+    fenster.Schliessen();
 }

@@ -457,7 +457,7 @@ TEST_F(Fenstergroesse, EveryPanelKeepsItsButtonsInSightAndScrollsTheRestAtTheSma
                 Form_BD_Konfig->Taste_Abbruch->click();
             });
             Groesse(kGross);
-            (void)Form_BD_Konfig->Konfiguration_Waehlen(rekorder);
+            (void)Form_BD_Konfig->Konfiguration_Waehlen(rekorder, {});
             EXPECT_TRUE(gesehen);
         }
 

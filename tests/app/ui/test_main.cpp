@@ -68,7 +68,7 @@ TEST_F(MainTest, StartsIdleWithEnglishTexts) {
     EXPECT_EQ(Form_Main->Taste_PDF_Export->text(), "&PDF export"); // from the settings window's section
     EXPECT_EQ(Form_Main->Taste_Beenden->text(), "E&xit");
     // the watchdog runs only while a reply is awaited
-    EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Timer.isActive());
+    EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Waechter_Laeuft());
     EXPECT_EQ(Form_PatientSuchen->AktFormular->parentWidget(), Form_Main->Panel_Main);
     EXPECT_EQ(Form_PatientSuchen->AktFormular->title(), "Patient search");
     EXPECT_EQ(Form_Einstellungen->AktFormular->parentWidget(), Form_Main->Panel_Main);
@@ -263,7 +263,7 @@ TEST_F(MainTest, EvaluateSaysWhenTheDatabaseIsAwayAndWorksWithOneThatReplacedIt)
 
 TEST_F(MainTest, EvaluateRunsTheSearchAndCancelClearsThePatient) {
     Datenbank_Anlegen();
-    Form_Main->Status_Setzen(1, QStringLiteral("alt"));
+    Form_Main->Status_Setzen(Statusfeld::Patient_ID, QStringLiteral("alt"));
     Danach([&] {
         EXPECT_EQ(Definition::Programmzustand, Z::Auswerten_Suche);
         EXPECT_FALSE(Form_PatientSuchen->AktFormular->isHidden());
@@ -295,7 +295,7 @@ TEST_F(MainTest, CancelledCloseKeepsTheProgramRunning) {
 
     Form_Main->close(); // the script now answers OK
     EXPECT_FALSE(Form_Main->isVisible());
-    EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Timer.isActive());
+    EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Waechter_Laeuft());
     EXPECT_EQ(Definition::Programmzustand, Z::Beenden);
     EXPECT_EQ(geschlossen, 1);
 }
@@ -349,7 +349,7 @@ TEST_F(MainTest, EndWithoutQuestionsEndsTheRunsAndAnswersAnOpenQuestionWithCance
     EXPECT_TRUE(Form_Einstellungen->AktFormular->isHidden());
     EXPECT_EQ(Definition::Programmzustand, Z::Beenden);
     EXPECT_EQ(geschlossen, 1);
-    EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Timer.isActive());
+    EXPECT_FALSE(Rekorder_Befehle::Operationen().Seriell().Waechter_Laeuft());
     Oberflaeche::Dialog_Setzen(vorher);
 }
 

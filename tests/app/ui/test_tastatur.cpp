@@ -67,7 +67,7 @@ protected:
             {"settings", Form_Einstellungen, Form_Einstellungen->Taste_Abbruch,
              [] { return Form_Einstellungen->Anzeigen(); }},
             {"recorder configuration", k, k->Taste_Abbruch,
-             [k] { return k->Konfiguration_Waehlen(Rekorder::TKennung{}).Ergebnis; }},
+             [k] { return k->Konfiguration_Waehlen(Rekorder::TKennung{}, {}).Ergebnis; }},
         };
     }
 

@@ -19,7 +19,6 @@ void Eigene_Anzeige(std::exception_ptr) {}
 // Leaves something behind in every module.
 void Alles_Veraendern() {
     Definition::Programmzustand = Definition::Zustand::Auswerten_Patient;
-    Definition::Aktuelle_Konfiguration.Eintrag[0].Messabstand = 90;
     Einstellungen_Modell::In_Kraft_Bearbeiten().Datenbank_Verzeichnis = QStringLiteral("/anderswo");
     Einstellungen_Modell::Bearbeiten().Oxi_Basislinie = 90;
     Einstellungen_Modell::Anschluesse_Setzen({QStringLiteral("ttyUSB0")});
@@ -33,7 +32,6 @@ void Alles_Veraendern() {
 
 void Frisch_Pruefen() {
     EXPECT_EQ(Definition::Programmzustand, Definition::Zustand::Anlauf);
-    EXPECT_EQ(Definition::Aktuelle_Konfiguration, Definition::BD_Konfiguration{});
     EXPECT_TRUE(Einstellungen_Modell::Datenbank_Verzeichnis().isEmpty());
     EXPECT_EQ(Einstellungen_Modell::Werte(), Einstellungen_Speicher::Standardwerte(QString()));
     EXPECT_TRUE(Einstellungen_Modell::Anschluesse().isEmpty());

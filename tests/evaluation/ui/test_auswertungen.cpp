@@ -138,6 +138,10 @@ TEST_F(AuswertungenTest, EvaluateWithoutPatientGoesThroughTheSearch) {
 TEST_F(AuswertungenTest, OpeningARecordingKeepsItOpenOnlyDuringTheEvaluation) {
     const QString r1 = Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
     Aufnahme(QStringLiteral("7"), 2, Zeit(2, 8));
+    // held from an earlier command: the recording opened gives the main window its own
+    BD_Konfiguration frueher;
+    frueher.Eintrag[0].Messabstand = 42;
+    Form_Main->Konfiguration_Halten(frueher);
     Patient_Im_Status();
     Sobald(L()->AktFormular, [&] {
         Nur_Waehlen({1});
@@ -150,6 +154,7 @@ TEST_F(AuswertungenTest, OpeningARecordingKeepsItOpenOnlyDuringTheEvaluation) {
             EXPECT_EQ(offen.Vex, r1);
             EXPECT_TRUE(offen.Schreibbar);
             EXPECT_EQ(offen.Pdf, "Patient_7_1.PDF");
+            EXPECT_EQ(Form_Main->Gehaltene_Konfiguration(), offen.Konfiguration);
             ASSERT_EQ(offen.Aufnahme.Anzahl(), 1);
             EXPECT_EQ(offen.Aufnahme.Messwerte[0].Zeit, Zeit(1, 8));
             EXPECT_EQ(Form_Auswertung->Beschriftung(QStringLiteral("Aufnahme_Beginn")),
@@ -212,7 +217,10 @@ TEST_F(AuswertungenTest, ADamagedRecordingIsReportedAndClosedOnEveryPath) {
         EXPECT_EQ(Eintraege(), QStringList{E("02.03.2024  (08:00)", "Patient_7_2.VEX")});
         EXPECT_TRUE(Meldungstexte().join(' ').contains(r1));
         // the failed opening leaves the held configuration as it was
-        auto stand = [] { return Aktuelle_Konfiguration; };
+        BD_Konfiguration gehalten;
+        gehalten.Eintrag[0].Messabstand = 42;
+        Form_Main->Konfiguration_Halten(gehalten);
+        auto stand = [] { return Form_Main->Gehaltene_Konfiguration(); };
         const auto vorher = stand();
         Fehlerschutz::Ausfuehren([&] { L()->Auswertung_Laden(QStringLiteral("Patient_7_1.VEX")); });
         EXPECT_TRUE(stand() == vorher);
@@ -393,8 +401,10 @@ TEST_F(AuswertungenTest, ListingLeavesTheCurrentRecordingAlone) {
         DateiSperre::Datei::Oeffnen(zwei, DateiSperre::Zugriff::Lesen_Schreiben, DateiSperre::Freigabe::Nur_Lesen);
     ASSERT_TRUE(fremd.Offen());
     Patient_Im_Status();
-    Aktuelle_Konfiguration.Eintrag[0].Messabstand = 42;
-    const auto stand = [] { return Aktuelle_Konfiguration; };
+    BD_Konfiguration gehalten;
+    gehalten.Eintrag[0].Messabstand = 42;
+    Form_Main->Konfiguration_Halten(gehalten);
+    const auto stand = [] { return Form_Main->Gehaltene_Konfiguration(); };
     const auto vorher = stand();
     bool gleich = false;
     Sobald(L()->AktFormular, [&] {

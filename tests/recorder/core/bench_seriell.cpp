@@ -23,6 +23,18 @@ public:
     Rekorder_Thread(int messwerte, int baud, int serien = 1)
         : messwerte_(messwerte), baud_(baud), serien_(serien) {}
     QString Pfad() { return pfad_.get_future().get(); }
+    // The bytes the recorder has put on the line since the last call (asked in its own thread).
+    int64_t Gesendet_Abholen() {
+        int64_t bytes = 0;
+        QMetaObject::invokeMethod(
+            sim_,
+            [this, &bytes] {
+                bytes = sim_->Gesendet().size();
+                sim_->Protokoll_Leeren();
+            },
+            Qt::BlockingQueuedConnection);
+        return bytes;
+    }
 
 protected:
     void run() override {
@@ -32,12 +44,14 @@ protected:
             modell.Messreihe_Erzeugen(QDateTime(QDate(2026, 3, 1 + r), QTime(8, 0)), messwerte_, 1);
         Simulator::TSeriell_Simulator sim(modell);
         sim.Baud = baud_;
+        sim_ = &sim;
         pfad_.set_value(sim.Pfad());
         exec();
     }
 
 private:
     int messwerte_, baud_, serien_;
+    Simulator::TSeriell_Simulator* sim_ = nullptr; // set before the path is given
     std::promise<QString> pfad_;
 };
 
@@ -51,10 +65,6 @@ void BM_Auslesen_100_Messwerte_9600_Baud(benchmark::State& state) {
     double leitung_ms = 0, gesamt_ms = 0;
     for (auto _ : state) {
         Rekorder::TRekorder_Seriell link;
-        int64_t bytes = 0;
-        CPort::TComLink zaehler;
-        zaehler.OnRxBuf = [&](CPort::TCustomComPort&, const char*, int n) { bytes += n; };
-        link.ComPort.RegisterLink(&zaehler);
         link.Anschluss_Setzen(pfad);
         auto beginn = std::chrono::steady_clock::now();
         link.Oeffnen();
@@ -68,8 +78,8 @@ void BM_Auslesen_100_Messwerte_9600_Baud(benchmark::State& state) {
         link.Schliessen();
         gesamt_ms +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count();
-        leitung_ms += double(bytes) * kMs_pro_Byte;
-        link.ComPort.UnregisterLink(&zaehler);
+        // every reply byte the recorder sent was taken: the download ends with its last bytes
+        leitung_ms += double(rekorder.Gesendet_Abholen()) * kMs_pro_Byte;
     }
     rekorder.quit();
     rekorder.wait();

@@ -8,6 +8,7 @@
 #include "recorder/core/HID_Befehle.h"
 #include "recorder/core/Rekorder_Daten.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Oberflaeche.h"
 #include "tests/support/Support.h"
 
 #include <QCoreApplication>
@@ -95,8 +96,13 @@ protected:
         g_zeitgeber = std::make_unique<QObject>();
         vorher_ = Hid::Backend_Setzen(bus_);
         HID::HID_Initialisierung();
+        // the SpO2 download's progress as the wait window gets it
+        Oberflaeche::Warten_Funktionen warten;
+        warten.SpO2_Fortschritt = [this](uint32_t pos, uint32_t max) { fortschritt_ = {pos, max}; };
+        warten_vorher_ = Oberflaeche::Warten_Setzen(warten);
     }
     void TearDown() override {
+        Oberflaeche::Warten_Setzen(warten_vorher_);
         HID::HID_Finalisierung();
         Hid::Backend_Setzen(vorher_);
         g_zeitgeber.reset();
@@ -110,11 +116,13 @@ protected:
     std::shared_ptr<Hid::TSim_Bus> bus_ = std::make_shared<Hid::TSim_Bus>();
     std::shared_ptr<Hid::TBackend> vorher_;
     std::shared_ptr<TSkript> geraet_;
+    Oberflaeche::Warten_Funktionen warten_vorher_;
+    std::pair<uint32_t, uint32_t> fortschritt_; // position, maximum
 };
 
 TEST_F(HID_Transport, WithoutRecorderNothingIsSentOrAwaited) {
     EXPECT_EQ(HID::HID_Oeffnen(), 0);
-    EXPECT_EQ(Definition::HID_Geraet, 0);
+    EXPECT_EQ(HID::HID_Geraet(), 0);
     EXPECT_FALSE(HID::HID_Konfiguration_Lesen());
     EXPECT_FALSE(HID::HID_Speicher_Loeschen());
     EXPECT_FALSE(HID::HID_Stammdaten_Lesen());
@@ -123,12 +131,12 @@ TEST_F(HID_Transport, WithoutRecorderNothingIsSentOrAwaited) {
     EXPECT_FALSE(HID::HID_SpO2_Daten_Lesen({}));
 
     auto g = Stecken();
-    const int32_t n = Definition::HID_Geraet;
+    const int32_t n = HID::HID_Geraet();
     EXPECT_EQ(HID::HID_Oeffnen(), 0); // already open: kept
-    EXPECT_EQ(Definition::HID_Geraet, n);
+    EXPECT_EQ(HID::HID_Geraet(), n);
     EXPECT_EQ(HID::HID_Pfad(), "/sim/hidraw-test");
     HID::HID_Schliessen();
-    EXPECT_EQ(Definition::HID_Geraet, 0);
+    EXPECT_EQ(HID::HID_Geraet(), 0);
     EXPECT_TRUE(g->ausgaben.empty());
 }
 
@@ -174,12 +182,10 @@ TEST_F(HID_Transport, AnswersAreTakenOnlyWhenAccepted) {
     g->antworten[0x07] = {Bericht(0x07)};
 
     Definition::Programmzustand = Definition::Zustand::Starten;
-    Definition::Aktuelle_Konfiguration.Eintrag[0].Von = 6;
     const std::optional<HID::TKonfiguration_Antwort> k = HID::HID_Konfiguration_Lesen();
     ASSERT_TRUE(k);
     EXPECT_EQ(k->Firmware_Version, "27"); // the 0x0B report was no answer
     EXPECT_EQ(k->Datenstatus, QByteArray("\1\1", 2));
-    EXPECT_EQ(Definition::Aktuelle_Konfiguration.Eintrag[0].Von, 6); // returned, not published
 
     const std::optional<Rekorder::Rekorder_Stammdaten_Satz> s = HID::HID_Stammdaten_Lesen();
     ASSERT_TRUE(s);
@@ -297,7 +303,7 @@ TEST_F(HID_Transport, ABurstFasterThanAnyPollLosesNothing) {
     ASSERT_TRUE(o);
     EXPECT_EQ(g->Verworfen(), 0u);
     EXPECT_EQ(o->Anzahl(), kProben_Berichte * 12);
-    EXPECT_EQ(Definition::SpO2_Fortschritt_Pos.load(), Definition::SpO2_Fortschritt_Max.load());
+    EXPECT_EQ(fortschritt_.first, fortschritt_.second);
 }
 
 TEST_F(HID_Transport, RemovalDuringADownloadEndsItAndKeepsTheRecording) {
@@ -308,7 +314,7 @@ TEST_F(HID_Transport, RemovalDuringADownloadEndsItAndKeepsTheRecording) {
                           SpO2_Proben({{90, 60, 0}})};
     Sobald([] { return HID::Zaehler().angenommen >= 3; }, [&] { bus_->Abziehen(g); });
     EXPECT_THROW(HID::HID_SpO2_Daten_Lesen(spo2), ETimeOut);
-    EXPECT_EQ(Definition::SpO2_Fortschritt_Max.load(), 400u);
+    EXPECT_EQ(fortschritt_.second, 400u);
 }
 
 // A recorder whose device fails is taken for removed at once, also when another one took its device node
@@ -316,13 +322,13 @@ TEST_F(HID_Transport, RemovalDuringADownloadEndsItAndKeepsTheRecording) {
 // place, which then answers.
 TEST_F(HID_Transport, ARecorderWhoseDeviceFailsIsClosedAndTheOneInItsPlaceOpened) {
     auto alt = Stecken();
-    const int32_t vorher = Definition::HID_Geraet;
+    const int32_t vorher = HID::HID_Geraet();
     std::vector<Hid::Ereignis> meldungen;
     HID::HID_Anmelden([&](Hid::Ereignis e, const QString& pfad) {
         meldungen.push_back(e);
         if (e == Hid::Ereignis::Entfernung && pfad == HID::HID_Pfad())
             HID::HID_Schliessen();
-        else if (e == Hid::Ereignis::Ankunft && Definition::HID_Geraet <= 0)
+        else if (e == Hid::Ereignis::Ankunft && HID::HID_Geraet() <= 0)
             HID::HID_Oeffnen();
     });
     bus_->Abziehen(alt);
@@ -331,10 +337,10 @@ TEST_F(HID_Transport, ARecorderWhoseDeviceFailsIsClosedAndTheOneInItsPlaceOpened
     bus_->Anschliessen(neu);
     QElapsedTimer t;
     t.start();
-    while (Definition::HID_Geraet == vorher && t.elapsed() < 5000)
+    while (HID::HID_Geraet() == vorher && t.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_GT(Definition::HID_Geraet, 0);
-    EXPECT_NE(Definition::HID_Geraet, vorher);
+    EXPECT_GT(HID::HID_Geraet(), 0);
+    EXPECT_NE(HID::HID_Geraet(), vorher);
     EXPECT_EQ(meldungen, (std::vector<Hid::Ereignis>{Hid::Ereignis::Entfernung, Hid::Ereignis::Ankunft}));
     EXPECT_TRUE(HID::HID_Speicher_Loeschen());
     EXPECT_EQ(neu->ausgaben.size(), 1u);

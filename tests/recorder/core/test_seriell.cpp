@@ -52,19 +52,21 @@ protected:
         takt.setTimerType(Qt::PreciseTimer);
         QObject::connect(&takt, &QTimer::timeout, [this] { uhr.Vorstellen(10); });
         takt.start(1);
-        link.Timer.setTimerType(Qt::PreciseTimer);
-        link.Timer.setInterval(1);
+        waechter.setTimerType(Qt::PreciseTimer);
+        waechter.setInterval(1);
+        link.Waechter_Setzen(&waechter);
         link.Status_Setzen = [this](int panel, const QString& text) { status[size_t(panel)] = text; };
         link.Anschluss_Setzen(sim.Pfad());
         link.Oeffnen();
     }
     // Time on the fake clock since the last command was sent.
-    int64_t Seit_Senden() const { return uhr.Jetzt() - link.Sende_Zeitpunkt; }
+    int64_t Seit_Senden() const { return uhr.Jetzt() - link.Sende_Zeitpunkt(); }
 
     KwTest::FakeClock uhr;
     QTimer takt;
     TRekorder_Modell modell;
     TSeriell_Simulator sim{modell};
+    QTimer waechter; // the link's watchdog timer
     TRekorder_Seriell link;
     std::array<QString, 4> status;
     KwTest::ScriptedDialog dialog;
@@ -104,7 +106,7 @@ TEST_F(Seriell, ReadingOperationsSendTheirCommandAndTakeTheirReply) {
          }},
         {"has data (none)", [&] { EXPECT_FALSE(link.Rekorder_Enthaelt_Daten()); }, 0x06, [] {}},
         {"read out (not yet)", [&] { EXPECT_FALSE(link.Rekorder_Ausgelesen()); }, 0x09,
-         [&] { EXPECT_EQ(link.Auslesestatus, 255); }},
+         [&] { EXPECT_EQ(link.Statusantworten().Auslesestatus, 255); }},
         {"patient block", [&] { stammdaten = link.Stammdaten_Lesen(); }, 0x20,
          [&] {
              ASSERT_TRUE(stammdaten);
@@ -139,7 +141,7 @@ TEST_F(Seriell, ReadingOperationsSendTheirCommandAndTakeTheirReply) {
         sim.Protokoll_Leeren();
         f.op();
         EXPECT_EQ(sim.Empfangen(), B({0x02, f.code, 0x03}));
-        EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+        EXPECT_EQ(link.Protokoll_Zustand(), Rekorder::Protokoll::Leerlauf);
         f.pruefen();
     }
     EXPECT_TRUE(dialog.Meldungen().empty());
@@ -231,7 +233,7 @@ TEST_F(Seriell, AnErasedRecorderHoldsNoPatientAndAFailedEraseIsReported) {
     modell.Stammdaten_Feld_Setzen(0, "4711");
     modell.Loeschen_Schlaegt_Fehl = true;
     EXPECT_FALSE(link.Rekorder_Loeschen());
-    EXPECT_EQ(link.Loeschstatus, B({1, 1}));
+    EXPECT_EQ(link.Statusantworten().Loeschstatus, B({1, 1}));
     EXPECT_TRUE(link.Rekorder_Enthaelt_Daten());
 
     modell.Loeschen_Schlaegt_Fehl = false;
@@ -252,14 +254,14 @@ TEST_F(Seriell, MissingRepliesEndAtTheirLimitsOnTheFakeClock) {
     EXPECT_GT(Seit_Senden(), 1000);
     EXPECT_LE(Seit_Senden(), 1100);
     EXPECT_TRUE(f.Version.isEmpty());
-    EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+    EXPECT_EQ(link.Protokoll_Zustand(), Rekorder::Protokoll::Leerlauf);
     EXPECT_EQ(status[0], "a");
 
     EXPECT_THROW((void)link.Konfiguration_Lesen(), Definition::ETimeOut);
     EXPECT_GT(Seit_Senden(), 3000);
     EXPECT_LE(Seit_Senden(), 3100);
     EXPECT_EQ(status, (std::array<QString, 4>{}));
-    EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+    EXPECT_EQ(link.Protokoll_Zustand(), Rekorder::Protokoll::Leerlauf);
 
     EXPECT_THROW(link.Messwerte_Einlesen(), Definition::ETimeOut);
     EXPECT_GT(Seit_Senden(), 10000);
@@ -281,15 +283,15 @@ TEST_F(Seriell, WithoutItsWatchdogAWaitStillEndsAtItsLimit) {
     EXPECT_THROW((void)link.Konfiguration_Lesen(), Definition::ETimeOut);
     EXPECT_GT(Seit_Senden(), 3000);
     EXPECT_LE(Seit_Senden(), 3100);
-    EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+    EXPECT_EQ(link.Protokoll_Zustand(), Rekorder::Protokoll::Leerlauf);
 
-    // the protocol put back to idle while a reply is awaited (a recorder removal does so): the watchdog
-    // no longer acts, and the wait still ends at its limit, with nothing taken. (The command is sent
-    // once the unanswered one before has had its time for a late reply.)
+    // the protocol put back to idle while a reply is awaited (Vorbereiten, as a recorder's removal does):
+    // the watchdog no longer acts, and the wait still ends at its limit, with nothing taken. (The command
+    // is sent once the unanswered one before has had its time for a late reply.)
     QTimer zuruecksetzen;
     QObject::connect(&zuruecksetzen, &QTimer::timeout, [&] {
-        if (link.Protokoll_Zustand == Rekorder::Protokoll::Konfiguration) {
-            link.Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
+        if (link.Protokoll_Zustand() == Rekorder::Protokoll::Konfiguration) {
+            link.Vorbereiten();
             zuruecksetzen.stop();
         }
     });
@@ -308,11 +310,11 @@ TEST_F(Seriell, AReplyLeftFromAnEarlierCommandIsNeverTakenForTheNext) {
     ASSERT_TRUE(Warten_Bis([&] { return !sim.Sendet(); }));
     Warten_ms(20);
     EXPECT_EQ(sim.Gesendet(), KwTest::Antwort("21"));
-    EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+    EXPECT_EQ(link.Protokoll_Zustand(), Rekorder::Protokoll::Leerlauf);
     sim.Stoerung.Verspaetung_ms = 0;
     // a has-data reply has the firmware reply's length; the stale one must not answer it
     EXPECT_FALSE(link.Rekorder_Enthaelt_Daten());
-    EXPECT_EQ(link.Datenstatus, B({0, 0}));
+    EXPECT_EQ(link.Statusantworten().Datenstatus, B({0, 0}));
 }
 
 // The recorder answers in order: a reply that missed its limit comes ahead of the reply to the next
@@ -338,7 +340,7 @@ TEST_F(Seriell, ALateReplyArrivingAfterTheNextCommandIsNeverTakenForIt) {
          [&] { EXPECT_FALSE(link.Firmware_Lesen().Beantwortet); },
          [&] {
              EXPECT_FALSE(link.Rekorder_Enthaelt_Daten());
-             EXPECT_EQ(link.Datenstatus, B({0, 0}));
+             EXPECT_EQ(link.Statusantworten().Datenstatus, B({0, 0}));
          },
          0x06},
         // later than twice its limit: it arrives together with the configuration reply
@@ -353,7 +355,7 @@ TEST_F(Seriell, ALateReplyArrivingAfterTheNextCommandIsNeverTakenForIt) {
         f.unbeantwortet();
         f.naechste();
         EXPECT_EQ(sim.Befehle(), (std::vector<uint8_t>{f.spaet, f.naechster_code})) << "each sent once";
-        EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+        EXPECT_EQ(link.Protokoll_Zustand(), Rekorder::Protokoll::Leerlauf);
         ASSERT_TRUE(Warten_Bis([&] { return !sim.Sendet(); }));
     }
     EXPECT_TRUE(dialog.Meldungen().empty());
@@ -411,7 +413,7 @@ TEST_F(Seriell, StatusRepliesAreReadForEveryValueARecorderMaySend) {
         SCOPED_TRACE(f.status);
         modell.Auslesestatus_Falsch = uint8_t(f.status);
         EXPECT_EQ(link.Rekorder_Ausgelesen(), f.ausgelesen);
-        EXPECT_EQ(link.Auslesestatus, std::optional<uint8_t>(uint8_t(f.status)));
+        EXPECT_EQ(link.Statusantworten().Auslesestatus, std::optional<uint8_t>(uint8_t(f.status)));
     }
     const struct {
         QByteArray antwort;
@@ -423,23 +425,24 @@ TEST_F(Seriell, StatusRepliesAreReadForEveryValueARecorderMaySend) {
         SCOPED_TRACE(f.antwort.toHex().toStdString());
         modell.Loeschantwort_Falsch = f.antwort;
         EXPECT_EQ(link.Rekorder_Loeschen(), f.geloescht);
-        EXPECT_EQ(link.Loeschstatus, f.antwort);
+        EXPECT_EQ(link.Statusantworten().Loeschstatus, f.antwort);
     }
     EXPECT_TRUE(modell.Hat_Daten()); // the simulator erased nothing: only the replies were asked
 
-    // no reply: the protocol put back to idle while it is awaited ends the wait at its limit, no status
+    // no reply: the protocol put back to idle while it is awaited (Vorbereiten, as a recorder's removal
+    // does) ends the wait at its limit, no status
     sim.Stoerung.Keine_Antwort = true;
     QTimer zuruecksetzen;
     QObject::connect(&zuruecksetzen, &QTimer::timeout, [&] {
-        const uint8_t z = link.Protokoll_Zustand;
+        const uint8_t z = link.Protokoll_Zustand();
         if (z == Rekorder::Protokoll::Loeschstatus || z == Rekorder::Protokoll::Auslesestatus)
-            link.Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
+            link.Vorbereiten();
     });
     zuruecksetzen.start(1);
     EXPECT_FALSE(link.Rekorder_Loeschen());
-    EXPECT_TRUE(link.Loeschstatus.isEmpty());
+    EXPECT_TRUE(link.Statusantworten().Loeschstatus.isEmpty());
     EXPECT_FALSE(link.Rekorder_Ausgelesen());
-    EXPECT_FALSE(link.Auslesestatus);
+    EXPECT_FALSE(link.Statusantworten().Auslesestatus);
 }
 
 // A recorder may send its patient block shorter than 97 bytes: the fields it holds are taken at once,
@@ -505,7 +508,7 @@ TEST_F(Seriell, PortFailuresAreShownWithTheSystemsText) {
     } catch (const Definition::EPortError& e) {
         EXPECT_TRUE(e.Message().contains("Bad file descriptor")) << e.Message().toStdString();
     }
-    EXPECT_EQ(link.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+    EXPECT_EQ(link.Protokoll_Zustand(), Rekorder::Protokoll::Leerlauf);
     EXPECT_TRUE(sim.Empfangen().isEmpty());
 
     KwTest::TempDir dir;
@@ -555,7 +558,7 @@ TEST_F(Seriell, APortThatWentAwayIsToldByItsName) {
         } catch (const Definition::EPortError& e) {
             EXPECT_EQ(e.Message(), erwartet);
         }
-        EXPECT_EQ(l.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+        EXPECT_EQ(l.Protokoll_Zustand(), Rekorder::Protokoll::Leerlauf);
     }
 }
 
@@ -600,8 +603,8 @@ TEST_F(Seriell, APortGoingAwayWhileAReplyIsAwaitedIsToldAtOnceByItsName) {
             ADD_FAILURE() << e.Message().toStdString();
         }
         EXPECT_FALSE(weg);
-        EXPECT_LT(uhr.Jetzt() - l.Sende_Zeitpunkt, f.frist);
-        EXPECT_EQ(l.Protokoll_Zustand, Rekorder::Protokoll::Leerlauf);
+        EXPECT_LT(uhr.Jetzt() - l.Sende_Zeitpunkt(), f.frist);
+        EXPECT_EQ(l.Protokoll_Zustand(), Rekorder::Protokoll::Leerlauf);
         const int64_t vorher = uhr.Jetzt();
         try {
             (void)l.Rekorder_Enthaelt_Daten();
@@ -613,15 +616,35 @@ TEST_F(Seriell, APortGoingAwayWhileAReplyIsAwaitedIsToldAtOnceByItsName) {
     }
 }
 
+// Idle, and with a reply taken but its wait not yet ended, the watchdog leaves the protocol as it is
+// however long ago the command went; a packet while idle is taken by nobody.
 TEST_F(Seriell, APacketNobodyWaitsForAndTheWatchdogWhenIdleChangeNothing) {
+    // idle, the last command long past
+    ASSERT_TRUE(link.Firmware_Lesen().Beantwortet);
+    uhr.Vorstellen(100'000);
     link.DataPacketPacket(KwTest::Antwort("99"));
-    link.Sende_Zeitpunkt = uhr.Jetzt() - 100'000;
-    for (uint8_t z : {Rekorder::Protokoll::Leerlauf, Rekorder::Protokoll::Verarbeitet}) {
-        link.Protokoll_Zustand = z;
+    link.TimerTimer();
+    EXPECT_EQ(link.Protokoll_Zustand(), Rekorder::Protokoll::Leerlauf);
+    // the reply taken (here handed in while the recorder stays silent), the deadline passed before the
+    // wait looks again
+    sim.Stoerung.Keine_Antwort = true;
+    std::optional<uint8_t> nach_waechter;
+    QTimer antworten;
+    QObject::connect(&antworten, &QTimer::timeout, [&] {
+        if (link.Protokoll_Zustand() != Rekorder::Protokoll::Firmware)
+            return;
+        antworten.stop();
+        link.DataPacketPacket(KwTest::Antwort("21"));
+        uhr.Vorstellen(100'000);
         link.TimerTimer();
-        EXPECT_EQ(link.Protokoll_Zustand, z);
-    }
-    link.Protokoll_Zustand = Rekorder::Protokoll::Leerlauf;
+        nach_waechter = link.Protokoll_Zustand();
+    });
+    antworten.start(0);
+    const Rekorder::TFirmware f = link.Firmware_Lesen();
+    EXPECT_EQ(nach_waechter, std::optional<uint8_t>(Rekorder::Protokoll::Verarbeitet));
+    EXPECT_TRUE(f.Beantwortet);
+    EXPECT_EQ(f.Version, "21");
+    EXPECT_EQ(link.Protokoll_Zustand(), Rekorder::Protokoll::Leerlauf);
 }
 
 TEST_F(Seriell, TheWatchdogTimerRunsOnlyWhileAReplyIsAwaited) {
@@ -629,10 +652,10 @@ TEST_F(Seriell, TheWatchdogTimerRunsOnlyWhileAReplyIsAwaited) {
     int gesehen = 0, ohne_waechter = 0;
     QTimer schauen;
     QObject::connect(&schauen, &QTimer::timeout, [&] {
-        if (link.Protokoll_Zustand == Rekorder::Protokoll::Leerlauf)
+        if (link.Protokoll_Zustand() == Rekorder::Protokoll::Leerlauf)
             return;
         ++gesehen;
-        ohne_waechter += !link.Timer.isActive();
+        ohne_waechter += !waechter.isActive();
     });
     schauen.start(0);
     struct {
@@ -651,7 +674,7 @@ TEST_F(Seriell, TheWatchdogTimerRunsOnlyWhileAReplyIsAwaited) {
              EXPECT_THROW((void)link.Firmware_Lesen(), Definition::EPortError);
          }},
     };
-    EXPECT_FALSE(link.Timer.isActive());
+    EXPECT_FALSE(waechter.isActive());
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         sim.Stoerung.Keine_Antwort = f.keine_antwort;
@@ -659,6 +682,6 @@ TEST_F(Seriell, TheWatchdogTimerRunsOnlyWhileAReplyIsAwaited) {
         f.op();
         EXPECT_EQ(gesehen > 0, f.wartet);
         EXPECT_EQ(ohne_waechter, 0);
-        EXPECT_FALSE(link.Timer.isActive());
+        EXPECT_FALSE(waechter.isActive());
     }
 }

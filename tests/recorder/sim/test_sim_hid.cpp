@@ -12,6 +12,7 @@
 #include "recorder/core/Rekorder_Daten.h"
 #include "recorder/sim/Sim_HID.h"
 #include "basis/core/Definition.h"
+#include "basis/core/Oberflaeche.h"
 #include "tests/support/Support.h"
 
 #include <QCoreApplication>
@@ -157,6 +158,11 @@ TEST_F(Sim_HID, SpO2DownloadWithItsTimeLine) {
     rekorder_->SpO2_Reihe_Erzeugen(QDateTime(QDate(2031, 3, 31), QTime(6, 0, 0)), 7);
     rekorder_->SpO2_Reihen[0].Proben[5].Puls = 400; // implausible: dropped, its time still passes
     Definition::Programmzustand = Definition::Zustand::Einlesen;
+    // the download's progress as the wait window gets it
+    std::pair<uint32_t, uint32_t> fortschritt; // position, maximum
+    Oberflaeche::Warten_Funktionen warten;
+    warten.SpO2_Fortschritt = [&](uint32_t pos, uint32_t max) { fortschritt = {pos, max}; };
+    const Oberflaeche::Warten_Funktionen warten_vorher = Oberflaeche::Warten_Setzen(warten);
     // the samples are read with the SpO2 settings the firmware answer brings
     const std::optional<Rekorder::TSpO2_Konfiguration> einstellungen = usb_.Firmware_Lesen().SpO2;
     ASSERT_TRUE(einstellungen);
@@ -170,8 +176,9 @@ TEST_F(Sim_HID, SpO2DownloadWithItsTimeLine) {
               DatumZeit::Millisekunden(DatumZeit::Kodieren(QDate(2031, 3, 30), 21, 0, 28)));
     EXPECT_EQ(o.Messwerte[0].Waehrend_BD, 1u);
     EXPECT_EQ(o.Messwerte[29].Messintervall, 2);
-    EXPECT_EQ(Definition::SpO2_Fortschritt_Pos.load(), 200u);
-    EXPECT_EQ(Definition::SpO2_Fortschritt_Max.load(), 200u);
+    Oberflaeche::Warten_Setzen(warten_vorher);
+    EXPECT_EQ(fortschritt.first, 200u);
+    EXPECT_EQ(fortschritt.second, 200u);
 }
 
 TEST_F(Sim_HID, FaultSwitches) {
@@ -227,16 +234,16 @@ TEST_F(Sim_HID, ARecorderThatCannotBeOpenedWhenItArrivesIsOpenedOnceItCan) {
     int versuche = 0;
     // as the program does: the recorder arriving is opened when none is
     HID::HID_Anmelden([&](Hid::Ereignis e, const QString&) {
-        if (e == Hid::Ereignis::Ankunft && Definition::HID_Geraet <= 0) {
+        if (e == Hid::Ereignis::Ankunft && HID::HID_Geraet() <= 0) {
             ++versuche;
             HID::HID_Oeffnen();
         }
     });
     bus_->Anschliessen(std::make_shared<TSim_HID_Rekorder>(modell_, *bus_));
     const QDeadlineTimer frist(5000); // a limit for a failure only
-    while (Definition::HID_Geraet <= 0 && !frist.hasExpired())
+    while (HID::HID_Geraet() <= 0 && !frist.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    ASSERT_GT(Definition::HID_Geraet, 0);
+    ASSERT_GT(HID::HID_Geraet(), 0);
     EXPECT_EQ(versuche, 3);
     EXPECT_TRUE(usb_.Firmware_Lesen().Beantwortet);
     HID::HID_Abmelden();

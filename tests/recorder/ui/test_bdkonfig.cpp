@@ -73,7 +73,9 @@ TEST_P(Konfig, StartenChecksAndFills) {
     for (int a : f.antworten)
         dialog.Antworten({a});
     Einstellen(f.zeilen);
-    for (auto& e : Aktuelle_Konfiguration.Eintrag)
+    // the held configuration the window builds on
+    BD_Konfiguration gehalten;
+    for (auto& e : gehalten.Eintrag)
         e.Rekorder_Byte = 0x42;
     TForm_BD_Konfig fenster;
     int ergebnis = -1;
@@ -86,7 +88,7 @@ TEST_P(Konfig, StartenChecksAndFills) {
             fenster.Taste_Abbruch->click(); // the window stayed open
     });
     const Rekorder::TKonfiguration_Lauf lauf =
-        fenster.Konfiguration_Waehlen(Rekorder_Fuer(f.usb, f.firmware));
+        fenster.Konfiguration_Waehlen(Rekorder_Fuer(f.usb, f.firmware), gehalten);
     EXPECT_EQ(ergebnis, f.ergebnis);
     EXPECT_EQ(lauf.Ergebnis, f.ergebnis == 0 ? O::Ergebnis::Abbruch : f.ergebnis);
     ASSERT_TRUE(lauf.Wahl); // "Starten" filled it in, also where a question kept the window open
@@ -240,7 +242,7 @@ TEST(Konfig_Lauf, TheChoiceGoesBackToTheSettingsAndClosingEndsWithZero) {
         fenster.MI_Anzahl[0]->click(); // one row: 06:00-05:59
         Programmzustand = Zustand::Beenden;
     });
-    EXPECT_EQ(fenster.Konfiguration_Waehlen(Rekorder_Fuer(false)).Ergebnis, 0);
+    EXPECT_EQ(fenster.Konfiguration_Waehlen(Rekorder_Fuer(false), {}).Ergebnis, 0);
     const Einstellungen_Speicher::Werte& w = Einstellungen_Modell::Werte();
     EXPECT_EQ(w.Intervall[0].Messabstand, 16u);
     EXPECT_EQ(w.Intervall[0].MI, 1u);
@@ -268,7 +270,7 @@ protected:
                 k.Taste_Abbruch->click();
         });
         t.start();
-        return k.Konfiguration_Waehlen(Rekorder_Fuer(usb));
+        return k.Konfiguration_Waehlen(Rekorder_Fuer(usb), Form_Main->Gehaltene_Konfiguration());
     }
 };
 
