@@ -181,11 +181,8 @@ TGespeichert Speichern(const QString& vex, const Datenbank::Aufnahme_Daten& d, c
     Teilaufnahme_Entfernen teil;
     const Datenbank::Gespeicherte_Aufnahme gespeichert = Datenbank::Aufnahme_Speichern(vex, d);
     teil.vex = gespeichert.Pfad;
-    TGespeichert g{gespeichert.Pfad, QString(), gespeichert.Patient, {}};
-    const QString spo = Datenbank::SpO2_Pfad(gespeichert.Pfad);
-    g.Proben = Datenbank::SpO2_Speichern(spo, proben, vorgaben);
-    if (g.Proben.Anzahl() > 0)
-        g.Spo = spo;
+    TGespeichert g{gespeichert.Pfad, gespeichert.Patient, {}};
+    g.Proben = Datenbank::SpO2_Speichern(Datenbank::SpO2_Pfad(gespeichert.Pfad), proben, vorgaben);
     teil.vex.clear(); // stored whole
     return g;
 }
@@ -197,7 +194,6 @@ Datenbank::Offene_Aufnahme Offene_Aufnahme(Datenbank::Aufnahme_Daten d, TGespeic
     o.Konfiguration = d.Konfiguration;
     o.Proben = std::move(g.Proben);
     o.Vex = g.Vex;
-    o.Spo = g.Spo;
     o.Pdf = Datenbank::PDF_Name(g.Vex);
     o.Schreibbar = true;
     return o;

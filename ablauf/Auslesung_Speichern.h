@@ -90,7 +90,6 @@ Datenbank::SpO2_Vorgaben Vorgaben(const TAuslesung& a);
 
 struct TGespeichert {
     QString Vex;                      // the .VEX created, open as the current recording
-    QString Spo;                      // the .SPO beside it; empty without samples
     Definition::Patient_Satz Patient; // the patient copy as stored
     Definition::TOxi_Aufnahme Proben; // the samples as stored (with the .SPO's settings)
 };

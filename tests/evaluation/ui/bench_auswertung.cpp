@@ -84,7 +84,6 @@ struct Umgebung {
         a.Konfiguration = inhalt.Konfiguration;
         a.Proben = Datenbank::SpO2_Dekodieren(Lesen(spo));
         a.Vex = vex;
-        a.Spo = spo;
         return a;
     }
     // The recording into the window, then its opening build.

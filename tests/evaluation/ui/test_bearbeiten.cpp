@@ -100,7 +100,6 @@ protected:
         Datenbank::SpO2_Geladen spo = Datenbank::SpO2_Laden(vex);
         ASSERT_EQ(spo.Datei, Datenbank::SpO2_Datei::Geladen);
         a.Proben = std::move(spo.Oxi);
-        a.Spo = this->spo;
         if (!befund.isEmpty())
             a.Befund = befund;
         fenster->Taste_Speichern->show();
