@@ -215,16 +215,7 @@ Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Patient_Satz& patient, con
     // samples left in the recorder keep it remembered
     if (a.SpO2_Fehlt.isEmpty())
         Rekorder::Auslesungen::Erledigt(kennung);
-    const QString vex = offen.Vex;
-    const Patient_Satz gespeichert = offen.Patient;
-    return {vex, a.Fehlt, gespeichert, std::move(offen)};
-}
-
-Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const Patient_Satz& patient,
-                                     const Rekorder::TKennung& kennung) {
-    return Auslesung_Ablegen(
-        Herunterladen(o, kennung.Schluessel(), TRekorderwerte::Gelesen(kennung, o.Gefunden())), patient,
-        kennung.Schluessel());
+    return {std::move(offen), a.Fehlt};
 }
 
 } // namespace Ablauf
