@@ -2,7 +2,6 @@
 
 #include "reports/core/Ausgabe.h"
 #include "reports/core/Dateiname.h"
-#include "reports/core/Fusszeile.h"
 #include "reports/core/Textexport.h"
 #include "gdt/Antwort.h"
 #include "gdt/GDT_Fehler.h"
@@ -24,16 +23,10 @@ QString Exportpfad(const Berichte::TAnzeige& a, const QString& erweiterung) {
            Berichte::PDF_Dateiname(a.Aufnahme->Patient, a.Ergebnis->Statistik_Gesamt.Beginn, erweiterung);
 }
 
-// The footer line of the recording shown, carried by the report run.
-void Fusszeile_Setzen(Berichte::TAnzeige& a) {
-    a.Fusszeile = Berichte::Fusszeile(*a.Aufnahme);
-}
-
 } // namespace
 
 void PDF_Rendern(Berichte::TAnzeige a, const QString& pfad) {
     Oberflaeche::Warten_Waehrend warten(Bitte_Warten());
-    Fusszeile_Setzen(a);
     Einstellungen_Modell::Berichtsteile teile = Einstellungen_Modell::PDF_Export_Teile();
     a.Mit_Fehlmessungen = teile.Mit_Fehlmessungen;
     if (Berichte::PDF_Berichte(teile, a).isEmpty())
@@ -58,7 +51,6 @@ void GDT_Antwort(const Berichte::TAnzeige& a) {
 }
 
 QString PDF_Export(Berichte::TAnzeige a) {
-    Fusszeile_Setzen(a);
     const Einstellungen_Modell::Berichtsteile teile = Einstellungen_Modell::PDF_Export_Teile();
     a.Mit_Fehlmessungen = teile.Mit_Fehlmessungen;
     const QString pfad = Exportpfad(a, QStringLiteral(".PDF"));

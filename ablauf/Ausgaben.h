@@ -3,8 +3,9 @@
 // PDF report, the PDF export and the text export of the single-values table. Each takes what the
 // evaluation shows as one value (Berichte::TAnzeige: the open recording with its patient copy, records,
 // configuration and files, the result, the tables and the findings text; the windows give it through
-// Berichte_Fenster::Anzeige), takes the footer, the export name and the answer's PDF name from that open
-// recording, reads the settings from Einstellungen_Modell and writes under the wait window. Files are
+// Berichte_Fenster::Anzeige), takes the export name and the answer's PDF name from that open recording
+// (its reports print its footer line), reads the settings from Einstellungen_Modell and writes under the
+// wait window. Files are
 // written whole or not at all; failures are thrown for the caller's error guard
 // (Berichte::EBericht_Fehler, Datenbank::EDatei_Fehler). The dialogs before them (PDF parts, print) and
 // the report buttons stay with the windows.
@@ -14,9 +15,9 @@
 
 namespace Ablauf {
 
-// The report for the answer to the practice software, rendered fresh into `pfad`: the footer of the
-// recording shown (Berichte::Fusszeile), the parts and the failed-measurement choice of the PDF
-// settings, the summary alone when they choose nothing this recording has.
+// The report for the answer to the practice software, rendered fresh into `pfad`: the parts and the
+// failed-measurement choice of the PDF settings, the summary alone when they choose nothing this
+// recording has.
 void PDF_Rendern(Berichte::TAnzeige a, const QString& pfad);
 
 // The answer to the practice software for what `a` shows (its result, patient copy and findings text),
@@ -26,9 +27,9 @@ void PDF_Rendern(Berichte::TAnzeige a, const QString& pfad);
 // write throw.
 void GDT_Antwort(const Berichte::TAnzeige& a);
 
-// The PDF export once its dialog was confirmed: the footer of the recording shown, the export name of its
-// patient copy and start (Berichte::PDF_Dateiname, ".PDF") in the export directory, and the PDF of the
-// PDF settings' parts with their failed-measurement choice. Returns the path written.
+// The PDF export once its dialog was confirmed: the export name of the recording's patient copy and
+// start (Berichte::PDF_Dateiname, ".PDF") in the export directory, and the PDF of the PDF settings' parts
+// with their failed-measurement choice. Returns the path written.
 QString PDF_Export(Berichte::TAnzeige a);
 
 // The single-values table as a text file under the export name (".TXT") in the export directory.

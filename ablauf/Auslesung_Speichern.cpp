@@ -180,11 +180,8 @@ TGespeichert Speichern(const QString& vex, const Datenbank::Aufnahme_Daten& d, c
     Teilaufnahme_Entfernen teil;
     const Datenbank::Gespeicherte_Aufnahme gespeichert = Datenbank::Aufnahme_Speichern(vex, d);
     teil.vex = gespeichert.Pfad;
-    TGespeichert g{gespeichert.Pfad, QString(), gespeichert.Patient, {}};
-    const QString spo = Datenbank::SpO2_Pfad(gespeichert.Pfad);
-    g.Proben = Datenbank::SpO2_Speichern(spo, proben, vorgaben);
-    if (g.Proben.Anzahl() > 0)
-        g.Spo = spo;
+    TGespeichert g{gespeichert.Pfad, gespeichert.Patient, {}};
+    g.Proben = Datenbank::SpO2_Speichern(Datenbank::SpO2_Pfad(gespeichert.Pfad), proben, vorgaben);
     teil.vex.clear(); // stored whole
     return g;
 }
@@ -196,7 +193,6 @@ Datenbank::Offene_Aufnahme Offene_Aufnahme(Datenbank::Aufnahme_Daten d, TGespeic
     o.Konfiguration = d.Konfiguration;
     o.Proben = std::move(g.Proben);
     o.Vex = g.Vex;
-    o.Spo = g.Spo;
     o.Pdf = Datenbank::PDF_Name(g.Vex);
     o.Schreibbar = true;
     return o;
@@ -217,16 +213,7 @@ Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Patient_Satz& patient, con
     // samples left in the recorder keep it remembered
     if (a.SpO2_Fehlt.isEmpty())
         Rekorder::Auslesungen::Erledigt(kennung);
-    const QString vex = offen.Vex;
-    const Patient_Satz gespeichert = offen.Patient;
-    return {vex, a.Fehlt, gespeichert, std::move(offen)};
-}
-
-Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o, const Patient_Satz& patient,
-                                     const Rekorder::TKennung& kennung) {
-    return Auslesung_Ablegen(
-        Herunterladen(o, kennung.Schluessel(), TRekorderwerte::Gelesen(kennung, o.Gefunden())), patient,
-        kennung.Schluessel());
+    return {std::move(offen), a.Fehlt};
 }
 
 } // namespace Ablauf

@@ -2,7 +2,9 @@
 // Storing a read-out of "Einlesen" (Einlesen.h): the download of the recorder found and the queries after
 // it, the recording's header (title, version line, configuration line with the device texts of the
 // recorder's identity) and the new recording's files; "Einlesen" publishes the stored read-out.
-// Widget-free: the wait window and the messages of the download go through Oberflaeche.
+// Widget-free: the wait window and the messages of the download go through Oberflaeche. The command
+// takes two calls of it: Herunterladen, then, once the patient is known, Auslesung_Ablegen, which builds
+// and stores the recording.
 //
 // The recording takes the next number after the patient's highest one ("Patient_<ID>_<n>.VEX", the .SPO
 // beside it when samples came), created exclusively by the store, so an existing recording is never
@@ -89,7 +91,6 @@ Datenbank::SpO2_Vorgaben Vorgaben(const TAuslesung& a);
 
 struct TGespeichert {
     QString Vex;                      // the .VEX created, open as the current recording
-    QString Spo;                      // the .SPO beside it; empty without samples
     Definition::Patient_Satz Patient; // the patient copy as stored
     Definition::TOxi_Aufnahme Proben; // the samples as stored (with the .SPO's settings)
 };
@@ -104,15 +105,12 @@ TGespeichert Speichern(const QString& vex, const Datenbank::Aufnahme_Daten& d,
 Datenbank::Offene_Aufnahme Offene_Aufnahme(Datenbank::Aufnahme_Daten d, TGespeichert g);
 
 struct Ergebnis {
-    // The new .VEX, which stays open as the current recording (the caller closes it); empty when the
-    // recorder delivered no measurements and no samples.
-    QString vex;
+    // The recording stored, for the evaluation (Offene_Aufnahme): its .VEX stays open as the current
+    // recording (the caller closes it). Empty (no Vex) when the recorder delivered no measurements and no
+    // samples.
+    Datenbank::Offene_Aufnahme aufnahme;
     // What the stored recording lacks, one language text each, for the message after storing.
     QStringList fehlt;
-    // The patient copy as stored.
-    Definition::Patient_Satz patient;
-    // The recording stored, for the evaluation (Offene_Aufnahme); empty with vex.
-    Datenbank::Offene_Aufnahme aufnahme;
 };
 
 // Builds and stores under "Patient_<cleaned ID>_<next number>.VEX" the read-out `a` for the patient (as
@@ -120,14 +118,5 @@ struct Ergebnis {
 // remembered under (TKennung::Schluessel), forgotten once everything the recorder held is stored.
 Ergebnis Auslesung_Ablegen(const TAuslesung& a, const Definition::Patient_Satz& patient,
                            const QString& kennung);
-
-// The storing steps in order for the patient (as the database holds it): downloads, builds and stores
-// under "Patient_<cleaned ID>_<next number>.VEX". kennung: the recorder's identity
-// (Rekorder::Kennung_Lesen); one not read (TKennung{}) remembers nothing and gives no device texts. The
-// values the read-out starts from are those of kennung and of the search's answer
-// (TRekorderwerte::Gelesen). The read-out is remembered as stored once everything the recorder held is.
-Ergebnis Herunterladen_Und_Speichern(Rekorder::TRekorder_Operationen& o,
-                                     const Definition::Patient_Satz& patient,
-                                     const Rekorder::TKennung& kennung);
 
 } // namespace Ablauf

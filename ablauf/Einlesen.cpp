@@ -125,7 +125,7 @@ void Speichern_Und_Oeffnen(const TFenster& f, const TAuslesung& a, const Patient
     am_ende.Gespeichert(e);
     Datenbank::Aufnahme_Schliessen_Am_Ende schliessen;
     // a query that timed out after the downloads cleared the patient's panels
-    f.Auswahl_Setzen(e.patient);
+    f.Auswahl_Setzen(e.aufnahme.Patient);
     if (kennung.Texte_Fehlen)
         e.fehlt.prepend(T("MELDUNG", "Ohne_Geraetetexte"));
     if (!e.fehlt.isEmpty())

@@ -23,14 +23,10 @@ TGeoeffnet Aufnahme_Oeffnen(const QString& pfad) {
     }
     Datenbank::Offene_Aufnahme& a = g.Aufnahme;
     try {
-        Datenbank::SpO2_Geladen s = Datenbank::SpO2_Laden(pfad);
-        a.Proben = std::move(s.Oxi);
-        if (s.Datei == Datenbank::SpO2_Datei::Geladen)
-            a.Spo = Datenbank::SpO2_Pfad(pfad);
+        a.Proben = Datenbank::SpO2_Laden(pfad).Oxi;
     } catch (const Definition::Exception& e) {
         // the .SPO is there but unreadable: the recording goes on without its samples
         g.SpO2_Fehler = e.Message();
-        a.Spo = Datenbank::SpO2_Pfad(pfad);
     }
     return g;
 }

@@ -29,45 +29,133 @@ struct TEintrag {
     const char* Name;
     TGroesse Groesse;
     TSpalte Spalte;
-    // series names; for the pressures: bars, two limit lines, mean, diastolic, systolic
-    std::array<const char*, 6> Reihen;
 };
 
+using D = TDiagramm;
+
 const TEintrag kDiagramme[kAnzahl] = {
-    {"Chart_SysDia",
-     TGroesse::Blutdruck,
-     TSpalte::Einzelwerte,
-     {"Series11", "Series7", "Series8", "Series13", "Series2", "Series1"}},
-    {"Chart_HF", TGroesse::HF, TSpalte::Einzelwerte, {"Series3"}},
-    {"Chart_SpO", TGroesse::SpO2, TSpalte::Einzelwerte, {"LineSeries5"}},
-    {"Chart_SysDia_StdMW",
-     TGroesse::Blutdruck,
-     TSpalte::Stundenmittel,
-     {"Series12", "Series9", "Series10", "Series14", "Series5", "Series4"}},
-    {"Chart_HF_StdMW", TGroesse::HF, TSpalte::Stundenmittel, {"Series6"}},
-    {"Chart_SpO_StdMW", TGroesse::SpO2, TSpalte::Stundenmittel, {"LineSeries6"}},
-    {"Chart_Vergleich_1",
-     TGroesse::Blutdruck,
-     TSpalte::Vergleich_1,
-     {"ArrowSeries1", "FastLineSeries1", "FastLineSeries2", "Series15", "LineSeries2", "LineSeries1"}},
-    {"Chart_Vergleich_1_SpO", TGroesse::SpO2, TSpalte::Vergleich_1, {"LineSeries7"}},
-    {"Chart_Vergleich_1_HF", TGroesse::HF, TSpalte::Vergleich_1, {"LineSeries8"}},
-    {"Chart_Vergleich_2",
-     TGroesse::Blutdruck,
-     TSpalte::Vergleich_2,
-     {"ArrowSeries2", "FastLineSeries3", "FastLineSeries4", "Series16", "LineSeries4", "LineSeries3"}},
-    {"Chart_Vergleich_2_SpO", TGroesse::SpO2, TSpalte::Vergleich_2, {"LineSeries9"}},
-    {"Chart_Vergleich_2_HF", TGroesse::HF, TSpalte::Vergleich_2, {"LineSeries10"}},
-    {"Chart_Histogramm_Gesamt_Systole", TGroesse::Histogramm, TSpalte::Histogramm, {"BarSeries3"}},
-    {"Chart_Histogramm_Gesamt_Diastole", TGroesse::Histogramm, TSpalte::Histogramm, {"BarSeries1"}},
-    {"Chart_Histogramm_Gesamt_HF", TGroesse::Histogramm, TSpalte::Histogramm, {"BarSeries2"}},
-    {"Chart_Histogramm_Tagphase_Systole", TGroesse::Histogramm, TSpalte::Histogramm, {"BarSeries4"}},
-    {"Chart_Histogramm_Tagphase_Diastole", TGroesse::Histogramm, TSpalte::Histogramm, {"BarSeries5"}},
-    {"Chart_Histogramm_Tagphase_HF", TGroesse::Histogramm, TSpalte::Histogramm, {"BarSeries6"}},
-    {"Chart_Histogramm_NachtPhase_Systole", TGroesse::Histogramm, TSpalte::Histogramm, {"BarSeries7"}},
-    {"Chart_Histogramm_Nachtphase_Diastole", TGroesse::Histogramm, TSpalte::Histogramm, {"BarSeries8"}},
-    {"Chart_Histogramm_Nachtphase_HF", TGroesse::Histogramm, TSpalte::Histogramm, {"BarSeries9"}},
+    {"Chart_SysDia", TGroesse::Blutdruck, TSpalte::Einzelwerte},
+    {"Chart_HF", TGroesse::HF, TSpalte::Einzelwerte},
+    {"Chart_SpO", TGroesse::SpO2, TSpalte::Einzelwerte},
+    {"Chart_SysDia_StdMW", TGroesse::Blutdruck, TSpalte::Stundenmittel},
+    {"Chart_HF_StdMW", TGroesse::HF, TSpalte::Stundenmittel},
+    {"Chart_SpO_StdMW", TGroesse::SpO2, TSpalte::Stundenmittel},
+    {"Chart_Vergleich_1", TGroesse::Blutdruck, TSpalte::Vergleich_1},
+    {"Chart_Vergleich_1_SpO", TGroesse::SpO2, TSpalte::Vergleich_1},
+    {"Chart_Vergleich_1_HF", TGroesse::HF, TSpalte::Vergleich_1},
+    {"Chart_Vergleich_2", TGroesse::Blutdruck, TSpalte::Vergleich_2},
+    {"Chart_Vergleich_2_SpO", TGroesse::SpO2, TSpalte::Vergleich_2},
+    {"Chart_Vergleich_2_HF", TGroesse::HF, TSpalte::Vergleich_2},
+    {"Chart_Histogramm_Gesamt_Systole", TGroesse::Histogramm, TSpalte::Histogramm},
+    {"Chart_Histogramm_Gesamt_Diastole", TGroesse::Histogramm, TSpalte::Histogramm},
+    {"Chart_Histogramm_Gesamt_HF", TGroesse::Histogramm, TSpalte::Histogramm},
+    {"Chart_Histogramm_Tagphase_Systole", TGroesse::Histogramm, TSpalte::Histogramm},
+    {"Chart_Histogramm_Tagphase_Diastole", TGroesse::Histogramm, TSpalte::Histogramm},
+    {"Chart_Histogramm_Tagphase_HF", TGroesse::Histogramm, TSpalte::Histogramm},
+    {"Chart_Histogramm_NachtPhase_Systole", TGroesse::Histogramm, TSpalte::Histogramm},
+    {"Chart_Histogramm_Nachtphase_Diastole", TGroesse::Histogramm, TSpalte::Histogramm},
+    {"Chart_Histogramm_Nachtphase_HF", TGroesse::Histogramm, TSpalte::Histogramm},
 };
+
+// Each series with its name and chart, in the order of TReihe. A chart's series stand together, in its
+// drawing order; for the pressures: bars, two limit lines, mean, diastolic, systolic.
+using R = TReihe;
+struct TReihenplatz {
+    TReihe Reihe;
+    const char* Name;
+    TDiagramm Diagramm;
+};
+constexpr TReihenplatz kReihenplaetze[kReihen] = {
+    {R::Series11, "Series11", D::SysDia},
+    {R::Series7, "Series7", D::SysDia},
+    {R::Series8, "Series8", D::SysDia},
+    {R::Series13, "Series13", D::SysDia},
+    {R::Series2, "Series2", D::SysDia},
+    {R::Series1, "Series1", D::SysDia},
+    {R::Series3, "Series3", D::HF},
+    {R::LineSeries5, "LineSeries5", D::SpO},
+    {R::Series12, "Series12", D::SysDia_StdMW},
+    {R::Series9, "Series9", D::SysDia_StdMW},
+    {R::Series10, "Series10", D::SysDia_StdMW},
+    {R::Series14, "Series14", D::SysDia_StdMW},
+    {R::Series5, "Series5", D::SysDia_StdMW},
+    {R::Series4, "Series4", D::SysDia_StdMW},
+    {R::Series6, "Series6", D::HF_StdMW},
+    {R::LineSeries6, "LineSeries6", D::SpO_StdMW},
+    {R::ArrowSeries1, "ArrowSeries1", D::Vergleich_1},
+    {R::FastLineSeries1, "FastLineSeries1", D::Vergleich_1},
+    {R::FastLineSeries2, "FastLineSeries2", D::Vergleich_1},
+    {R::Series15, "Series15", D::Vergleich_1},
+    {R::LineSeries2, "LineSeries2", D::Vergleich_1},
+    {R::LineSeries1, "LineSeries1", D::Vergleich_1},
+    {R::LineSeries7, "LineSeries7", D::Vergleich_1_SpO},
+    {R::LineSeries8, "LineSeries8", D::Vergleich_1_HF},
+    {R::ArrowSeries2, "ArrowSeries2", D::Vergleich_2},
+    {R::FastLineSeries3, "FastLineSeries3", D::Vergleich_2},
+    {R::FastLineSeries4, "FastLineSeries4", D::Vergleich_2},
+    {R::Series16, "Series16", D::Vergleich_2},
+    {R::LineSeries4, "LineSeries4", D::Vergleich_2},
+    {R::LineSeries3, "LineSeries3", D::Vergleich_2},
+    {R::LineSeries9, "LineSeries9", D::Vergleich_2_SpO},
+    {R::LineSeries10, "LineSeries10", D::Vergleich_2_HF},
+    {R::BarSeries3, "BarSeries3", D::Histogramm_Gesamt_Systole},
+    {R::BarSeries1, "BarSeries1", D::Histogramm_Gesamt_Diastole},
+    {R::BarSeries2, "BarSeries2", D::Histogramm_Gesamt_HF},
+    {R::BarSeries4, "BarSeries4", D::Histogramm_Tagphase_Systole},
+    {R::BarSeries5, "BarSeries5", D::Histogramm_Tagphase_Diastole},
+    {R::BarSeries6, "BarSeries6", D::Histogramm_Tagphase_HF},
+    {R::BarSeries7, "BarSeries7", D::Histogramm_Nachtphase_Systole},
+    {R::BarSeries8, "BarSeries8", D::Histogramm_Nachtphase_Diastole},
+    {R::BarSeries9, "BarSeries9", D::Histogramm_Nachtphase_HF},
+};
+
+constexpr bool In_Reihenfolge() {
+    for (int i = 0; i < kReihen; ++i)
+        if (static_cast<int>(kReihenplaetze[i].Reihe) != i)
+            return false;
+    return true;
+}
+static_assert(In_Reihenfolge(), "the table lists the series in the order of TReihe");
+
+// Where each chart's series begin in TReihe, and how many it has.
+struct TBereich {
+    int Erste = 0, Anzahl = 0;
+};
+constexpr std::array<TBereich, kAnzahl> Bereiche() {
+    std::array<TBereich, kAnzahl> b{};
+    for (int i = 0; i < kReihen; ++i) {
+        TBereich& e = b[static_cast<size_t>(kReihenplaetze[i].Diagramm)];
+        if (e.Anzahl == 0)
+            e.Erste = i;
+        ++e.Anzahl;
+    }
+    return b;
+}
+constexpr std::array<TBereich, kAnzahl> kBereiche = Bereiche();
+
+// Every chart has series, and a chart's series stand together in the order of the charts.
+constexpr bool Geordnet() {
+    int naechste = 0;
+    for (const TBereich& b : kBereiche) {
+        if (b.Anzahl == 0 || b.Erste != naechste)
+            return false;
+        naechste += b.Anzahl;
+    }
+    return naechste == kReihen;
+}
+static_assert(Geordnet(), "each chart's series stand together, chart by chart");
+
+constexpr std::array<TReihe, kReihen> Alle_Reihen() {
+    std::array<TReihe, kReihen> r{};
+    for (int i = 0; i < kReihen; ++i)
+        r[static_cast<size_t>(i)] = static_cast<TReihe>(i);
+    return r;
+}
+constexpr std::array<TReihe, kReihen> kAlle_Reihen = Alle_Reihen();
+
+const TReihenplatz& Platz(TReihe r) {
+    return kReihenplaetze[static_cast<int>(r)];
+}
 
 const TEintrag& Eintrag(TDiagramm d) {
     return kDiagramme[static_cast<int>(d)];
@@ -390,6 +478,24 @@ QString Name(TDiagramm d) {
     return QLatin1String(Eintrag(d).Name);
 }
 
+QString Name(TReihe r) {
+    return QLatin1String(Platz(r).Name);
+}
+
+TDiagramm Diagramm(TReihe r) {
+    return Platz(r).Diagramm;
+}
+
+int Position(TReihe r) {
+    return static_cast<int>(r) - kBereiche[static_cast<size_t>(Platz(r).Diagramm)].Erste;
+}
+
+std::span<const TReihe> Reihen(TDiagramm d) {
+    const TBereich& b = kBereiche[static_cast<size_t>(d)];
+    return std::span<const TReihe>(kAlle_Reihen)
+        .subspan(static_cast<size_t>(b.Erste), static_cast<size_t>(b.Anzahl));
+}
+
 TTitel TTitel::Aus_Sprachdatei() {
     auto T = [](const char* schluessel) {
         return Sprache::Text_Lesen(QStringLiteral("Form_Auswertung"), QLatin1String(schluessel));
@@ -410,8 +516,9 @@ TTitel TTitel::Aus_Sprachdatei() {
 void Entwerfen(TChart& c, TDiagramm d) {
     const TEintrag& e = Eintrag(d);
     const bool stunden = e.Spalte == TSpalte::Stundenmittel;
-    auto linie = [&](const char* name, QColor farbe) {
-        auto* s = c.AddSeries<TLineSeries>(QLatin1String(name));
+    const std::span<const TReihe> reihen = Reihen(d);
+    auto linie = [&](TReihe r, QColor farbe) {
+        auto* s = c.AddSeries<TLineSeries>(Name(r));
         s->SetSeriesColor(farbe);
         s->SetPointerVisible(stunden);
         return s;
@@ -419,27 +526,26 @@ void Entwerfen(TChart& c, TDiagramm d) {
     switch (e.Groesse) {
     case TGroesse::Blutdruck: {
         const bool vergleich = e.Spalte == TSpalte::Vergleich_1 || e.Spalte == TSpalte::Vergleich_2;
-        auto* balken = c.AddSeries<TArrowSeries>(QLatin1String(e.Reihen[0]));
+        auto* balken = c.AddSeries<TArrowSeries>(Name(reihen[0]));
         balken->SetSeriesColor(vergleich ? clTeal : clAqua);
         balken->SetArrowHeight(0);
         balken->SetColorEachPoint(false);
-        for (int i = 1; i <= 2; ++i)
-            c.AddSeries<TFastLineSeries>(QLatin1String(e.Reihen[static_cast<size_t>(i)]))
-                ->SetSeriesColor(clRed);
-        linie(e.Reihen[3], clFuchsia);
-        linie(e.Reihen[4], clGreen);
-        linie(e.Reihen[5], clBlue);
+        for (size_t i = 1; i <= 2; ++i)
+            c.AddSeries<TFastLineSeries>(Name(reihen[i]))->SetSeriesColor(clRed);
+        linie(reihen[3], clFuchsia);
+        linie(reihen[4], clGreen);
+        linie(reihen[5], clBlue);
         break;
     }
     case TGroesse::HF:
-        linie(e.Reihen[0], clRed);
+        linie(reihen[0], clRed);
         break;
     case TGroesse::SpO2:
-        linie(e.Reihen[0], stunden ? clRed : clBlue);
+        linie(reihen[0], stunden ? clRed : clBlue);
         break;
     case TGroesse::Histogramm: {
         const int i = Histogramm_Index(d) % 3;
-        auto* b = c.AddSeries<TBarSeries>(QLatin1String(e.Reihen[0]));
+        auto* b = c.AddSeries<TBarSeries>(Name(reihen[0]));
         b->SetSeriesColor(i == 0 ? clBlue : i == 1 ? clGreen : clRed);
         TChartAxis& unten = c.BottomAxis();
         unten.SetMinMax(20, 280);

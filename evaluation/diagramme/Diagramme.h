@@ -11,6 +11,9 @@
 //   Entwerfen   series, colours and design ranges of a new, empty chart (once per chart)
 //   Fuellen     the points, time axes, limit lines, value axes and titles of one source
 //   Erstellen   both, into a new chart
+//
+// The series of all charts are named once, in TReihe: the window, the print look and the tests reach a
+// series by that name, through the chart it belongs to and its position there.
 #include "evaluation/core/Auswertung.h"
 #include "evaluation/core/Vergleich.h"
 #include "basis/core/Records.h"
@@ -18,6 +21,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace Chart {
 class TChart;
@@ -52,6 +56,67 @@ constexpr int kAnzahl = 21;
 
 // The chart's name in the evaluation window ("Chart_SysDia", ..., "Chart_Histogramm_NachtPhase_Systole").
 QString Name(TDiagramm d);
+
+// The series of the charts by their names in the evaluation window, chart by chart in the order of
+// TDiagramm, each chart's series in their drawing order.
+enum class TReihe {
+    // Chart_SysDia: the bars between diastolic and systolic value, the day and night limit lines, the
+    // mean-pressure, diastolic and systolic lines
+    Series11,
+    Series7,
+    Series8,
+    Series13,
+    Series2,
+    Series1,
+    Series3,     // Chart_HF: heart rate (with samples the pulse)
+    LineSeries5, // Chart_SpO
+    // Chart_SysDia_StdMW, as Chart_SysDia
+    Series12,
+    Series9,
+    Series10,
+    Series14,
+    Series5,
+    Series4,
+    Series6,     // Chart_HF_StdMW
+    LineSeries6, // Chart_SpO_StdMW
+    // Chart_Vergleich_1, as Chart_SysDia
+    ArrowSeries1,
+    FastLineSeries1,
+    FastLineSeries2,
+    Series15,
+    LineSeries2,
+    LineSeries1,
+    LineSeries7, // Chart_Vergleich_1_SpO
+    LineSeries8, // Chart_Vergleich_1_HF
+    // Chart_Vergleich_2, as Chart_SysDia
+    ArrowSeries2,
+    FastLineSeries3,
+    FastLineSeries4,
+    Series16,
+    LineSeries4,
+    LineSeries3,
+    LineSeries9,  // Chart_Vergleich_2_SpO
+    LineSeries10, // Chart_Vergleich_2_HF
+    // the histograms' bars, one per chart
+    BarSeries3,
+    BarSeries1,
+    BarSeries2,
+    BarSeries4,
+    BarSeries5,
+    BarSeries6,
+    BarSeries7,
+    BarSeries8,
+    BarSeries9,
+};
+constexpr int kReihen = 41;
+
+// The series' name in the evaluation window ("Series11", ..., "BarSeries9"), which its chart series carries.
+QString Name(TReihe r);
+// The chart the series belongs to, and its position among that chart's series (Chart::TChart::Series).
+TDiagramm Diagramm(TReihe r);
+int Position(TReihe r);
+// The series of a chart, in their drawing order.
+std::span<const TReihe> Reihen(TDiagramm d);
 
 // Axis and chart titles in the current language.
 struct TTitel {

@@ -81,7 +81,7 @@ TForm_Auswertung::TForm_Auswertung(QWidget* parent) : TEingebettetes_Formular(pa
     Stundenmittel_Erzeugen();
     Vergleich_Erzeugen();
     Histogramme_Erzeugen();
-    Reihen_Erzeugen();
+    Diagramme_Entwerfen();
 
     auto* befund = new QVBoxLayout(Seite_Befund);
     // stored and printed in code page 1252: takes only what it can keep, as every such field

@@ -53,10 +53,6 @@ namespace Chart {
 class TChartWidget;
 class TChartPanel;
 class TChartSeries;
-class TLineSeries;
-class TFastLineSeries;
-class TArrowSeries;
-class TBarSeries;
 } // namespace Chart
 namespace Steuerelemente {
 class TUpDown;
@@ -92,6 +88,8 @@ public:
     Diagramme::TQuelle Diagrammquelle() const;
     // The chart widget of a chart of the builder.
     Chart::TChartWidget* Diagramm(Diagramme::TDiagramm d) const;
+    // A series of the builder's charts, by its name in the window.
+    Chart::TChartSeries* Reihe(Diagramme::TReihe r) const;
 
     // Which outputs the main window offers while a recording is shown (a writable one only).
     struct Oeffnung {
@@ -155,22 +153,6 @@ public:
         *Chart_Histogramm_Tagphase_HF;
     Chart::TChartWidget *Chart_Histogramm_NachtPhase_Systole, *Chart_Histogramm_Nachtphase_Diastole,
         *Chart_Histogramm_Nachtphase_HF;
-    // single values
-    Chart::TLineSeries *Series1, *Series2, *Series13, *Series3, *LineSeries5;
-    Chart::TArrowSeries* Series11;
-    Chart::TFastLineSeries *Series7, *Series8;
-    // hourly means
-    Chart::TLineSeries *Series4, *Series5, *Series14, *Series6, *LineSeries6;
-    Chart::TArrowSeries* Series12;
-    Chart::TFastLineSeries *Series9, *Series10;
-    // comparison (mirrors of the current recording in column 1; column 2 belongs to the comparison)
-    Chart::TLineSeries *LineSeries1, *LineSeries2, *Series15, *LineSeries7, *LineSeries8;
-    Chart::TLineSeries *LineSeries3, *LineSeries4, *Series16, *LineSeries9, *LineSeries10;
-    Chart::TArrowSeries *ArrowSeries1, *ArrowSeries2;
-    Chart::TFastLineSeries *FastLineSeries1, *FastLineSeries2, *FastLineSeries3, *FastLineSeries4;
-    // histograms, in the order whole, day, night; systolic, diastolic, heart rate
-    Chart::TBarSeries *BarSeries3, *BarSeries1, *BarSeries2, *BarSeries4, *BarSeries5, *BarSeries6,
-        *BarSeries7, *BarSeries8, *BarSeries9;
 
     // ---- comparison page ----------------------------------------------------------------------------------
     QWidget *Panel_Vergleich_1, *Titelpanel_Vergleich_1, *Panel_Vergleich_2, *Vergleich_Tabelle_Panel;
@@ -245,7 +227,7 @@ private:
     void Stundenmittel_Erzeugen();
     void Vergleich_Erzeugen();
     void Histogramme_Erzeugen();
-    void Reihen_Erzeugen();
+    void Diagramme_Entwerfen();
     // A page with a chart sub-page (pressures on top, SpO2 at the bottom, heart rate between) and a table
     // sub-page; returns the panel that places the charts.
     struct Seitenbau {

@@ -124,9 +124,8 @@ void TForm_Auswertung::Vergleich_Erzeugen() {
     }
 }
 
-// Every chart designed by the builder; the window's series names point into them.
-void TForm_Auswertung::Reihen_Erzeugen() {
-    using D = Diagramme::TDiagramm;
+// Every chart designed by the builder.
+void TForm_Auswertung::Diagramme_Entwerfen() {
     diagramme_ = {Chart_SysDia,
                   Chart_HF,
                   Chart_SpO,
@@ -149,58 +148,16 @@ void TForm_Auswertung::Reihen_Erzeugen() {
                   Chart_Histogramm_Nachtphase_Diastole,
                   Chart_Histogramm_Nachtphase_HF};
     for (int i = 0; i < Diagramme::kAnzahl; ++i)
-        Diagramme::Entwerfen(diagramme_[static_cast<size_t>(i)]->chart(), static_cast<D>(i));
-    auto r = [this](D d, int i) { return Diagramm(d)->chart().Series(i); };
-    auto linie = [&](D d, int i) { return static_cast<TLineSeries*>(r(d, i)); };
-    auto schnell = [&](D d, int i) { return static_cast<TFastLineSeries*>(r(d, i)); };
-    auto pfeil = [&](D d) { return static_cast<TArrowSeries*>(r(d, 0)); };
-    auto balken = [&](D d) { return static_cast<TBarSeries*>(r(d, 0)); };
-    // the pressures: bars, two limit lines, mean, diastolic, systolic
-    Series11 = pfeil(D::SysDia);
-    Series7 = schnell(D::SysDia, 1);
-    Series8 = schnell(D::SysDia, 2);
-    Series13 = linie(D::SysDia, 3);
-    Series2 = linie(D::SysDia, 4);
-    Series1 = linie(D::SysDia, 5);
-    Series3 = linie(D::HF, 0);
-    LineSeries5 = linie(D::SpO, 0);
-    Series12 = pfeil(D::SysDia_StdMW);
-    Series9 = schnell(D::SysDia_StdMW, 1);
-    Series10 = schnell(D::SysDia_StdMW, 2);
-    Series14 = linie(D::SysDia_StdMW, 3);
-    Series5 = linie(D::SysDia_StdMW, 4);
-    Series4 = linie(D::SysDia_StdMW, 5);
-    Series6 = linie(D::HF_StdMW, 0);
-    LineSeries6 = linie(D::SpO_StdMW, 0);
-    ArrowSeries1 = pfeil(D::Vergleich_1);
-    FastLineSeries1 = schnell(D::Vergleich_1, 1);
-    FastLineSeries2 = schnell(D::Vergleich_1, 2);
-    Series15 = linie(D::Vergleich_1, 3);
-    LineSeries2 = linie(D::Vergleich_1, 4);
-    LineSeries1 = linie(D::Vergleich_1, 5);
-    LineSeries7 = linie(D::Vergleich_1_SpO, 0);
-    LineSeries8 = linie(D::Vergleich_1_HF, 0);
-    ArrowSeries2 = pfeil(D::Vergleich_2);
-    FastLineSeries3 = schnell(D::Vergleich_2, 1);
-    FastLineSeries4 = schnell(D::Vergleich_2, 2);
-    Series16 = linie(D::Vergleich_2, 3);
-    LineSeries4 = linie(D::Vergleich_2, 4);
-    LineSeries3 = linie(D::Vergleich_2, 5);
-    LineSeries9 = linie(D::Vergleich_2_SpO, 0);
-    LineSeries10 = linie(D::Vergleich_2_HF, 0);
-    BarSeries3 = balken(D::Histogramm_Gesamt_Systole);
-    BarSeries1 = balken(D::Histogramm_Gesamt_Diastole);
-    BarSeries2 = balken(D::Histogramm_Gesamt_HF);
-    BarSeries4 = balken(D::Histogramm_Tagphase_Systole);
-    BarSeries5 = balken(D::Histogramm_Tagphase_Diastole);
-    BarSeries6 = balken(D::Histogramm_Tagphase_HF);
-    BarSeries7 = balken(D::Histogramm_Nachtphase_Systole);
-    BarSeries8 = balken(D::Histogramm_Nachtphase_Diastole);
-    BarSeries9 = balken(D::Histogramm_Nachtphase_HF);
+        Diagramme::Entwerfen(diagramme_[static_cast<size_t>(i)]->chart(),
+                             static_cast<Diagramme::TDiagramm>(i));
 }
 
 TChartWidget* TForm_Auswertung::Diagramm(Diagramme::TDiagramm d) const {
     return diagramme_.at(static_cast<size_t>(d));
+}
+
+TChartSeries* TForm_Auswertung::Reihe(Diagramme::TReihe r) const {
+    return Diagramm(Diagramme::Diagramm(r))->chart().Series(Diagramme::Position(r));
 }
 
 Diagramme::TQuelle TForm_Auswertung::Diagrammquelle() const {

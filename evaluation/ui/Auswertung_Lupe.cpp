@@ -169,9 +169,10 @@ void TForm_Auswertung::Taste_Lupe_VorClick() {
                 if (r->Count() > 0)
                     letzter = std::max(letzter, r->MaxXValue());
         };
-        max_x(Chart_SysDia, {Series1, Series2});
-        max_x(Chart_HF, {Series3});
-        max_x(Chart_SpO, {LineSeries5});
+        using R = Diagramme::TReihe;
+        max_x(Chart_SysDia, {Reihe(R::Series1), Reihe(R::Series2)});
+        max_x(Chart_HF, {Reihe(R::Series3)});
+        max_x(Chart_SpO, {Reihe(R::LineSeries5)});
         TChartAxis& hf = Chart_HF->chart().BottomAxis();
         if (letzter < hf.Maximum())
             return;

@@ -34,7 +34,6 @@ struct TAnzeige {
     QString Befund;                    // the findings text as shown
     bool SpO2_Sichtbar = false;        // the recording has SpO2 samples (the SpO2 chart is shown)
     QString Aufnahme_Titel;            // the caption of the recording's start
-    QString Fusszeile;                 // the footer line of the recording (Berichte::Fusszeile)
     std::array<QString, 6> Kopfzeilen; // letterhead lines of the settings
 
     // Print options of the run (the outputs set them from the settings' parts they print).

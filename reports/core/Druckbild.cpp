@@ -14,36 +14,38 @@ namespace {
 
 using namespace Chart;
 
+using R = Diagramme::TReihe;
+
 struct Eintrag {
-    const char* Name;
+    R Reihe;
     QColor Farbe;
     QColor SchwarzWeiss;
 };
 
 // The series of the evaluation's charts and their colours (colour scheme, black-and-white scheme).
 const Eintrag kEinzelwerte[] = {
-    {"Series1", clBlue, clBlack},        {"LineSeries1", clBlue, clBlack},
-    {"LineSeries3", clBlue, clBlack},    {"Series2", clGreen, clBlack},
-    {"LineSeries2", clGreen, clBlack},   {"LineSeries4", clGreen, clBlack},
-    {"Series7", clRed, clBlack},         {"Series8", clRed, clBlack},
-    {"FastLineSeries1", clRed, clBlack}, {"FastLineSeries2", clRed, clBlack},
-    {"FastLineSeries3", clRed, clBlack}, {"FastLineSeries4", clRed, clBlack},
-    {"Series13", clFuchsia, clBlack},    {"Series15", clFuchsia, clBlack},
-    {"Series16", clFuchsia, clBlack},    {"Series3", clRed, clBlack},
-    {"LineSeries5", clBlue, clBlack},    {"LineSeries9", clBlue, clBlack},
-    {"LineSeries10", clRed, clBlack},    {"ArrowSeries1", clTeal, clBlack},
-    {"ArrowSeries2", clTeal, clBlack},   {"Series11", clBlack, clAqua},
-    {"BarSeries3", clBlue, clBlack},     {"BarSeries4", clBlue, clBlack},
-    {"BarSeries7", clBlue, clBlack},     {"BarSeries1", clGreen, clBlack},
-    {"BarSeries5", clGreen, clBlack},    {"BarSeries8", clGreen, clBlack},
-    {"BarSeries2", clRed, clBlack},      {"BarSeries6", clRed, clBlack},
-    {"BarSeries9", clRed, clBlack},
+    {R::Series1, clBlue, clBlack},        {R::LineSeries1, clBlue, clBlack},
+    {R::LineSeries3, clBlue, clBlack},    {R::Series2, clGreen, clBlack},
+    {R::LineSeries2, clGreen, clBlack},   {R::LineSeries4, clGreen, clBlack},
+    {R::Series7, clRed, clBlack},         {R::Series8, clRed, clBlack},
+    {R::FastLineSeries1, clRed, clBlack}, {R::FastLineSeries2, clRed, clBlack},
+    {R::FastLineSeries3, clRed, clBlack}, {R::FastLineSeries4, clRed, clBlack},
+    {R::Series13, clFuchsia, clBlack},    {R::Series15, clFuchsia, clBlack},
+    {R::Series16, clFuchsia, clBlack},    {R::Series3, clRed, clBlack},
+    {R::LineSeries5, clBlue, clBlack},    {R::LineSeries9, clBlue, clBlack},
+    {R::LineSeries10, clRed, clBlack},    {R::ArrowSeries1, clTeal, clBlack},
+    {R::ArrowSeries2, clTeal, clBlack},   {R::Series11, clBlack, clAqua},
+    {R::BarSeries3, clBlue, clBlack},     {R::BarSeries4, clBlue, clBlack},
+    {R::BarSeries7, clBlue, clBlack},     {R::BarSeries1, clGreen, clBlack},
+    {R::BarSeries5, clGreen, clBlack},    {R::BarSeries8, clGreen, clBlack},
+    {R::BarSeries2, clRed, clBlack},      {R::BarSeries6, clRed, clBlack},
+    {R::BarSeries9, clRed, clBlack},
 };
 
 const Eintrag kStundenmittel[] = {
-    {"Series4", clBlue, clBlack},    {"Series5", clGreen, clBlack},    {"Series9", clRed, clBlack},
-    {"Series10", clRed, clBlack},    {"Series14", clFuchsia, clBlack}, {"Series6", clRed, clBlack},
-    {"LineSeries6", clRed, clBlack}, {"Series12", clBlack, clAqua},
+    {R::Series4, clBlue, clBlack},    {R::Series5, clGreen, clBlack},    {R::Series9, clRed, clBlack},
+    {R::Series10, clRed, clBlack},    {R::Series14, clFuchsia, clBlack}, {R::Series6, clRed, clBlack},
+    {R::LineSeries6, clRed, clBlack}, {R::Series12, clBlack, clAqua},
 };
 
 QFont Mit_Hoehe(QFont f, int pixel) {
@@ -99,17 +101,17 @@ private:
 
 } // namespace
 
-QColor Serienfarbe(const QString& serie, TSchema schema, bool farbig) {
+QColor Serienfarbe(Diagramme::TReihe reihe, TSchema schema, bool farbig) {
     const auto suchen = [&](const auto& tabelle) -> QColor {
         for (const Eintrag& e : tabelle)
-            if (serie == QLatin1String(e.Name))
+            if (e.Reihe == reihe)
                 return farbig ? e.Farbe : e.SchwarzWeiss;
         return {};
     };
     return schema == TSchema::Stundenmittel ? suchen(kStundenmittel) : suchen(kEinzelwerte);
 }
 
-void Drucklook_Anwenden(TChart& k, const TDrucklook& look) {
+void Drucklook_Anwenden(TChart& k, Diagramme::TDiagramm d, const TDrucklook& look) {
     // no bevel, white panel, print fonts, the scheme's colours
     k.SetBevelOuter(TBevel::None);
     if (look.Weiss)
@@ -128,10 +130,10 @@ void Drucklook_Anwenden(TChart& k, const TDrucklook& look) {
     const QColor titel = look.Farbig ? clBlue : clBlack;
     k.LeftAxis().SetTitleColor(titel);
     k.SetTitleColor(titel);
-    for (int i = 0; i < k.SeriesCount(); ++i) {
-        const QColor c = Serienfarbe(k.Series(i)->Name(), look.Schema, look.Farbig);
-        if (c.isValid())
-            k.Series(i)->SetSeriesColor(c);
+    for (const Diagramme::TReihe r : Diagramme::Reihen(d)) {
+        const QColor c = Serienfarbe(r, look.Schema, look.Farbig);
+        if (c.isValid() && Diagramme::Position(r) < k.SeriesCount())
+            k.Series(Diagramme::Position(r))->SetSeriesColor(c);
     }
 }
 
@@ -139,7 +141,7 @@ std::shared_ptr<const Bericht::TBild> Druckbild(Diagramme::TDiagramm d, const Di
                                                 const TDrucklook& look,
                                                 std::shared_ptr<const TStapel> stapel) {
     std::unique_ptr<TChart> c = Diagramme::Erstellen(d, q);
-    Drucklook_Anwenden(*c, look);
+    Drucklook_Anwenden(*c, d, look);
     return std::make_shared<Diagrammbild>(std::move(c), std::move(stapel));
 }
 

@@ -43,12 +43,11 @@ struct TDrucklook {
 // Chart pixels across a printed chart.
 constexpr int kDruckbreite = 960;
 
-// The colour a series of the given name takes in a scheme; an invalid colour for a series the scheme
-// does not name.
-QColor Serienfarbe(const QString& serie, TSchema schema, bool farbig);
+// The colour a series takes in a scheme; an invalid colour for a series the scheme does not name.
+QColor Serienfarbe(Diagramme::TReihe reihe, TSchema schema, bool farbig);
 
-// Gives a chart the print look.
-void Drucklook_Anwenden(Chart::TChart& chart, const TDrucklook& look);
+// Gives a chart that the builder designed for d the print look.
+void Drucklook_Anwenden(Chart::TChart& chart, Diagramme::TDiagramm d, const TDrucklook& look);
 
 // The charts of one page that share the left edge of their plotting areas; only its identity counts.
 struct TStapel {};

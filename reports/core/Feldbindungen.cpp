@@ -3,6 +3,7 @@
 #include "evaluation/core/Regeln.h"
 #include "platform/core/Format.h"
 #include "reports/core/Druckbild.h"
+#include "reports/core/Fusszeile.h"
 #include "basis/core/Sprache.h"
 
 #include "chart/Chart.h"
@@ -75,7 +76,7 @@ void Kopffelder(Feldliste& f, const TAnzeige& a) {
 }
 
 void Fussfelder(Feldliste& f, const TAnzeige& a) {
-    f.T("Titel_Fusszeile", a.Fusszeile, 90);
+    f.T("Titel_Fusszeile", a.Aufnahme ? Fusszeile(*a.Aufnahme) : QString(), 90);
     f.T("Seite", L("Form_Ausdruck", "Seite"));
 }
 

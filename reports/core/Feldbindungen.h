@@ -1,9 +1,9 @@
 #pragma once
 // The reports' field bindings: one for each of the nine data connections the layouts name. Each declares
 // its fields in a fixed order and answers them from what the evaluation shows (TAnzeige): the letterhead
-// and patient fields every binding leads with, its own body, and the footer fields it ends with. The
-// summary, statistics and chart bindings have one row; the two table bindings walk the rows of the
-// single-values and hourly-means tables.
+// and patient fields every binding leads with, its own body, and the footer fields it ends with (the
+// footer line of the open recording, Fusszeile.h). The summary, statistics and chart bindings have one
+// row; the two table bindings walk the rows of the single-values and hourly-means tables.
 //
 // The single-values table without failed measurements leaves out exactly the failed blood-pressure
 // measurements (their diastolic field holds the recorder's error number); in a combined recording a

@@ -16,7 +16,8 @@ QString Fusszeile(const Definition::TAufnahme& aufnahme, const Definition::BD_Ko
 // maximum pump pressure is not 0), empty otherwise.
 QString Messintervall_Text(const Definition::BD_Konfig_Eintrag& eintrag);
 
-// The line for the recording shown (its recording and configuration); every report run takes it.
+// The line for the recording shown (its recording and configuration): the footer field of every report
+// binding (Feldbindungen.h).
 QString Fusszeile(const Datenbank::Offene_Aufnahme& aufnahme);
 
 } // namespace Berichte

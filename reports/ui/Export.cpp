@@ -1,7 +1,6 @@
 #include "reports/ui/Export.h"
 
 #include "evaluation/ui/Auswertung.h"
-#include "reports/core/Fusszeile.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
 
@@ -36,7 +35,6 @@ Berichte::TAnzeige Anzeige(const TForm_Auswertung& f) {
     const Auswertung::Art art = f.Ergebnis().Aufnahme_Art;
     a.SpO2_Sichtbar = art == Auswertung::Art::BD_Mit_SpO2 || art == Auswertung::Art::Nur_SpO2;
     a.Aufnahme_Titel = f.Beschriftung(QStringLiteral("Aufnahme_Beginn"));
-    a.Fusszeile = Berichte::Fusszeile(f.Aufnahme());
     a.Kopfzeilen = Einstellungen_Modell::Kopfzeilen();
     a.Farbig = Einstellungen_Modell::Ausdruck_Teile().Farbe;
     if (Einstellungen_Modell::In_Kraft().Druck_Schrifthoehe != 0)

@@ -139,7 +139,8 @@ QString Aufnahme_Pfad(); // path of the open current recording; empty when none
 // by a read-out), its samples and which files it is. The opening of a recording and the read-out build
 // it; the evaluation window takes it for its run, edits it, saves it (Aufnahme_Neu_Schreiben) and hands
 // it to every output; it goes when the run ends. The file itself stays open in the current slot while
-// the value lives (so another workstation sees it in use), and a save writes through that slot.
+// the value lives (so another workstation sees it in use), and a save writes through that slot. Its
+// samples' file is the .SPO beside it (SpO2_Pfad of Vex), whether or not one was there.
 struct Offene_Aufnahme {
     Definition::Patient_Satz Patient; // the file's own copy of the patient record
     Definition::TAufnahme Aufnahme;
@@ -147,7 +148,6 @@ struct Offene_Aufnahme {
     QString Befund;                             // findings text, lines separated by "\n"
     Definition::TOxi_Aufnahme Proben;           // the .SPO's samples; none without a readable .SPO
     QString Vex;                                // the recording's path: the file open in the current slot
-    QString Spo;                                // the .SPO's path when there is one; else empty
     QString Pdf;                                // the name its PDF report takes when writable; else empty
     bool Schreibbar = false;                    // false: read-only, another workstation writes it
 

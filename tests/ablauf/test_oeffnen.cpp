@@ -68,15 +68,14 @@ TEST_F(OeffnenTest, AnOpeningHandsBackTheRecordingItsSamplesAndFiles) {
         bool spo_beschaedigt;
         bool schreibbar;
         const char* pdf;
-        bool mit_spo;
         int proben_gelesen;
         bool spo_fehler;
     };
     const Fall faelle[] = {
-        {"with samples", 3, false, false, true, "Patient_7_1.PDF", true, 3, false},
-        {"without a .SPO", 0, false, false, true, "Patient_7_1.PDF", false, 0, false},
-        {"written elsewhere", 3, true, false, false, "", true, 3, false},
-        {"a damaged .SPO", 3, false, true, true, "Patient_7_1.PDF", true, 0, true},
+        {"with samples", 3, false, false, true, "Patient_7_1.PDF", 3, false},
+        {"without a .SPO", 0, false, false, true, "Patient_7_1.PDF", 0, false},
+        {"written elsewhere", 3, true, false, false, "", 3, false},
+        {"a damaged .SPO", 3, false, true, true, "Patient_7_1.PDF", 0, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -99,7 +98,6 @@ TEST_F(OeffnenTest, AnOpeningHandsBackTheRecordingItsSamplesAndFiles) {
         EXPECT_EQ(a.Vex, vex);
         EXPECT_EQ(a.Schreibbar, f.schreibbar);
         EXPECT_EQ(a.Pdf, QString::fromLatin1(f.pdf));
-        EXPECT_EQ(a.Spo, f.mit_spo ? spo : QString());
         EXPECT_EQ(a.Proben.Anzahl(), f.proben_gelesen);
         if (f.proben_gelesen > 0) {
             EXPECT_EQ(a.Proben.Basislinie, 96) << "repaired on loading";

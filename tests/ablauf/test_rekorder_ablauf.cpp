@@ -508,7 +508,6 @@ TEST_F(Einlesen_Usb, TheNewFilesTakeNothingOfTheRecordingOpenedBefore) {
     const TOxi_Aufnahme gehalten = fenster.auswertungen[0].aufnahme.Proben;
     const TAufnahme aufnahme = fenster.auswertungen[0].aufnahme.Aufnahme;
     const QString vex = daten.Datei(QStringLiteral("Patient_4711_1.VEX"));
-    EXPECT_EQ(fenster.auswertungen[0].aufnahme.Spo, Datenbank::SpO2_Pfad(vex));
     const Datenbank::SpO2_Geladen spo = Datenbank::SpO2_Laden(vex);
     ASSERT_EQ(spo.Datei, Datenbank::SpO2_Datei::Geladen);
     const TOxi_Aufnahme& gespeichert = spo.Oxi;

@@ -49,8 +49,11 @@ void Einlesen_24h_USB(benchmark::State& state) {
         // the patient block and device texts, read before the download
         Rekorder::TKennung kennung = Rekorder::Kennung_Lesen(o, firmware);
         kennung.Gelesen = false; // the benchmark remembers no read-out in the settings
-        const Ablauf::Ergebnis e = Ablauf::Herunterladen_Und_Speichern(o, patient, kennung);
-        const QString vex = e.vex;
+        // the two calls of the command: the download, then the storing for the patient
+        const Ablauf::TAuslesung a = Ablauf::Herunterladen(
+            o, kennung.Schluessel(), Ablauf::TRekorderwerte::Gelesen(kennung, o.Gefunden()));
+        const Ablauf::Ergebnis e = Ablauf::Auslesung_Ablegen(a, patient, kennung.Schluessel());
+        const QString vex = e.aufnahme.Vex;
         Datenbank::Aufnahme_Schliessen();
         if (vex.isEmpty() || e.aufnahme.Aufnahme.Anzahl() != kMessungen ||
             e.aufnahme.Proben.Anzahl() != kProben) {

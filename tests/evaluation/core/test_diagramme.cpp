@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <numeric>
+#include <span>
 
 using Diagramme::TDiagramm;
 using KwTest::Aufnahme_Bauer;
@@ -131,4 +133,27 @@ TEST(Diagramme, RealRecordingsAsTheChartsDrawThem) {
             summe += bars.YValue(k);
         EXPECT_NEAR(summe, 100.0, 0.5);
     }
+}
+
+// A series' name leads to the series the chart is built with under that name: every chart's series in
+// their drawing order, each name once, none left out.
+TEST(Diagramme, EachSeriesNameLeadsToTheSeriesBuiltUnderIt) {
+    const Gebaut g{Aufnahme_Bauer{}};
+    std::vector<bool> gesehen(Diagramme::kReihen, false);
+    for (int i = 0; i < Diagramme::kAnzahl; ++i) {
+        const TDiagramm d = static_cast<TDiagramm>(i);
+        SCOPED_TRACE(Diagramme::Name(d).toStdString());
+        const auto c = g(d);
+        const std::span<const Diagramme::TReihe> reihen = Diagramme::Reihen(d);
+        ASSERT_EQ(c->SeriesCount(), int(reihen.size()));
+        for (int k = 0; k < c->SeriesCount(); ++k) {
+            const Diagramme::TReihe r = reihen[static_cast<size_t>(k)];
+            EXPECT_EQ(Diagramme::Diagramm(r), d);
+            EXPECT_EQ(Diagramme::Position(r), k);
+            EXPECT_EQ(c->Series(k)->Name(), Diagramme::Name(r));
+            EXPECT_FALSE(gesehen[static_cast<size_t>(r)]);
+            gesehen[static_cast<size_t>(r)] = true;
+        }
+    }
+    EXPECT_EQ(std::count(gesehen.begin(), gesehen.end(), true), Diagramme::kReihen);
 }

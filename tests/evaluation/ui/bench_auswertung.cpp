@@ -31,6 +31,9 @@ namespace KwTest {
 void Sprachdateien_Aus_Quelle();
 }
 
+// the chart series by their names in the window
+using R = Diagramme::TReihe;
+
 namespace {
 
 struct Umgebung {
@@ -84,7 +87,6 @@ struct Umgebung {
         a.Konfiguration = inhalt.Konfiguration;
         a.Proben = Datenbank::SpO2_Dekodieren(Lesen(spo));
         a.Vex = vex;
-        a.Spo = spo;
         return a;
     }
     // The recording into the window, then its opening build.
@@ -103,7 +105,7 @@ void Fenster_Oeffnen_24h(benchmark::State& state) {
     Umgebung& u = U();
     for (auto _ : state) {
         u.Zeigen();
-        benchmark::DoNotOptimize(u.fenster->LineSeries5->Count());
+        benchmark::DoNotOptimize(u.fenster->Reihe(R::LineSeries5)->Count());
     }
 }
 BENCHMARK(Fenster_Oeffnen_24h)->Unit(benchmark::kMillisecond);
@@ -128,7 +130,7 @@ void Fuenfmal_Oeffnen_24h(benchmark::State& state) {
                 nach_fuenf = KwTest::Resident_MB();
             }
         }
-        benchmark::DoNotOptimize(u.fenster->LineSeries5->Count());
+        benchmark::DoNotOptimize(u.fenster->Reihe(R::LineSeries5)->Count());
     }
     const double n = double(state.iterations());
     state.counters["erste_ms"] = erste / n;
@@ -137,7 +139,7 @@ void Fuenfmal_Oeffnen_24h(benchmark::State& state) {
     state.counters["rss_nach_einer_MB"] = nach_einer;
     state.counters["rss_nach_fuenf_MB"] = nach_fuenf;
     state.counters["rss_verhaeltnis"] = nach_fuenf / nach_einer;
-    if (u.fenster->LineSeries5->Count() > 86'400)
+    if (u.fenster->Reihe(R::LineSeries5)->Count() > 86'400)
         state.SkipWithError("the SpO2 series holds more points than the recording has samples");
 }
 BENCHMARK(Fuenfmal_Oeffnen_24h)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -178,7 +180,7 @@ void SpO2_Parameter_24h(benchmark::State& state) {
     for (auto _ : state) {
         hoch ? u.fenster->UpDown_Oxi_Basislinie->Hoch() : u.fenster->UpDown_Oxi_Basislinie->Runter();
         hoch = !hoch;
-        benchmark::DoNotOptimize(u.fenster->LineSeries5->Count());
+        benchmark::DoNotOptimize(u.fenster->Reihe(R::LineSeries5)->Count());
     }
     if (!u.fenster->SpO2_Parameter_Geaendert)
         state.SkipWithError("the parameter did not change");

@@ -13,6 +13,9 @@ using namespace Auswertung;
 using KwTest::Aufnahme_Bauer;
 using KwTest::Z;
 
+// the chart series by their names in the window
+using R = Diagramme::TReihe;
+
 namespace {
 
 class Auswertungsfenster : public KwTest::Auswertungsfenster {};
@@ -110,20 +113,22 @@ TEST_F(Auswertungsfenster, EachKindShowsTheResultInItsLayout) {
         EXPECT_EQ(st.Cells(st.Spalten().HF, 1), e.Stunden_Zeilen[0].HF_Text);
 
         // chart points
-        EXPECT_EQ(Punkte(w.Series1), f.bd ? Erfolgreiche(a) : 0);
-        EXPECT_EQ(Punkte(w.Series11), f.bd ? Erfolgreiche(a) : 0);
-        EXPECT_EQ(Punkte(w.LineSeries5), f.spo2 ? Gueltige(a) : 0);
+        EXPECT_EQ(Punkte(w.Reihe(R::Series1)), f.bd ? Erfolgreiche(a) : 0);
+        EXPECT_EQ(Punkte(w.Reihe(R::Series11)), f.bd ? Erfolgreiche(a) : 0);
+        EXPECT_EQ(Punkte(w.Reihe(R::LineSeries5)), f.spo2 ? Gueltige(a) : 0);
         // heart rate: the pulse curve, and the measurements' own rates where no sample gave values
         int ohne_proben = 0;
         for (size_t i = 0; i < a.bd.Messwerte.size(); ++i)
             ohne_proben += a.bd.Messwerte[i].Erfolgreich() && (!f.spo2 || !e.SpO2_Intervalle[i].Werte);
-        EXPECT_EQ(Punkte(w.Series3), int(e.Pulsmittel.size()) + ohne_proben);
+        EXPECT_EQ(Punkte(w.Reihe(R::Series3)), int(e.Pulsmittel.size()) + ohne_proben);
         EXPECT_EQ(ohne_proben, f.bd ? (f.spo2 ? 6 : 12) : 0);
-        EXPECT_EQ(Punkte(w.LineSeries8), Punkte(w.Series3)) << "the comparison column mirrors the heart rate";
-        EXPECT_EQ(Punkte(w.LineSeries1), f.bd ? Erfolgreiche(a) : 0);
-        EXPECT_EQ(Punkte(w.Series4), f.bd ? int(e.Stunden_Zeilen.size()) : 0);
-        EXPECT_EQ(Punkte(w.Series6), f.spo2 ? int(e.SpO2_Stunden.size()) : int(e.Stunden_Zeilen.size()));
-        EXPECT_EQ(Punkte(w.BarSeries3), f.bd ? 29 : 0);
+        EXPECT_EQ(Punkte(w.Reihe(R::LineSeries8)), Punkte(w.Reihe(R::Series3)))
+            << "the comparison column mirrors the heart rate";
+        EXPECT_EQ(Punkte(w.Reihe(R::LineSeries1)), f.bd ? Erfolgreiche(a) : 0);
+        EXPECT_EQ(Punkte(w.Reihe(R::Series4)), f.bd ? int(e.Stunden_Zeilen.size()) : 0);
+        EXPECT_EQ(Punkte(w.Reihe(R::Series6)),
+                  f.spo2 ? int(e.SpO2_Stunden.size()) : int(e.Stunden_Zeilen.size()));
+        EXPECT_EQ(Punkte(w.Reihe(R::BarSeries3)), f.bd ? 29 : 0);
 
         // layout
         EXPECT_EQ(w.Chart_SpO->chart().Visible(), f.spo2_chart);
@@ -164,19 +169,19 @@ TEST_F(Auswertungsfenster, TimeAxisAndLimitLines) {
     EXPECT_DOUBLE_EQ(x.Increment(), 1.0 / 12);
     for (auto* c : {fenster->Chart_HF, fenster->Chart_SysDia_StdMW, fenster->Chart_Vergleich_1})
         EXPECT_EQ(c->chart().BottomAxis().Maximum(), x.Maximum());
-    ASSERT_EQ(fenster->Series7->Count(), 1455);
-    ASSERT_EQ(fenster->Series8->Count(), 1455);
+    ASSERT_EQ(fenster->Reihe(R::Series7)->Count(), 1455);
+    ASSERT_EQ(fenster->Reihe(R::Series8)->Count(), 1455);
     auto wert = [&](const Chart::TChartSeries* s, double zeit) {
         for (int i = 0; i < s->Count(); ++i)
             if (DatumZeit::Millisekunden(s->XValue(i)) == DatumZeit::Millisekunden(zeit))
                 return s->YValue(i);
         return -1.0;
     };
-    EXPECT_EQ(wert(fenster->Series7, Z(21, 59)), 140);
-    EXPECT_EQ(wert(fenster->Series7, Z(22, 0)), 130);
-    EXPECT_EQ(wert(fenster->Series8, Z(5, 59, 0, 1)), 80);
-    EXPECT_EQ(wert(fenster->Series8, Z(6, 0, 0, 1)), 90);
-    EXPECT_EQ(fenster->FastLineSeries1->Count(), 1455);
+    EXPECT_EQ(wert(fenster->Reihe(R::Series7), Z(21, 59)), 140);
+    EXPECT_EQ(wert(fenster->Reihe(R::Series7), Z(22, 0)), 130);
+    EXPECT_EQ(wert(fenster->Reihe(R::Series8), Z(5, 59, 0, 1)), 80);
+    EXPECT_EQ(wert(fenster->Reihe(R::Series8), Z(6, 0, 0, 1)), 90);
+    EXPECT_EQ(fenster->Reihe(R::FastLineSeries1)->Count(), 1455);
     EXPECT_EQ(L("TagPhase_Von"), QStringLiteral("06:00"));
     EXPECT_EQ(L("NachtPhase_Von"), QStringLiteral("22:00"));
 
@@ -213,7 +218,7 @@ TEST_F(Auswertungsfenster, RecordingLongerThanADay) {
     for (auto* c : {fenster->Chart_SysDia, fenster->Chart_HF, fenster->Chart_SysDia_StdMW})
         EXPECT_EQ(DatumZeit::Millisekunden(c->chart().BottomAxis().Maximum()),
                   DatumZeit::Millisekunden(Z(10, 15, 0, 1)));
-    EXPECT_EQ(fenster->Series7->Count(), (24 + 2) * 60 + 15 + 1 - 1);
+    EXPECT_EQ(fenster->Reihe(R::Series7)->Count(), (24 + 2) * 60 + 15 + 1 - 1);
     EXPECT_EQ(L("Aufnahme_Dauer"), QStringLiteral("26:15 hours"));
 }
 
@@ -232,7 +237,7 @@ TEST_F(Auswertungsfenster, WaitWindowStepsAndCloses) {
 // Every build clears what the previous recording left; an empty one shows counts of 0 and nothing else.
 TEST_F(Auswertungsfenster, EmptyRecordingAfterAFullOne) {
     Zeigen(Kombiniert());
-    ASSERT_GT(fenster->LineSeries5->Count(), 0);
+    ASSERT_GT(fenster->Reihe(R::LineSeries5)->Count(), 0);
     Zeigen(Aufnahme_Bauer{});
     EXPECT_EQ(L("Anzahl_der_Messungen"), QStringLiteral("  0"));
     EXPECT_EQ(L("Erfolgreiche_Messungen"), QStringLiteral("  0"));
@@ -249,7 +254,26 @@ TEST_F(Auswertungsfenster, EmptyRecordingAfterAFullOne) {
     EXPECT_TRUE(fenster->Berichtslayout().isEmpty());
     // and a full one after the empty one is whole again
     Zeigen(Kombiniert());
-    EXPECT_EQ(fenster->Series1->Count(), 12);
+    EXPECT_EQ(fenster->Reihe(R::Series1)->Count(), 12);
+}
+
+// Every series name leads to that series in the window's chart widget of its chart, after a build as
+// before it.
+TEST_F(Auswertungsfenster, EverySeriesNameLeadsToItsSeriesInTheWindow) {
+    Aufnahme_Bauer a;
+    a.Messung(Z(9, 0), 130, 85).Messung(Z(10, 0), 140, 90);
+    for (const bool gebaut : {false, true}) {
+        SCOPED_TRACE(gebaut);
+        if (gebaut)
+            Zeigen(a);
+        for (int i = 0; i < Diagramme::kReihen; ++i) {
+            const R r = static_cast<R>(i);
+            EXPECT_EQ(fenster->Diagramm(Diagramme::Diagramm(r))->objectName(),
+                      Diagramme::Name(Diagramme::Diagramm(r)));
+            EXPECT_EQ(fenster->Reihe(r)->Name(), Diagramme::Name(r));
+        }
+    }
+    EXPECT_EQ(Punkte(fenster->Reihe(R::Series1)), 2);
 }
 
 // The 60-second pulse curve of a short combined recording keeps the heart rates of the measurements
@@ -261,7 +285,7 @@ TEST_F(Auswertungsfenster, ShortPulseCurveKeepsBloodPressureHeartRates) {
     for (int s = 0; s < 400; ++s)
         a.Probe(Z(10, 0, 0) + s / 86400.0, 95, 60);
     Zeigen(a);
-    const Chart::TChartSeries* hf = fenster->Series3;
+    const Chart::TChartSeries* hf = fenster->Reihe(R::Series3);
     ASSERT_EQ(hf->Count(), 7);
     EXPECT_EQ(hf->YValue(6), 77) << "the measurement after the last sample keeps its heart rate";
     for (int i = 0; i < 6; ++i)
@@ -302,7 +326,7 @@ TEST_F(Auswertungsfenster, RealRecordingsOpen) {
         a.bd = inhalt.Aufnahme;
         Zeigen(a, inhalt.Konfiguration);
         EXPECT_EQ(fenster->Tabelle_EinzelWerte->model()->rowCount(), a.bd.Anzahl());
-        EXPECT_EQ(fenster->Series1->Count(), Erfolgreiche(a));
+        EXPECT_EQ(fenster->Reihe(R::Series1)->Count(), Erfolgreiche(a));
         EXPECT_FALSE(L("TxtMITTELSys").trimmed().isEmpty());
         const Chart::TChartAxis& x = fenster->Chart_SysDia->chart().BottomAxis();
         for (const auto& m : a.bd.Messwerte)

@@ -75,7 +75,7 @@ TEST_F(AuswertungOeffnen, OpensOnTheSingleValues) {
     Form_Auswertung->PageControl1->setCurrentWidget(Form_Auswertung->Seite_Uebersicht);
     Oeffnen([&] {
         EXPECT_EQ(Form_Auswertung->PageControl1->currentWidget(), Form_Auswertung->Seite_Einzelwerte);
-        EXPECT_EQ(Form_Auswertung->Series1->Count(), 1);
+        EXPECT_EQ(Form_Auswertung->Reihe(Diagramme::TReihe::Series1)->Count(), 1);
         EXPECT_TRUE(Form_Auswertung->Datum_Vergleich_1->isHidden());
         EXPECT_TRUE(Form_Main->Taste_Drucken->isEnabled());
         EXPECT_EQ(Form_Main->Status(Statusfeld::Taetigkeit), T("MELDUNG", "Auswertung_Bearbeiten"));

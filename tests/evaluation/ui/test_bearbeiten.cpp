@@ -43,6 +43,9 @@ using namespace Auswertung;
 using KwTest::Aufnahme_Bauer;
 using KwTest::Z;
 
+// the chart series by their names in the window
+using R = Diagramme::TReihe;
+
 namespace {
 
 QByteArray Lesen(const QString& pfad) {
@@ -100,7 +103,6 @@ protected:
         Datenbank::SpO2_Geladen spo = Datenbank::SpO2_Laden(vex);
         ASSERT_EQ(spo.Datei, Datenbank::SpO2_Datei::Geladen);
         a.Proben = std::move(spo.Oxi);
-        a.Spo = this->spo;
         if (!befund.isEmpty())
             a.Befund = befund;
         fenster->Taste_Speichern->show();
@@ -162,16 +164,16 @@ TEST_F(Bearbeitung, DayStartEditResplitsEveryFigure) {
     EXPECT_EQ(e.Histogramm_Nacht.Systole, neu.Histogramm_Nacht.Systole);
     EXPECT_EQ(e.Histogramm_Tag.HF, neu.Histogramm_Tag.HF);
     double summe = 0;
-    for (int i = 0; i < fenster->BarSeries7->Count(); ++i)
-        summe += fenster->BarSeries7->YValue(i);
+    for (int i = 0; i < fenster->Reihe(R::BarSeries7)->Count(); ++i)
+        summe += fenster->Reihe(R::BarSeries7)->YValue(i);
     EXPECT_NEAR(summe, 100.0, 1e-9); // the night's systolic histogram, 4 measurements now
     EXPECT_EQ(neu.Histogramm_Nacht.Systole.N, 4);
 
     // the systolic limit line is the night's until 07:00 of the second day
     auto limit_um = [&](double t) {
-        for (int i = 0; i < fenster->Series7->Count(); ++i)
-            if (fenster->Series7->XValue(i) >= t - 1e-9)
-                return fenster->Series7->YValue(i);
+        for (int i = 0; i < fenster->Reihe(R::Series7)->Count(); ++i)
+            if (fenster->Reihe(R::Series7)->XValue(i) >= t - 1e-9)
+                return fenster->Reihe(R::Series7)->YValue(i);
         return -1.0;
     };
     EXPECT_EQ(limit_um(Z(6, 45, 0, 1)), 130);
@@ -533,20 +535,21 @@ TEST_F(Bearbeitung, ADeletedMeasurementLeavesEveryChart) {
     };
     auto pruefen = [&](const char* wann) {
         SCOPED_TRACE(wann);
-        EXPECT_EQ(fenster->Series1->Count(), 8);
-        EXPECT_EQ(fenster->LineSeries1->Count(), 8);
+        EXPECT_EQ(fenster->Reihe(R::Series1)->Count(), 8);
+        EXPECT_EQ(fenster->Reihe(R::LineSeries1)->Count(), 8);
         for (const Chart::TChartSeries* s :
-             {fenster->Series1, fenster->Series2, fenster->Series13, fenster->Series3, fenster->LineSeries1})
+             {fenster->Reihe(R::Series1), fenster->Reihe(R::Series2), fenster->Reihe(R::Series13),
+              fenster->Reihe(R::Series3), fenster->Reihe(R::LineSeries1)})
             EXPECT_FALSE(hat_punkt(s, geloescht)) << s->Name().toStdString();
         // the hour 17:00-18:00 (drawn at its end) had only this measurement
-        EXPECT_EQ(fenster->Series4->Count(), int(fenster->Ergebnis().Stunden_Zeilen.size()));
-        for (int i = 0; i < fenster->Series4->Count(); ++i)
-            EXPECT_FALSE(fenster->Series4->XValue(i) > geloescht &&
-                         fenster->Series4->XValue(i) <= Z(19, 0, 1));
+        EXPECT_EQ(fenster->Reihe(R::Series4)->Count(), int(fenster->Ergebnis().Stunden_Zeilen.size()));
+        for (int i = 0; i < fenster->Reihe(R::Series4)->Count(); ++i)
+            EXPECT_FALSE(fenster->Reihe(R::Series4)->XValue(i) > geloescht &&
+                         fenster->Reihe(R::Series4)->XValue(i) <= Z(19, 0, 1));
     };
     fenster->PageControl1->setCurrentWidget(fenster->Seite_Einzelwerte);
     fenster->PageControl2->setCurrentWidget(fenster->Seite_Tabelle_Einzelwerte);
-    ASSERT_TRUE(hat_punkt(fenster->Series1, geloescht));
+    ASSERT_TRUE(hat_punkt(fenster->Reihe(R::Series1), geloescht));
     fenster->Tabelle_EinzelWerte->selectRow(2);
     dialog.Antworten({Oberflaeche::Ergebnis::Ja});
     fenster->Taste_Loeschen->click();
@@ -769,7 +772,7 @@ TEST_F(Lupe, ForwardAndBackStopAtTheEnds) {
     fenster->Taste_Lupe_Zurueck->click(); // nothing before the first point
     EXPECT_EQ(Gemeinsam().min, start.min);
 
-    const double letzter = fenster->Series1->MaxXValue();
+    const double letzter = fenster->Reihe(R::Series1)->MaxXValue();
     Bereich b = start;
     for (int i = 0; i < 20; ++i) {
         fenster->Taste_Lupe_Vor->click();
@@ -846,9 +849,9 @@ TEST_F(Vergleichsseite, TwoRecordingsOfOnePatientSideBySide) {
     ASSERT_TRUE(fenster->Vergleich());
     EXPECT_EQ(fenster->Vergleich()->Gesamt.Anzahl, 9);
     EXPECT_EQ(fenster->Vergleich()->Nacht, v.Nacht);
-    EXPECT_EQ(fenster->LineSeries3->Count(), 9);
-    EXPECT_EQ(fenster->ArrowSeries2->Count(), 9);
-    EXPECT_GT(fenster->FastLineSeries3->Count(), 0);
+    EXPECT_EQ(fenster->Reihe(R::LineSeries3)->Count(), 9);
+    EXPECT_EQ(fenster->Reihe(R::ArrowSeries2)->Count(), 9);
+    EXPECT_GT(fenster->Reihe(R::FastLineSeries3)->Count(), 0);
     EXPECT_FALSE(fenster->Chart_Vergleich_2->isHidden());
     EXPECT_FALSE(fenster->Chart_Vergleich_2_HF->isHidden());
     QApplication::processEvents();
@@ -863,21 +866,21 @@ TEST_F(Vergleichsseite, TwoRecordingsOfOnePatientSideBySide) {
     EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Gesamtzeit"), "");
     EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Abweichung"), "");
     EXPECT_EQ(L("Vergleich_2_Tabelle_HF_Tagphase"), "");
-    EXPECT_EQ(fenster->LineSeries3->Count(), 2);
+    EXPECT_EQ(fenster->Reihe(R::LineSeries3)->Count(), 2);
     ASSERT_TRUE(fenster->Vergleich());
     EXPECT_EQ(fenster->Vergleich()->Gesamt.Anzahl, 2);
 
     // a day-phase edit takes away the comparison split by the old phase
     Klicks(fenster->UpDown_TagPhase_Von, 1);
     EXPECT_EQ(L("Vergleich_2_Tabelle_Datum"), "");
-    EXPECT_EQ(fenster->LineSeries3->Count(), 0);
+    EXPECT_EQ(fenster->Reihe(R::LineSeries3)->Count(), 0);
     fenster->Datum_Vergleich_2Change(1);
     EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Nachtphase"), Erwartet("Patient_7_2.VEX").Texte.BD_Nachtphase);
 
     // a new opening empties the second column
     Oeffnen();
     EXPECT_EQ(L("Vergleich_2_Tabelle_Datum"), "");
-    EXPECT_EQ(fenster->LineSeries3->Count(), 0);
+    EXPECT_EQ(fenster->Reihe(R::LineSeries3)->Count(), 0);
     EXPECT_TRUE(fenster->Chart_Vergleich_2->isHidden());
 }
 
@@ -889,7 +892,7 @@ TEST_F(Vergleichsseite, TheRecordingShownComparesWithItself) {
         EXPECT_EQ(fenster->Datum_Vergleich_2->currentIndex(), -1);
         EXPECT_EQ(L("Vergleich_2_Tabelle_Datum"), "");
         EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Tagphase"), "");
-        EXPECT_EQ(fenster->LineSeries3->Count(), 0);
+        EXPECT_EQ(fenster->Reihe(R::LineSeries3)->Count(), 0);
         EXPECT_TRUE(fenster->Chart_Vergleich_2->isHidden());
         EXPECT_TRUE(fenster->Chart_Vergleich_2_HF->isHidden());
     };
@@ -903,8 +906,8 @@ TEST_F(Vergleichsseite, TheRecordingShownComparesWithItself) {
     emit fenster->Datum_Vergleich_2->activated(0);
     EXPECT_EQ(L("Vergleich_2_Tabelle_BD_Tagphase"), L("Vergleich_Tabelle_BD_Tagphase"));
     EXPECT_EQ(L("Vergleich_2_Tabelle_SpO_Gesamtzeit"), L("Vergleich_Tabelle_SpO_Gesamtzeit"));
-    EXPECT_EQ(fenster->LineSeries3->Count(), fenster->LineSeries1->Count());
-    EXPECT_EQ(fenster->LineSeries9->Count(), fenster->LineSeries7->Count());
+    EXPECT_EQ(fenster->Reihe(R::LineSeries3)->Count(), fenster->Reihe(R::LineSeries1)->Count());
+    EXPECT_EQ(fenster->Reihe(R::LineSeries9)->Count(), fenster->Reihe(R::LineSeries7)->Count());
     EXPECT_FALSE(fenster->Chart_Vergleich_2_SpO->isHidden());
     EXPECT_EQ(L("Vergleich_2_Tabelle_Datum"), fenster->Datum_Vergleich_2->itemText(0));
 
@@ -949,7 +952,7 @@ TEST_F(Vergleichsseite, ARecordingThatCannotBeReadIsToldAndNothingOfItShown) {
         Oeffnen();
         ASSERT_EQ(Dateien(), (QStringList{"Patient_7_3.VEX", "Patient_7_2.VEX"}));
         waehlen(0);
-        ASSERT_EQ(fenster->LineSeries3->Count(), 2);
+        ASSERT_EQ(fenster->Reihe(R::LineSeries3)->Count(), 2);
         f.stoeren();
         dialog.Erwarten(Oberflaeche::Fehler);
         const size_t vorher = dialog.Meldungen().size();
@@ -962,12 +965,12 @@ TEST_F(Vergleichsseite, ARecordingThatCannotBeReadIsToldAndNothingOfItShown) {
         EXPECT_EQ(L("Vergleich_2_Tabelle_Datum"), "");
         EXPECT_EQ(L("Vergleich_2_Tabelle_HF_Gesamtzeit"), "");
         EXPECT_FALSE(fenster->Vergleich());
-        EXPECT_EQ(fenster->LineSeries3->Count(), 0);
+        EXPECT_EQ(fenster->Reihe(R::LineSeries3)->Count(), 0);
         EXPECT_TRUE(fenster->Chart_Vergleich_2->isHidden());
         EXPECT_TRUE(fenster->Chart_Vergleich_2_HF->isHidden());
         EXPECT_EQ(Gezeigt().Anzahl(), 9); // the current recording is untouched
         waehlen(0);
-        EXPECT_EQ(fenster->LineSeries3->Count(), 2);
+        EXPECT_EQ(fenster->Reihe(R::LineSeries3)->Count(), 2);
         EXPECT_FALSE(fenster->Chart_Vergleich_2->isHidden());
     }
     anderer.reset();

@@ -23,6 +23,9 @@
 using namespace KwTest;
 using Diagramme::TDiagramm;
 
+// the chart series by their names in the window
+using R = Diagramme::TReihe;
+
 namespace {
 
 Aufnahme_Bauer Lang() { // 90 measurements every 15 minutes from 09:00, every 9th failed
@@ -129,19 +132,20 @@ protected:
         int proben = 0;
         for (const auto& p : a.oxi.Messwerte)
             proben += Auswertung::Probe_Gueltig(p, a.oxi.Waehrend_BD_Messung);
-        const Chart::TChartSeries* blutdruck[] = {f.Series1,  f.Series2,     f.Series13,
-                                                  f.Series11, f.LineSeries1, f.LineSeries2};
+        const Chart::TChartSeries* blutdruck[] = {f.Reihe(R::Series1),     f.Reihe(R::Series2),
+                                                  f.Reihe(R::Series13),    f.Reihe(R::Series11),
+                                                  f.Reihe(R::LineSeries1), f.Reihe(R::LineSeries2)};
         for (const Chart::TChartSeries* s : blutdruck)
             ASSERT_EQ(s->Count(), int(erfolgreich.size())) << s->Name().toStdString();
         for (size_t i = 0; i < erfolgreich.size(); ++i)
-            EXPECT_DOUBLE_EQ(f.Series1->XValue(int(i)), erfolgreich[i]);
-        EXPECT_EQ(f.LineSeries5->Count(), proben);
-        EXPECT_EQ(f.LineSeries7->Count(), proben);
+            EXPECT_DOUBLE_EQ(f.Reihe(R::Series1)->XValue(int(i)), erfolgreich[i]);
+        EXPECT_EQ(f.Reihe(R::LineSeries5)->Count(), proben);
+        EXPECT_EQ(f.Reihe(R::LineSeries7)->Count(), proben);
         const Auswertung::Art art = f.Ergebnis().Aufnahme_Art;
         const bool mit_bd = art == Auswertung::Art::Nur_BD || art == Auswertung::Art::BD_Mit_SpO2;
-        EXPECT_EQ(f.Series4->Count(), mit_bd ? int(f.Ergebnis().Stunden_Zeilen.size()) : 0);
-        EXPECT_EQ(f.LineSeries6->Count(), int(f.Ergebnis().SpO2_Stunden.size()));
-        EXPECT_EQ(f.Series7->Count() > 0, mit_bd);
+        EXPECT_EQ(f.Reihe(R::Series4)->Count(), mit_bd ? int(f.Ergebnis().Stunden_Zeilen.size()) : 0);
+        EXPECT_EQ(f.Reihe(R::LineSeries6)->Count(), int(f.Ergebnis().SpO2_Stunden.size()));
+        EXPECT_EQ(f.Reihe(R::Series7)->Count() > 0, mit_bd);
         if (a.bd.Messwerte.empty() && a.oxi.Messwerte.empty()) {
             for (int i = 0; i < Diagramme::kAnzahl; ++i)
                 for (int k = 0; k < f.Diagramm(TDiagramm(i))->chart().SeriesCount(); ++k)
@@ -313,8 +317,9 @@ TEST_F(Oeffnungen, ClosingLetsGoOfEverythingTheOpeningBuilt) {
         Kombiniert(1),
         [&] {
             fenster->Datum_Vergleich_2Change(0);
-            gezeigt = fenster->LineSeries5->Count() > 0 && fenster->LineSeries9->Count() > 0 &&
-                      fenster->Vergleich() && fenster->Tabelle_EinzelWerte->model()->rowCount() > 0;
+            gezeigt = fenster->Reihe(R::LineSeries5)->Count() > 0 &&
+                      fenster->Reihe(R::LineSeries9)->Count() > 0 && fenster->Vergleich() &&
+                      fenster->Tabelle_EinzelWerte->model()->rowCount() > 0;
         },
         liste);
     ASSERT_TRUE(gezeigt) << "the recording and its comparison were shown";

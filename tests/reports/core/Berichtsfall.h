@@ -108,7 +108,6 @@ private:
         anzeige.SpO2_Sichtbar = art != Fallart::Blutdruck;
         anzeige.Aufnahme_Titel = ergebnis.Uebersicht.Aufnahme_Beginn;
         anzeige.Befund = QStringLiteral("Befund: normotone Werte.\r\nKein Handlungsbedarf.");
-        anzeige.Fusszeile = QStringLiteral("KardilonWin 8.1");
         anzeige.Kopfzeilen = {
             QStringLiteral("Praxis Dr. Muster"), QStringLiteral("Hauptstraße 1"), {}, {}, {}, {}};
         Diagrammquelle_Setzen();

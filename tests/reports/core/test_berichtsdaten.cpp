@@ -282,7 +282,7 @@ TEST_F(Berichtsdaten, PrintLookOnAChartBuiltForThePrint) {
     TDrucklook sw;
     sw.Farbig = false;
     sw.Schrifthoehe = 20;
-    Drucklook_Anwenden(*c, sw);
+    Drucklook_Anwenden(*c, Diagramme::TDiagramm::SysDia, sw);
     EXPECT_EQ(c->Series(5)->Name(), "Series1");
     EXPECT_EQ(c->Series(5)->SeriesColor(), Chart::clBlack); // systolic line
     EXPECT_EQ(c->Series(0)->SeriesColor(), Chart::clAqua);  // the bars in black and white
@@ -290,11 +290,11 @@ TEST_F(Berichtsdaten, PrintLookOnAChartBuiltForThePrint) {
     EXPECT_EQ(c->Color(), Chart::clWhite);
     EXPECT_EQ(c->LeftAxis().LabelsFont().pixelSize(), 20);
     EXPECT_EQ(c->LeftAxis().TitleFont().pixelSize(), 20);
-    Drucklook_Anwenden(*c, {});
+    Drucklook_Anwenden(*c, Diagramme::TDiagramm::SysDia, {});
     EXPECT_EQ(c->Series(0)->SeriesColor(), Chart::clBlack); // colour scheme
-    EXPECT_EQ(Serienfarbe("Series12", TSchema::Stundenmittel, false), Chart::clAqua);
-    EXPECT_EQ(Serienfarbe("LineSeries6", TSchema::Stundenmittel, true), Chart::clRed);
-    EXPECT_FALSE(Serienfarbe("Unbekannt", TSchema::Einzelwerte, true).isValid());
+    EXPECT_EQ(Serienfarbe(Diagramme::TReihe::Series12, TSchema::Stundenmittel, false), Chart::clAqua);
+    EXPECT_EQ(Serienfarbe(Diagramme::TReihe::LineSeries6, TSchema::Stundenmittel, true), Chart::clRed);
+    EXPECT_FALSE(Serienfarbe(Diagramme::TReihe::LineSeries7, TSchema::Einzelwerte, true).isValid());
 }
 
 // Every picture is laid out for its frame: the drawing reaches the frame's edges whatever the frame's
