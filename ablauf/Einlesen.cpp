@@ -101,7 +101,7 @@ struct Am_Ende_Veroeffentlichen {
     // The read-out stored (nothing to publish when it was empty).
     void Gespeichert(const Ergebnis& e) {
         konfiguration.reset();
-        if (!e.vex.isEmpty())
+        if (!e.aufnahme.Vex.isEmpty())
             konfiguration = e.aufnahme.Konfiguration;
         Jetzt();
     }
