@@ -52,16 +52,17 @@ void Nicht_Vorhanden_Melden(double zeitpunkt) {
                                  Oberflaeche::Warnung, Oberflaeche::Tasten::OK);
 }
 
-// The recording asked for, evaluated; afterwards no patient is selected.
-void Direkt_Auswerten(const TFenster& f, const QString& datei, int index) {
+// The recording in `datei` of the database directory, opened and evaluated for the patient at `index`
+// of the database; `liste`: the recordings list it was chosen from, for the comparison.
+void Datei_Auswerten(const TFenster& f, const QString& datei, int index,
+                     const std::optional<TAufnahmenwahl>& liste) {
     const QString pfad = Einstellungen_Modell::Datenbank_Verzeichnis() + QChar('/') + datei;
     TOeffnen_Fenster fenster;
-    fenster.Auswertung_Zeigen = [&f, index](Datenbank::Offene_Aufnahme aufnahme) {
-        return Auswertung_Zeigen(f, std::move(aufnahme), index);
+    fenster.Auswertung_Zeigen = [&f, index, &liste](Datenbank::Offene_Aufnahme aufnahme) {
+        return Auswertung_Zeigen(f, std::move(aufnahme), index, liste);
     };
     fenster.Konfiguration_Halten = f.Konfiguration_Halten;
     Aufnahme_Auswerten(pfad, fenster);
-    Patient_Leeren(f);
 }
 
 } // namespace
@@ -137,13 +138,14 @@ void Patient_Auswerten(const TFenster& f, const QString& id, double zeitpunkt, b
     Fehler_Melden(liste);
     if (zeitpunkt != 0) {
         if (const std::optional<TKopf> treffer = Angefordert(liste.Koepfe, zeitpunkt)) {
-            Direkt_Auswerten(f, treffer->Datei, gefunden->Index);
+            Datei_Auswerten(f, treffer->Datei, gefunden->Index, std::nullopt);
+            Patient_Leeren(f);
             return;
         }
         Nicht_Vorhanden_Melden(zeitpunkt);
     }
 
-    TAufnahmenliste zeigen{gefunden->Patient, gefunden->Index, {}, aus_suche};
+    TAufnahmenliste zeigen{gefunden->Patient, {}, aus_suche};
     for (const TKopf& k : liste.Koepfe)
         zeigen.Eintraege.append(Aufnahmeliste::Eintrag(k.Beginn, k.Datei));
     Aufnahmeliste::Auswertungen_Sortieren(zeigen.Eintraege);
@@ -151,7 +153,16 @@ void Patient_Auswerten(const TFenster& f, const QString& id, double zeitpunkt, b
     // takes this one
     f.Auswahl_Setzen(gefunden->Patient);
     const QString status = f.Status(Statusfeld::Taetigkeit);
-    if (f.Aufnahmen_Zeigen(zeigen) == Oberflaeche::Ergebnis::Abbruch) {
+    // each recording chosen is evaluated while the list waits; for a patient chosen in the search the
+    // comparison offers the list's recordings
+    const int index = gefunden->Index;
+    const auto auswerten = [&f, index, aus_suche](const TAufnahmenwahl& wahl) {
+        if (wahl.Gewaehlt < 0 || wahl.Gewaehlt >= wahl.Eintraege.size())
+            return;
+        Datei_Auswerten(f, Aufnahmeliste::Datei(wahl.Eintraege.at(wahl.Gewaehlt)), index,
+                        aus_suche ? std::optional<TAufnahmenwahl>(wahl) : std::nullopt);
+    };
+    if (f.Aufnahmen_Zeigen(zeigen, auswerten) == Oberflaeche::Ergebnis::Abbruch) {
         Patient_Leeren(f);
         f.Status_Setzen(Statusfeld::Taetigkeit, status);
     }

@@ -14,12 +14,15 @@
 // (Koepfe_Lesen), and the files that cannot be read or carry another patient's ID are told once. The
 // recording asked for (Angefordert) is opened directly and evaluated; a request that names none of
 // the patient's recordings is told, with the time asked for, and the list shows them all. Otherwise the
-// recordings list runs (TFenster::Aufnahmen_Zeigen), from which a recording chosen is opened.
+// recordings list runs (TFenster::Aufnahmen_Zeigen): each recording chosen there is opened and evaluated
+// (TFenster::Auswertung_Oeffnen) while the list waits, and for a patient chosen in the search the
+// comparison offers the list's recordings.
 //
 // The patient whose recordings are listed is the selected one; none is selected once a recording asked
 // for was evaluated, once the list is cancelled, or once the search is. Nothing program-wide is written
-// here (the opening publishes what it opens); failures of the store pass to the caller's error guard,
-// the wait window closed and the patient's lock released.
+// here (the opening publishes what it opens); failures of the store pass to the caller's error guard
+// (those of a recording chosen in the list to the list's, which stays), the wait window closed and the
+// patient's lock released.
 #include "ablauf/Fenster.h"
 #include "basis/core/Records.h"
 
@@ -61,7 +64,8 @@ TKopfliste Koepfe_Lesen(const QString& id);
 std::optional<TKopf> Angefordert(const std::vector<TKopf>& koepfe, double zeitpunkt);
 
 // The steps for one patient, as above: the recording asked for (aufnahme_zeitpunkt, 0: none) evaluated,
-// or the recordings list; aus_suche: the patient was chosen in the search, which waits behind the list.
+// or the recordings list with the recordings chosen there; aus_suche: the patient was chosen in the
+// search, which waits behind the list.
 void Patient_Auswerten(const TFenster& f, const QString& id, double aufnahme_zeitpunkt, bool aus_suche);
 
 } // namespace Ablauf

@@ -42,9 +42,10 @@ bool Rekorder_Verbinden(Rekorder::TRekorder_Operationen& o, int frage_typ) {
     return r == Rekorder::Suche::Gefunden;
 }
 
-int Auswertung_Zeigen(const TFenster& f, Datenbank::Offene_Aufnahme aufnahme, int index) {
+int Auswertung_Zeigen(const TFenster& f, Datenbank::Offene_Aufnahme aufnahme, int index,
+                      const std::optional<TAufnahmenwahl>& liste) {
     const QString status = f.Status(Statusfeld::Taetigkeit);
-    const int ergebnis = f.Auswertung_Oeffnen(std::move(aufnahme), index);
+    const int ergebnis = f.Auswertung_Oeffnen(std::move(aufnahme), index, liste);
     if (ergebnis == Oberflaeche::Ergebnis::Abbruch) {
         f.Status_Setzen(Statusfeld::Taetigkeit, status);
         f.Status_Setzen(Statusfeld::Firmware, QString());

@@ -7,6 +7,7 @@
 #include "basis/core/Definition.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Ablauf {
@@ -25,10 +26,11 @@ void Anschluss_Vorbereiten(Rekorder::TRekorder_Operationen& o);
 // True when exactly one recorder was found.
 bool Rekorder_Verbinden(Rekorder::TRekorder_Operationen& o, int frage_typ);
 
-// The evaluation window on the recording `aufnahme` of the patient at `index` of the database; its modal
-// result. When it was cancelled, the activity panel shows again what it showed before and the firmware
-// panel is cleared.
-int Auswertung_Zeigen(const TFenster& f, Datenbank::Offene_Aufnahme aufnahme, int index);
+// The evaluation window on the recording `aufnahme` of the patient at `index` of the database, compared
+// with `liste` when it was chosen there (TFenster::Auswertung_Oeffnen); its modal result. When it was
+// cancelled, the activity panel shows again what it showed before and the firmware panel is cleared.
+int Auswertung_Zeigen(const TFenster& f, Datenbank::Offene_Aufnahme aufnahme, int index,
+                      const std::optional<TAufnahmenwahl>& liste = std::nullopt);
 
 // The start and the end of a recorder command: the link prepared (Vorbereiten) and released at the
 // start; at the end, on every path, a wait window an unanswered query left up closed, the link's end

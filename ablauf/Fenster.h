@@ -2,8 +2,8 @@
 // What the flows ask of the windows, one call each, and nothing more: the flows never see a widget. The
 // program fills these in once its windows exist (app/Ablauffenster.cpp); tests put in their own.
 // A window that lets the user choose returns the choice, or, where it stays open for the next one (the
-// patient search of "Auswerten"), hands each choice to the flow's step while it waits; the flow carries
-// it and publishes it itself. Main thread.
+// patient search of "Auswerten", the recordings list), hands each choice to the flow's step while it
+// waits; the flow carries it and publishes it itself. Main thread.
 #include "recorder/core/Auslesungen.h"
 #include "recorder/core/Verbindung.h"
 #include "basis/core/Records.h"
@@ -19,11 +19,16 @@ namespace Ablauf {
 // What the recordings list of a patient shows.
 struct TAufnahmenliste {
     Definition::Patient_Satz Patient; // the database's record, shown read-only
-    int Index = -1;                   // the record's index in the database
     QStringList Eintraege;            // one Aufnahmeliste::Eintrag per recording, newest first
-    // The patient was chosen in the patient search, which waits behind the list and comes back after
-    // it; a recording chosen from the list compares with the list's others.
+    // The patient was chosen in the patient search, which waits behind the list and comes back after it.
     bool Aus_Suche = false;
+};
+
+// A recording chosen in the recordings list: the list's entries as it shows them at the choice (those
+// deleted from it meanwhile gone) and the row chosen.
+struct TAufnahmenwahl {
+    QStringList Eintraege;
+    int Gewaehlt = -1;
 };
 
 struct TFenster {
@@ -46,11 +51,15 @@ struct TFenster {
     // patient's ID, the search waiting meanwhile, until the search is left; its modal result (cancel, or
     // 0 when the program closes).
     std::function<int(const std::function<void(const QString& id)>& auswerten)> Auswertung_Suchen;
-    // The recordings list of a patient: a recording chosen there is opened for evaluation from within
-    // the list (the opening flow, Oeffnen.h), and the list comes back after it; its modal result.
-    std::function<int(const TAufnahmenliste& liste)> Aufnahmen_Zeigen;
-    // The main window's patient choice: the search with its status panels (the activity while it runs,
-    // the patient's panels cleared when cancelled); the patient chosen, nothing when none was.
+    // The recordings list of a patient: each recording chosen there calls `auswerten` with the choice,
+    // the list waiting meanwhile, until the list is left; its modal result (cancel, or 0 when the
+    // program closes).
+    std::function<int(const TAufnahmenliste& liste,
+                      const std::function<void(const TAufnahmenwahl& wahl)>& auswerten)>
+        Aufnahmen_Zeigen;
+    // The main window's patient choice: the search with its status panels (the activity while it runs)
+    // and the selection (the patient chosen; none when cancelled); the patient chosen, nothing when none
+    // was.
     std::function<std::optional<Definition::Patient_Satz>()> Patient_Auswaehlen;
     // The measuring configuration the main window holds for programming a recorder
     // (TForm_Main::Gehaltene_Konfiguration): read, or set (once by a flow, as it publishes).
@@ -61,10 +70,14 @@ struct TFenster {
     std::function<Rekorder::TKonfiguration_Lauf(const Rekorder::TKennung& rekorder,
                                                 const Definition::BD_Konfiguration& gehalten)>
         Konfiguration;
-    // The evaluation window's opening on a recording read out or asked for by its start (open in the
-    // store's current slot, of the patient at this index of the database), which it takes for its run;
-    // the comparison offers the patient's other recordings. Its modal result.
-    std::function<int(Datenbank::Offene_Aufnahme aufnahme, int index)> Auswertung_Oeffnen;
+    // The evaluation window's opening on a recording (open in the store's current slot, of the patient at
+    // this index of the database), which it takes for its run; a recordings list it was chosen from
+    // waits hidden behind it. The comparison offers `liste`, the recordings list of a patient chosen in
+    // the search, with the chosen recording as its first date; without it, the patient's other
+    // recordings. Its modal result.
+    std::function<int(Datenbank::Offene_Aufnahme aufnahme, int index,
+                      const std::optional<TAufnahmenwahl>& liste)>
+        Auswertung_Oeffnen;
 
     // What the practice software's request (GDT_Anfrage.h) asks of the main window. Whether its command
     // buttons are on: no command holds them (the settings page holds them while the program stays idle).

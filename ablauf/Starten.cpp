@@ -134,6 +134,7 @@ void Starten(Rekorder::TRekorder_Operationen& o, const TFenster& f) {
         patient = f.Patient_Suchen();
         if (!patient)
             return;
+        f.Auswahl_Setzen(*patient);
     }
     if (!Rekorder_Verbinden(o, Oberflaeche::Bestaetigung))
         return;

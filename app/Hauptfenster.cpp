@@ -215,8 +215,8 @@ void THauptfenster::Fehler_Anzeigen(std::exception_ptr fehler) {
 std::optional<Definition::Patient_Satz> THauptfenster::Patient_Auswaehlen() {
     Status_Setzen(Statusfeld::Taetigkeit, T("MELDUNG", "Patient_Suchen"));
     std::optional<Definition::Patient_Satz> gewaehlt = Form_PatientSuchen->Patient_Waehlen();
-    if (!gewaehlt)
-        Auswahl_Setzen(std::nullopt);
+    // the patient chosen is the selection; none when nothing was chosen
+    Auswahl_Setzen(gewaehlt);
     Status_Setzen(Statusfeld::Taetigkeit, QString());
     return gewaehlt;
 }

@@ -1,7 +1,5 @@
 #include "app/Start.h"
 
-#include "ablauf/Oeffnen.h"
-
 #include "evaluation/ui/Auswertung.h"
 #include "recorder/ui/BDKonfig.h"
 #include "reports/ui/MyPreview.h"
@@ -24,7 +22,6 @@
 #include "store/ui/PatientSuchen.h"
 #include "basis/core/Definition.h"
 #include "basis/core/Einstellungen_Modell.h"
-#include "basis/core/Oberflaeche.h"
 #include "platform/core/Programmdaten.h"
 #include "platform/ui/Tastenfilter.h"
 
@@ -77,24 +74,6 @@ void Fenster_Erzeugen(Fensterliste& liste) {
     liste.Erzeugen(Form_MyPreview, haupt);
     liste.Erzeugen(Form_Einstellungen, haupt);
     Einstellungen_Laden(*Form_Einstellungen);
-    Form_AuswertungenBearbeiten->Auswertung_Zeigen =
-        [](Datenbank::Offene_Aufnahme aufnahme, const TForm_AuswertungenBearbeiten::Auswertung_Oeffnung& o) {
-            if (!Form_Auswertung)
-                return Oberflaeche::Ergebnis::Abbruch;
-            if (o.Aus_Liste)
-                return Form_Auswertung->Aus_Liste_Oeffnen(std::move(aufnahme), o.Tag, {o.GDT, o.PDF},
-                                                          {o.Liste, o.Gewaehlt});
-            return Form_Auswertung->Oeffnen(std::move(aufnahme), o.Tag, {o.GDT, o.PDF});
-        };
-    Form_AuswertungenBearbeiten->Auswertung_Oeffnen =
-        [haupt](const QString& pfad, const std::function<int(Datenbank::Offene_Aufnahme)>& zeigen) {
-            Ablauf::TOeffnen_Fenster fenster;
-            fenster.Auswertung_Zeigen = zeigen;
-            fenster.Konfiguration_Halten = [haupt](const Definition::BD_Konfiguration& k) {
-                haupt->Konfiguration_Halten(k);
-            };
-            return Ablauf::Aufnahme_Auswerten(pfad, fenster);
-        };
     Exporte_Anbinden(*static_cast<THauptfenster*>(haupt), *Form_Auswertung, *Form_PDF_Export);
     GDT_Anbinden(*static_cast<THauptfenster*>(haupt));
     Rekorder_Befehle::Anbinden(*static_cast<THauptfenster*>(haupt));

@@ -73,7 +73,8 @@ public:
     void Ausgaben_Anbieten(const Ausgaben_Angebot& angebot);
     // The offer in force.
     const Ausgaben_Angebot& Ausgaben() const { return angebot_; }
-    // Lets the user pick a patient in the patient search: the patient chosen; nothing when cancelled.
+    // Lets the user pick a patient in the patient search: the patient chosen, who becomes the selection;
+    // nothing, and none selected, when cancelled.
     virtual std::optional<Definition::Patient_Satz> Patient_Auswaehlen() = 0;
 
     // The selected patient: the one "Starten" and "Auswerten" take without asking. It is the patient

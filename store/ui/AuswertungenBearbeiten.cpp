@@ -95,37 +95,39 @@ QSize TForm_AuswertungenBearbeiten::Panelgroesse(const QSize& wirt) const {
     return {kBreite, std::max(300, wirt.height() - (kOben + 53))};
 }
 
-int TForm_AuswertungenBearbeiten::Patient_Zeigen(const Patient_Satz& patient, int index,
-                                                 const QStringList& eintraege) {
-    aus_suche_ = false;
-    return Laufen(patient, index, eintraege);
+int TForm_AuswertungenBearbeiten::Patient_Zeigen(const Patient_Satz& patient, const QStringList& eintraege,
+                                                 const Auswerten_Fn& auswerten) {
+    return Laufen(patient, eintraege, auswerten, false);
 }
 
-int TForm_AuswertungenBearbeiten::Aus_Suche_Zeigen(const Patient_Satz& patient, int index,
-                                                   const QStringList& eintraege) {
-    aus_suche_ = true;
-    return Laufen(patient, index, eintraege);
+int TForm_AuswertungenBearbeiten::Aus_Suche_Zeigen(const Patient_Satz& patient, const QStringList& eintraege,
+                                                   const Auswerten_Fn& auswerten) {
+    return Laufen(patient, eintraege, auswerten, true);
 }
 
-int TForm_AuswertungenBearbeiten::Laufen(const Patient_Satz& patient, int index,
-                                         const QStringList& eintraege) {
+int TForm_AuswertungenBearbeiten::Laufen(const Patient_Satz& patient, const QStringList& eintraege,
+                                         const Auswerten_Fn& auswerten, bool aus_suche) {
     Felder->Datumsmaske_Setzen();
     Felder->Anzeigen(patient);
-    Tag = index;
     ListeAuswertungen->clear();
     ListeAuswertungen->addItems(eintraege);
-    // the search panel makes room while this one runs and comes back afterwards, on every path
-    struct Suche_Zurueck {
+    auswerten_ = auswerten;
+    // the search panel makes room while this one runs and comes back afterwards, on every path; the
+    // run's choice goes with the run
+    struct Am_Ende {
         QWidget* eigen;
         QWidget* suche;
-        ~Suche_Zurueck() {
+        Auswerten_Fn& auswerten;
+        ~Am_Ende() {
             eigen->hide();
             if (suche)
                 suche->show();
+            auswerten = nullptr;
         }
-    } zurueck{AktFormular, aus_suche_ && Form_PatientSuchen ? Form_PatientSuchen->AktFormular : nullptr};
-    if (zurueck.suche)
-        zurueck.suche->hide();
+    } am_ende{AktFormular, aus_suche && Form_PatientSuchen ? Form_PatientSuchen->AktFormular : nullptr,
+              auswerten_};
+    if (am_ende.suche)
+        am_ende.suche->hide();
     return Anzeigen();
 }
 
@@ -157,7 +159,14 @@ void TForm_AuswertungenBearbeiten::Taste_AuswaehlenClick() {
                                      Oberflaeche::Tasten::OK);
         return;
     }
-    Auswertung_Laden(Aufnahmeliste::Datei(gewaehlt.front()->text()));
+    if (!auswerten_)
+        return;
+    QStringList eintraege;
+    for (int i = 0; i < ListeAuswertungen->count(); ++i)
+        eintraege.append(ListeAuswertungen->item(i)->text());
+    // the list waits, rows and selection as they are, until the caller is done with the recording
+    const Auswerten_Fn auswerten = auswerten_;
+    auswerten(eintraege, ListeAuswertungen->row(gewaehlt.front()));
 }
 
 bool TForm_AuswertungenBearbeiten::Loeschen(const QString& datei) {

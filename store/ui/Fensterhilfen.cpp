@@ -65,18 +65,9 @@ QString Zeitformat() {
     return Einstellungen_Modell::Zeitformat_Text();
 }
 
-// Before the settings are loaded (the settings window is created last) the first-run settings apply: GDT
-// and PDF off.
+// Before the settings are loaded (the settings window is created last) the first-run settings apply.
 bool Neuaufnahme_Erlaubt() {
     return Einstellungen_Modell::Neuaufnahme_Erlaubt();
-}
-
-bool GDT_Export_Aktiv() {
-    return Einstellungen_Modell::GDT_Aktiv();
-}
-
-bool PDF_Export_Aktiv() {
-    return Einstellungen_Modell::PDF_Export_Aktiv();
 }
 
 } // namespace Fensterhilfen

@@ -52,7 +52,5 @@ QString Zeitformat();
 
 // Settings the patient windows follow.
 bool Neuaufnahme_Erlaubt(); // a new patient may be entered by hand
-bool GDT_Export_Aktiv();
-bool PDF_Export_Aktiv();
 
 } // namespace Fensterhilfen

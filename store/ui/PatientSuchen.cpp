@@ -384,11 +384,8 @@ void TForm_PatientSuchen::Taste_AuswaehlenClick() {
     const std::optional<Datenbank::Patient_Stelle> gefunden = Noch_Vorhanden(id);
     if (!gefunden)
         return;
-    const Patient_Satz& p = gefunden->Patient;
-    // the patient chosen is the main window's selection; the command that asked takes the record
-    if (Form_Main)
-        Form_Main->Auswahl_Setzen(p);
-    Gewaehlt = p;
+    // the command that asked takes the record
+    Gewaehlt = gefunden->Patient;
     ModalResult_Setzen(Oberflaeche::Ergebnis::OK);
 }
 

@@ -36,8 +36,7 @@ public:
     QPushButton* Taste_Abbruch;
 
     // Runs the panel for a patient to choose for a command ("Starten", "Einlesen"): the patient chosen
-    // (the database's record), who becomes the main window's selection and ends the run; nothing when
-    // cancelled or when the program closes.
+    // (the database's record), which ends the run; nothing when cancelled or when the program closes.
     std::optional<Definition::Patient_Satz> Patient_Waehlen();
     // Runs the panel for "Auswerten": each patient chosen calls `auswerten` with the patient's ID while
     // the panel waits (the recordings list takes its place meanwhile); the run goes on until it is

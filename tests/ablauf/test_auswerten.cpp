@@ -66,8 +66,15 @@ struct Fenster_Attrappe {
         bool gesperrt;                       // the patient's lock held meanwhile
     };
     std::vector<Liste> listen;
-    std::vector<QString> ausgewertet; // the recordings the evaluation opened directly
+    // What the user does in the list while it runs: nothing (it is cancelled), or recordings chosen.
+    std::function<void(const Ablauf::TAufnahmenliste&, const std::function<void(const Ablauf::TAufnahmenwahl&)>&)>
+        in_der_liste;
+    std::vector<QString> ausgewertet; // the recordings the evaluation opened
     std::vector<int> index;           // and the record indexes it was told
+    std::vector<std::optional<Ablauf::TAufnahmenwahl>> vergleich; // the list it was to compare with
+    std::vector<bool> gesperrt;       // the patient's lock held meanwhile
+    std::vector<QString> ausgewaehlt; // the selected patient's ID meanwhile
+    std::vector<QString> taetigkeit;  // the activity panel as it was opened
 
     Ablauf::TFenster Fenster() {
         Ablauf::TFenster f;
@@ -81,13 +88,24 @@ struct Fenster_Attrappe {
                 auswerten(id);
             return suche_antwort;
         };
-        f.Aufnahmen_Zeigen = [this](const Ablauf::TAufnahmenliste& l) {
+        f.Aufnahmen_Zeigen = [this](const Ablauf::TAufnahmenliste& l,
+                                    const std::function<void(const Ablauf::TAufnahmenwahl&)>& auswerten) {
             listen.push_back({l, auswahl, Datenbank::Sperre_Gehalten()});
+            status[Statusfeld::Taetigkeit] = QStringLiteral("choose a recording");
+            if (in_der_liste)
+                in_der_liste(l, auswerten);
             return E::Abbruch;
         };
-        f.Auswertung_Oeffnen = [this](Datenbank::Offene_Aufnahme a, int i) {
+        f.Auswertung_Oeffnen = [this](Datenbank::Offene_Aufnahme a, int i,
+                                      const std::optional<Ablauf::TAufnahmenwahl>& liste) {
             ausgewertet.push_back(QFileInfo(a.Vex).fileName());
             index.push_back(i);
+            vergleich.push_back(liste);
+            gesperrt.push_back(Datenbank::Sperre_Gehalten());
+            ausgewaehlt.push_back(auswahl ? auswahl->ID.Getrimmt() : QString());
+            taetigkeit.push_back(status[Statusfeld::Taetigkeit]);
+            status[Statusfeld::Taetigkeit] = QStringLiteral("evaluating");
+            status[Statusfeld::Firmware] = QStringLiteral("FW: 14");
             return E::Abbruch;
         };
         return f;
@@ -156,7 +174,6 @@ TEST_F(AuswertenTest, TheSelectedPatientsRecordingsAreListedAsStored) {
     ASSERT_EQ(fenster.listen.size(), 1u);
     const Fenster_Attrappe::Liste& l = fenster.listen[0];
     EXPECT_EQ(l.liste.Patient.Name.Getrimmt(), "Stored 7");
-    EXPECT_EQ(l.liste.Index, 1);
     EXPECT_FALSE(l.liste.Aus_Suche);
     EXPECT_EQ(l.liste.Eintraege,
               (QStringList{Aufnahmeliste::Eintrag(Tag(2, 8), QStringLiteral("Patient_7_2.VEX")),
@@ -184,7 +201,6 @@ TEST_F(AuswertenTest, EachPatientChosenInTheSearchIsReadAfterTheChoice) {
     EXPECT_EQ(dialog.Meldungen()[0].text, M("Angeforderte_Patientendaten_nicht_vorhanden"));
     ASSERT_EQ(fenster.listen.size(), 1u);
     EXPECT_EQ(fenster.listen[0].liste.Patient.ID.Getrimmt(), "8");
-    EXPECT_EQ(fenster.listen[0].liste.Index, 2);
     EXPECT_TRUE(fenster.listen[0].liste.Aus_Suche);
     EXPECT_EQ(fenster.listen[0].liste.Eintraege.size(), 1);
     EXPECT_FALSE(fenster.auswahl);
@@ -214,6 +230,56 @@ TEST_F(AuswertenTest, ARequestedRecordingIsEvaluatedDirectlyOrToldMissing) {
     EXPECT_EQ(fenster.ausgewertet.size(), 1u);
     ASSERT_EQ(fenster.listen.size(), 1u);
     EXPECT_EQ(fenster.listen[0].liste.Eintraege.size(), 2);
+}
+
+// Each recording chosen in the list is opened and evaluated while the list waits: the patient locked and
+// selected meanwhile, the evaluation told the patient's record and, for a patient chosen in the search
+// only, the list to compare with as the list hands it over (a recording deleted from it meanwhile gone).
+// A cancelled evaluation gives the activity panel back and clears the firmware panel; the recording is
+// closed after each.
+TEST_F(AuswertenTest, EachRecordingChosenInTheListIsEvaluatedWhileTheListWaits) {
+    Aufnahme("8", 1, Tag(1, 8));
+    Aufnahme("8", 2, Tag(2, 8));
+    Aufnahme("8", 3, Tag(3, 8));
+    for (const bool aus_suche : {false, true}) {
+        SCOPED_TRACE(aus_suche ? "chosen in the search" : "selected");
+        Fenster_Attrappe f;
+        if (aus_suche)
+            f.suche_waehlt = {QStringLiteral("8")};
+        else
+            f.auswahl = Nur_ID("8");
+        QStringList danach; // the list after the newest was deleted in it
+        std::vector<QString> firmware;
+        f.in_der_liste = [&](const Ablauf::TAufnahmenliste& l,
+                             const std::function<void(const Ablauf::TAufnahmenwahl&)>& auswerten) {
+            ASSERT_EQ(l.Eintraege.size(), 3);
+            auswerten({l.Eintraege, 1});
+            firmware.push_back(f.status[Statusfeld::Firmware]);
+            danach = l.Eintraege.mid(1);
+            auswerten({danach, 1});
+            firmware.push_back(f.status[Statusfeld::Firmware]);
+            EXPECT_FALSE(Datenbank::Aufnahme_Offen());
+            EXPECT_EQ(f.status[Statusfeld::Taetigkeit], "choose a recording");
+        };
+        Ablauf::Auswerten(f.Fenster(), 0);
+        EXPECT_EQ(f.ausgewertet, (std::vector<QString>{"Patient_8_2.VEX", "Patient_8_1.VEX"}));
+        EXPECT_EQ(f.index, (std::vector<int>{2, 2}));
+        EXPECT_EQ(f.gesperrt, (std::vector<bool>{true, true}));
+        EXPECT_EQ(f.ausgewaehlt, (std::vector<QString>{"8", "8"}));
+        EXPECT_EQ(f.taetigkeit, (std::vector<QString>{"choose a recording", "choose a recording"}));
+        EXPECT_EQ(firmware, (std::vector<QString>{"", ""}));
+        ASSERT_EQ(f.vergleich.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            ASSERT_EQ(f.vergleich[i].has_value(), aus_suche);
+            if (!aus_suche)
+                continue;
+            EXPECT_EQ(f.vergleich[i]->Eintraege, i == 0 ? f.listen[0].liste.Eintraege : danach);
+            EXPECT_EQ(f.vergleich[i]->Gewaehlt, 1);
+        }
+        EXPECT_FALSE(Datenbank::Sperre_Gehalten());
+        EXPECT_FALSE(f.auswahl);
+    }
+    EXPECT_TRUE(dialog.Meldungen().empty());
 }
 
 } // namespace

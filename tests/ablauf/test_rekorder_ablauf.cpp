@@ -84,8 +84,6 @@ struct Fenster_Attrappe {
             Datenbank::Patient_Finden(datenbank, gewaehlt);
         if (!gefunden)
             return std::nullopt;
-        // as the search window does: the patient chosen is the main window's selection
-        Auswahl_Setzen(gefunden->Patient);
         return gefunden->Patient;
     }
 
@@ -116,7 +114,10 @@ struct Fenster_Attrappe {
         };
         f.Patient_Auswaehlen = [this] {
             ++patient_auswaehlen;
-            return Waehlen();
+            // as the main window's choice does: the patient chosen is its selection
+            const std::optional<Patient_Satz> p = Waehlen();
+            Auswahl_Setzen(p);
+            return p;
         };
         f.Gehaltene_Konfiguration = [this] { return gehalten; };
         f.Konfiguration_Halten = [this](const BD_Konfiguration& k) { gehalten = k; };
@@ -130,7 +131,8 @@ struct Fenster_Attrappe {
                 lauf.Wahl = Rekorder::TKonfiguration_Wahl{konfiguration, spo2, true};
             return lauf;
         };
-        f.Auswertung_Oeffnen = [this](Datenbank::Offene_Aufnahme aufnahme, int index) {
+        f.Auswertung_Oeffnen = [this](Datenbank::Offene_Aufnahme aufnahme, int index,
+                                      const std::optional<Ablauf::TAufnahmenwahl>&) {
             auswertungen.push_back({index, Datenbank::Aufnahme_Pfad(), status[Statusfeld::Patient_Name],
                                     std::move(aufnahme), gehalten});
             return E::Abbruch; // left with cancel
@@ -803,7 +805,7 @@ TEST_F(Usb_Test, TheFlagsAnswerOnlyForTheRecorderThatGaveThem) {
 using Starten_Ueber = Ueber;
 
 // The configuration window cancelled leaves the recorder as it was; then confirmed, the recorder holds the
-// patient chosen in the search, the configuration chosen and the PC's clock.
+// patient chosen in the search (the selection meanwhile), the configuration chosen and the PC's clock.
 TEST_P(Starten_Ueber, ProgramsTheRecorderOnlyWhenTheConfigurationIsConfirmed) {
     const bool usb = GetParam() == Weg::USB;
     Patient_Anlegen(QStringLiteral("P-77"), QStringLiteral("Lang"));
@@ -829,9 +831,12 @@ TEST_P(Starten_Ueber, ProgramsTheRecorderOnlyWhenTheConfigurationIsConfirmed) {
     EXPECT_FALSE(link.Offen());
 
     fenster.konfiguration_antwort = E::OK;
+    QString gezeigt; // the selection's ID panel while the configuration window is open
+    fenster.bei_konfiguration = [&] { gezeigt = fenster.status[Statusfeld::Patient_ID]; };
     Starten();
     EXPECT_EQ(Meldungen(), QStringList{M("MELDUNG", "Der_Rekorder_wurde_gestartet")});
     EXPECT_EQ(fenster.patient_suchen, 2); // no patient was selected either time
+    EXPECT_EQ(gezeigt, "P-77") << "the patient chosen in the search is the selection";
     EXPECT_EQ(fenster.konfiguration_gezeigt, 2);
     EXPECT_EQ(modell.Stammdaten[0], QByteArray("P-77      "));
     EXPECT_EQ(modell.Stammdaten[1].trimmed(), QByteArray("Lang"));

@@ -64,11 +64,12 @@ protected:
         return Datenbank::Patient_Anfuegen(Datenbank_Datei(), p).Patient;
     }
 
-    // Stores recording n of a patient with one measurement at `beginn`; returns its path.
-    QString Aufnahme(const QString& id, int n, double beginn) {
+    // Stores recording n of a patient with one measurement at `beginn` and the version line `version`;
+    // returns its path.
+    QString Aufnahme(const QString& id, int n, double beginn, const QString& version = QStringLiteral("3.0")) {
         Datenbank::Aufnahme_Daten d;
         d.Patient = Patient(QStringLiteral("Rec"), QStringLiteral("Ord"), id);
-        d.Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(QStringLiteral("3.0"));
+        d.Aufnahme.Versions_Zeile.Setzen_Aufgefuellt(version);
         Definition::Messwert_Satz m;
         m.Zeit = beginn;
         m.Systole = 120;

@@ -53,8 +53,9 @@ protected:
             {"recordings list", Form_AuswertungenBearbeiten, Form_AuswertungenBearbeiten->Taste_Abbruch,
              [this] {
                  return Form_AuswertungenBearbeiten->Patient_Zeigen(
-                     gespeichert, 1,
-                     {QStringLiteral("%1Patient_7_1.VEX").arg(QStringLiteral("01.03.2024  (08:00)"), -40)});
+                     gespeichert,
+                     {QStringLiteral("%1Patient_7_1.VEX").arg(QStringLiteral("01.03.2024  (08:00)"), -40)},
+                     [](const QStringList&, int) { ADD_FAILURE() << "nothing is chosen"; });
              }},
             {"new patient", Form_PatientNeu, Form_PatientNeu->Taste_Abbruch,
              [] { return Form_PatientNeu->Anzeigen(); }},

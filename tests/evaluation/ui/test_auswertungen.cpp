@@ -1,6 +1,5 @@
 #include "evaluation/ui/Auswertung.h"
 #include "platform/core/DateiSperre.h"
-#include "basis/ui/Fehlerschutz.h"
 #include "basis/ui/Main.h"
 #include "store/core/Sperrdatei.h"
 #include "store/core/Aufnahmeliste.h"
@@ -178,6 +177,96 @@ TEST_F(AuswertungenTest, OpeningARecordingKeepsItOpenOnlyDuringTheEvaluation) {
     EXPECT_TRUE(dialog.Meldungen().empty());
 }
 
+// The list of a patient chosen in the search waits behind each evaluation opened from it and comes back as
+// it was: its rows (a recording deleted in it gone), the row chosen, the activity panel, no firmware and no
+// output offered. Each evaluation compares with the list as it stands, holds the patient locked and
+// selected, and offers the exports switched on; a recording deleted at another workstation meanwhile is
+// told and the list stays; a choice after that opens as the first did.
+TEST_F(AuswertungenTest, TheListWaitsBehindEachEvaluationAndComesBackAsItWas) {
+    Einstellungen_Modell::Bearbeiten().GDT_Betrieb_Aktiv = true;
+    Einstellungen_Modell::Bearbeiten().PDF_Export = true;
+    const QString r1 = Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
+    Aufnahme(QStringLiteral("7"), 2, Zeit(2, 8), QStringLiteral("3.0 14 lithium"));
+    Aufnahme(QStringLiteral("7"), 3, Zeit(3, 8));
+    const QStringList zwei = {E("02.03.2024  (08:00)", "Patient_7_2.VEX"),
+                              E("01.03.2024  (08:00)", "Patient_7_1.VEX")};
+    dialog.Erwarten(Oberflaeche::Fehler);
+    int gezeigt = 0;
+    // the evaluation of the newest listed recording, which is the list's chosen row
+    auto auswerten = [&] {
+        Sobald(Form_Auswertung->AktFormular, [&] {
+            ++gezeigt;
+            EXPECT_TRUE(L()->AktFormular->isHidden());
+            EXPECT_TRUE(Form_PatientSuchen->AktFormular->isHidden());
+            EXPECT_EQ(Form_Auswertung->Aufnahme().Vex, daten.Datei(QStringLiteral("Patient_7_2.VEX")));
+            EXPECT_EQ(Form_Auswertung->Tag, 1);
+            EXPECT_TRUE(Datenbank::Sperre_Gehalten());
+            EXPECT_EQ(Form_Main->Status(Statusfeld::Patient_Name), "Sieben, A");
+            EXPECT_EQ(Form_Main->Status(Statusfeld::Firmware), "FW: 14");
+            EXPECT_TRUE(Form_Main->Taste_GDT_Export->isEnabled());
+            EXPECT_TRUE(Form_Main->Taste_PDF_Export->isEnabled());
+            QStringList vergleich;
+            for (int i = 0; i < Form_Auswertung->Datum_Vergleich_1->count(); ++i)
+                vergleich << Form_Auswertung->Datum_Vergleich_1->itemText(i);
+            EXPECT_EQ(vergleich, zwei);
+            EXPECT_EQ(Form_Auswertung->Datum_Vergleich_1->currentIndex(), 0);
+            Form_Auswertung->Taste_Abbruch->click();
+        });
+        Nur_Waehlen({0});
+        L()->Taste_Auswaehlen->click();
+    };
+    // the list as the evaluation left it
+    auto wie_vorher = [&] {
+        EXPECT_FALSE(L()->AktFormular->isHidden());
+        EXPECT_EQ(Eintraege(), zwei);
+        EXPECT_EQ(L()->ListeAuswertungen->selectedItems().size(), 1);
+        EXPECT_TRUE(L()->ListeAuswertungen->item(0)->isSelected());
+        EXPECT_EQ(Form_Main->Status(Statusfeld::Taetigkeit),
+                  Sprache::Text_Lesen("MELDUNG", "Auswertung_Auswaehlen"));
+        EXPECT_EQ(Form_Main->Status(Statusfeld::Firmware), "");
+        EXPECT_EQ(Form_Main->Status(Statusfeld::Patient_Name), "Sieben, A");
+        EXPECT_FALSE(Ausgaben());
+        EXPECT_FALSE(Datenbank::Aufnahme_Offen());
+        EXPECT_TRUE(Datenbank::Sperre_Gehalten());
+    };
+    Danach([&] {
+        TForm_PatientSuchen* s = Form_PatientSuchen;
+        s->ID->setText(QStringLiteral("7"));
+        Sobald(L()->AktFormular, [&] {
+            Nur_Waehlen({0});
+            dialog.Antworten({Oberflaeche::Ergebnis::Ja});
+            L()->Taste_Loeschen->click(); // the newest goes
+            ASSERT_EQ(Eintraege(), zwei);
+            auswerten();
+            wie_vorher();
+
+            // deleted at another workstation after it was listed
+            ASSERT_TRUE(QFile::remove(r1));
+            Nur_Waehlen({1});
+            L()->Taste_Auswaehlen->click();
+            ASSERT_EQ(dialog.Meldungen().size(), 2u); // the question and the failed opening
+            EXPECT_EQ(dialog.Meldungen()[1].typ, Oberflaeche::Fehler);
+            EXPECT_TRUE(Form_Auswertung->AktFormular->isHidden());
+            EXPECT_FALSE(L()->AktFormular->isHidden());
+            EXPECT_EQ(Eintraege(), zwei);
+            EXPECT_FALSE(Ausgaben());
+            EXPECT_FALSE(warten_offen);
+
+            auswerten();
+            wie_vorher();
+            L()->Taste_Abbruch->click();
+        });
+        s->Taste_Auswaehlen->click();
+        EXPECT_FALSE(s->AktFormular->isHidden()); // back in the search
+        s->Taste_Abbruch->click();
+    });
+    Form_Main->Taste_Auswerten->click();
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_FALSE(Form_Main->Auswahl());
+    EXPECT_FALSE(Datenbank::Sperre_Gehalten());
+    EXPECT_EQ(Programmzustand, Z::Leerlauf);
+}
+
 TEST_F(AuswertungenTest, ARecordingOpenElsewhereIsListedAndShownReadOnly) {
     const QString r1 = Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
     DateiSperre::Datei offen = DateiSperre::Datei::Oeffnen(r1, DateiSperre::Zugriff::Lesen_Schreiben,
@@ -208,7 +297,7 @@ TEST_F(AuswertungenTest, ARecordingOpenElsewhereIsListedAndShownReadOnly) {
 
 TEST_F(AuswertungenTest, ADamagedRecordingIsReportedAndClosedOnEveryPath) {
     const QString r1 = Aufnahme(QStringLiteral("7"), 1, Zeit(1, 8));
-    Aufnahme(QStringLiteral("7"), 2, Zeit(2, 8));
+    const QString r2 = Aufnahme(QStringLiteral("7"), 2, Zeit(2, 8));
     QFile::resize(r1, 700); // ends inside the measurements
     dialog.Erwarten(Oberflaeche::Fehler, 2);
     Patient_Im_Status();
@@ -222,8 +311,11 @@ TEST_F(AuswertungenTest, ADamagedRecordingIsReportedAndClosedOnEveryPath) {
         Form_Main->Konfiguration_Halten(gehalten);
         auto stand = [] { return Form_Main->Gehaltene_Konfiguration(); };
         const auto vorher = stand();
-        Fehlerschutz::Ausfuehren([&] { L()->Auswertung_Laden(QStringLiteral("Patient_7_1.VEX")); });
+        QFile::resize(r2, 700); // damaged after it was listed
+        L()->Taste_Auswaehlen->click();
         EXPECT_TRUE(stand() == vorher);
+        EXPECT_FALSE(L()->AktFormular->isHidden()) << "the list stays";
+        EXPECT_EQ(Eintraege().size(), 1);
         EXPECT_FALSE(Datenbank::Aufnahme_Offen());
         EXPECT_FALSE(Ausgaben());
         EXPECT_FALSE(warten_offen);
