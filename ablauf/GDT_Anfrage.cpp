@@ -201,9 +201,6 @@ Import_Ergebnis Importieren(const GDT::Anfrage& a, const QString& datenbank_date
             erg.Aufnahme_Zeitpunkt = a.Aufnahme_Zeitpunkt;
     }
     erg.Erfolg = true;
-    erg.ID = patient.ID.Text();
-    erg.Status_Name = patient.Name.Getrimmt() + QStringLiteral(", ") + patient.Vorname.Getrimmt();
-    erg.Status_ID = patient.ID.Getrimmt();
     return erg;
 }
 

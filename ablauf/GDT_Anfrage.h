@@ -85,9 +85,6 @@ void Anfrage_Erledigt(const Abholung& ab);
 
 struct Import_Ergebnis {
     bool Erfolg = false;
-    QString ID;          // the stored 10-character field, blank-padded
-    QString Status_Name; // "surname, first name", as the status bar's first panel shows it
-    QString Status_ID;   // the trimmed ID, as its second panel shows it
     // The patient as the database holds it (found, or as appended): the one selected for the command.
     Definition::Patient_Satz Patient;
     // 6311: the start of the recording asked for (a date alone at midnight); 0 when the request names

@@ -453,9 +453,9 @@ TEST_F(GdtDatei, NeueAnfrageUeberDerGelesenenBleibt) {
 TEST_F(GdtDatei, ImportNeueUntersuchung) {
     Import_Ergebnis e = Importieren(Anfrage_Lesen(kNeu_437, true, kDatum), datei);
     ASSERT_TRUE(e.Erfolg);
-    EXPECT_EQ(e.ID, "4711      ");
-    EXPECT_EQ(e.Status_Name, QStringLiteral("Müller, Jürgen"));
-    EXPECT_EQ(e.Status_ID, "4711");
+    EXPECT_EQ(e.Patient.ID.Text(), "4711      ");
+    EXPECT_EQ(e.Patient.Name.Getrimmt() + ", " + e.Patient.Vorname.Getrimmt(), QStringLiteral("Müller, Jürgen"));
+    EXPECT_EQ(e.Patient.ID.Getrimmt(), "4711");
     Definition::Patient_Satz gespeichert;
     ASSERT_GE(KwTest::Patient_Laden(datei, "4711", gespeichert), 0);
     EXPECT_EQ(gespeichert.Geburtsdatum.Text(), "24.12.1960");
@@ -464,7 +464,7 @@ TEST_F(GdtDatei, ImportNeueUntersuchung) {
     anders.replace("0153101M\x81ller", "0153101Schulz");
     const QByteArray vorher = Db();
     e = Importieren(Anfrage_Lesen(anders, true, kDatum), datei);
-    EXPECT_EQ(e.Status_Name, QStringLiteral("Müller, Jürgen"));
+    EXPECT_EQ(e.Patient.Name.Getrimmt() + ", " + e.Patient.Vorname.Getrimmt(), QStringLiteral("Müller, Jürgen"));
     EXPECT_EQ(Db(), vorher);
     EXPECT_TRUE(dialog.Meldungen().empty());
 }
