@@ -103,9 +103,13 @@ bool Nur_Schreibweise(const Definition::Patient_Satz& anderer, const QString& id
     return anderer.ID.Getrimmt().toCaseFolded() == id.trimmed().toCaseFolded();
 }
 
+QString Patient_Genannt(const QString& name, const QString& vorname, const QString& id) {
+    return name.trimmed() + QStringLiteral(", ") + vorname.trimmed() + QStringLiteral(" (ID ") + id.trimmed() +
+           QStringLiteral(")");
+}
+
 QString Patient_Genannt(const Definition::Patient_Satz& patient) {
-    return patient.Name.Getrimmt() + QStringLiteral(", ") + patient.Vorname.Getrimmt() +
-           QStringLiteral(" (ID ") + patient.ID.Getrimmt() + QStringLiteral(")");
+    return Patient_Genannt(patient.Name.Getrimmt(), patient.Vorname.Getrimmt(), patient.ID.Getrimmt());
 }
 
 EPraefix_Belegt EPraefix_Belegt::Neu(const Definition::Patient_Satz& anderer, const QString& id) {

@@ -96,7 +96,8 @@ private:
 // The ID refused differs from the other patient's in letter case alone (not also in characters a file
 // name cannot hold).
 bool Nur_Schreibweise(const Definition::Patient_Satz& anderer, const QString& id);
-// The other patient as a refusal names him: "surname, first name (ID ...)".
+// A patient as a refusal or a question names him: "surname, first name (ID ...)", each part trimmed.
+QString Patient_Genannt(const QString& name, const QString& vorname, const QString& id);
 QString Patient_Genannt(const Definition::Patient_Satz& patient);
 
 // The record a change was meant for holds another patient now (or was deleted meanwhile), changed at

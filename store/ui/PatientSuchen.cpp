@@ -9,6 +9,7 @@
 #include "basis/ui/Main.h"
 #include "basis/core/Text.h"
 #include "store/core/Datenbank.h"
+#include "store/core/Fehler.h"
 #include "store/core/Sperrdatei.h"
 #include "store/ui/Fensterhilfen.h"
 #include "store/ui/PatientBearbeiten.h"
@@ -398,9 +399,7 @@ void TForm_PatientSuchen::Taste_LoeschenClick() {
     if (id.trimmed().isEmpty())
         return;
     // the question names the patient as listed: surname, first name and ID
-    const QString wer = Modell->Spalte(zeile, 0).trimmed() + QStringLiteral(", ") +
-                        Modell->Spalte(zeile, 1).trimmed() + QStringLiteral(" (ID ") + id.trimmed() +
-                        QStringLiteral(")");
+    const QString wer = Datenbank::Patient_Genannt(Modell->Spalte(zeile, 0), Modell->Spalte(zeile, 1), id);
     if (Oberflaeche::Dialog_Anzeigen(wer + QStringLiteral("\r\n") + T("MELDUNG", "Patient_wird_geloescht"),
                                      Oberflaeche::Bestaetigung,
                                      Oberflaeche::Tasten::Ja | Oberflaeche::Tasten::Nein |
