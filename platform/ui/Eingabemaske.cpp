@@ -30,10 +30,6 @@ Teile Zerlegen(const QString& maske) {
     return t;
 }
 
-bool Ist_Platzhalter(QChar c) {
-    return QStringLiteral("LlAa09#Cc").contains(c);
-}
-
 } // namespace
 
 Maske Uebersetzen(const QString& maske) {
@@ -99,32 +95,6 @@ Maske Uebersetzen(const QString& maske) {
     qt += ';';
     qt += t.leer;
     return {qt, t.speichern};
-}
-
-QString Text(const QString& eingabe, const QString& maske) {
-    Teile t = Zerlegen(maske);
-    if (t.speichern)
-        return eingabe;
-    // keep only the characters that stand at placeholder positions
-    QString aus;
-    qsizetype pos = 0;
-    const QString& m = t.muster;
-    for (qsizetype i = 0; i < m.size() && pos < eingabe.size(); ++i) {
-        QChar c = m[i];
-        if (c == '!' || c == '>' || c == '<')
-            continue;
-        if (c == '\\') {
-            ++i;
-            ++pos;
-            continue;
-        }
-        if (Ist_Platzhalter(c))
-            aus += eingabe[pos];
-        ++pos;
-    }
-    while (!aus.isEmpty() && aus.back() == t.leer)
-        aus.chop(1);
-    return aus;
 }
 
 } // namespace Eingabemaske

@@ -16,8 +16,4 @@ struct Maske {
 
 Maske Uebersetzen(const QString& maske);
 
-// The text of an edit with that mask as the program reads it: without literals when they are not
-// saved, blanks standing for empty positions removed at the end.
-QString Text(const QString& eingabe_mit_literalen, const QString& maske);
-
 } // namespace Eingabemaske

@@ -23,14 +23,11 @@ TEST(Eingabemaske, Translation) {
     }
 }
 
-TEST(Eingabemaske, DeviceCodeEditAcceptsLetterThenAlphanumerics) {
+TEST(Eingabemaske, ALetterThenAlphanumericsMaskTakesALetterFirst) {
     QLineEdit e;
     e.setInputMask(Eingabemaske::Uebersetzen("LAAA;0; ").qt_maske);
     e.setText("KARD");
     EXPECT_EQ(e.text(), "KARD");
     e.setText("1ABC"); // the first position takes letters only
     EXPECT_NE(e.text(), "1ABC");
-    e.setText("E1");
-    EXPECT_EQ(Eingabemaske::Text(e.displayText(), "LAAA;0; "), "E1");
-    EXPECT_EQ(Eingabemaske::Text("12.03.1950", "!99.99.0000;1;_"), "12.03.1950");
 }
